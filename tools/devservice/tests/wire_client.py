@@ -7,6 +7,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import unittest
 
 DEVSERVICE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                           "devservice.py")
@@ -32,6 +33,8 @@ class ServiceProcess:
         self.start()
 
     def start(self):
+        if getattr(self, "proc", None):
+            self.proc.stdout.close()
         self.proc = subprocess.Popen([sys.executable, DEVSERVICE, "--port", "0", "--web-port", "0"]
                                      + self.args, stdout=subprocess.PIPE, text=True)
         line = self.proc.stdout.readline()
@@ -43,13 +46,12 @@ class ServiceProcess:
 
     def stop(self):
         self.proc.terminate()
-        code = self.proc.wait(10)
-        self.proc.stdout.close()
-        return code
+        return self.proc.wait(10)
 
     def close(self):
         if self.proc.poll() is None:
             self.stop()
+        self.proc.stdout.close()
         if self._tmp:
             self._tmp.cleanup()
 
@@ -161,3 +163,39 @@ def header(head: bytes, name: bytes):
         if line.startswith(name + b":"):
             return line[len(name) + 1:].strip()
     return None
+
+
+DEMO_ADMIN = 1   # the demo account's adminSeq in a fresh seeded state
+DEMO_APP = 1
+DEMO_VERSION = 1
+DEMO_PW_MD5 = "fe01ce2a7fbac8fafaed7c982a04e229"  # MD5 of "demo"
+
+
+class ServiceTestCase(unittest.TestCase):
+    """One service per test class, seeded with the demo account unless told not to."""
+
+    seed = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.service = ServiceProcess(seed=cls.seed)
+        cls.port = cls.service.api_port
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.service.close()
+
+    def q(self, path, *pairs):
+        return query(self.port, path, *pairs)
+
+    def up(self, path, content, *fields):
+        return upload(self.port, path, content, *fields)
+
+    def assertRefused(self, code, reply):
+        self.assertEqual((code, []), reply)
+
+    def app_pairs(self, app=DEMO_APP):
+        return (("pAdminSeq", DEMO_ADMIN), ("pProjectSeq", app))
+
+    def version_pairs(self, app=DEMO_APP, version=DEMO_VERSION):
+        return self.app_pairs(app) + (("pProjectVersionSeq", version),)
