@@ -2,6 +2,7 @@
 (Q37, Q38, U4-U7, Q43-Q45, D1 and D3 on template files)."""
 
 import socket
+import time
 import unittest
 
 from wire_client import (ServiceTestCase, download, header, query_url, split_head, upload_request,
@@ -33,7 +34,13 @@ class TemplatesTest(ServiceTestCase):
         request = upload_request(b"/API/TemplateDataSave.asp", package, (("pTemplateSeq", seq),))
         with socket.create_connection(("127.0.0.1", self.port)) as sock:
             sock.sendall(request)
-        self.assertEqual((0, [[package]]), self.q("TemplateDataLoad.asp", ("pTemplateSeq", seq)))
+        # The upload is handled on its own connection; give it a moment to land.
+        for _ in range(50):
+            loaded = self.q("TemplateDataLoad.asp", ("pTemplateSeq", seq))
+            if loaded[1]:
+                break
+            time.sleep(0.02)
+        self.assertEqual((0, [[package]]), loaded)
         self.assertRefused(111, self.up("TemplateDataSave.asp", b"a\x03b", ("pTemplateSeq", seq)))
         self.assertRefused(122, self.up("TemplateDataSave.asp", package, ("pTemplateSeq", 999)))
         self.assertRefused(122, self.q("TemplateDataLoad.asp", ("pTemplateSeq", 999)))
