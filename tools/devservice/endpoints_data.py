@@ -83,9 +83,9 @@ def variables_save(store, p: Params):
     p.text("pDescription")
     variables = unpack_variables(p.text("pGlobalVariable"))
     store.run("DELETE FROM global_variables WHERE project_seq = ?", (project_seq,))
-    for position, (kind, name, value) in enumerate(variables):
-        store.run("INSERT INTO global_variables(project_seq, position, type, name, value) "
-                  "VALUES(?, ?, ?, ?, ?)", (project_seq, position, kind, name, value))
+    store.db.executemany("INSERT INTO global_variables(project_seq, position, type, name, value) "
+                         "VALUES(?, ?, ?, ?, ?)",
+                         [(project_seq, i, *variable) for i, variable in enumerate(variables)])
     return [[len(variables)]]
 
 

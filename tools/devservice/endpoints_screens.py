@@ -15,6 +15,12 @@ def _scoped_version(store, p: Params) -> int:
     return scope.version(store, p, project_seq)
 
 
+def _scoped_ui(store, p: Params, field: str = "pUISeq"):
+    """(versionSeq, UI row) of the live UI that the call names."""
+    version_seq = _scoped_version(store, p)
+    return version_seq, scope.live_ui(store, version_seq, p.num(field))
+
+
 def _check_name_free(store, version_seq, name, ui_seq=-1):
     if store.one("SELECT 1 FROM uis WHERE version_seq = ? AND name = ? AND live = 1 "
                  "AND ui_seq <> ?", (version_seq, name, ui_seq)):
@@ -50,11 +56,9 @@ def ui_create(store, p: Params):
 
 @routes.query("/API/API_UI_DELETE.asp")
 def ui_delete(store, p: Params):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUISeq")
-    ui_number = p.num("pUiNumber")
-    row = scope.live_ui(store, version_seq, ui_seq)
-    if row[1] != ui_number:
+    _, row = _scoped_ui(store, p)
+    ui_seq = row[0]
+    if row[1] != p.num("pUiNumber"):
         raise Refusal(WRONG_PARAMETER, "pUiNumber is not that UI's")
     store.run("UPDATE uis SET live = 0 WHERE ui_seq = ?", (ui_seq,))
     store.run("DELETE FROM documents WHERE ui_seq = ?", (ui_seq,))
@@ -63,9 +67,7 @@ def ui_delete(store, p: Params):
 
 @routes.query("/API/API_UI_UPDATE.asp")
 def ui_update(store, p: Params):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUISeq")
-    scope.live_ui(store, version_seq, ui_seq)
+    version_seq, (ui_seq, *_) = _scoped_ui(store, p)
     name = p.text("pName", limit=63, required=True)
     description = p.text("pDescription", limit=255)
     _check_name_free(store, version_seq, name, ui_seq)
@@ -75,9 +77,7 @@ def ui_update(store, p: Params):
 
 @routes.query("/API/API_UI_UPDATE_MOVE.asp")
 def ui_move(store, p: Params):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUISeq")
-    scope.live_ui(store, version_seq, ui_seq)
+    _, (ui_seq, *_) = _scoped_ui(store, p)
     store.run("UPDATE uis SET depth = ?, parent_ui_number = ? WHERE ui_seq = ?",
               (p.num("pDepth"), p.num("pParentUiNumber"), ui_seq))
     return []
@@ -85,19 +85,15 @@ def ui_move(store, p: Params):
 
 @routes.query("/API/API_UI_RESOLUTION_LIST.asp")
 def ui_resolutions(store, p: Params):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUISeq")
-    scope.live_ui(store, version_seq, ui_seq)
+    _, (ui_seq, *_) = _scoped_ui(store, p)
     return [[code] for (code,) in store.all(
         "SELECT resolution FROM documents WHERE ui_seq = ? ORDER BY resolution", (ui_seq,))]
 
 
 @routes.query("/API/API_UI_LOAD.asp")
 def ui_load(store, p: Params):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUISeq")
+    _, (ui_seq, *_) = _scoped_ui(store, p)
     resolution = p.num("pResolution")
-    scope.live_ui(store, version_seq, ui_seq)
     row = store.one("SELECT body FROM documents WHERE ui_seq = ? AND resolution = ?",
                     (ui_seq, resolution))
     if not row:
@@ -108,10 +104,8 @@ def ui_load(store, p: Params):
 
 @routes.upload("/API/API_UI_SAVE.asp")
 def ui_save(store, p: Params, content):
-    version_seq = _scoped_version(store, p)
-    ui_seq = p.num("pUiSeq")
+    _, (ui_seq, *_) = _scoped_ui(store, p, "pUiSeq")
     resolution = p.num("pResolution")
-    scope.live_ui(store, version_seq, ui_seq)
     if content is None:
         raise Refusal(WRONG_PARAMETER, "no document")
     # A document a load could not carry back intact is refused now, while

@@ -46,11 +46,11 @@ def read_request(sock):
     it, so nothing more is waited for.
     """
     buf = bytearray()
-    scan = 0
+    scan = 0   # where the next search may start: earlier bytes hold no match
     line_end = -1
     while True:
         if line_end < 0:
-            line_end = buf.find(b"\r\n")
+            line_end = buf.find(b"\r\n", scan)
             if line_end >= 0:
                 words = bytes(buf[:line_end]).split(b" ")
                 if not (len(words) == 3 and words[2].startswith(b"HTTP/")):
