@@ -124,6 +124,8 @@ class Store:
     def __init__(self, db_path: str, files_dir: str):
         self.files_dir = files_dir
         os.makedirs(files_dir, exist_ok=True)
+        if os.path.dirname(db_path):
+            os.makedirs(os.path.dirname(db_path), exist_ok=True)
         self.db = sqlite3.connect(db_path, check_same_thread=False, isolation_level=None)
         self.db.execute("PRAGMA foreign_keys = ON")
         self.lock = threading.RLock()
