@@ -1,0 +1,98 @@
+# Target helpers shared by every folder.
+#
+# Core libraries never see wxWidgets: they get no wx include path, and a
+# configure-time scan refuses any wx header in their sources, so the headless
+# core stays buildable and testable without a display.
+
+set(PELLORA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+function(pellora_apply_common target)
+  target_compile_options(${target} PRIVATE ${PELLORA_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+function(pellora_refuse_wx target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  foreach(src IN LISTS sources)
+    if(NOT IS_ABSOLUTE "${src}")
+      set(src "${dir}/${src}")
+    endif()
+    if(EXISTS "${src}")
+      file(STRINGS "${src}" hits REGEX "#[ \t]*include[ \t]*[<\"]wx/")
+      if(hits)
+        message(FATAL_ERROR "core target ${target} includes a wx header in ${src}")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# pellora_core_library(name SOURCES ... [DEPS ...])
+function(pellora_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  pellora_apply_common(${name})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  pellora_refuse_wx(${name})
+endfunction()
+
+# pellora_gui_library(name SOURCES ... [DEPS ...]): the wx side.
+function(pellora_gui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  pellora_apply_common(${name})
+  target_link_libraries(${name} PUBLIC pellora_wx ${ARG_DEPS})
+endfunction()
+
+if(PELLORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# wxWidgets, for the GUI side only.
+function(pellora_find_wx)
+  if(TARGET pellora_wx)
+    return()
+  endif()
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui propgrid ribbon webview adv html xml core base)
+  pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+  add_library(pellora_wx INTERFACE)
+  target_include_directories(pellora_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(pellora_wx INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(pellora_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(pellora_wx INTERFACE ${wxWidgets_LIBRARIES} PkgConfig::GTK3)
+endfunction()
+pellora_find_wx()
+
+# pellora_fuzz_target(name SOURCES ... DEPS ... [RUNS n] [CORPUS dir])
+# A libFuzzer program; the test command runs it for a short, fixed number
+# of inputs over its seed corpus. Long runs are done by hand.
+function(pellora_fuzz_target name)
+  cmake_parse_arguments(ARG "" "RUNS;CORPUS" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_RUNS)
+    set(ARG_RUNS 20000)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  pellora_apply_common(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set(args -runs=${ARG_RUNS} -max_len=65536 -rss_limit_mb=2048)
+  if(ARG_CORPUS)
+    list(APPEND args ${ARG_CORPUS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${args})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()
+
+# pellora_benchmark(name SOURCES ... DEPS ...)
+function(pellora_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  pellora_apply_common(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
