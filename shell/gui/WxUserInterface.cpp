@@ -1,0 +1,36 @@
+#include "shell/gui/WxUserInterface.h"
+
+#include <wx/msgdlg.h>
+#include <wx/app.h>
+
+using namespace pellora::ui;
+
+int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
+  long wxStyle = 0;
+  switch (style & 0xF) {
+    case MB_OKCANCEL: wxStyle = wxOK | wxCANCEL; break;
+    case MB_YESNO: wxStyle = wxYES_NO; break;
+    case MB_YESNOCANCEL: wxStyle = wxYES_NO | wxCANCEL; break;
+    default: wxStyle = wxOK; break;
+  }
+  switch (style & 0xF0) {
+    case MB_ICONERROR: wxStyle |= wxICON_ERROR; break;
+    case MB_ICONQUESTION: wxStyle |= wxICON_QUESTION; break;
+    case MB_ICONWARNING: wxStyle |= wxICON_WARNING; break;
+    case MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
+    default: break;
+  }
+  wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString(text), wxString(caption), wxStyle);
+  switch (dialog.ShowModal()) {
+    case wxID_OK: return IDOK;
+    case wxID_YES: return IDYES;
+    case wxID_NO: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+void WxUserInterface::FlushMouseMessages() {
+  // GTK delivers clicks as they come; handling what is queued now lets the
+  // caller's window ignore them.
+  if (wxTheApp) wxTheApp->Yield(true);
+}

@@ -1,0 +1,3 @@
+#include "shell/gui/PelloraApp.h"
+
+wxIMPLEMENT_APP(PelloraApp);

@@ -1,0 +1,55 @@
+#include "platform/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using namespace pellora::codepage;
+
+TEST(CodePage, KoreanRoundTripsThroughCp949) {
+  const std::wstring text = L"한글 화면 ABC 123";
+  const std::string narrow = WideToCp949(text);
+  // 한 is C7 D1 in CP949.
+  ASSERT_GE(narrow.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(narrow[0]), 0xC7);
+  EXPECT_EQ(static_cast<unsigned char>(narrow[1]), 0xD1);
+  EXPECT_EQ(Cp949ToWide(narrow), text);
+}
+
+TEST(CodePage, UnrepresentableCharactersBecomeQuestionMarks) {
+  // An emoji and a Devanagari letter have no CP949 form.
+  EXPECT_EQ(WideToCp949(L"a\U0001F600b\u0915c"), "a?b?c");
+  EXPECT_EQ(WideToCp949(L""), "");
+}
+
+TEST(CodePage, InvalidCp949BytesBecomeQuestionMarks) {
+  // A lone lead byte at the end, and a lead byte followed by a control byte.
+  EXPECT_EQ(Cp949ToWide(std::string("ab\xC7", 3)), L"ab?");
+  EXPECT_EQ(Cp949ToWide(std::string("\xC7\x01z", 3)), L"?\x01z");
+}
+
+TEST(CodePage, Utf8RoundTripAndMalformedInput) {
+  const std::wstring text = L"é한\U0001F600";
+  EXPECT_EQ(WideToUtf8(text), "\xC3\xA9\xED\x95\x9C\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf8ToWide(WideToUtf8(text)), text);
+  // Overlong slash, a cut sequence and a surrogate are not text.
+  EXPECT_EQ(Utf8ToWide("\xC0\xAF"), L"\xFFFD\xFFFD");
+  EXPECT_EQ(Utf8ToWide("a\xE0\xA4"), L"a\xFFFD\xFFFD");
+  EXPECT_EQ(Utf8ToWide("\xED\xA0\x80"), L"\xFFFD\xFFFD\xFFFD");
+  EXPECT_EQ(WideToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
+}
+
+TEST(CodePage, ConversionsAreSafeFromManyThreads) {
+  std::vector<std::thread> threads;
+  std::vector<int> ok(8, 0);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t, &ok] {
+      bool good = true;
+      for (int i = 0; i < 500; ++i) good = good && Cp949ToWide(WideToCp949(L"스레드 " + std::to_wstring(i))) == L"스레드 " + std::to_wstring(i);
+      ok[t] = good;
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (int v : ok) EXPECT_EQ(v, 1);
+}

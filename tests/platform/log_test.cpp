@@ -1,0 +1,73 @@
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+struct Widget {
+  static std::string Name() { return LOG_FUNCTION_NAME; }
+  int Add(int, const std::vector<int>&) { return static_cast<int>(std::string(LOG_FUNCTION_NAME).size()); }
+};
+std::string FreeFunction() { return LOG_FUNCTION_NAME; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+TEST(Log, QualifiedFunctionNames) {
+  EXPECT_EQ(Widget::Name(), "{anonymous}::Widget::Name");
+  EXPECT_EQ(FreeFunction(), "{anonymous}::FreeFunction");
+  EXPECT_EQ(pellora::QualifiedFunctionName("int CUIComponentList::Add(CUIComponent*, int)"), "CUIComponentList::Add");
+  EXPECT_EQ(pellora::QualifiedFunctionName("const char* pellora::net::Name(std::vector<int>)"), "net::Name");
+  EXPECT_EQ(pellora::QualifiedFunctionName("void Foo<int (*)(int)>::Bar()"), "Foo<int (*)(int)>::Bar");
+}
+
+TEST(Log, NullHandleIsIgnored) {
+  SetLog(nullptr, 1, "[%s:%d] nothing\n", "x", 1);
+  CloseLog(nullptr);
+}
+
+TEST(Log, OneLinePerCallFromManyThreads) {
+  TempFolder dir;
+  const std::string path = dir.path() + "/" + pellora::LogFileNameForToday();
+  OLVLOG log = InitLog(path);
+  ASSERT_NE(log, nullptr);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([log, t] {
+      for (int i = 0; i < 200; ++i) SetLog(log, 2, "[%s:%d] thread %d line %d", "Fn", 7, t, i);
+    });
+  for (auto& th : threads) th.join();
+  SetLog(log, 0, "%s", std::string(5000, 'x').c_str());
+  CloseLog(log);
+
+  std::istringstream lines(ReadAll(path));
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    if (count <= 800) {
+      EXPECT_NE(line.find("INFO  [Fn:7] thread "), std::string::npos) << line;
+    } else {
+      EXPECT_NE(line.find(std::string(5000, 'x')), std::string::npos);
+    }
+  }
+  EXPECT_EQ(count, 801);
+}
+
+TEST(Log, FileNameCarriesTheDate) {
+  const std::string name = pellora::LogFileNameForToday();
+  ASSERT_EQ(name.size(), std::string("Verrane Log - 2026-12-15.log").size());
+  EXPECT_EQ(name.rfind("Verrane Log - ", 0), 0u);
+  EXPECT_EQ(name.substr(name.size() - 4), ".log");
+}
