@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the designer and starts it.
+# Installs what is missing, builds the designer, starts the stand-in service
+# on this machine (with the demo account demo / demo) and starts the designer
+# against it. The service stops when the designer ends.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
@@ -8,4 +10,18 @@ bash tools/setup.sh
 build="${PELLORA_RUN_BUILD:-build-release}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORA_TESTS=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
-exec "$build/bin/Pellora" "$@"
+
+state="$top/$build/devservice-state"
+mkdir -p "$state"
+# The development ports of the service.
+python3 tools/devservice/devservice.py --port 9191 --web-port 8080 --db "$state/state.sqlite3" --seed-demo \
+  >"$state/stdout" 2>"$state/stderr" &
+service=$!
+trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  [ -s "$state/stdout" ] && break
+  sleep 0.1
+done
+head -n 1 "$state/stdout"
+
+"$build/bin/Pellora" "#DEVQX#" "$@"
