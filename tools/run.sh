@@ -24,4 +24,4 @@ for _ in $(seq 50); do
 done
 head -n 1 "$state/stdout"
 
-"$build/bin/Pellora" "#DEVQX#"
+"$build/bin/Pellora" "#SKOGV#"
