@@ -1,0 +1,222 @@
+#include "platform/net.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <utility>
+
+namespace pellora::net {
+
+namespace {
+
+std::atomic<int> g_connectMs{10000};
+std::atomic<int> g_receiveMs{30000};
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for events on fd until the deadline; a time-out of 0 or less waits
+// without limit. 1 ready, 0 timed out, -1 error.
+int WaitFor(int fd, short events, int timeoutMs) {
+  const bool limited = timeoutMs > 0;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int wait = -1;
+    if (limited) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return 0;
+      wait = static_cast<int>(left);
+    }
+    pollfd p{fd, events, 0};
+    const int r = ::poll(&p, 1, wait);
+    if (r > 0) return 1;
+    if (r == 0) return 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
+bool SetBlocking(int fd, bool blocking) {
+  const int flags = ::fcntl(fd, F_GETFL, 0);
+  if (flags < 0) return false;
+  const int wanted = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
+  return ::fcntl(fd, F_SETFL, wanted) == 0;
+}
+
+void SetNoDelay(int fd) {
+  int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+}  // namespace
+
+Timeouts GetDefaultTimeouts() { return Timeouts{g_connectMs.load(), g_receiveMs.load()}; }
+
+void SetDefaultTimeouts(const Timeouts& timeouts) {
+  g_connectMs = timeouts.connectMs;
+  g_receiveMs = timeouts.receiveMs;
+}
+
+TcpConnection::~TcpConnection() { Close(); }
+
+TcpConnection::TcpConnection(TcpConnection&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_receiveMs(other.m_receiveMs) {}
+
+TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
+  if (this != &other) {
+    Close();
+    m_fd = std::exchange(other.m_fd, -1);
+    m_receiveMs = other.m_receiveMs;
+  }
+  return *this;
+}
+
+TcpConnection TcpConnection::FromDescriptor(int fd, const Timeouts& timeouts) {
+  TcpConnection c;
+  c.m_fd = fd;
+  c.m_receiveMs = timeouts.receiveMs;
+  if (fd >= 0) SetNoDelay(fd);
+  return c;
+}
+
+NetStatus TcpConnection::Connect(const std::string& ip, int port, const Timeouts& timeouts) {
+  Close();
+  m_receiveMs = timeouts.receiveMs;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  if (port <= 0 || port > 65535 || ::inet_pton(AF_INET, ip.c_str(), &addr.sin_addr) != 1) {
+    return NetStatus::BadAddress;
+  }
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return NetStatus::SocketError;
+  m_fd = fd;
+  SetNoDelay(fd);
+  if (!SetBlocking(fd, false)) {
+    Close();
+    return NetStatus::SocketError;
+  }
+  int r;
+  do {
+    r = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    if (errno != EINPROGRESS) {
+      Close();
+      return NetStatus::ConnectFailed;
+    }
+    if (WaitFor(fd, POLLOUT, timeouts.connectMs) != 1) {
+      Close();
+      return NetStatus::ConnectFailed;
+    }
+    int error = 0;
+    socklen_t len = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) != 0 || error != 0) {
+      Close();
+      return NetStatus::ConnectFailed;
+    }
+  }
+  if (!SetBlocking(fd, true)) {
+    Close();
+    return NetStatus::SocketError;
+  }
+  return NetStatus::Ok;
+}
+
+NetStatus TcpConnection::SendAll(const void* data, size_t length) {
+  if (m_fd < 0) return NetStatus::Failed;
+  const char* p = static_cast<const char*>(data);
+  while (length > 0) {
+    const int ready = WaitFor(m_fd, POLLOUT, m_receiveMs);
+    if (ready == 0) return NetStatus::TimedOut;
+    if (ready < 0) return NetStatus::Failed;
+    // MSG_DONTWAIT: a full buffer waits in poll above, under the time-out.
+    const ssize_t n = ::send(m_fd, p, length, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+      return NetStatus::Failed;
+    }
+    if (n == 0) return NetStatus::Failed;
+    p += n;
+    length -= static_cast<size_t>(n);
+  }
+  return NetStatus::Ok;
+}
+
+NetStatus TcpConnection::Receive(void* buffer, size_t capacity, size_t* received) {
+  *received = 0;
+  if (m_fd < 0 || capacity == 0) return NetStatus::Failed;
+  for (;;) {
+    const int ready = WaitFor(m_fd, POLLIN, m_receiveMs);
+    if (ready == 0) return NetStatus::TimedOut;
+    if (ready < 0) return NetStatus::Failed;
+    const ssize_t n = ::recv(m_fd, buffer, capacity, MSG_DONTWAIT);
+    if (n > 0) {
+      *received = static_cast<size_t>(n);
+      return NetStatus::Ok;
+    }
+    if (n == 0) return NetStatus::Closed;
+    if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+    return NetStatus::Failed;
+  }
+}
+
+void TcpConnection::ShutdownWrite() {
+  if (m_fd >= 0) ::shutdown(m_fd, SHUT_WR);
+}
+
+void TcpConnection::Close() {
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+}
+
+TcpListener::~TcpListener() { Close(); }
+
+bool TcpListener::Listen(int port) {
+  Close();
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  socklen_t len = sizeof addr;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd);
+    return false;
+  }
+  m_fd = fd;
+  m_port = ntohs(addr.sin_port);
+  return true;
+}
+
+TcpConnection TcpListener::Accept(int waitMs, const Timeouts& timeouts) {
+  if (m_fd < 0 || WaitFor(m_fd, POLLIN, waitMs) != 1) return {};
+  int fd;
+  do {
+    fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return TcpConnection::FromDescriptor(fd, timeouts);
+}
+
+void TcpListener::Close() {
+  if (m_fd >= 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+  m_port = 0;
+}
+
+}  // namespace pellora::net

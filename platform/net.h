@@ -1,0 +1,80 @@
+// Blocking IPv4 TCP for the service client: one connection per exchange,
+// with a connect time-out and a receive time-out (the longest wait for the
+// next bytes), Nagle off, and no SIGPIPE when the peer has gone away.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace pellora::net {
+
+struct Timeouts {
+  int connectMs = 10000;
+  int receiveMs = 30000;
+};
+
+// The time-outs every new connection starts with (settings of the program).
+Timeouts GetDefaultTimeouts();
+void SetDefaultTimeouts(const Timeouts& timeouts);
+
+enum class NetStatus {
+  Ok,
+  BadAddress,     // not a dotted IPv4 text, or no valid port
+  SocketError,    // no socket could be made
+  ConnectFailed,  // refused, unreachable or past the connect time-out
+  Closed,         // the peer closed (a receive of no byte)
+  TimedOut,       // nothing arrived, or nothing could be sent, in time
+  Failed,         // any other send or receive error (a reset included)
+};
+
+class TcpConnection {
+ public:
+  TcpConnection() = default;
+  ~TcpConnection();
+  TcpConnection(const TcpConnection&) = delete;
+  TcpConnection& operator=(const TcpConnection&) = delete;
+  TcpConnection(TcpConnection&& other) noexcept;
+  TcpConnection& operator=(TcpConnection&& other) noexcept;
+
+  // ip must be a dotted IPv4 address; names are not resolved here.
+  NetStatus Connect(const std::string& ip, int port, const Timeouts& timeouts);
+  // Sends every byte; a send that makes no progress within the receive
+  // time-out fails.
+  NetStatus SendAll(const void* data, size_t length);
+  // Waits up to the receive time-out and takes what has arrived (up to
+  // capacity). Ok with *received > 0, or Closed, TimedOut, Failed.
+  NetStatus Receive(void* buffer, size_t capacity, size_t* received);
+  // Tells the peer nothing more will be sent.
+  void ShutdownWrite();
+  void Close();
+  bool IsOpen() const { return m_fd >= 0; }
+
+  // For the listening side (tests, benchmarks).
+  static TcpConnection FromDescriptor(int fd, const Timeouts& timeouts);
+
+ private:
+  int m_fd = -1;
+  int m_receiveMs = 30000;
+};
+
+// A listening socket on 127.0.0.1, for local peers in tests and benchmarks.
+class TcpListener {
+ public:
+  TcpListener() = default;
+  ~TcpListener();
+  TcpListener(const TcpListener&) = delete;
+  TcpListener& operator=(const TcpListener&) = delete;
+
+  // port 0 picks a free port.
+  bool Listen(int port = 0);
+  int Port() const { return m_port; }
+  // Waits up to waitMs for a connection; the result is not open on failure.
+  TcpConnection Accept(int waitMs, const Timeouts& timeouts);
+  void Close();
+
+ private:
+  int m_fd = -1;
+  int m_port = 0;
+};
+
+}  // namespace pellora::net
