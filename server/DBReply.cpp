@@ -1,17 +1,167 @@
 #include "server/DBReply.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "server/DBErrorCode.h"
+
+namespace {
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+// A reply splits into at most this many cells (rows x columns, the cells
+// that short rows lack included), so a hostile reply cannot make the table
+// much larger than the reply itself.
+constexpr uint64_t kMaxCells = uint64_t{1} << 22;
+
+}  // namespace
 
 const std::string& DBReply::Cell(int row, int col) const {
   static const std::string empty;
   if (row < 0 || col < 0 || row >= m_nRows || col >= m_nCols) return empty;
   return m_ppCells[static_cast<size_t>(row) * static_cast<size_t>(m_nCols) + static_cast<size_t>(col)];
 }
-void DBReply::Clear() { *this = DBReply{}; }
-int DBReply::Parse(std::string_view) { return DB_UNKNOWN_ERROR; }
-int DBReply::StripHttpHead(std::string_view, std::string_view*) { return DB_UNKNOWN_ERROR; }
-int DBReply::ExtractResultCode(std::string_view, std::string*, std::string_view*) { return DB_UNKNOWN_ERROR; }
-int DBReply::CountRows(std::string_view) { return 0; }
-int DBReply::CountColumns(std::string_view) { return 0; }
-bool DBReply::GetHttpHeaderValue(std::string_view, std::string_view, std::string*, size_t) { return false; }
-int DBReply::LeadingInteger(std::string_view) { return 0; }
+
+void DBReply::Clear() {
+  m_nRows = 0;
+  m_nCols = 0;
+  m_ppCells.clear();
+  m_szResultCode.clear();
+}
+
+int DBReply::LeadingInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) break;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+bool DBReply::GetHttpHeaderValue(std::string_view name, std::string_view head, std::string* value,
+                                 size_t maxLength) {
+  value->clear();
+  const size_t at = head.find(name);
+  if (name.empty() || at == std::string_view::npos) return false;
+  size_t begin = at + name.size();
+  size_t end = head.find("\r\n", begin);
+  if (end == std::string_view::npos) end = head.size();
+  while (begin < end && head[begin] == ' ') ++begin;
+  while (end > begin && head[end - 1] == ' ') --end;
+  if (end - begin > maxLength) return false;
+  value->assign(head.substr(begin, end - begin));
+  return true;
+}
+
+int DBReply::ContentLength(std::string_view head, long long* length) {
+  *length = -1;
+  std::string text;
+  if (!GetHttpHeaderValue("Content-Length:", head, &text)) {
+    // Present but too long to be a number is as unreadable as garbage.
+    return head.find("Content-Length:") == std::string_view::npos ? DB_SUCCESS : DB_UNKNOWN_ERROR;
+  }
+  if (text.empty()) return DB_UNKNOWN_ERROR;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return DB_UNKNOWN_ERROR;
+    value = value * 10 + (c - '0');
+    // Far beyond any bound; stop before the arithmetic could overflow.
+    if (value > (1LL << 50)) value = 1LL << 50;
+  }
+  *length = value;
+  return DB_SUCCESS;
+}
+
+int DBReply::StripHttpHead(std::string_view reply, std::string_view* body) {
+  *body = reply;
+  if (!reply.starts_with("HTTP/")) return DB_SUCCESS;
+  const size_t lineEnd = reply.find("\r\n");
+  if (lineEnd == std::string_view::npos || reply.substr(0, lineEnd) != "HTTP/1.1 200 OK") return DB_HTTP_ERROR;
+  const size_t headEnd = reply.find(kHeadEnd);
+  if (headEnd == std::string_view::npos) return DB_UNKNOWN_ERROR;
+  const std::string_view head = reply.substr(0, headEnd + kHeadEnd.size());
+  std::string_view rest = reply.substr(head.size());
+  long long length = -1;
+  if (ContentLength(head, &length) != DB_SUCCESS) return DB_UNKNOWN_ERROR;
+  if (length >= 0) {
+    if (static_cast<unsigned long long>(length) > kMaxReplyBytes) return DB_MEMORY_ERROR;
+    if (rest.size() < static_cast<size_t>(length)) return DB_UNKNOWN_ERROR;
+    rest = rest.substr(0, static_cast<size_t>(length));
+  }
+  *body = rest;
+  return DB_SUCCESS;
+}
+
+int DBReply::ExtractResultCode(std::string_view body, std::string* resultCode, std::string_view* rows) {
+  resultCode->clear();
+  *rows = {};
+  if (body.empty() || body.back() != DB_ROW_END) return DB_UNKNOWN_ERROR;
+  if (body.find('\0') != std::string_view::npos) return DB_UNKNOWN_ERROR;
+  const size_t end = body.find(DB_ROW_END);
+  // Two lead-in bytes and the dropped byte come before the first 0x03.
+  if (end < 3) return DB_UNKNOWN_ERROR;
+  const std::string_view code = body.substr(2, end - 3);
+  if (code.size() > kMaxResultCodeLength) return DB_UNKNOWN_ERROR;
+  resultCode->assign(code);
+  *rows = body.substr(end + 1);
+  return DB_SUCCESS;
+}
+
+int DBReply::CountRows(std::string_view rows) {
+  int n = 0;
+  for (char c : rows) n += c == DB_ROW_END;
+  return n;
+}
+
+int DBReply::CountColumns(std::string_view rows) {
+  int n = 0;
+  for (char c : rows) {
+    if (c == DB_ROW_END) break;
+    n += c == DB_CELL_END;
+  }
+  return n;
+}
+
+int DBReply::Parse(std::string_view reply) {
+  Clear();
+  if (reply.empty()) return DB_EMPTY_REPLY;
+  if (reply.size() > kMaxReplyBytes) return DB_MEMORY_ERROR;
+  std::string_view body;
+  if (const int r = StripHttpHead(reply, &body); r != DB_SUCCESS) return r;
+  std::string code;
+  std::string_view rows;
+  if (ExtractResultCode(body, &code, &rows) != DB_SUCCESS) return DB_UNKNOWN_ERROR;
+  const int nRows = CountRows(rows);
+  const int nCols = CountColumns(rows);
+  m_szResultCode = std::move(code);
+  if (nRows < 1 || nCols < 1) return ResultCodeValue();
+  if (static_cast<uint64_t>(nRows) * static_cast<uint64_t>(nCols) > kMaxCells) return DB_MEMORY_ERROR;
+
+  m_ppCells.assign(static_cast<size_t>(nRows) * static_cast<size_t>(nCols), std::string());
+  size_t row = 0;
+  size_t col = 0;
+  size_t cellBegin = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char c = rows[i];
+    if (c == DB_CELL_END) {
+      if (col < static_cast<size_t>(nCols)) {
+        m_ppCells[row * static_cast<size_t>(nCols) + col].assign(rows.substr(cellBegin, i - cellBegin));
+      }
+      ++col;
+      cellBegin = i + 1;
+    } else if (c == DB_ROW_END) {
+      ++row;
+      col = 0;
+      cellBegin = i + 1;
+    }
+  }
+  m_nRows = nRows;
+  m_nCols = nCols;
+  return DB_SUCCESS;
+}

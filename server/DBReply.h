@@ -55,6 +55,9 @@ struct DBReply {
   // missing or the value is longer than maxLength (never cut).
   static bool GetHttpHeaderValue(std::string_view name, std::string_view head, std::string* value,
                                  size_t maxLength = 63);
+  // The Content-Length of a head: 0 with *length -1 when there is none or
+  // the value, DB_UNKNOWN_ERROR when it is not a plain decimal number.
+  static int ContentLength(std::string_view head, long long* length);
   // The leading decimal integer ("-12x" gives -12, no digits give 0),
   // clamped to the range of int.
   static int LeadingInteger(std::string_view text);
