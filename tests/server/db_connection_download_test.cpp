@@ -98,7 +98,9 @@ TEST(DBConnectionDownload, Outcomes) {
       EXPECT_EQ(db.m_pBuffer, expected == 0 ? c.body : "");
       EXPECT_EQ(db.m_nLength, db.m_pBuffer.size());
       EXPECT_FALSE(db.HasTable());
-      if (expected == 0 && withDate) EXPECT_EQ(db.m_szLastModified, "Thu, 15 Jan 2015 08:09:10 GMT");
+      if (expected == 0 && withDate) {
+        EXPECT_EQ(db.m_szLastModified, "Thu, 15 Jan 2015 08:09:10 GMT");
+      }
     }
   }
 }

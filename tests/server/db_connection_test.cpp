@@ -102,8 +102,12 @@ TEST(DBConnectionQuery, Replies) {
     CDBConnection db;
     db.SetTimeouts(kTimeouts);
     EXPECT_EQ(Query(peer, db), c.result);
-    if (!c.cells.empty()) EXPECT_EQ(db.m_ppCells, c.cells);
-    if (c.result != 0) EXPECT_FALSE(db.HasTable());
+    if (!c.cells.empty()) {
+      EXPECT_EQ(db.m_ppCells, c.cells);
+    }
+    if (c.result != 0) {
+      EXPECT_FALSE(db.HasTable());
+    }
   }
 }
 
