@@ -136,6 +136,24 @@ TEST(DBConnectionQuery, StopsAtContentLengthWithoutWaitingForTheClose) {
   EXPECT_EQ(db.Cell(0, 0), "1");
 }
 
+TEST(DBConnectionQuery, RepliesAboveTheSafetyBoundFail) {
+  {
+    SCOPED_TRACE("declared");
+    ScriptedPeer peer("HTTP/1.1 200 OK\r\nContent-Length: 67108865\r\n\r\n\r\n0\x02\x03");
+    CDBConnection db;
+    db.SetTimeouts(kTimeouts);
+    EXPECT_EQ(Query(peer, db), DB_MEMORY_ERROR);
+  }
+  {
+    SCOPED_TRACE("sent");
+    ScriptedPeer peer("\r\n0\x02\x03" + std::string(DBReply::kMaxReplyBytes, 'x') + "\x02\x03");
+    CDBConnection db;
+    db.SetTimeouts(kTimeouts);
+    EXPECT_EQ(Query(peer, db), DB_MEMORY_ERROR);
+    EXPECT_FALSE(db.HasTable());
+  }
+}
+
 TEST(DBConnectionQuery, SilentPeersTimeOut) {
   {
     SCOPED_TRACE("nothing at all");
