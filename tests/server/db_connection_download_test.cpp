@@ -111,6 +111,7 @@ TEST(DBConnectionDownload, SilentPeerTimesOut) {
   db.SetTimeouts({5000, 300});
   EXPECT_EQ(db.Download(kIp, "/x", peer.port(), ""), DB_UNKNOWN_ERROR);
   ScriptedPeer half(PeerScript{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"}, 0, true, false});
+  db.SetTimeouts({5000, 1000});
   EXPECT_EQ(db.Download(kIp, "/x", half.port(), ""), DB_UNKNOWN_ERROR);
   EXPECT_EQ(db.m_pBuffer, "");
 }

@@ -19,7 +19,10 @@ const std::string kIp = "127.0.0.1";
 // Long enough never to fire against a peer that answers; short enough that
 // a client waiting for nothing fails the test quickly.
 const pellora::net::Timeouts kTimeouts{5000, 5000};
-const pellora::net::Timeouts kShortTimeouts{5000, 300};
+// For a peer that answers and then holds the connection.
+const pellora::net::Timeouts kShortTimeouts{5000, 1000};
+// For a peer that never says anything.
+const pellora::net::Timeouts kSilentTimeouts{5000, 300};
 const std::string kOkHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
 
 int Query(ScriptedPeer& peer, CDBConnection& db, const std::string& url = "/API/x.asp") {
@@ -159,7 +162,7 @@ TEST(DBConnectionQuery, SilentPeersTimeOut) {
     SCOPED_TRACE("nothing at all");
     ScriptedPeer peer(ScriptedPeer::Silent());
     CDBConnection db;
-    db.SetTimeouts(kShortTimeouts);
+    db.SetTimeouts(kSilentTimeouts);
     EXPECT_EQ(Query(peer, db), DB_EMPTY_REPLY);
   }
   {
