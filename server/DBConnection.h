@@ -102,7 +102,8 @@ class CDBConnection : public DBReply {
   // Sets a file's last-write (and access) time.
   static bool SetFileLastWriteTime(const std::string& path, std::time_t time);
 
-  // The last reply or download body.
+  // After a query or an upload: the reply's bytes as received (head
+  // included, cut to Content-Length). After a download: the file's body.
   std::string m_pBuffer;
   size_t m_nLength = 0;
   // Last-Modified of the last download that required it.
