@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace pellora::net;
 
@@ -100,4 +106,27 @@ TEST(Net, AFullPeerMakesTheSendTimeOut) {
   TcpConnection peer = listener.Accept(5000, kTimeouts);  // accepts, never reads
   const std::string block(64 << 20, 'x');
   EXPECT_EQ(client.SendAll(block.data(), block.size()), NetStatus::TimedOut);
+}
+
+TEST(Net, AConnectThatIsNeverAnsweredTimesOut) {
+  // A listener whose queue is full drops further connection requests
+  // unanswered, so their connect waits until it gives up.
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(fd, 0), 0);
+  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const int port = ntohs(addr.sin_port);
+  std::vector<TcpConnection> queued(4);
+  NetStatus last = NetStatus::Ok;
+  for (TcpConnection& c : queued) {
+    last = c.Connect("127.0.0.1", port, {300, 300});
+    if (last != NetStatus::Ok) break;
+  }
+  EXPECT_EQ(last, NetStatus::ConnectFailed);
+  ::close(fd);
 }
