@@ -1,5 +1,6 @@
 #include "server/DBReply.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -114,18 +115,12 @@ int DBReply::ExtractResultCode(std::string_view body, std::string* resultCode, s
 }
 
 int DBReply::CountRows(std::string_view rows) {
-  int n = 0;
-  for (char c : rows) n += c == DB_ROW_END;
-  return n;
+  return static_cast<int>(std::count(rows.begin(), rows.end(), DB_ROW_END));
 }
 
 int DBReply::CountColumns(std::string_view rows) {
-  int n = 0;
-  for (char c : rows) {
-    if (c == DB_ROW_END) break;
-    n += c == DB_CELL_END;
-  }
-  return n;
+  const std::string_view first = rows.substr(0, rows.find(DB_ROW_END));
+  return static_cast<int>(std::count(first.begin(), first.end(), DB_CELL_END));
 }
 
 int DBReply::Parse(std::string_view reply) {
@@ -143,23 +138,21 @@ int DBReply::Parse(std::string_view reply) {
   if (nRows < 1 || nCols < 1) return ResultCodeValue();
   if (static_cast<uint64_t>(nRows) * static_cast<uint64_t>(nCols) > kMaxCells) return DB_MEMORY_ERROR;
 
-  m_ppCells.assign(static_cast<size_t>(nRows) * static_cast<size_t>(nCols), std::string());
+  const size_t cols = static_cast<size_t>(nCols);
+  m_ppCells.assign(static_cast<size_t>(nRows) * cols, std::string());
+  // The rows part ends with 0x03 (checked above), so every row finds its end.
   size_t row = 0;
-  size_t col = 0;
-  size_t cellBegin = 0;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const char c = rows[i];
-    if (c == DB_CELL_END) {
-      if (col < static_cast<size_t>(nCols)) {
-        m_ppCells[row * static_cast<size_t>(nCols) + col].assign(rows.substr(cellBegin, i - cellBegin));
-      }
-      ++col;
-      cellBegin = i + 1;
-    } else if (c == DB_ROW_END) {
-      ++row;
-      col = 0;
-      cellBegin = i + 1;
+  for (size_t pos = 0; pos < rows.size(); ++row) {
+    const size_t rowEnd = rows.find(DB_ROW_END, pos);
+    const std::string_view line = rows.substr(pos, rowEnd - pos);
+    size_t cellBegin = 0;
+    for (size_t col = 0; col < cols; ++col) {
+      const size_t cellEnd = line.find(DB_CELL_END, cellBegin);
+      if (cellEnd == std::string_view::npos) break;
+      m_ppCells[row * cols + col].assign(line.substr(cellBegin, cellEnd - cellBegin));
+      cellBegin = cellEnd + 1;
     }
+    pos = rowEnd + 1;
   }
   m_nRows = nRows;
   m_nCols = nCols;
