@@ -26,6 +26,8 @@ struct ResizeCase {
   int dcx, dcy;      // out delta
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
 class ResizeByHandle : public ::testing::TestWithParam<ResizeCase> {};
 
 // A 100 x 50 button (minimum 30 x 30) at (100, 100).
