@@ -48,6 +48,39 @@ Color ReadPixel(cairo_surface_t* surface, int x, int y) {
 
 Color Surface::GetPixel(int x, int y) const { return ReadPixel(m_surface, x, y); }
 
+Rect Surface::FindDrawnArea(Color background) const {
+  return FindDrawnArea(background, Rect{0, 0, m_width, m_height});
+}
+
+Rect Surface::FindDrawnArea(Color background, const Rect& area) const {
+  int left = m_width, top = m_height, right = -1, bottom = -1;
+  const int x0 = std::max(0, area.x), y0 = std::max(0, area.y);
+  const int x1 = std::min(m_width, area.x + area.width), y1 = std::min(m_height, area.y + area.height);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (GetPixel(x, y) == background) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return Rect{};
+  return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+std::vector<unsigned char> Surface::EncodePng() const {
+  std::vector<unsigned char> bytes;
+  cairo_surface_flush(m_surface);
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(m_surface, append, &bytes) != CAIRO_STATUS_SUCCESS) bytes.clear();
+  return bytes;
+}
+
 bool Surface::WritePng(const std::string& path) const {
   cairo_surface_flush(m_surface);
   return cairo_surface_write_to_png(m_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Types.h"
 
@@ -27,8 +28,14 @@ class Surface {
   void Clear(Color color);
   // The colour of one pixel, unpremultiplied; transparent black outside.
   Color GetPixel(int x, int y) const;
+  // The smallest rectangle holding every pixel of area (default: all) that
+  // is not the background colour; width 0 when there is none.
+  Rect FindDrawnArea(Color background) const;
+  Rect FindDrawnArea(Color background, const Rect& area) const;
   // Writes the image as a PNG file; false when it cannot be written.
   bool WritePng(const std::string& path) const;
+  // The image as PNG bytes; empty on failure.
+  std::vector<unsigned char> EncodePng() const;
 
  private:
   int m_width;

@@ -20,23 +20,15 @@ constexpr Color kWhite{0xFFFFFFFF};
 constexpr Color kBlack{0xFF000000};
 constexpr Color kRed{0xFFFF0000};
 
+// The drawn box as inclusive edges, for readable expectations.
 struct Ink {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
-  bool Empty() const { return right < 0; }
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool Empty() const { return right < left; }
 };
 
-// The box of every pixel that is not the background.
 Ink FindInk(const Surface& s, Color background, Rect area = {0, 0, 1 << 20, 1 << 20}) {
-  Ink ink;
-  for (int y = std::max(0, area.y); y < std::min(s.GetHeight(), area.y + area.height); ++y)
-    for (int x = std::max(0, area.x); x < std::min(s.GetWidth(), area.x + area.width); ++x)
-      if (s.GetPixel(x, y) != background) {
-        ink.left = std::min(ink.left, x);
-        ink.right = std::max(ink.right, x);
-        ink.top = std::min(ink.top, y);
-        ink.bottom = std::max(ink.bottom, y);
-      }
-  return ink;
+  Rect r = s.FindDrawnArea(background, area);
+  return Ink{r.x, r.y, r.x + r.width - 1, r.y + r.height - 1};
 }
 
 std::vector<unsigned char> SaveWithPixbuf(const Surface& s, const char* type) {
