@@ -303,7 +303,10 @@ Status Graphics::DrawImage(const Image& image, const Rect& dest, const Rect& src
   cairo_pattern_t* pattern = cairo_get_source(m_cr);
   // Edges stay sharp instead of fading into the transparent outside.
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  // Bilinear is right (and much faster) unless the picture shrinks to less
+  // than half, where it would skip pixels and alias.
+  bool shrinksMuch = dest.width * 2 < src.width || dest.height * 2 < src.height;
+  cairo_pattern_set_filter(pattern, shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
   cairo_paint(m_cr);
   Status status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
   cairo_restore(m_cr);
