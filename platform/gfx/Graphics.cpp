@@ -59,6 +59,11 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font,
   std::string utf8 = codepage::WideToUtf8(text);
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
   pango_layout_set_alignment(layout, ToPango(format.GetAlignment()));
+  // A word broken inside gets no hyphen: the caption shows its own characters only.
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
   bool bounded = layoutWidth >= 0 && (format.GetWrap() || Ellipsis(format));
   if (bounded) {
     pango_layout_set_width(layout, layoutWidth * PANGO_SCALE);

@@ -290,13 +290,20 @@ TEST_F(Text, ArialIsAMetricFaceAndKoreanHasGlyphs) {
   std::string text = pellora::codepage::WideToUtf8(L"Abc 한글 버튼");
   pango_layout_set_text(layout, text.c_str(), -1);
   EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
-  PangoLayoutRun* run = pango_layout_get_line_readonly(layout, 0)->runs->data
-                            ? static_cast<PangoLayoutRun*>(pango_layout_get_line_readonly(layout, 0)->runs->data)
-                            : nullptr;
+  GSList* runs = pango_layout_get_line_readonly(layout, 0)->runs;
+  PangoLayoutRun* run = runs ? static_cast<PangoLayoutRun*>(runs->data) : nullptr;
   ASSERT_TRUE(run);
   PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
   EXPECT_STREQ(pango_font_description_get_family(used), "Liberation Sans");
   pango_font_description_free(used);
+  // The Korean words come from a CJK face.
+  bool cjk = false;
+  for (GSList* r = pango_layout_get_line_readonly(layout, 0)->runs; r; r = r->next) {
+    PangoFontDescription* d = pango_font_describe(static_cast<PangoLayoutRun*>(r->data)->item->analysis.font);
+    cjk = cjk || std::string(pango_font_description_get_family(d)).find("CJK") != std::string::npos;
+    pango_font_description_free(d);
+  }
+  EXPECT_TRUE(cjk);
   g_object_unref(layout);
 }
 
