@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "components/ComponentImageSource.h"
-#include "components/MovedComponentIDs.h"
+#include "components/ZOrderMoves.h"
 #include "components/UIComponentList.h"
 #include "platform/codepage.h"
 #include "platform/gfx/ResourceImage.h"
@@ -316,11 +316,7 @@ void CUIComponent::MoveSelectedChildZOrder(BOOL toBack) {
   }
   if (index == children.size()) return;
   AddMovedComponentID(children[index]->ID);
-  if (toBack) {
-    for (; index > 0; --index) std::swap(children[index], children[index - 1]);
-  } else {
-    for (; index + 1 < children.size(); ++index) std::swap(children[index], children[index + 1]);
-  }
+  MoveToZOrderEnd(children, index, toBack != 0);
 }
 
 bool CUIComponent::IsOnlySelectedChild() const {

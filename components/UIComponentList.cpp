@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "components/MovedComponentIDs.h"
+#include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -225,11 +225,7 @@ void CUIComponentList::MoveSelectedZOrder(BOOL toBack) {
   }
   if (index == components.size()) return;
   AddMovedComponentID(components[index]->ID);
-  if (toBack) {
-    for (; index > 0; --index) std::swap(components[index], components[index - 1]);
-  } else {
-    for (; index + 1 < components.size(); ++index) std::swap(components[index], components[index + 1]);
-  }
+  MoveToZOrderEnd(components, index, toBack != 0);
 }
 
 void CUIComponentList::FitToScreen(int top) {

@@ -24,7 +24,9 @@ constexpr Color kRed{0xFFFF0000};
 struct Ink {
   int left = 0, top = 0, right = -1, bottom = -1;
   bool Empty() const { return right < left; }
+  bool operator==(const Ink&) const = default;
 };
+void PrintTo(const Ink& i, std::ostream* os) { *os << "(" << i.left << "," << i.top << ")-(" << i.right << "," << i.bottom << ")"; }
 
 Ink FindInk(const Surface& s, Color background, Rect area = {0, 0, 1 << 20, 1 << 20}) {
   Rect r = s.FindDrawnArea(background, area);
@@ -75,21 +77,13 @@ class Drawing : public ::testing::Test {
 
 TEST_F(Drawing, FilledRectangleCoversExactlyItsPixels) {
   g.FillRectangle(SolidBrush(kRed), {10, 20, 30, 40});
-  Ink ink = FindInk(surface, kWhite);
-  EXPECT_EQ(ink.left, 10);
-  EXPECT_EQ(ink.top, 20);
-  EXPECT_EQ(ink.right, 39);
-  EXPECT_EQ(ink.bottom, 59);
+  EXPECT_EQ(FindInk(surface, kWhite), (Ink{10, 20, 39, 59}));
   EXPECT_EQ(surface.GetPixel(25, 40), kRed);
 }
 
 TEST_F(Drawing, OutlineReachesLeftPlusWidthAndLeavesTheInside) {
   g.DrawRectangle(Pen(kBlack), {10, 20, 29, 14});
-  Ink ink = FindInk(surface, kWhite);
-  EXPECT_EQ(ink.left, 10);
-  EXPECT_EQ(ink.top, 20);
-  EXPECT_EQ(ink.right, 39);
-  EXPECT_EQ(ink.bottom, 34);
+  EXPECT_EQ(FindInk(surface, kWhite), (Ink{10, 20, 39, 34}));
   EXPECT_EQ(surface.GetPixel(10, 27), kBlack);
   EXPECT_EQ(surface.GetPixel(39, 27), kBlack);
   EXPECT_EQ(surface.GetPixel(25, 27), kWhite);
@@ -147,11 +141,7 @@ TEST_F(Drawing, ImageIsStretchedIntoTheDestination) {
   EXPECT_EQ(picture->GetWidth(), 4);
   EXPECT_EQ(picture->GetHeight(), 2);
   EXPECT_EQ(g.DrawImage(*picture, {20, 10, 80, 40}), Status::Ok);
-  Ink ink = FindInk(surface, kWhite);
-  EXPECT_EQ(ink.left, 20);
-  EXPECT_EQ(ink.top, 10);
-  EXPECT_EQ(ink.right, 99);
-  EXPECT_EQ(ink.bottom, 49);
+  EXPECT_EQ(FindInk(surface, kWhite), (Ink{20, 10, 99, 49}));
   EXPECT_EQ(surface.GetPixel(25, 30), kRed);
   EXPECT_EQ(surface.GetPixel(95, 30), Color(0xFF0000FF));
 }
