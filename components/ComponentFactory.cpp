@@ -26,15 +26,20 @@ void ApplyPreset(int kind, CUIComponent* component) {
 
 }  // namespace
 
-CUIComponent* CreateComponent(int kind, int x, int y, int screenWidth, int screenHeight) {
-  const UIComponentKind* row = FindComponentKind(kind);
-  if (!row || row->classType < 0) return nullptr;
+CUIComponent* NewComponentOfKind(int type, int x, int y, int width, int height) {
   CUIComponent* component = nullptr;
   try {
-    VisitComponentClass(row->classType, [&]<class T>() { component = new T(x, y, row->newWidth, row->newHeight); });
+    VisitComponentClass(type, [&]<class T>() { component = new T(x, y, width, height); });
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
+  return component;
+}
+
+CUIComponent* CreateComponent(int kind, int x, int y, int screenWidth, int screenHeight) {
+  const UIComponentKind* row = FindComponentKind(kind);
+  if (!row || row->classType < 0) return nullptr;
+  CUIComponent* component = NewComponentOfKind(row->classType, x, y, row->newWidth, row->newHeight);
   if (component) ApplyPreset(kind, component);
   return component;
 }

@@ -86,3 +86,14 @@ TEST(CreateComponent, KindsThatAreNeverCreatedGiveNull) {
     EXPECT_EQ(CreateComponent(kind, 0, 0, 480, 800), nullptr);
   }
 }
+
+TEST(NewComponentOfKind, ClassKindsOnlyWithTheGivenGeometryAndNoPresets) {
+  std::unique_ptr<CUIComponent> badge(NewComponentOfKind(UI_BADGEBUTTON, 1, 2, 3, 4));
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->width, 3);
+  EXPECT_EQ(badge->height, 4);
+  EXPECT_EQ(static_cast<CUIBadgeButton*>(badge.get())->badge, L"");
+  for (int type : std::initializer_list<int>{UI_SHADOWLABEL, UI_CHECKGROUP, -1, 46}) {
+    EXPECT_EQ(NewComponentOfKind(type, 0, 0, 1, 1), nullptr) << type;
+  }
+}
