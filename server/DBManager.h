@@ -171,6 +171,16 @@ class CDBManager {
  private:
   // One query exchange. Non-zero: the code is stored in m_nLastError.
   int Query(CDBConnection& connection, const std::string& url);
+  // A query that needs a table: false without one (the result code, 0 for
+  // "no rows", is then in m_nLastError).
+  bool QueryTable(CDBConnection& connection, const std::string& url);
+  // A request whose reply is not read: 1 when the service took it.
+  struct CommandStyle {
+    bool progress = true;     // range at the start, full bar on success
+    int pauseMs = 0;          // pause on success
+    bool logFailure = false;  // "return code = %d"
+  };
+  int SendCommand(const std::string& url, const CommandStyle& style);
   bool EnsureLoggedIn();
   void Pause(int milliseconds) const;
   int ReadVersionRows(int projectIndex, std::vector<DBProjectVersionInfo>& list);

@@ -38,11 +38,7 @@ int CDBManager::Login() {
   // The id is encoded like every text; the digest is hex and stays as it is.
   std::string url = "/API/API_AUTH.asp?pID=" + UrlEncode(m_loginInfo.id) + "&pPW=" + UrlEncode(m_loginInfo.password);
   PLOG_PLAIN(1, "로그인 시도\n");
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   if (connection.m_nCols < kLoginCells) return 0;
   DBAdminInfo admin;
   admin.adminSeq = dbcalls::Int(connection, 0, 0);
@@ -62,11 +58,7 @@ int CDBManager::GetVersionControl() {
   dbcalls::Range(1000);
   std::string url = "/API/API_VERSION_CONTROL.asp";
   PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   PLOG_PLAIN(0, "서버에 존재하는 항목\n");
   std::vector<DBVersionFileInfo> files;
   for (int row = 0; row < connection.m_nRows; ++row) {
@@ -86,11 +78,7 @@ int CDBManager::GetResolutionList() {
   if (!m_resolutions.empty()) return 1;
   CDBConnection connection;
   dbcalls::Range(1000);
-  if (Query(connection, "/API/API_RESOLUTION_LIST.asp") != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, "/API/API_RESOLUTION_LIST.asp")) return 0;
   for (int row = 0; row < connection.m_nRows; ++row)
     m_resolutions.push_back({dbcalls::Int(connection, row, 0), dbcalls::Int(connection, row, 1),
                              dbcalls::Int(connection, row, 2), dbcalls::Int(connection, row, 3),
@@ -105,11 +93,7 @@ int CDBManager::GetProjectList() {
   dbcalls::Range(1000);
   std::string url = Format("/API/API_PROJECT_LIST.asp?pAdminSeq=%d", m_adminInfo.adminSeq);
   PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row) m_projects.push_back(dbcalls::ProjectRow(connection, row));
   dbcalls::Position(1000);
   return 1;
@@ -127,11 +111,7 @@ int CDBManager::SetProjectCreate(const std::string& name, const std::string& des
                            m_adminInfo.adminSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str(),
                            basicResolution);
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   PLOG(2, "[%s] --- %d : nRows\t\t : %d \n", connection.m_nRows);
   m_projects.push_back(dbcalls::ProjectRow(connection, 0));
   PLOG(2, "[%s] --- %d : reallocSize : %d \n", static_cast<int>(m_projects.size() * sizeof(DBProjectInfo)));
@@ -142,25 +122,14 @@ int CDBManager::SetProjectCreate(const std::string& name, const std::string& des
 
 int CDBManager::SetProjectUpdate(const std::string& description, int projectSeq, const std::string& name) {
   if (!m_bLoggedIn) return 0;
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/API_PROJECT_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pName=%s&pDescription=%s",
-                           m_adminInfo.adminSeq, projectSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (int code = Query(connection, url); code != 0) {
-    PLOG_PLAIN(0, "return code = %d\n", code);
-    return 0;
-  }
-  dbcalls::Position(1000);
-  Pause(kCreatePauseMs);
-  return 1;
+  return SendCommand(Format("/API/API_PROJECT_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pName=%s&pDescription=%s",
+                            m_adminInfo.adminSeq, projectSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str()),
+                     {true, kCreatePauseMs, true});
 }
 
 int CDBManager::SetProjectDelete(int adminSeq, int projectSeq) {
-  CDBConnection connection;
-  std::string url = Format("/API/API_PROJECT_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d", adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  return Query(connection, url) == 0 ? 1 : 0;
+  return SendCommand(Format("/API/API_PROJECT_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d", adminSeq, projectSeq),
+                     {false, 0, false});
 }
 
 int CDBManager::ReadVersionRows(int projectIndex, std::vector<DBProjectVersionInfo>& list) {
@@ -204,11 +173,7 @@ int CDBManager::SetProjectVersionCreate(const std::string& isDeploy, const std::
       projectSeq, m_adminInfo.adminSeq, UrlEncode(version).c_str(), UrlEncode(description).c_str(),
       UrlEncode(isDeploy).c_str(), UrlEncode(isPay).c_str());
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   // The new version belongs to the app at that position; without one, to the
   // app the request named.
   int owner = projectIndex >= 0 && projectIndex < static_cast<int>(m_projects.size())
@@ -223,34 +188,19 @@ int CDBManager::SetProjectVersionUpdate(const std::string& isDeploy, const std::
                                         int updateMethod, const std::string& isGPS,
                                         const std::string& merchantName) {
   if (!m_bLoggedIn) return 0;
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format(
-      "/API/API_PROJECT_VERSION_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pDescription=%s"
-      "&pStartPage=%d&pUpdateMethod=%d&pIsGPS=%s&pIsDeploy=%s&pIsPay=%s&pClientID=%s&pMerchantName=%s",
-      m_adminInfo.adminSeq, projectSeq, versionSeq, UrlEncode(description).c_str(), startPage, updateMethod,
-      UrlEncode(isGPS).c_str(), UrlEncode(isDeploy).c_str(), UrlEncode(isGPS).c_str(),
-      UrlEncode(clientId).c_str(), UrlEncode(merchantName).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (int code = Query(connection, url); code != 0) {
-    PLOG_PLAIN(0, "return code = %d\n", code);
-    return 0;
-  }
-  dbcalls::Position(1000);
-  Pause(kCreatePauseMs);
-  return 1;
+  return SendCommand(
+      Format("/API/API_PROJECT_VERSION_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pDescription=%s"
+             "&pStartPage=%d&pUpdateMethod=%d&pIsGPS=%s&pIsDeploy=%s&pIsPay=%s&pClientID=%s&pMerchantName=%s",
+             m_adminInfo.adminSeq, projectSeq, versionSeq, UrlEncode(description).c_str(), startPage, updateMethod,
+             UrlEncode(isGPS).c_str(), UrlEncode(isDeploy).c_str(), UrlEncode(isGPS).c_str(),
+             UrlEncode(clientId).c_str(), UrlEncode(merchantName).c_str()),
+      {true, kCreatePauseMs, true});
 }
 
 int CDBManager::SetProjectVersionDelete(int adminSeq, int projectSeq, int versionSeq) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/API_PROJECT_VERSION_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d",
-                           adminSeq, projectSeq, versionSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  dbcalls::Position(1000);
-  Pause(kCreatePauseMs);
-  return 1;
+  return SendCommand(Format("/API/API_PROJECT_VERSION_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d",
+                            adminSeq, projectSeq, versionSeq),
+                     {true, kCreatePauseMs, false});
 }
 
 int CDBManager::ReadUIRows(int projectSeq, int versionSeq, std::vector<DBUIInfo>& list) {
@@ -301,47 +251,31 @@ int CDBManager::SetUICreate(const std::string& kind, const std::string& name, co
 }
 
 int CDBManager::SetUIDelete(int projectSeq, int versionSeq, int uiSeq, int uiNumber) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url =
+  return SendCommand(
       Format("/API/API_UI_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d&pUiNumber=%d",
-             m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, uiNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  dbcalls::Position(1000);
-  Pause(kCreatePauseMs);
-  return 1;
+             m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, uiNumber),
+      {true, kCreatePauseMs, false});
 }
 
 int CDBManager::SetUIUpdate(const std::string& description, int projectSeq, int versionSeq, int uiSeq,
                             const std::string& name) {
   if (!m_bLoggedIn) return 0;
-  CDBConnection connection;
-  std::string url = Format(
-      "/API/API_UI_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d&pName=%s&pDescription=%s",
-      m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (int code = Query(connection, url); code != 0) {
-    PLOG_PLAIN(0, "return code = %d\n", code);
-    return 0;
-  }
-  return 1;
+  return SendCommand(
+      Format("/API/API_UI_UPDATE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d&pName=%s"
+             "&pDescription=%s",
+             m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, UrlEncode(name).c_str(),
+             UrlEncode(description).c_str()),
+      {false, 0, true});
 }
 
 int CDBManager::SetUIUpdateMove(int projectSeq, int versionSeq, int uiSeq, int depth, int parentUiNumber) {
   UIMoveBusy busy;
   if (!m_bLoggedIn) return 0;
-  CDBConnection connection;
-  std::string url = Format(
-      "/API/API_UI_UPDATE_MOVE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d&pDepth=%d"
-      "&pParentUiNumber=%d",
-      m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, depth, parentUiNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (int code = Query(connection, url); code != 0) {
-    PLOG_PLAIN(0, "return code = %d\n", code);
-    return 0;
-  }
-  return 1;
+  return SendCommand(
+      Format("/API/API_UI_UPDATE_MOVE.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d&pDepth=%d"
+             "&pParentUiNumber=%d",
+             m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq, depth, parentUiNumber),
+      {false, 0, true});
 }
 
 int CDBManager::GetUIResolutionList(int projectSeq, int versionSeq, int uiSeq) {
@@ -352,11 +286,7 @@ int CDBManager::GetUIResolutionList(int projectSeq, int versionSeq, int uiSeq) {
       Format("/API/API_UI_RESOLUTION_LIST.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d",
              m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq);
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row) m_uiResolutions.push_back(dbcalls::Int(connection, row, 0));
   dbcalls::Position(1000);
   return 1;

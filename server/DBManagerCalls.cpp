@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/log.h"
 #include "server/DBCachePaths.h"
 #include "server/DBManager.h"
 
@@ -79,25 +80,20 @@ DBUIInfo UIRow(const DBReply& reply, int row, int projectSeq, int versionSeq) {
   return ui;
 }
 
-DBResourceImageInfo ImageRow(const DBReply& reply, int row) {
-  DBResourceImageInfo image;
-  image.resourceSeq = Int(reply, row, 0);
-  image.resourceNumber = Int(reply, row, 1);
-  image.name = Text(reply, row, 2);
-  image.description = Text(reply, row, 3);
-  image.url = Text(reply, row, 4);
-  return image;
+template <typename Resource>
+Resource ResourceRow(const DBReply& reply, int row) {
+  Resource resource;
+  resource.resourceSeq = Int(reply, row, 0);
+  resource.resourceNumber = Int(reply, row, 1);
+  resource.name = Text(reply, row, 2);
+  resource.description = Text(reply, row, 3);
+  resource.url = Text(reply, row, 4);
+  return resource;
 }
 
-DBResourceVideoInfo VideoRow(const DBReply& reply, int row) {
-  DBResourceVideoInfo video;
-  video.resourceSeq = Int(reply, row, 0);
-  video.resourceNumber = Int(reply, row, 1);
-  video.name = Text(reply, row, 2);
-  video.description = Text(reply, row, 3);
-  video.url = Text(reply, row, 4);
-  return video;
-}
+DBResourceImageInfo ImageRow(const DBReply& reply, int row) { return ResourceRow<DBResourceImageInfo>(reply, row); }
+
+DBResourceVideoInfo VideoRow(const DBReply& reply, int row) { return ResourceRow<DBResourceVideoInfo>(reply, row); }
 
 DBTemplateResourceInfo TemplateResourceRow(const DBReply& reply, int row) {
   DBTemplateResourceInfo resource;
@@ -118,6 +114,26 @@ int CDBManager::Query(CDBConnection& connection, const std::string& url) {
   if (code == 0 && connection.HasTable() && !dbcalls::RowsAreComplete(connection)) code = DB_UNKNOWN_ERROR;
   if (code != 0) m_nLastError = code;
   return code;
+}
+
+bool CDBManager::QueryTable(CDBConnection& connection, const std::string& url) {
+  if (Query(connection, url) != 0) return false;
+  if (connection.HasTable()) return true;
+  m_nLastError = connection.ResultCodeValue();
+  return false;
+}
+
+int CDBManager::SendCommand(const std::string& url, const CommandStyle& style) {
+  CDBConnection connection;
+  if (style.progress) dbcalls::Range(1000);
+  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  if (int code = Query(connection, url); code != 0) {
+    if (style.logFailure) PLOG_PLAIN(0, "return code = %d\n", code);
+    return 0;
+  }
+  if (style.progress) dbcalls::Position(1000);
+  Pause(style.pauseMs);
+  return 1;
 }
 
 bool CDBManager::EnsureLoggedIn() {

@@ -232,16 +232,11 @@ int CDBManager::SetExternalApiCreate(const std::string& serverIp, const std::str
 }
 
 int CDBManager::SetExternalApiDelete(int projectSeq, int resourceSeq, int resourceNumber) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format(
-      "/API/API_RESOURCE_EXTERNAL_API_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pResourceSeq=%d&pResourceNumber=%d",
-      m_adminInfo.adminSeq, projectSeq, resourceSeq, resourceNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  dbcalls::Position(1000);
-  Pause(kCreatePauseMs);
-  return 1;
+  return SendCommand(
+      Format("/API/API_RESOURCE_EXTERNAL_API_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pResourceSeq=%d"
+             "&pResourceNumber=%d",
+             m_adminInfo.adminSeq, projectSeq, resourceSeq, resourceNumber),
+      {true, kCreatePauseMs, false});
 }
 
 int CDBManager::DownloadToTempFolder(const std::string& fileName, const std::string& urlText) {

@@ -72,11 +72,10 @@ int CDBManager::GetTableList(int projectSeq) {
   std::string url = Format("/API/API_TABLE_LIST.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
   int code = Query(connection, url);
+  if (code != 0 && !IsRefusal(connection, code)) return 0;
   // Without a table the earlier rows stay and the code tells why.
-  if (IsRefusal(connection, code)) return 1;
-  if (code != 0) return 0;
   if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
+    m_nLastError = code;
     return 1;
   }
   for (DBTableInfo& table : m_tables)
@@ -98,10 +97,9 @@ int CDBManager::GetBoardColumnList(int boardSeq) {
   std::string url = Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", boardSeq);
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
   int code = Query(connection, url);
-  if (IsRefusal(connection, code)) return 1;
-  if (code != 0) return 0;
+  if (code != 0 && !IsRefusal(connection, code)) return 0;
   if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
+    m_nLastError = code;
     return 1;
   }
   auto table = std::find_if(m_tables.begin(), m_tables.end(),
@@ -124,11 +122,7 @@ bool CDBManager::GetBoardColumnListByName(CStringArray& columnNames, CStringArra
   dbcalls::Range(1000);
   std::string url = Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", GetBoardSeqByTableName(tableName));
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return false;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return false;
-  }
+  if (!QueryTable(connection, url)) return false;
   columnNames.clear();
   columnTypes.clear();
   for (int pair = 0; pair < ColumnPairs(connection); ++pair) {
@@ -146,11 +140,7 @@ int CDBManager::GetTemplateUseTableList(int projectSeq) {
   std::string url =
       Format("/API/TemplateUseTableList.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
   PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row)
     m_templateUseTables.push_back(AnsiToWide(dbcalls::Text(connection, row, 1)));
   dbcalls::Position(1000);
@@ -162,11 +152,7 @@ int CDBManager::GetTemplateCategoryList() {
   dbcalls::Range(1000);
   std::string url = "/API/TemplateCategoryList.asp";
   PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   std::vector<DBTemplateCategoryInfo> categories;
   for (int row = 0; row < connection.m_nRows; ++row)
     categories.push_back({dbcalls::Int(connection, row, 0), AnsiToWide(dbcalls::Text(connection, row, 2))});
@@ -185,11 +171,7 @@ int CDBManager::SetTemplateSave(const std::string& name, const std::string& desc
   std::string url = Format("/API/TemplateSave.asp?pAdminSeq=%d&pCategorySeq=%d&pName=%s&pDesc=%s",
                            m_adminInfo.adminSeq, categorySeq, UrlEncode(name).c_str(), UrlEncode(desc).c_str());
   PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = connection.ResultCodeValue();
-    return 0;
-  }
+  if (!QueryTable(connection, url)) return 0;
   if (seq) *seq = dbcalls::Int(connection, 0, 0);
   dbcalls::Position(1000);
   return 1;
@@ -267,24 +249,14 @@ bool CDBManager::DownloadTemplateResourceVideo(int templateSeq, int resourceSeq,
 }
 
 bool CDBManager::SetTemplateCreateDB(const std::string& tableName, const std::string& columnInfo, int projectSeq) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/TemplateCreateDB.asp?pAdminSeq=%d&pProjectSeq=%d&pTableName=%s&pColumnInfo=%s",
-                           m_adminInfo.adminSeq, projectSeq, UrlEncode(tableName).c_str(),
-                           UrlEncode(columnInfo).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return false;
-  dbcalls::Position(1000);
-  return true;
+  return SendCommand(Format("/API/TemplateCreateDB.asp?pAdminSeq=%d&pProjectSeq=%d&pTableName=%s&pColumnInfo=%s",
+                            m_adminInfo.adminSeq, projectSeq, UrlEncode(tableName).c_str(),
+                            UrlEncode(columnInfo).c_str()),
+                     {}) != 0;
 }
 
 bool CDBManager::SetTemplateDeleteDB(const std::string& tableName, int projectSeq) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/TemplateDeleteDB.asp?pAdminSeq=%d&pProjectSeq=%d&pTableName=%s",
-                           m_adminInfo.adminSeq, projectSeq, UrlEncode(tableName).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return false;
-  dbcalls::Position(1000);
-  return true;
+  return SendCommand(Format("/API/TemplateDeleteDB.asp?pAdminSeq=%d&pProjectSeq=%d&pTableName=%s",
+                            m_adminInfo.adminSeq, projectSeq, UrlEncode(tableName).c_str()),
+                     {}) != 0;
 }
