@@ -340,3 +340,24 @@ TEST(RecordCalls, TemplateResourcesAppendVideosAndKeepFileNamesSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordCalls, LongTextsAreKeptWholeAndSentBackWhole) {
+  std::string name(3000, 'n');
+  std::string value = std::string(500, 'v') + "\xB0\xA1";
+  ScriptedService service({DBReplyBytes(0, {{"5", name, std::string(5000, 'd'), "1001"}}), DBReplyBytes(0),
+                           DBReplyBytes(0, {{"String", "key", value}})});
+  CDBManager record;
+  SignInForTest(record, service.port());
+  ASSERT_EQ(record.GetProjectList(), 1);
+  EXPECT_EQ(record.m_projects[0].name, name);
+  EXPECT_EQ(record.m_projects[0].description.size(), 5000u);
+  ASSERT_EQ(record.SetProjectUpdate(record.m_projects[0].description, 5, record.m_projects[0].name), 1);
+  EXPECT_NE(service.requests().at(1).find("&pName=" + name + "&pDescription=" + std::string(5000, 'd') + "\r\n"),
+            std::string::npos);
+  ASSERT_EQ(record.GetGlobalVariables(5), 1);
+  EXPECT_EQ(record.FindGlobalVariable(L"key")->value, value);
+}
+
+}  // namespace
