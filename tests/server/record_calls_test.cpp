@@ -158,7 +158,13 @@ TEST(RecordCalls, VersionsAndScreensAccumulateAndFollowTheAppsPosition) {
   EXPECT_EQ(record.m_versions[0].uisLoaded, 0);
   EXPECT_EQ(record.m_projects[2].deployedVersion, "0.1");
 
-  ASSERT_EQ(record.GetUIRead(9, 21), 1);
+  {
+    RecordingProgress progress;
+    ASSERT_EQ(record.GetUIRead(9, 21), 1);
+    EXPECT_EQ(progress.messages, (std::vector<RecordingProgress::Message>{
+                                     {WM_DBPROGRESS_RANGE, 1000, 0}, {WM_DBPROGRESS_STEP, 500, 0},
+                                     {WM_DBPROGRESS_POS, 1000, 0}}));
+  }
   ASSERT_EQ(record.GetUIRead(9, 21), 1);
   ASSERT_EQ(record.GetUITempRead(9, 21), 1);
   EXPECT_EQ(service.requests().at(2), Query("/API/API_UI_LIST.asp?pAdminSeq=7&pProjectSeq=9&pProjectVersionSeq=21"));

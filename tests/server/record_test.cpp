@@ -122,6 +122,9 @@ TEST(Record, SetServerResolvesTheApiHostOrLeavesTheAddressEmpty) {
   g_strApiHost = L"no-such-host.invalid";
   r.SetServer();
   EXPECT_EQ(r.m_loginInfo.serverIp, "");
+  r.SetPausesEnabled(false);
+  EXPECT_EQ(r.GetProjectList(), 0);
+  EXPECT_EQ(r.m_nLastError, DB_SOCKET_ERROR) << "no connection without an address";
   g_strApiHost = savedHost;
   g_nApiPort = savedPort;
 }
