@@ -18,7 +18,8 @@ class DBProgressTarget {
   virtual void OnProgressMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) = 0;
 };
 
-// The target of the job that runs now (null when none). Not owned.
+// The target of the job that runs now (null when none). Not owned; clear
+// it only once the job's call has returned, so no message is in flight.
 void SetProgressTarget(DBProgressTarget* target);
 DBProgressTarget* GetProgressTarget();
 // Sends one message to the current target, if any.
