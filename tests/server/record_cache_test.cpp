@@ -154,6 +154,18 @@ TEST_F(ImageCacheTest, VideoAndTemplateDownloadsTreatNotModifiedAsCurrent) {
   EXPECT_TRUE(record.DownloadTemplateResourceVideo(1, 3, std::wstring(target.begin(), target.end())));
 }
 
+TEST_F(ImageCacheTest, DeletingAVideoRemovesItsLocalFile) {
+  Start({DBReplyBytes(0), DBReplyBytes(113)});
+  std::string file = data.WriteFile("video/5/8.mp4", "clip");
+  record.m_videos = {{8, 80, "clip", "", "res/video/5/8.mp4"}};
+  RecordingProgress progress;
+  EXPECT_EQ(record.SetResourceVideoDelete(8, 5, 80), 1);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_TRUE(progress.messages.empty());
+  EXPECT_EQ(record.SetResourceVideoDelete(8, 5, 80), 0);
+  EXPECT_EQ(record.m_nLastError, DB_BAD_RESOURCE_INFO);
+}
+
 TEST_F(ImageCacheTest, TemplateImagesGoIntoTheTempFolderOnly) {
   TempFolder temp;
   std::wstring savedTemp = g_strTempPath;
