@@ -73,7 +73,6 @@ int CDBManager::DownloadResourceImage(const std::string& url, int projectSeq, in
   if (index < 0 || index >= static_cast<int>(m_images.size())) return 0;
   DBResourceImageInfo& image = m_images[static_cast<std::size_t>(index)];
   std::string folder = ImageCacheFolder(GetDataFolder(), projectSeq);
-  pellora::EnsureFolder(GetDataFolder() + "/image");
   pellora::EnsureFolder(folder);
   std::string cacheFile = ResourceFilePath(folder, image.resourceSeq, url);
 
