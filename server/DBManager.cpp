@@ -9,6 +9,7 @@
 #include "components/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"
+#include "server/DBManagerImageSource.h"
 #include "shell/core/AppGlobals.h"
 
 CDBManager* g_pDBManager = CDBManager::GetInstance();
@@ -36,6 +37,9 @@ CDBManager* CDBManager::GetInstance() {
   if (instance) return instance;
   try {
     instance = new CDBManager();
+    // The components draw the pictures of the program's one record.
+    static DBManagerImageSource images(*instance);
+    SetComponentImageSource(&images);
   } catch (const std::bad_alloc& e) {
     PLOG(2, "[%s:%d] %s\n", e.what());
     return nullptr;
@@ -71,6 +75,7 @@ int CDBManager::Close() {
   m_uis.clear();
   m_uiResolutions.clear();
   m_images.clear();
+  m_bImageListLoaded = false;
   m_globalVariables.clear();
   m_externalApis.clear();
   m_videos.clear();

@@ -41,6 +41,7 @@ std::string FilePath(const std::wstring& path) { return pellora::codepage::WideT
 
 int CDBManager::GetResourceImageList(int projectSeq) {
   m_images.clear();
+  m_bImageListLoaded = false;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;
   dbcalls::Range(1000);
@@ -66,6 +67,7 @@ int CDBManager::GetResourceImageList(int projectSeq) {
     }
     dbcalls::Position(1000);
   }
+  m_bImageListLoaded = true;
   return 1;
 }
 
