@@ -179,6 +179,13 @@ TEST(ImageSource, TheProgramsRecordIsTheComponentsSource) {
   ASSERT_NE(g_pDBManager, nullptr);
   ASSERT_NE(GetComponentImageSource(), nullptr);
   EXPECT_EQ(GetComponentImageSource()->HasImageList(), g_pDBManager->m_bImageListLoaded);
+  // The application deletes its record when it ends.
+  delete g_pDBManager;
+  EXPECT_EQ(GetComponentImageSource(), nullptr);
+  g_pDBManager = CDBManager::GetInstance();
+  ASSERT_NE(g_pDBManager, nullptr);
+  g_pDBManager->m_bImageListLoaded = true;
+  EXPECT_TRUE(GetComponentImageSource()->HasImageList());
 }
 
 TEST_F(ImageCacheTest, DeletingAVideoRemovesItsLocalFile) {
