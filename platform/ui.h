@@ -28,6 +28,11 @@ class UserInterface {
   virtual int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) = 0;
   // Drops queued mouse-button events of the user-interface thread.
   virtual void FlushMouseMessages() {}
+  // Whether the left-hand Ctrl key is held down now (the right one does
+  // not count).
+  virtual bool IsLeftControlDown() { return false; }
+  // Empties the system clipboard, owned by the active canvas window.
+  virtual void EmptyClipboard() {}
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -1,0 +1,63 @@
+// One frame of a busy screen: 200 buttons and labels of every kind at zoom
+// 100 into a 720 x 1280 buffer, a quarter of them with pictures. Fonts and
+// pictures are made once per component, so a frame only draws.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
+
+#include "components/ComponentFactory.h"
+#include "components/ComponentImageSource.h"
+#include "components/UIComponentList.h"
+#include "platform/gfx/Surface.h"
+
+namespace {
+
+class Pictures : public ComponentImageSource {
+ public:
+  Pictures() {
+    pellora::gfx::Surface s(120, 40);
+    s.Clear(pellora::gfx::Color(0xFF3080C0));
+    m_png = s.EncodePng();
+  }
+  bool HasImageList() const override { return true; }
+  std::optional<std::span<const unsigned char>> FindImageData(int seq) const override {
+    if (seq != 1) return std::nullopt;
+    return std::span<const unsigned char>(m_png);
+  }
+
+ private:
+  std::vector<unsigned char> m_png;
+};
+
+const int kKinds[] = {UI_BUTTON,       UI_TOGGLEBUTTON,    UI_IMAGEBUTTON,  UI_GALLERYBUTTON, UI_CAMERABUTTON,
+                      UI_QRCODEBUTTON, UI_CONTACTBUTTON,   UI_LOCKBUTTON,   UI_HOMEBUTTON,    UI_BADGEBUTTON,
+                      UI_SMSBUTTON,    UI_CALLBUTTON,      UI_MAILBUTTON,   UI_WIFIBUTTON,    UI_BLUETOOTHBUTTON,
+                      UI_LABEL,        UI_SHADOWLABEL,     UI_ELLIPSIZELABEL, UI_MARQUEELABEL, UI_TWINKLELABEL,
+                      UI_AUTOSCALELABEL, UI_BADGELABEL};
+
+void BM_DrawScreenOf200ButtonsAndLabels(benchmark::State& state) {
+  Pictures pictures;
+  SetComponentImageSource(&pictures);
+  CUIComponentList list;
+  for (int i = 0; i < 200; ++i) {
+    int kind = kKinds[i % std::size(kKinds)];
+    CUIComponent* c = CreateComponent(kind, (i % 4) * 180, (i / 4) * 25, 720, 1280);
+    if (i % 4 == 3) c->SetImageNumber(1);
+    if (i % 10 == 0) c->Visible = 0;
+    list.Add(c, FALSE);
+    c->Text = L"Caption " + std::to_wstring(i);
+  }
+  pellora::gfx::Surface buffer(720, 1280);
+  pellora::gfx::Graphics graphics(buffer.Context());
+  const DrawContext context{100, {0, 0}};
+  for (auto _ : state) {
+    buffer.Clear(pellora::gfx::Color(0xFFFFFFFF));
+    list.DrawAll(&graphics, &context);
+    benchmark::DoNotOptimize(buffer.GetPixel(10, 10));
+  }
+  SetComponentImageSource(nullptr);
+}
+BENCHMARK(BM_DrawScreenOf200ButtonsAndLabels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Parsing and indexing a 1 MB screen document, beside pugixml parsing the
+// same document in UTF-8 (the goal: no slower than twice pugixml).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/codepage.h"
+#include "xml/XmlDocument.h"
+
+#ifdef PELLORA_HAVE_PUGIXML
+#include <pugixml.hpp>
+#endif
+
+namespace {
+
+// A screen of labels and buttons with text, escapes and List cells, about
+// one megabyte of text.
+std::wstring MakeScreenText(size_t targetUnits) {
+  std::wstring text =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<HEAD>\r\n<VERSION>20261215101010</VERSION>\r\n"
+      L"</HEAD>\r\n<UITEMPLATE Width=\"720\" Height=\"1280\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n";
+  for (int i = 0; text.size() < targetUnits; ++i) {
+    const std::wstring n = std::to_wstring(i);
+    if (i % 10 == 0) {
+      text += L"<LIST ID=\"List" + n + L"\" x=\"0\" y=\"" + n + L"\" Width=\"720\" Height=\"300\" Visible=\"1\" "
+              L"Enable=\"1\" BackgroundMode=\"0\" BackgroundColor=\"FFFFFF\" ImageSeq=\"-1\" boardSeq=\"7\" "
+              L"count=\"20\" cellHeight=\"100\" viewCount=\"3\">\r\n<LABEL ID=\"Cell" + n + L"\" x=\"5\" y=\"5\" "
+              L"Width=\"100\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"\uc140 " + n + L"\" columnName=\"title\"/>\r\n"
+              L"</LIST>\r\n";
+    } else {
+      text += L"<LABEL ID=\"Label" + n + L"\" x=\"" + n + L"\" y=\"40\" Width=\"75\" Height=\"30\" Visible=\"1\" "
+              L"Enable=\"1\" Text=\"line one&amp;#10;@quot;two@quot; &amp;lt;3\" HorizontalTextAlign=\"1\" "
+              L"VerticalTextAlign=\"1\" FontColor=\"808080\" FontSize=\"16\" BackgroundMode=\"1\" "
+              L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"0\" ellipsize=\"0\" "
+              L"marquee=\"0\"/>\r\n";
+    }
+  }
+  text += L"</UITEMPLATE>\r\n</VERRANE>\r\n";
+  return text;
+}
+
+const std::wstring& ScreenText() {
+  static const std::wstring text = MakeScreenText(1 << 20);
+  return text;
+}
+
+void BM_XmlDocumentParse(benchmark::State& state) {
+  const std::wstring& text = ScreenText();
+  for (auto _ : state) {
+    CXmlDocument doc;
+    benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_XmlDocumentParse)->Unit(benchmark::kMillisecond);
+
+// Walking every component and reading its attributes once parsed.
+void BM_XmlDocumentReadAttributes(benchmark::State& state) {
+  CXmlDocument doc(ScreenText().c_str());
+  for (auto _ : state) {
+    doc.SetDocumentText(ScreenText().c_str());
+    doc.FindChildElement(L"UITEMPLATE");
+    doc.EnterElement();
+    long total = 0;
+    while (doc.FindChildElement(nullptr)) total += static_cast<long>(doc.GetAttribute(L"Text").size());
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_XmlDocumentReadAttributes)->Unit(benchmark::kMillisecond);
+
+#ifdef PELLORA_HAVE_PUGIXML
+void BM_PugixmlParse(benchmark::State& state) {
+  const std::string utf8 = pellora::codepage::WideToUtf8(ScreenText());
+  for (auto _ : state) {
+    pugi::xml_document doc;
+    benchmark::DoNotOptimize(doc.load_buffer(utf8.data(), utf8.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(utf8.size()));
+}
+BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);
+
+// Both parsers in turn on the same document; "ratio" is ours over pugixml's.
+void BM_ParseRatioToPugixml(benchmark::State& state) {
+  const std::wstring& text = ScreenText();
+  const std::string utf8 = pellora::codepage::WideToUtf8(text);
+  double ours = 0, theirs = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    {
+      CXmlDocument doc;
+      benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
+    }
+    auto t1 = std::chrono::steady_clock::now();
+    {
+      pugi::xml_document doc;
+      benchmark::DoNotOptimize(doc.load_buffer(utf8.data(), utf8.size()));
+    }
+    auto t2 = std::chrono::steady_clock::now();
+    ours += std::chrono::duration<double>(t1 - t0).count();
+    theirs += std::chrono::duration<double>(t2 - t1).count();
+  }
+  state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+  state.counters["pugixml_ms"] = theirs * 1000 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(BM_ParseRatioToPugixml)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace

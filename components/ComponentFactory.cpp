@@ -1,0 +1,68 @@
+#include "components/ComponentFactory.h"
+
+#include <new>
+#include <typeinfo>
+
+#include "components/ComponentClasses.h"
+
+namespace {
+
+template <class T>
+bool IsExactly(const CUIComponent* component) {
+  return typeid(*component) == typeid(T);
+}
+
+// The members a palette kind presets on the object of its class.
+void ApplyPreset(int kind, CUIComponent* component) {
+  switch (kind) {
+    case UI_BADGEBUTTON: static_cast<CUIBadgeButton*>(component)->badge = L"1"; break;
+    case UI_BADGELABEL: static_cast<CUIBadgeLabel*>(component)->badge = L"1"; break;
+    case UI_SHADOWLABEL: static_cast<CUILabel*>(component)->shadow = 1; break;
+    case UI_ELLIPSIZELABEL: static_cast<CUILabel*>(component)->ellipsize = L"1"; break;
+    case UI_MARQUEELABEL: static_cast<CUILabel*>(component)->marquee = L"1"; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+CUIComponent* NewComponentOfKind(int type, int x, int y, int width, int height) {
+  CUIComponent* component = nullptr;
+  try {
+    VisitComponentClass(type, [&]<class T>() { component = new T(x, y, width, height); });
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return component;
+}
+
+CUIComponent* CreateComponent(int kind, int x, int y, int screenWidth, int screenHeight) {
+  const UIComponentKind* row = FindComponentKind(kind);
+  if (!row || row->classType < 0) return nullptr;
+  CUIComponent* component = NewComponentOfKind(row->classType, x, y, row->newWidth, row->newHeight);
+  if (component) ApplyPreset(kind, component);
+  return component;
+}
+
+int GetComponentObjectSize(const CUIComponent* component) {
+  if (!component) return 0;
+  int size = 0;
+  VisitComponentClass(component->type, [&]<class T>() {
+    if (IsExactly<T>(component)) size = static_cast<int>(sizeof(T));
+  });
+  return size;
+}
+
+CUIComponent* CloneComponent(const CUIComponent* source) {
+  if (!source) return nullptr;
+  CUIComponent* copy = nullptr;
+  try {
+    VisitComponentClass(source->type, [&]<class T>() {
+      // The type field must name the object's own class.
+      if (IsExactly<T>(source)) copy = new T(static_cast<const T&>(*source));
+    });
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return copy;
+}

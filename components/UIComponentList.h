@@ -1,0 +1,52 @@
+// The components of one open screen: the top level in z-order (index 0 at
+// the bottom, the last on top), the component hit last, the selected count,
+// and the unique IDs of the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "components/UIComponent.h"
+
+class CUIComponentList {
+ public:
+  CUIComponentList() = default;
+  ~CUIComponentList();
+  CUIComponentList(const CUIComponentList&) = delete;
+  CUIComponentList& operator=(const CUIComponentList&) = delete;
+
+  // Names the component and appends it on top; FALSE for null. Owns it then.
+  BOOL Add(CUIComponent* component, BOOL keepId);
+  // keepId and a non-empty ID: kept. Else the first free "<prefix><n>".
+  void SetComponentID(CUIComponent* component, BOOL keepId);
+  // No top-level component and no cell has this ID (without case).
+  BOOL IsIdUnique(const std::wstring& id) const;
+  // Draws every top-level component in order for that canvas (null: nothing).
+  void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context);
+
+  // Design pixels of the screen. Only the left Ctrl key keeps the selection.
+  BOOL SelectAtPoint(int x, int y);
+  CUIComponent* FindListAtPoint(int x, int y);
+  CUIComponent* GetTopmostAtPoint(int x, int y) const;
+  void ClearSelection();
+  int CountSelected();
+  int CountSelectedChildren() const;
+  CUIComponent* GetFirstSelected() const;
+  CUIComponent* GetAt(int index) const;
+  int IndexOfId(const std::wstring& id) const;
+  int GetCount() const { return static_cast<int>(components.size()); }
+
+  BOOL DeleteSelected();
+  void DeleteAll();
+  // toBack 1: to index 0; 0: to the top. One selected component per call.
+  void MoveSelectedZOrder(BOOL toBack);
+  // Keeps the components below the status bar of height top.
+  void FitToScreen(int top);
+  void ResetClipboardIndex();
+
+  std::vector<CUIComponent*> components;  // owned
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int currentIndex = 0;
+  int selectedCount = 0;
+};

@@ -1,0 +1,35 @@
+#include "platform/gfx/Font.h"
+
+#include <pango/pango.h>
+
+#include "platform/codepage.h"
+
+namespace pellora::gfx {
+
+Font::Font(const std::wstring& family, float pixelSize, FontStyle style)
+    : m_family(family), m_size(pixelSize), m_style(style) {
+  if (!(pixelSize > 0)) {
+    m_status = Status::InvalidParameter;
+    m_size = 1;
+  }
+  m_description = pango_font_description_new();
+  pango_font_description_set_family(m_description, codepage::WideToUtf8(m_family).c_str());
+  // Absolute sizes are device units: the size is in pixels whatever the
+  // resolution of the surface.
+  pango_font_description_set_absolute_size(m_description, static_cast<double>(m_size) * PANGO_SCALE);
+  bool bold = style == FontStyle::Bold || style == FontStyle::BoldItalic;
+  bool italic = style == FontStyle::Italic || style == FontStyle::BoldItalic;
+  pango_font_description_set_weight(m_description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(m_description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+}
+
+Font::Font(const Font& other)
+    : m_family(other.m_family),
+      m_size(other.m_size),
+      m_style(other.m_style),
+      m_status(other.m_status),
+      m_description(pango_font_description_copy(other.m_description)) {}
+
+Font::~Font() { pango_font_description_free(m_description); }
+
+}  // namespace pellora::gfx

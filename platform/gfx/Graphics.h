@@ -1,0 +1,69 @@
+// Drawing onto a Cairo context, in the manner the component code expects:
+// integer rectangles in device pixels, a world transform that is moved and
+// reset, outlines that cover the pixels from left to left + width inclusive.
+#pragma once
+
+#include <string>
+
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/SolidBrush.h"
+#include "platform/gfx/StringFormat.h"
+#include "platform/gfx/Types.h"
+
+typedef struct _cairo cairo_t;
+
+namespace pellora::gfx {
+
+class Graphics {
+ public:
+  // Draws on cr (not owned). The transform cr has now is the one that
+  // ResetTransform returns to; it is restored when the Graphics goes.
+  explicit Graphics(cairo_t* cr);
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  cairo_t* Context() const { return m_cr; }
+
+  // World transform: a translation on top of the initial transform.
+  void TranslateTransform(int dx, int dy);
+  void ResetTransform();
+  Point GetTranslation() const { return m_translation; }
+
+  Status FillRectangle(const SolidBrush& brush, const Rect& rect);
+  Status DrawRectangle(const Pen& pen, const Rect& rect);
+  Status FillRoundedRectangle(const SolidBrush& brush, const Rect& rect, int radius);
+  Status DrawRoundedRectangle(const Pen& pen, const Rect& rect, int radius);
+  Status FillEllipse(const SolidBrush& brush, const Rect& rect);
+  Status DrawEllipse(const Pen& pen, const Rect& rect);
+  Status DrawLine(const Pen& pen, Point from, Point to);
+  // Angles in degrees, clockwise from the positive x axis, on the ellipse
+  // inscribed in rect.
+  Status DrawArc(const Pen& pen, const Rect& rect, float startAngle, float sweepAngle);
+
+  // The text laid out in rect as the format says, clipped to rect.
+  Status DrawString(const std::wstring& text, const Font& font, const SolidBrush& brush, const Rect& rect,
+                    const StringFormat& format);
+  // The size of the text laid out in a box layoutWidth wide (-1: no limit).
+  Status MeasureString(const std::wstring& text, const Font& font, int layoutWidth, const StringFormat& format,
+                       int* width, int* height);
+
+  // The whole picture stretched into dest.
+  Status DrawImage(const Image& image, const Rect& dest);
+  // The part src of the picture (its pixels) stretched into dest.
+  Status DrawImage(const Image& image, const Rect& dest, const Rect& src);
+
+ private:
+  void ApplyTransform();
+  void SetSource(Color color);
+  void PreparePen(const Pen& pen);
+  double PenOffset(const Pen& pen) const;
+
+  cairo_t* m_cr;
+  double m_initial[6];
+  Point m_translation;
+};
+
+}  // namespace pellora::gfx

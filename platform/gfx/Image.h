@@ -1,0 +1,47 @@
+// A picture decoded once into a Cairo surface. Only PNG, JPEG, GIF and BMP
+// are accepted, and their declared size is checked before decoding.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/gfx/Types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace pellora::gfx {
+
+class Image {
+ public:
+  // Pictures larger than this on either side, or in area, are refused.
+  static constexpr int kMaxSide = 8192;
+  static constexpr long long kMaxPixels = 24LL * 1000 * 1000;
+
+  // Decodes the bytes; null on failure, with the reason in *status.
+  static std::unique_ptr<Image> FromMemory(std::span<const unsigned char> bytes, Status* status = nullptr);
+  // A picture of the given size filled with one colour (tests, placeholders).
+  static std::unique_ptr<Image> Filled(int width, int height, Color color);
+
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  // A copy in which every pixel of the key colour (its alpha ignored) is
+  // fully transparent.
+  std::unique_ptr<Image> WithColorKey(Color key) const;
+
+  int GetWidth() const { return m_width; }
+  int GetHeight() const { return m_height; }
+  // ARGB32, premultiplied; owned by the image.
+  cairo_surface_t* Surface() const { return m_surface; }
+  // The colour of one pixel, unpremultiplied (tests); 0 outside.
+  Color GetPixel(int x, int y) const;
+
+ private:
+  explicit Image(cairo_surface_t* surface);
+  cairo_surface_t* m_surface;
+  int m_width;
+  int m_height;
+};
+
+}  // namespace pellora::gfx

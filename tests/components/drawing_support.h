@@ -1,0 +1,47 @@
+// What the component drawing tests share: an image list the test fills, a
+// memory canvas, and pictures of one colour.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "components/ComponentImageSource.h"
+#include "components/DrawContext.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Surface.h"
+
+// Installs itself as the components' image source for its lifetime.
+class FakeImageSource : public ComponentImageSource {
+ public:
+  FakeImageSource();
+  ~FakeImageSource() override;
+  bool HasImageList() const override { return loaded; }
+  std::optional<std::span<const unsigned char>> FindImageData(int seq) const override;
+
+  bool loaded = true;
+  std::map<int, std::vector<unsigned char>> images;
+};
+
+// PNG bytes of a width x height picture of one colour.
+std::vector<unsigned char> SolidPng(int width, int height, pellora::gfx::Color color);
+
+// A white canvas of the given size with a Graphics on it.
+struct TestCanvas {
+  TestCanvas(int width, int height);
+  pellora::gfx::Surface surface;
+  pellora::gfx::Graphics graphics;
+  // The box of everything drawn (not white) in area, as inclusive edges.
+  struct Box {
+    int left, top, right, bottom;
+    bool empty;
+  };
+  Box Drawn(pellora::gfx::Rect area = {0, 0, 1 << 20, 1 << 20}) const;
+};
+
+constexpr pellora::gfx::Color kWhite{0xFFFFFFFF};
+
+namespace pellora::gfx {
+// Colours print as 0xAARRGGBB in failure messages.
+void PrintTo(const Color& color, std::ostream* os);
+}  // namespace pellora::gfx

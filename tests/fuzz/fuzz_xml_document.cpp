@@ -1,0 +1,76 @@
+// Hostile text through the parser, then every element visited, read and
+// edited: nothing may read outside the text or the index, and on a well
+// formed text every edit must leave the index a fresh parse would build.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "xml/XmlDocument.h"
+
+namespace {
+
+// Bytes are units; a byte of 0xF0 or more joins the next one into a wide
+// unit, so names and texts beyond ASCII are reached too.
+std::wstring ToUnits(const uint8_t* data, size_t size) {
+  std::wstring text;
+  text.reserve(size);
+  for (size_t i = 0; i < size; ++i) {
+    wchar_t unit = data[i];
+    if (data[i] >= 0xF0 && i + 1 < size) {
+      unit = static_cast<wchar_t>(((data[i] & 0x0F) << 16 | data[i + 1] << 8 | 0x80) & 0x1FFFFF);
+      ++i;
+    }
+    if (unit == 0) unit = L' ';
+    text.push_back(unit);
+  }
+  return text;
+}
+
+bool SameIndex(const CXmlDocument& a, const CXmlDocument& b, int pa, int pb) {
+  const XmlElementRecord* x = a.GetRecord(pa);
+  const XmlElementRecord* y = b.GetRecord(pb);
+  if (!x || !y) return x == y;
+  if (pa != 0 && (x->start != y->start || x->length != y->length || x->startTagLength != y->startTagLength ||
+                  x->endTagLength != y->endTagLength || x->level != y->level))
+    return false;
+  int ca = x->firstChild, cb = y->firstChild;
+  while (ca && cb) {
+    if (!SameIndex(a, b, ca, cb)) return false;
+    ca = a.GetRecord(ca)->nextSibling;
+    cb = b.GetRecord(cb)->nextSibling;
+  }
+  return ca == cb;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::wstring text = ToUnits(data, size);
+  CXmlDocument doc;
+  const bool wellFormed = doc.SetDocumentText(text.c_str());
+  int steps = 0;
+  // Depth first over the whole index through the navigation operations.
+  while (steps++ < 4000) {
+    if (doc.FindChildElement(nullptr)) {
+      (void)doc.GetTextAt(doc.GetChildPosition());
+      if (!doc.EnterElement()) std::abort();
+      (void)doc.GetElementName();
+      (void)doc.GetElementText();
+      (void)doc.GetAttribute(L"ID");
+      (void)doc.GetAttribute(L"a");
+      if (wellFormed && steps % 3 == 0) {
+        doc.SetAttribute(L"ID", L"<\"&'>");
+        doc.SetAttributeInt(L"n", steps);
+        doc.AddElement(L"x", steps % 2 ? L"t" : nullptr, XML_ADD_CHILD);
+      }
+    } else if (!doc.LeaveElement()) {
+      if (!doc.FindElement(nullptr)) break;
+    }
+  }
+  if (wellFormed) {
+    CXmlDocument fresh(doc.GetDocumentText().c_str());
+    if (!SameIndex(doc, fresh, 0, 0)) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,82 @@
+#include "xml/XmlAttributeScan.h"
+
+#include "xml/XmlNodeScanner.h"
+
+namespace {
+
+bool EndsTagName(wchar_t c) {
+  if (IsXmlSpace(c)) return true;
+  switch (c) {
+    case L'!': case L'"': case L'\'': case L'/': case L';': case L'<':
+    case L'=': case L'>': case L'?': case L'\\':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool EndsAttributeName(wchar_t c) {
+  return IsXmlSpace(c) || c == L'=' || c == L'/' || c == L'>' || c == L'?' || c == L'"' || c == L'\'';
+}
+
+}  // namespace
+
+XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name) {
+  XmlAttributeSpan span;
+  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
+  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > text.size()) return span;
+  int p = tagStart + 1;
+  while (p < end && !EndsTagName(text[p])) ++p;
+  auto skipSpace = [&] {
+    while (p < end && IsXmlSpace(text[p])) ++p;
+  };
+  for (;;) {
+    skipSpace();
+    if (p >= end) return span;
+    const wchar_t c = text[p];
+    if (c == L'/' || c == L'>' || c == L'?') return span;
+    if (c == L'"' || c == L'\'') {
+      int q = p + 1;
+      while (q < end && text[q] != c) ++q;
+      p = q + 1;
+      continue;
+    }
+    if (c == L'=') {
+      ++p;
+      continue;
+    }
+    const int nameStart = p;
+    while (p < end && !EndsAttributeName(text[p])) ++p;
+    const std::wstring_view tokenName = text.substr(static_cast<size_t>(nameStart), static_cast<size_t>(p - nameStart));
+    XmlAttributeSpan here;
+    here.nameEnd = p;
+    skipSpace();
+    if (p < end && text[p] == L'=') {
+      ++p;
+      skipSpace();
+      if (p < end && (text[p] == L'"' || text[p] == L'\'')) {
+        const wchar_t quote = text[p];
+        int q = p + 1;
+        while (q < end - 1 && text[q] != quote) ++q;
+        here.hasValue = true;
+        here.tokenStart = p;
+        here.valueStart = p + 1;
+        here.valueLength = q - (p + 1);
+        p = (q < end - 1) ? q + 1 : q;
+        here.tokenLength = p - here.tokenStart;
+      } else if (p < end - 1) {
+        const int valueStart = p;
+        while (p < end - 1 && !IsXmlSpace(text[p])) ++p;
+        here.hasValue = true;
+        here.tokenStart = here.valueStart = valueStart;
+        here.tokenLength = here.valueLength = p - valueStart;
+      }
+    } else {
+      // No "=": the attribute has no value; the next token is read anew.
+    }
+    if (tokenName == name) {
+      here.found = true;
+      return here;
+    }
+  }
+}

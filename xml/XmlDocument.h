@@ -1,0 +1,136 @@
+// The program's own XML document: one wide text, and beside it an index of
+// the elements built by one parse, so that navigation and reading never scan
+// the text from the start again and every edit keeps the index true without
+// a new parse.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One indexed element. Offsets and lengths are in units of the document text.
+struct XmlElementRecord {
+  int start = 0;           // offset of the "<" of the start tag
+  int length = 0;          // whole element; the start tag alone when empty or unended
+  int startTagLength = 0;  // full-width fields: a long tag or deep nesting in
+  int endTagLength = 0;    // a downloaded document must not corrupt the index
+  int level = 0;           // root element 0, its children 1 ...
+  unsigned flags = 0;
+  int parent = 0;        // 0: the top level
+  int firstChild = 0;    // 0: none
+  int nextSibling = 0;   // 0: the last
+  int prevSibling = 0;   // the first child's is the last child
+};
+
+// Flags of a record.
+constexpr unsigned XML_FIRST_CHILD = 0x80000;
+constexpr unsigned XML_UNENDED = 0x100000;
+constexpr unsigned XML_PROBLEM_INSIDE = 0x200000;
+constexpr unsigned XML_DOCUMENT_PROBLEM = 0x800000;  // root record only
+
+// Flags of AddElement.
+constexpr int XML_ADD_SIBLING = 0;
+constexpr int XML_ADD_NO_BREAKS = 2;
+constexpr int XML_ADD_CHILD = 0x4000;
+
+// Which attributes a problem record gets (AppendParseResult).
+constexpr int XML_RESULT_TAGNAME = 1;  // data as "tagname"
+constexpr int XML_RESULT_TYPE = 2;     // data as "type"
+constexpr int XML_RESULT_OFFSET = 4;
+constexpr int XML_RESULT_OFFSET2 = 8;
+
+// Elements nested deeper than this are recorded as a problem and left out.
+constexpr int XML_MAX_NESTING = 1000;
+
+class CXmlDocument {
+ public:
+  explicit CXmlDocument(const wchar_t* text = nullptr);
+  virtual ~CXmlDocument();
+  CXmlDocument(const CXmlDocument&) = delete;
+  CXmlDocument& operator=(const CXmlDocument&) = delete;
+
+  // Replaces the text (null: the empty text, index storage released),
+  // empties the result and builds the index; true when well formed.
+  bool SetDocumentText(const wchar_t* text);
+  // Indexes the current text; no position is current afterwards. True when
+  // no problem was met and there is exactly one root element.
+  bool BuildElementIndex();
+  // Appends one problem record to the result text.
+  void AppendParseResult(const wchar_t* name, const wchar_t* data, int kindFlags, int offset, int offset2);
+
+  // Compares length units of text with other (which may be shorter); with
+  // ignoreCase, a-z fold to A-Z until the first equal unit of 128 or more.
+  // 0 when equal, else the difference of the first differing units.
+  static int CompareText(const wchar_t* text, int length, std::wstring_view other, bool ignoreCase);
+  // Replaces oldLength units at offset by newText; false (nothing changed)
+  // when the span lies outside the text or the result would not fit an int.
+  static bool ReplaceSpan(std::wstring& document, int offset, int oldLength, std::wstring_view newText);
+
+  // Moving.
+  bool FindElement(const wchar_t* name = nullptr);
+  bool FindChildElement(const wchar_t* name = nullptr);
+  bool EnterElement();
+  bool LeaveElement();
+
+  // Reading.
+  std::wstring GetElementName() const;
+  std::wstring GetElementText() const;
+  std::wstring GetTextAt(int position) const;
+  std::wstring GetAttribute(const wchar_t* name) const;
+
+  // Editing.
+  bool SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value);
+  bool SetAttribute(const wchar_t* name, std::wstring value);
+  bool SetAttributeInt(const wchar_t* name, int value);
+  bool AddElement(const wchar_t* name, const wchar_t* text = nullptr, int flags = XML_ADD_SIBLING);
+
+  // State.
+  const std::wstring& GetDocumentText() const { return m_strDocument; }
+  const std::wstring& GetParseResult() const { return m_strResult; }
+  int GetParentPosition() const { return m_nParentPos; }
+  int GetCurrentPosition() const { return m_nCurrentPos; }
+  int GetChildPosition() const { return m_nChildPos; }
+  int GetRecordCount() const { return m_nFreePos; }  // record 0 included
+  // The record at a position (0 is the root record); null outside the index.
+  const XmlElementRecord* GetRecord(int position) const;
+
+ protected:
+  std::wstring m_strDocument;
+  std::wstring m_strResult;
+
+ private:
+  XmlElementRecord& Rec(int position);
+  const XmlElementRecord& Rec(int position) const;
+  bool IsValidPosition(int position) const;
+  void ReserveRecords(int count);
+  void ReleaseIndex();
+  int NewRecord();
+  void LinkLastChild(int parent, int position);
+  void LinkAfter(int sibling, int position);
+  int LastChild(int parent) const;
+  void UnendOpenElements(const std::vector<int>& open, size_t from, int cutOffset);
+  void AssignLevels();
+  // The tag name of a record by the reading rule, and by the parser's rule.
+  std::wstring_view NameOf(int position) const;
+  std::wstring_view ParsedNameOf(int position) const;
+  bool NameMatches(int position, const wchar_t* name) const;
+  int FindSibling(int from, const wchar_t* name) const;
+  // Moves starts and lengths after text was replaced at offset: records
+  // starting at or after offset + oldLength move by delta, the element
+  // holding the edit and its ancestors grow by it.
+  void ShiftAfterEdit(int holder, int offset, int oldLength, int delta, int exclude);
+  bool EditText(int holder, int offset, int oldLength, std::wstring_view newText, int exclude);
+
+  int m_nParentPos = 0;
+  int m_nCurrentPos = 0;
+  int m_nChildPos = 0;
+  int m_nFreePos = 1;
+  int m_nNodeType = 0;
+  int m_nNodeOffset = 0;
+  int m_nNodeLength = 0;
+  int m_nDocFlags = 0;
+  // Segments of 65536 records; position = segment << 16 | index.
+  std::vector<std::unique_ptr<XmlElementRecord[]>> m_segments;
+  int m_nCapacity = 0;
+};

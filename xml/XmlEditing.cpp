@@ -1,0 +1,175 @@
+// Setting attributes and adding elements: each edit replaces one span of the
+// text and moves the records behind it, so the index stays true unparsed.
+#include <string>
+
+#include "components/text/TextFunctions.h"
+#include "xml/XmlAttributeScan.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlNodeScanner.h"
+
+void CXmlDocument::ShiftAfterEdit(int holder, int offset, int oldLength, int delta, int exclude) {
+  if (delta == 0) return;
+  const int moved = offset + oldLength;
+  for (int position = 1; position < m_nFreePos; ++position) {
+    if (position == exclude) continue;
+    XmlElementRecord& r = Rec(position);
+    if (r.start >= moved) r.start += delta;
+  }
+  for (int p = holder; p != 0; p = Rec(p).parent) Rec(p).length += delta;
+  Rec(0).length += delta;
+}
+
+bool CXmlDocument::EditText(int holder, int offset, int oldLength, std::wstring_view newText, int exclude) {
+  if (!ReplaceSpan(m_strDocument, offset, oldLength, newText)) return false;
+  ShiftAfterEdit(holder, offset, oldLength, static_cast<int>(newText.size()) - oldLength, exclude);
+  return true;
+}
+
+bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value) {
+  if (position <= 0 || !IsValidPosition(position) || !name || !*name) return false;
+  const XmlElementRecord& r = Rec(position);
+  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name);
+  const std::wstring quoted = L"\"" + value + L"\"";
+  int offset, oldLength;
+  std::wstring insert;
+  if (span.found && span.hasValue) {
+    offset = span.tokenStart;
+    oldLength = span.tokenLength;
+    insert = quoted;
+  } else if (span.found) {
+    offset = span.nameEnd;
+    oldLength = 0;
+    insert = L"=" + quoted;
+  } else {
+    // Before the "/>" of an empty element, else before the ">".
+    const bool empty = r.length == r.startTagLength && !(r.flags & XML_UNENDED) && r.startTagLength >= 3 &&
+                       m_strDocument[static_cast<size_t>(r.start + r.startTagLength - 2)] == L'/';
+    offset = r.start + r.startTagLength - (empty ? 2 : 1);
+    oldLength = 0;
+    insert = L" " + std::wstring(name) + L"=" + quoted;
+  }
+  const int delta = static_cast<int>(insert.size()) - oldLength;
+  if (!EditText(position, offset, oldLength, insert, 0)) return false;
+  Rec(position).startTagLength += delta;
+  return true;
+}
+
+bool CXmlDocument::SetAttribute(const wchar_t* name, std::wstring value) {
+  XmlEscape(value);
+  return SetAttributeRaw(m_nCurrentPos, name, value);
+}
+
+bool CXmlDocument::SetAttributeInt(const wchar_t* name, int value) {
+  return SetAttributeRaw(m_nCurrentPos, name, std::to_wstring(value));
+}
+
+bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* text, int flags) {
+  if (!name || !*name) return false;
+  const bool asChild = (flags & XML_ADD_CHILD) != 0;
+  const std::wstring lineBreak = (flags & XML_ADD_NO_BREAKS) ? L"" : L"\r\n";
+  int parent, sibling;
+  if (asChild) {
+    if (!m_nCurrentPos) return false;
+    parent = m_nCurrentPos;
+    sibling = m_nChildPos;
+  } else {
+    parent = m_nParentPos;
+    sibling = m_nCurrentPos;
+  }
+  const std::wstring tagName(name);
+  std::wstring element;
+  int startTagLength, endTagLength = 0;
+  if (!text || !*text) {
+    element = L"<" + tagName + L"/>";
+    startTagLength = static_cast<int>(element.size());
+  } else {
+    element = L"<" + tagName + L">";
+    startTagLength = static_cast<int>(element.size());
+    element += text;
+    element += L"</" + tagName + L">";
+    endTagLength = static_cast<int>(tagName.size()) + 3;
+  }
+  const int elementLength = static_cast<int>(element.size());
+  const int textLength = static_cast<int>(m_strDocument.size());
+
+  int after = sibling ? sibling : LastChild(parent);
+  int offset, oldLength = 0, elementOffset;  // elementOffset: where in the insert the element begins
+  std::wstring insert;
+  // Parent changes when it gets its first child: a new end tag.
+  int parentStartTagDelta = 0, parentEndTagLength = -1;
+  if (!asChild && parent == 0 && sibling == 0) {
+    offset = textLength;
+    insert = element + lineBreak;
+    elementOffset = 0;
+  } else if (after) {
+    const XmlElementRecord& s = Rec(after);
+    offset = s.start + s.length;
+    // Behind white space that runs up to a "<" or to the end of the text.
+    int p = offset;
+    while (p < textLength && IsXmlSpace(m_strDocument[static_cast<size_t>(p)])) ++p;
+    if (p >= textLength || m_strDocument[static_cast<size_t>(p)] == L'<') offset = p;
+    insert = element + lineBreak;
+    elementOffset = 0;
+  } else {
+    const XmlElementRecord& p = Rec(parent);
+    const std::wstring parentName(ParsedNameOf(parent));
+    const int tagEnd = p.start + p.startTagLength;
+    if (p.length == p.startTagLength) {
+      const bool empty = !(p.flags & XML_UNENDED) && p.startTagLength >= 3 &&
+                         m_strDocument[static_cast<size_t>(tagEnd - 2)] == L'/';
+      if (empty) {
+        // "<P/>" becomes "<P>", the new element, "</P>".
+        offset = tagEnd - 2;
+        oldLength = 2;
+        insert = L">" + lineBreak;
+        parentStartTagDelta = -1;
+      } else {
+        // An unended parent gets its end tag behind the new child.
+        offset = tagEnd;
+        insert = lineBreak;
+      }
+      elementOffset = static_cast<int>(insert.size());
+      insert += element + lineBreak + L"</" + parentName + L">";
+      parentEndTagLength = static_cast<int>(parentName.size()) + 3;
+    } else if (p.startTagLength + p.endTagLength == p.length) {
+      offset = tagEnd;
+      insert = lineBreak;
+      elementOffset = static_cast<int>(insert.size());
+      insert += element + lineBreak;
+    } else {
+      offset = p.start + p.length - p.endTagLength;
+      insert = element + lineBreak;
+      elementOffset = 0;
+    }
+  }
+
+  const int position = NewRecord();
+  {
+    XmlElementRecord& r = Rec(position);
+    r.start = offset + elementOffset;
+    r.startTagLength = startTagLength;
+    r.endTagLength = endTagLength;
+    r.length = elementLength;
+    r.level = parent == 0 ? 0 : Rec(parent).level + 1;
+  }
+  if (!EditText(parent, offset, oldLength, insert, position)) {
+    --m_nFreePos;
+    return false;
+  }
+  if (after) LinkAfter(after, position);
+  else LinkLastChild(parent, position);
+  if (parentEndTagLength >= 0) {
+    XmlElementRecord& p = Rec(parent);
+    p.startTagLength += parentStartTagDelta;
+    p.endTagLength = parentEndTagLength;
+    p.flags &= ~XML_UNENDED;
+  }
+  if (asChild) {
+    m_nChildPos = position;
+  } else {
+    m_nCurrentPos = position;
+    m_nChildPos = 0;
+    m_nNodeType = 1;
+  }
+  return true;
+}

@@ -1,0 +1,14 @@
+// The entity decoder of text nodes and attribute values: character
+// references and the named character entities of HTML 4.01 plus "apos".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Decodes every reference it knows; an unknown or invalid one keeps its "&"
+// as written. White space is kept as it is.
+std::wstring DecodeXmlEntities(std::wstring_view text);
+// The character of a named entity; 0 when the name is unknown. An exact
+// name wins; otherwise case is ignored and, of two names that differ only in
+// case, the one written with a capital letter is taken.
+char32_t FindXmlEntity(std::wstring_view name);

@@ -1,0 +1,131 @@
+// Moving among the indexed elements and reading names, texts and attributes.
+#include <cwchar>
+
+#include "components/text/TextFunctions.h"
+#include "xml/XmlAttributeScan.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlEntities.h"
+#include "xml/XmlNodeScanner.h"
+
+namespace {
+
+bool IsNameEnd(wchar_t c) {
+  if (IsXmlSpace(c)) return true;
+  switch (c) {
+    case L'!': case L'"': case L'\'': case L'/': case L';': case L'<':
+    case L'=': case L'>': case L'?': case L'\\':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::wstring_view CXmlDocument::NameOf(int position) const {
+  const XmlElementRecord& r = Rec(position);
+  const std::wstring_view text(m_strDocument);
+  const size_t begin = static_cast<size_t>(r.start) + 1;
+  const size_t end = static_cast<size_t>(r.start) + static_cast<size_t>(r.startTagLength);
+  size_t p = begin;
+  while (p < end && !IsNameEnd(text[p])) ++p;
+  return text.substr(begin, p - begin);
+}
+
+bool CXmlDocument::NameMatches(int position, const wchar_t* name) const {
+  if (!name || !*name) return true;
+  return NameOf(position) == std::wstring_view(name);
+}
+
+int CXmlDocument::FindSibling(int from, const wchar_t* name) const {
+  for (int p = from; p != 0; p = Rec(p).nextSibling)
+    if (NameMatches(p, name)) return p;
+  return 0;
+}
+
+bool CXmlDocument::FindElement(const wchar_t* name) {
+  if (m_nFreePos <= 1) return false;
+  const int from = m_nCurrentPos ? Rec(m_nCurrentPos).nextSibling : Rec(m_nParentPos).firstChild;
+  const int found = FindSibling(from, name);
+  if (!found) return false;
+  m_nCurrentPos = found;
+  m_nChildPos = 0;
+  m_nNodeType = 1;
+  return true;
+}
+
+bool CXmlDocument::FindChildElement(const wchar_t* name) {
+  if (!m_nCurrentPos && !FindElement(nullptr)) return false;
+  const int from = m_nChildPos ? Rec(m_nChildPos).nextSibling : Rec(m_nCurrentPos).firstChild;
+  const int found = FindSibling(from, name);
+  if (!found) return false;
+  m_nChildPos = found;
+  m_nParentPos = Rec(m_nCurrentPos).parent;
+  return true;
+}
+
+bool CXmlDocument::EnterElement() {
+  if (!m_nCurrentPos) return false;
+  m_nParentPos = m_nCurrentPos;
+  m_nCurrentPos = m_nChildPos;
+  m_nChildPos = 0;
+  m_nNodeType = m_nCurrentPos ? 1 : 0;
+  return true;
+}
+
+bool CXmlDocument::LeaveElement() {
+  if (!m_nParentPos) return false;
+  m_nChildPos = m_nCurrentPos;
+  m_nCurrentPos = m_nParentPos;
+  m_nParentPos = Rec(m_nCurrentPos).parent;
+  m_nNodeType = 1;
+  return true;
+}
+
+std::wstring CXmlDocument::GetElementName() const {
+  if (!m_nCurrentPos) return {};
+  return std::wstring(NameOf(m_nCurrentPos));
+}
+
+std::wstring CXmlDocument::GetElementText() const { return m_nCurrentPos ? GetTextAt(m_nCurrentPos) : std::wstring(); }
+
+std::wstring CXmlDocument::GetTextAt(int position) const {
+  if (position <= 0 || !IsValidPosition(position)) return {};
+  const XmlElementRecord& r = Rec(position);
+  if (r.length <= r.startTagLength || r.firstChild != 0) return {};
+  const int begin = r.start + r.startTagLength;
+  const int end = r.start + r.length - r.endTagLength;
+  if (end <= begin) return {};
+  const std::wstring_view text(m_strDocument);
+  const std::wstring_view content = text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
+  if (content.find(L'<') == std::wstring_view::npos) return DecodeXmlEntities(content);
+  std::wstring out;
+  XmlNodeScanner scanner(text, begin, end);
+  for (XmlNode node = scanner.Next(); node.type != XML_NODE_DOCUMENT_END; node = scanner.Next()) {
+    if (node.type == XML_NODE_TEXT) {
+      out += DecodeXmlEntities(text.substr(static_cast<size_t>(node.start), static_cast<size_t>(node.end - node.start)));
+    } else if (node.type == XML_NODE_CDATA) {
+      // Without "<![CDATA[" and "]]>"; a short marker is taken as it is.
+      int from = node.start + 9, to = node.end - 3;
+      if (from > to) from = to = node.start + 2;
+      out.append(text.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
+    }
+  }
+  return out;
+}
+
+std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
+  if (!m_nCurrentPos || !name) return {};
+  const XmlElementRecord& r = Rec(m_nCurrentPos);
+  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name);
+  if (!span.found) return {};
+  std::wstring value = DecodeXmlEntities(
+      std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength)));
+  // The stored pairing is undone after the entities, "&amp;" first.
+  value = ReplaceIfPresent(value, L"&amp;", L"&");
+  value = ReplaceIfPresent(value, L"@quot;", L"\"");
+  value = ReplaceIfPresent(value, L"&apos;", L"'");
+  value = ReplaceIfPresent(value, L"&lt;", L"<");
+  value = ReplaceIfPresent(value, L"&gt;", L">");
+  return value;
+}

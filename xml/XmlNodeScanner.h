@@ -1,0 +1,51 @@
+// Reads an XML text node by node: tags, text, white space, CDATA sections,
+// processing instructions, comments and the document type, and the malformed
+// nodes of damaged input, without ever reading outside its span.
+#pragma once
+
+#include <string_view>
+
+enum XmlNodeType : int {
+  XML_NODE_END_TAG = 0,
+  XML_NODE_ELEMENT = 1,
+  XML_NODE_TEXT = 2,
+  XML_NODE_WHITESPACE = 4,
+  XML_NODE_CDATA = 8,
+  XML_NODE_PROCESSING_INSTRUCTION = 16,
+  XML_NODE_COMMENT = 32,
+  XML_NODE_DOCUMENT_TYPE = 64,
+  XML_NODE_MALFORMED = -1,
+  XML_NODE_DOCUMENT_END = -2,
+};
+
+struct XmlNode {
+  int type = XML_NODE_DOCUMENT_END;
+  int start = 0;  // [start, end) in the text
+  int end = 0;
+  int nameStart = 0;  // tags: the name by the parser's rule
+  int nameLength = 0;
+  bool empty = false;              // a start tag closed by "/>"
+  const wchar_t* problem = nullptr;  // malformed: the problem's name
+  const wchar_t* kind = nullptr;     // unterminated: the kind of node
+};
+
+bool IsXmlSpace(wchar_t c);
+
+class XmlNodeScanner {
+ public:
+  // Scans text[begin, end).
+  XmlNodeScanner(std::wstring_view text, int begin, int end);
+  XmlNode Next();
+
+ private:
+  XmlNode ScanTag(XmlNode node, bool endTag);
+  XmlNode ScanDeclaration(XmlNode node);
+  XmlNode ScanDocumentType(XmlNode node, int from);
+  XmlNode ScanUntil(XmlNode node, int from, std::wstring_view terminator, int type, const wchar_t* kind);
+  XmlNode Malformed(XmlNode node, const wchar_t* problem, int from);
+  XmlNode Unterminated(XmlNode node, const wchar_t* kind);
+
+  std::wstring_view m_text;
+  int m_pos;
+  int m_end;
+};
