@@ -171,6 +171,8 @@ TEST_F(Buttons, EveryButtonKindDrawsTheSameFace) {
     EXPECT_EQ(b->type, kind);
     EXPECT_EQ(b->minWidth, 30);
     EXPECT_EQ(b->minHeight, 30);
+    ASSERT_NE(GetButtonMembers(b.get()), nullptr);
+    EXPECT_EQ(GetButtonMembers(b.get())->disableImageSeq, -1);
     b->Draw(&c.graphics, &at100);
     EXPECT_TRUE(Bluish(c.surface.GetPixel(5, 17)));
   }
