@@ -153,7 +153,7 @@ void Graphics::PreparePen(const Pen& pen) {
     case LineJoin::Round: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND); break;
     default: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER); break;
   }
-  // Dash patterns are multiples of the width, as GDI+ draws them.
+  // Dash patterns are multiples of the width: 3 on 1 off for a dash.
   static const double kDash[] = {3, 1}, kDot[] = {1, 1}, kDashDot[] = {3, 1, 1, 1}, kDashDotDot[] = {3, 1, 1, 1, 1, 1};
   const double* pattern = nullptr;
   int count = 0;
