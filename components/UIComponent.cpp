@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "components/ComponentImageSource.h"
-#include "components/ZOrderMoves.h"
 #include "components/UIComponentList.h"
+#include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/gfx/ResourceImage.h"
 #include "platform/log.h"
