@@ -3,17 +3,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <new>
 #include <thread>
 
 #include "components/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"
+#include "server/DBManagerImageSource.h"
 #include "shell/core/AppGlobals.h"
 
-CDBManager* g_pDBManager = CDBManager::GetInstance();
-
 namespace {
+
+// The program's one record, made by GetInstance.
+CDBManager* g_instance = nullptr;
 
 // Overwrites a secret before its memory is given back.
 void WipeText(std::string& text) {
@@ -31,16 +34,21 @@ auto* FindFirst(List& list, Pred pred) {
 
 }  // namespace
 
+CDBManager* g_pDBManager = CDBManager::GetInstance();
+
 CDBManager* CDBManager::GetInstance() {
-  static CDBManager* instance = nullptr;
-  if (instance) return instance;
+  if (g_instance) return g_instance;
   try {
-    instance = new CDBManager();
+    g_instance = new CDBManager();
+    // The components draw the pictures of the program's one record.
+    static std::unique_ptr<DBManagerImageSource> images;
+    images = std::make_unique<DBManagerImageSource>(*g_instance);
+    SetComponentImageSource(images.get());
   } catch (const std::bad_alloc& e) {
     PLOG(2, "[%s:%d] %s\n", e.what());
     return nullptr;
   }
-  return instance;
+  return g_instance;
 }
 
 CDBManager::CDBManager() = default;
@@ -48,6 +56,10 @@ CDBManager::CDBManager() = default;
 CDBManager::~CDBManager() {
   WipeText(m_loginInfo.password);
   m_bLoggedIn = 0;
+  if (this == g_instance) {
+    SetComponentImageSource(nullptr);
+    g_instance = nullptr;
+  }
 }
 
 void CDBManager::SetServer() {
@@ -71,6 +83,7 @@ int CDBManager::Close() {
   m_uis.clear();
   m_uiResolutions.clear();
   m_images.clear();
+  m_bImageListLoaded = false;
   m_globalVariables.clear();
   m_externalApis.clear();
   m_videos.clear();

@@ -160,6 +160,8 @@ class CDBManager {
   std::vector<int> m_uiResolutions;
   std::vector<DBGlobalVariableInfo> m_globalVariables;
   std::vector<DBResourceImageInfo> m_images;
+  // m_images holds the outcome of a successful listing (empty or not).
+  bool m_bImageListLoaded = false;
   std::vector<DBExternalApiInfo> m_externalApis;
   std::vector<DBResourceVideoInfo> m_videos;
   WorksTable m_works;

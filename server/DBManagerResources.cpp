@@ -41,6 +41,7 @@ std::string FilePath(const std::wstring& path) { return pellora::codepage::WideT
 
 int CDBManager::GetResourceImageList(int projectSeq) {
   m_images.clear();
+  m_bImageListLoaded = false;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;
   dbcalls::Range(1000);
@@ -66,6 +67,7 @@ int CDBManager::GetResourceImageList(int projectSeq) {
     }
     dbcalls::Position(1000);
   }
+  m_bImageListLoaded = true;
   return 1;
 }
 
@@ -177,29 +179,22 @@ int CDBManager::SetResourceVideoSave(const std::string& fileName, const std::str
 }
 
 int CDBManager::SetResourceImageDelete(int resourceSeq, int projectSeq, int resourceNumber) {
-  CDBConnection connection;
-  dbcalls::Range(1000);
   std::string url =
       Format("/API/API_RESOURCE_IMAGE_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pResourceSeq=%d&pResourceNumber=%d",
              m_adminInfo.adminSeq, projectSeq, resourceSeq, resourceNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
+  if (!SendCommand(url, {true, kListPauseMs, false})) return 0;
   if (const DBResourceImageInfo* image = FindImageBySeq(resourceSeq)) {
     std::string file = ResourceFilePath(ImageCacheFolder(GetDataFolder(), projectSeq), resourceSeq, image->url);
     if (!file.empty()) unlink(file.c_str());
   }
-  dbcalls::Position(1000);
-  Pause(kListPauseMs);
   return 1;
 }
 
 int CDBManager::SetResourceVideoDelete(int resourceSeq, int projectSeq, int resourceNumber) {
-  CDBConnection connection;
   std::string url =
       Format("/API/API_RESOURCE_VIDEO_DELETE.asp?pAdminSeq=%d&pProjectSeq=%d&pResourceSeq=%d&pResourceNumber=%d",
              m_adminInfo.adminSeq, projectSeq, resourceSeq, resourceNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  if (Query(connection, url) != 0) return 0;
+  if (!SendCommand(url, {false, 0, false})) return 0;
   if (const DBResourceVideoInfo* video = FindVideoBySeq(resourceSeq)) {
     std::string file = ResourceFilePath(VideoCacheFolder(GetDataFolder(), projectSeq), resourceSeq, video->url);
     if (!file.empty()) unlink(file.c_str());

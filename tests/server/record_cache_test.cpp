@@ -8,6 +8,7 @@
 
 #include "server/DBConnection.h"
 #include "server/DBManager.h"
+#include "server/DBManagerImageSource.h"
 #include "shell/core/AppGlobals.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/TempFolder.h"
@@ -152,6 +153,39 @@ TEST_F(ImageCacheTest, VideoAndTemplateDownloadsTreatNotModifiedAsCurrent) {
   EXPECT_FALSE(record.DownloadTemplateResourceVideo(1, 3, std::wstring(target.begin(), target.end())));
   EXPECT_EQ(record.m_nLastError, DB_FILE_NOT_FOUND);
   EXPECT_TRUE(record.DownloadTemplateResourceVideo(1, 3, std::wstring(target.begin(), target.end())));
+}
+
+TEST_F(ImageCacheTest, ComponentsFindPicturesByResourceNumberOnceListed) {
+  Start({DBReplyBytes(0, ImageRows(2)), FileReply("first"), kNotFound, DBReplyBytes(131)});
+  DBManagerImageSource source(record);
+  EXPECT_FALSE(source.HasImageList());
+  ASSERT_EQ(record.GetResourceImageList(5), 1);
+  EXPECT_TRUE(source.HasImageList());
+  auto first = source.FindImageData(100);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(std::string(first->begin(), first->end()), "first");
+  EXPECT_FALSE(source.FindImageData(12).has_value()) << "a resource seq is not what screens store";
+  auto failed = source.FindImageData(101);
+  ASSERT_TRUE(failed.has_value()) << "listed, but its download failed";
+  EXPECT_TRUE(failed->empty());
+  EXPECT_EQ(record.GetResourceImageList(5), 0);
+  EXPECT_FALSE(source.HasImageList()) << "a failed listing holds no list";
+  record.m_bImageListLoaded = true;
+  record.Close();
+  EXPECT_FALSE(source.HasImageList());
+}
+
+TEST(ImageSource, TheProgramsRecordIsTheComponentsSource) {
+  ASSERT_NE(g_pDBManager, nullptr);
+  ASSERT_NE(GetComponentImageSource(), nullptr);
+  EXPECT_EQ(GetComponentImageSource()->HasImageList(), g_pDBManager->m_bImageListLoaded);
+  // The application deletes its record when it ends.
+  delete g_pDBManager;
+  EXPECT_EQ(GetComponentImageSource(), nullptr);
+  g_pDBManager = CDBManager::GetInstance();
+  ASSERT_NE(g_pDBManager, nullptr);
+  g_pDBManager->m_bImageListLoaded = true;
+  EXPECT_TRUE(GetComponentImageSource()->HasImageList());
 }
 
 TEST_F(ImageCacheTest, DeletingAVideoRemovesItsLocalFile) {

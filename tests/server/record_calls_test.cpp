@@ -367,3 +367,25 @@ TEST(RecordCalls, LongTextsAreKeptWholeAndSentBackWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordCalls, CallsThatNeedARowFailWithoutOne) {
+  ScriptedService service({DBReplyBytes(0), DBReplyBytes(0), DBReplyBytes(0), DBReplyBytes(0)});
+  CDBManager record;
+  SignInForTest(record, service.port());
+  int seq = -1;
+  EXPECT_EQ(record.SetTemplateSave("t", "d", 3, &seq), 0);
+  EXPECT_EQ(seq, -1);
+  EXPECT_EQ(record.m_nLastError, 0);
+  record.m_templateCategories = {{1, L"kept"}};
+  EXPECT_EQ(record.GetTemplateCategoryList(), 0);
+  EXPECT_EQ(record.m_templateCategories.size(), 1u) << "the old list stays";
+  EXPECT_EQ(record.SetProjectCreate("n", "", 1001), 0);
+  EXPECT_TRUE(record.m_projects.empty());
+  EXPECT_EQ(record.SetUICreate("V", "n", "", 0, 0, 1, 2), 0);
+  EXPECT_EQ(record.m_nLastError, DB_NOT_EXIST);
+  EXPECT_EQ(record.SetResourceVideoSave("none.mp4", "n", 1, 1001, "/nonexistent/", ""), 0) << "no file to send";
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "server/DBManagerImageSource.h"
+
+#include "server/DBManager.h"
+
+bool DBManagerImageSource::HasImageList() const { return m_record.m_bImageListLoaded; }
+
+std::optional<std::span<const unsigned char>> DBManagerImageSource::FindImageData(int seq) const {
+  const DBResourceImageInfo* image = m_record.FindImageByNumber(seq);
+  if (!image) return std::nullopt;
+  return std::span<const unsigned char>(image->bytes.data(), image->bytes.size());
+}
