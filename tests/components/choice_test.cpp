@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "components/UIChoices.h"
+#include "tests/components/dash_support.h"
 #include "tests/components/drawing_support.h"
 
 using pellora::gfx::Color;
@@ -117,10 +118,7 @@ TEST_F(Choices, SelectBoxWithoutAPictureDrawsItsStockFaceInABlueGreyFrame) {
   box.Visible = 0;
   canvas.surface.Clear(kScreen);
   box.Draw(&canvas.graphics, &at100);
-  int frame = 0, other = 0;
-  for (int x = 12; x < 158; ++x) (At(x, 10) == kFrame ? frame : other)++;
-  EXPECT_GT(frame, 40);
-  EXPECT_GT(other, 10);
+  EXPECT_TRUE(IsDashedRow(canvas.surface, kFrame, 10, 12, 158));
 }
 
 TEST_F(Choices, SelectBoxDrawsItsOwnPicture) {

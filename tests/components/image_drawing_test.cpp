@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "components/UIImages.h"
+#include "tests/components/dash_support.h"
 #include "tests/components/drawing_support.h"
 
 using pellora::gfx::Color;
@@ -151,10 +152,7 @@ TEST_F(Images, TextBoxIsAFilledFieldInATwoPixelFrame) {
   box.Visible = 0;
   canvas.surface.Clear(kScreen);
   box.Draw(&canvas.graphics, &offset);
-  int frame = 0, other = 0;
-  for (int x = 12; x < 108; ++x) (At(x, 10) == kFrame ? frame : other)++;
-  EXPECT_GT(frame, 30);
-  EXPECT_GT(other, 10);
+  EXPECT_TRUE(IsDashedRow(canvas.surface, kFrame, 10, 12, 108));
 }
 
 TEST_F(Images, TextBoxShowsItsTextEvenForAPassword) {

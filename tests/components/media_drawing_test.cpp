@@ -8,6 +8,7 @@
 #include "components/ClockSource.h"
 #include "components/ComponentFactory.h"
 #include "components/UIMedia.h"
+#include "tests/components/dash_support.h"
 #include "tests/components/drawing_support.h"
 
 using pellora::gfx::Color;
@@ -90,10 +91,7 @@ TEST_F(Media, NewAudioIsAHiddenFiftyPixelPlayerWithADashedOutline) {
   // The play symbol: its grey ring in the middle of a white face.
   auto drawn = canvas.Drawn({11, 11, 48, 48});
   EXPECT_FALSE(drawn.empty);
-  int black = 0, other = 0;
-  for (int x = 12; x < 58; ++x) (At(x, 10) == kBlack ? black : other)++;
-  EXPECT_GT(black, 10);
-  EXPECT_GT(other, 5);
+  EXPECT_TRUE(IsDashedRow(canvas.surface, kBlack, 10, 12, 58));
 }
 
 TEST_F(Media, PopupIsAGreyDialogWithItsIdInTheMiddle) {
