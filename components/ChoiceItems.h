@@ -48,7 +48,7 @@ template <class Item>
 class ChoiceItemList : public std::vector<std::unique_ptr<Item>> {
  public:
   ChoiceItemList() = default;
-  ChoiceItemList(const ChoiceItemList& source) {
+  ChoiceItemList(const ChoiceItemList& source) : std::vector<std::unique_ptr<Item>>() {
     this->reserve(source.size());
     for (const auto& item : source) {
       if (item) this->push_back(std::make_unique<Item>(*item));
