@@ -5,7 +5,7 @@
 
 #include "components/ComponentDrawing.h"
 #include "platform/gfx/Clip.h"
-#include "platform/gfx/ResourceImage.h"
+#include "platform/gfx/ScaledResourceImage.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Graphics;
@@ -94,15 +94,14 @@ void CUIList::DrawRows(Graphics* graphics, const DrawContext& c) {
       first = std::max(1LL, FloorDiv(static_cast<long long>(clip.y) - 1 - rect.y, rect.height));
       last = std::min(rows - 1, FloorDiv(static_cast<long long>(clip.y) + clip.height + 1 - rect.y, rect.height));
     }
-    const pellora::gfx::Image* sample = pellora::gfx::GetResourceImage("BITMAP", kSampleRowBitmap);
     const int right = static_cast<int>(std::min<long long>(static_cast<long long>(rect.x) + rect.width, INT_MAX));
     for (long long i = first; i <= last; ++i) {
       const long long rowTop = rect.y + i * rect.height;
       if (rowTop < -kPlainLimit || rowTop > kPlainLimit) continue;  // out of sight
       const int top = static_cast<int>(rowTop);
       // The sample row first: it is opaque and would hide its separator.
-      if ((ImageSeq < 1 || !image) && sample && rect.height > 0 && rect.height <= kPlainLimit)
-        graphics->DrawImage(*sample, Rect{rect.x, top, rect.width, rect.height});
+      if ((ImageSeq < 1 || !image) && rect.height > 0 && rect.height <= kPlainLimit)
+        pellora::gfx::DrawResourceStretched(graphics, "BITMAP", kSampleRowBitmap, Rect{rect.x, top, rect.width, rect.height});
       graphics->DrawLine(separator, {rect.x, top}, {right, top});
     }
   }

@@ -6,7 +6,7 @@
 
 #include "components/ClockSource.h"
 #include "components/ComponentDrawing.h"
-#include "platform/gfx/ResourceImage.h"
+#include "platform/gfx/ScaledResourceImage.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Graphics;
@@ -29,8 +29,7 @@ void DrawPlayer(CUIComponent& player, Graphics* graphics, const DrawContext* con
                 const char* logName) {
   DrawInFrame(player, graphics, context, logName, [&](const DrawContext& c) {
     const Rect rect = player.ZoomedRect(c);
-    if (const pellora::gfx::Image* play = pellora::gfx::GetResourceImage("BITMAP", kPlayBitmap))
-      graphics->DrawImage(*play, rect);
+    pellora::gfx::DrawResourceStretched(graphics, "BITMAP", kPlayBitmap, rect);
     if (outline && player.pen) graphics->DrawRectangle(*player.pen, rect);
   });
 }
