@@ -190,13 +190,23 @@ bool CDBManagerProgress::RunResourceRequests() {
       if (db && HasParams())
         m_nResult = AsResult(db->SetResourceImageDelete(ParamInt(1), ParamInt(0), ParamInt(2)));
       return true;
-    case DBREQ_RESOURCE_IMAGE_RESET: {
-      SetStatusText(LoadLangString(8059));
+    case DBREQ_RESOURCE_IMAGE_RESET:
+    case DBREQ_RESOURCE_VIDEO_RESET: {
+      const bool image = m_nRequestCode == DBREQ_RESOURCE_IMAGE_RESET;
+      SetStatusText(LoadLangString(image ? 8059 : 8071));
       if (!db || !HasParams()) return true;
-      const DBResourceImageInfo* image = db->FindImageBySeq(ParamInt(1));
-      if (!image) return true;
-      SetFileCountText(7596, AnsiToWide(image->name), 3, 4);
-      m_nResult = AsResult(db->SetResourceImageDelete(ParamInt(1), ParamInt(0), ParamInt(2)));
+      // Only a resource the record knows is deleted; its name goes to the
+      // count line.
+      const std::string* name = nullptr;
+      if (image) {
+        if (const DBResourceImageInfo* found = db->FindImageBySeq(ParamInt(1))) name = &found->name;
+      } else if (const DBResourceVideoInfo* found = db->FindVideoBySeq(ParamInt(1))) {
+        name = &found->name;
+      }
+      if (!name) return true;
+      SetFileCountText(7596, AnsiToWide(*name), 3, 4);
+      m_nResult = AsResult(image ? db->SetResourceImageDelete(ParamInt(1), ParamInt(0), ParamInt(2))
+                                 : db->SetResourceVideoDelete(ParamInt(1), ParamInt(0), ParamInt(2)));
       return true;
     }
     case DBREQ_EXTERNAL_API_CREATE:
@@ -223,15 +233,6 @@ bool CDBManagerProgress::RunResourceRequests() {
       if (db && HasParams())
         m_nResult = AsResult(db->SetResourceVideoDelete(ParamInt(1), ParamInt(0), ParamInt(2)));
       return true;
-    case DBREQ_RESOURCE_VIDEO_RESET: {
-      SetStatusText(LoadLangString(8071));
-      if (!db || !HasParams()) return true;
-      const DBResourceVideoInfo* video = db->FindVideoBySeq(ParamInt(1));
-      if (!video) return true;
-      SetFileCountText(7596, AnsiToWide(video->name), 3, 4);
-      m_nResult = AsResult(db->SetResourceVideoDelete(ParamInt(1), ParamInt(0), ParamInt(2)));
-      return true;
-    }
     default:
       return false;
   }
