@@ -153,14 +153,18 @@ TEST_F(JobDialogGuiTest, ShowsTheJobIgnoresACloseWhileRunningAndClosesByItself) 
   g_pDBManager->Close();
 }
 
-TEST_F(JobDialogGuiTest, AShortJobWithoutAServiceCallClosesByItself) {
+TEST_F(JobDialogGuiTest, AShortJobWithoutAServiceCallClosesByItselfShownOrHidden) {
   DialogUi ui;
-  CDBManagerProgress job;
-  job.m_nRequestCode = DBREQ_TEMPLATE_APPLY;
-  job.InitParams();
-  EXPECT_EQ(job.DoModal(), pellora::ui::IDCANCEL);
-  EXPECT_EQ(job.GetStatusText(), L"템플릿 적용중입니다.");
-  EXPECT_EQ(OpenJobDialog(), nullptr);
+  for (BYTE show : {1, 0}) {
+    SCOPED_TRACE(show);
+    CDBManagerProgress job;
+    job.m_bShowWindow = show;
+    job.m_nRequestCode = DBREQ_TEMPLATE_APPLY;
+    job.InitParams();
+    EXPECT_EQ(job.DoModal(), pellora::ui::IDCANCEL);
+    EXPECT_EQ(job.GetStatusText(), L"템플릿 적용중입니다.");
+    EXPECT_EQ(OpenJobDialog(), nullptr);
+  }
 }
 
 }  // namespace

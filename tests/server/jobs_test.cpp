@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "components/text/TextFunctions.h"
@@ -247,6 +248,56 @@ TEST_F(JobsTest, RunningAgainWithAnotherCodeReusesTheSlotsAndStartsFromNoResult)
   job.m_nRequestCode = DBREQ_UI_DELETE_ITEM;
   job.DoModal();
   EXPECT_EQ(job.GetStatusText(), L"Is in the process of deleting a folder.  8 / 9");
+}
+
+// A bare job for the loop itself: what it sends and when it closes.
+class ScriptedJob : public pellora::ui::ModalJob {
+ public:
+  explicit ScriptedJob(bool starts) : m_starts(starts) {}
+  ~ScriptedJob() override {
+    if (m_worker.joinable()) m_worker.join();
+  }
+  bool OnOpen(pellora::ui::ModalJobWindow& window) override {
+    if (!m_starts) return false;
+    m_window = &window;
+    m_loopThread = std::this_thread::get_id();
+    m_worker = std::thread([this] {
+      for (int i = 0; i < 3; ++i) m_window->Send([this] { m_ranOnLoop += std::this_thread::get_id() == m_loopThread; });
+      m_window->PostClose();
+      // Sent after the close: must neither run nor wait for a loop that is gone.
+      m_window->Send([this] { ++m_ranAfterClose; });
+    });
+    return true;
+  }
+  void OnClosed() override {
+    ++m_closed;
+    if (m_worker.joinable()) m_worker.join();
+  }
+  pellora::ui::ModalJobView GetView() const override { return {}; }
+
+  int m_ranOnLoop = 0;
+  int m_ranAfterClose = 0;
+  int m_closed = 0;
+
+ private:
+  bool m_starts;
+  pellora::ui::ModalJobWindow* m_window = nullptr;
+  std::thread::id m_loopThread;
+  std::thread m_worker;
+};
+
+TEST(JobLoop, SendsRunOnTheLoopThreadUntilTheCloseAndNotAfter) {
+  ScriptedJob job(true);
+  EXPECT_EQ(pellora::ui::RunModalJobWithoutWindow(job), IDCANCEL);
+  EXPECT_EQ(job.m_ranOnLoop, 3);
+  EXPECT_EQ(job.m_ranAfterClose, 0);
+  EXPECT_EQ(job.m_closed, 1);
+}
+
+TEST(JobLoop, AJobThatCannotStartEndsTheLoopAtOnce) {
+  ScriptedJob job(false);
+  EXPECT_EQ(pellora::ui::RunModalJobWithoutWindow(job), -1);
+  EXPECT_EQ(job.m_closed, 1);
 }
 
 TEST(JobWindow, HiddenJobsSaySo) {
