@@ -83,11 +83,14 @@ bool CDBManagerProgress::RunOwnRequests() {
     case DBREQ_TABLE_LIST:
       SetStatusText(LoadLangString(8142));
       if (db && HasParams()) {
-        m_nResult = AsResult(db->GetTableList(ParamInt(0)));
+        const int listed = AsResult(db->GetTableList(ParamInt(0)));
+        m_nResult = listed;
         // Rows of earlier reads are asked too; the list is read by index
         // because each call may rewrite the rows.
         for (size_t i = 0; i < db->m_tables.size(); ++i)
           m_nResult = AsResult(db->GetBoardColumnList(db->m_tables[i].boardSeq));
+        // A failed list stays a failure, whatever the older rows' columns did.
+        if (!listed) m_nResult = 0;
       }
       return true;
     default:

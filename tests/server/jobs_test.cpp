@@ -214,6 +214,21 @@ TEST_F(JobsTest, ProgressOfTheCallReachesTheJobOnlyWhileItRuns) {
   EXPECT_EQ(job.m_progress.m_nPos, 1000) << "a message after the loop goes nowhere";
 }
 
+TEST_F(JobsTest, TableListThatFailsIsAFailureEvenWhenOlderColumnsCome) {
+  ScriptedService service({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
+                           HttpReply(DBReplyBytes(0, {{"title", "Text"}}))});
+  SignInForTest(*g_pDBManager, service.port());
+  DBTableInfo earlier;
+  earlier.projectSeq = -1;
+  earlier.boardSeq = 5;
+  earlier.name = "orders";
+  g_pDBManager->m_tables.push_back(earlier);
+  CDBManagerProgress job;
+  Run(job, DBREQ_TABLE_LIST, {"9"});
+  EXPECT_EQ(job.m_nResult, 0);
+  EXPECT_EQ(service.requests().size(), 2u) << "the earlier row's columns are still asked for";
+}
+
 TEST(JobProgress, MessagesMoveTheBarAndFillTheCountLine) {
   CDBManagerProgress job;
   job.OnProgressMessage(WM_DBPROGRESS_RANGE, 1000, 0);
