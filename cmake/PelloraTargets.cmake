@@ -80,7 +80,11 @@ function(pellora_fuzz_target name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  set(args -runs=${ARG_RUNS} -max_len=65536 -rss_limit_mb=2048)
+  # New inputs go to a folder of the build tree; the seed corpus in the
+  # source tree is only read.
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  file(MAKE_DIRECTORY ${work})
+  set(args -runs=${ARG_RUNS} -max_len=65536 -rss_limit_mb=2048 ${work})
   if(ARG_CORPUS)
     list(APPEND args ${ARG_CORPUS})
   endif()

@@ -1,6 +1,7 @@
 #include "components/ComponentFactory.h"
 
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 
 #include "components/ComponentClasses.h"
@@ -29,7 +30,16 @@ void ApplyPreset(int kind, CUIComponent* component) {
 CUIComponent* NewComponentOfKind(int type, int x, int y, int width, int height) {
   CUIComponent* component = nullptr;
   try {
-    VisitComponentClass(type, [&]<class T>() { component = new T(x, y, width, height); });
+    VisitComponentClass(type, [&]<class T>() {
+      if constexpr (std::is_constructible_v<T, int, int, int, int>) {
+        component = new T(x, y, width, height);
+      } else if constexpr (std::is_constructible_v<T, int, int>) {
+        // A class sized by its screen: made for none, then placed.
+        T* made = new T(0, 0);
+        made->x = x, made->y = y, made->width = width, made->height = height;
+        component = made;
+      }
+    });
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
@@ -39,7 +49,19 @@ CUIComponent* NewComponentOfKind(int type, int x, int y, int width, int height) 
 CUIComponent* CreateComponent(int kind, int x, int y, int screenWidth, int screenHeight) {
   const UIComponentKind* row = FindComponentKind(kind);
   if (!row || row->classType < 0) return nullptr;
-  CUIComponent* component = NewComponentOfKind(row->classType, x, y, row->newWidth, row->newHeight);
+  CUIComponent* component = nullptr;
+  if (row->newWidth == 0) {
+    // No size of its own: the class takes it from the screen.
+    try {
+      VisitComponentClass(row->classType, [&]<class T>() {
+        if constexpr (std::is_constructible_v<T, int, int>) component = new T(screenWidth, screenHeight);
+      });
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  } else {
+    component = NewComponentOfKind(row->classType, x, y, row->newWidth, row->newHeight);
+  }
   if (component) ApplyPreset(kind, component);
   return component;
 }

@@ -9,6 +9,11 @@ struct DrawContext {
   int zoom = 100;                 // percent; never 0
   pellora::gfx::Point origin;     // top-left corner of the zoomed screen in the buffer
 
-  // trunc(zoom * value / 100), in integers.
-  int Zoomed(int value) const { return static_cast<int>(static_cast<long long>(zoom) * value / 100); }
+  // trunc(zoom * value / 100), in integers. Kept within +-2^29 so that sums
+  // of a few zoomed values cannot overflow, whatever a stored screen holds.
+  int Zoomed(long long value) const {
+    constexpr long long kLimit = 1LL << 29;
+    long long z = static_cast<long long>(zoom) * value / 100;
+    return static_cast<int>(z < -kLimit ? -kLimit : (z > kLimit ? kLimit : z));
+  }
 };

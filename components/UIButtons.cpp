@@ -14,6 +14,8 @@ void InitButton(CUIComponent& button, int kind) {
 
 }  // namespace
 
+UIButtonMembers* GetButtonMembers(CUIComponent* component) { return dynamic_cast<UIButtonMembers*>(component); }
+
 void DrawButtonComponent(CUIComponent& button, pellora::gfx::Graphics* graphics, const DrawContext* context,
                          const std::wstring& caption, const char* logName) {
   if (!button.OnPrepareDraw(graphics, context)) {

@@ -15,6 +15,9 @@ class UIButtonMembers {
   int disableImageSeq = -1;
 };
 
+// The button members of any button class; null for another component.
+UIButtonMembers* GetButtonMembers(CUIComponent* component);
+
 // The one drawing of all button kinds; caption is Text (the ID for the
 // image button), logName the class's "::Draw" name.
 void DrawButtonComponent(CUIComponent& button, pellora::gfx::Graphics* graphics, const DrawContext* context,

@@ -1,10 +1,11 @@
 #include "components/UIComponent.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "components/ComponentImageSource.h"
-#include "components/ZOrderMoves.h"
 #include "components/UIComponentList.h"
+#include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/gfx/ResourceImage.h"
 #include "platform/log.h"
@@ -21,6 +22,10 @@ constexpr int kPadlockPng = 392;
 constexpr int kBoardPng = 391;
 
 std::string Utf8(const std::wstring& text) { return pellora::codepage::WideToUtf8(text); }
+
+int SaturateToInt(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -98,39 +103,47 @@ void CUIComponent::ResizeByHandle(int handle, SizeDelta& delta, BOOL absolute, i
     default:
       return;
   }
+  // In 64 bits and saturated: a stored screen may hold any int.
+  long long nx = x, ny = y, nw = width, nh = height;
   if (absolute) {
     switch (handle) {
-      case HIT_TOPLEFT: width += x - px; height += y - py; x = px; y = py; break;
-      case HIT_MIDDLELEFT: width += x - px; x = px; break;
-      case HIT_BOTTOMLEFT: height = py - y; width += x - px; x = px; break;
-      case HIT_TOPRIGHT: width = px - x; height += y - py; y = py; break;
-      case HIT_TOPMIDDLE: height += y - py; y = py; break;
-      case HIT_MIDDLERIGHT: width = px - x; break;
-      case HIT_BOTTOMRIGHT: width = px - x; height = py - y; break;
-      case HIT_BOTTOMMIDDLE: height = py - y; break;
+      case HIT_TOPLEFT: nw += nx - px; nh += ny - py; nx = px; ny = py; break;
+      case HIT_MIDDLELEFT: nw += nx - px; nx = px; break;
+      case HIT_BOTTOMLEFT: nh = py - ny; nw += nx - px; nx = px; break;
+      case HIT_TOPRIGHT: nw = px - nx; nh += ny - py; ny = py; break;
+      case HIT_TOPMIDDLE: nh += ny - py; ny = py; break;
+      case HIT_MIDDLERIGHT: nw = px - nx; break;
+      case HIT_BOTTOMRIGHT: nw = px - nx; nh = py - ny; break;
+      case HIT_BOTTOMMIDDLE: nh = py - ny; break;
     }
   } else {
     switch (handle) {
-      case HIT_TOPLEFT: width += px; height += py; x -= px; y -= py; break;
-      case HIT_MIDDLELEFT: width += px; x -= px; break;
-      case HIT_BOTTOMLEFT: width += px; height += py; x -= px; break;
-      case HIT_TOPRIGHT: width += px; height += py; y -= py; break;
-      case HIT_TOPMIDDLE: height += py; y -= py; break;
-      case HIT_MIDDLERIGHT: width += px; break;
-      case HIT_BOTTOMRIGHT: width += px; height += py; break;
-      case HIT_BOTTOMMIDDLE: height += py; break;
+      case HIT_TOPLEFT: nw += px; nh += py; nx -= px; ny -= py; break;
+      case HIT_MIDDLELEFT: nw += px; nx -= px; break;
+      case HIT_BOTTOMLEFT: nw += px; nh += py; nx -= px; break;
+      case HIT_TOPRIGHT: nw += px; nh += py; ny -= py; break;
+      case HIT_TOPMIDDLE: nh += py; ny -= py; break;
+      case HIT_MIDDLERIGHT: nw += px; break;
+      case HIT_BOTTOMRIGHT: nw += px; nh += py; break;
+      case HIT_BOTTOMMIDDLE: nh += py; break;
     }
   }
   // The minimum size holds; a left or top handle keeps the opposite edge.
-  if (width < minWidth) {
-    width = minWidth;
-    if (handle == HIT_TOPLEFT || handle == HIT_MIDDLELEFT || handle == HIT_BOTTOMLEFT) x = x0 + w0 - minWidth;
+  if (nw < minWidth) {
+    nw = minWidth;
+    if (handle == HIT_TOPLEFT || handle == HIT_MIDDLELEFT || handle == HIT_BOTTOMLEFT)
+      nx = static_cast<long long>(x0) + w0 - minWidth;
   }
-  if (height < minHeight) {
-    height = minHeight;
-    if (handle == HIT_TOPLEFT || handle == HIT_TOPMIDDLE || handle == HIT_TOPRIGHT) y = y0 + h0 - minHeight;
+  if (nh < minHeight) {
+    nh = minHeight;
+    if (handle == HIT_TOPLEFT || handle == HIT_TOPMIDDLE || handle == HIT_TOPRIGHT)
+      ny = static_cast<long long>(y0) + h0 - minHeight;
   }
-  if (absolute) delta = {width - w0, height - h0};
+  x = SaturateToInt(nx);
+  y = SaturateToInt(ny);
+  width = SaturateToInt(nw);
+  height = SaturateToInt(nh);
+  if (absolute) delta = {SaturateToInt(static_cast<long long>(width) - w0), SaturateToInt(static_cast<long long>(height) - h0)};
 }
 
 void CUIComponent::OffsetChildren(int dx, int dy) {
@@ -196,8 +209,7 @@ Rect CUIComponent::ZoomedRect(const DrawContext& c) const {
 
 Rect CUIComponent::ZoomedEdgeRect(const DrawContext& c) const {
   int left = c.Zoomed(x), top = c.Zoomed(y);
-  int right = static_cast<int>(static_cast<long long>(c.zoom) * (static_cast<long long>(x) + width) / 100);
-  int bottom = static_cast<int>(static_cast<long long>(c.zoom) * (static_cast<long long>(y) + height) / 100);
+  int right = c.Zoomed(static_cast<long long>(x) + width), bottom = c.Zoomed(static_cast<long long>(y) + height);
   return Rect{left, top, right - left, bottom - top};
 }
 

@@ -1,19 +1,14 @@
 #include "components/UIComponentList.h"
 
 #include <algorithm>
-#include <cwctype>
 
+#include "components/CompareNoCase.h"
 #include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 
 namespace {
-
-bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t p, wchar_t q) { return std::towupper(p) == std::towupper(q); });
-}
 
 bool LeftControlDown() {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
@@ -54,10 +49,10 @@ void CUIComponentList::SetComponentID(CUIComponent* component, BOOL keepId) {
 BOOL CUIComponentList::IsIdUnique(const std::wstring& id) const {
   for (const CUIComponent* c : components) {
     if (!c) continue;
-    if (EqualNoCase(c->ID, id)) return FALSE;
+    if (EqualsNoCase(c->ID, id)) return FALSE;
     if (c->hasChildren == 1) {
       for (const CUIComponent* cell : c->children) {
-        if (cell && EqualNoCase(cell->ID, id)) return FALSE;
+        if (cell && EqualsNoCase(cell->ID, id)) return FALSE;
       }
     }
   }

@@ -1,6 +1,6 @@
 #include "components/UIComponentType.h"
 
-#include <cwctype>
+#include "components/CompareNoCase.h"
 
 namespace {
 
@@ -56,14 +56,6 @@ const UIComponentKind kKinds[UI_TYPE_COUNT] = {
     {45, L"BlueToothButton", L"BlueToothButton", L"BLUETOOTHBUTTON", "CUIBlueToothButton", 45, 150, 35},
 };
 
-bool EqualNoCase(std::wstring_view a, const wchar_t* b) {
-  size_t i = 0;
-  for (; i < a.size(); ++i) {
-    if (b[i] == L'\0' || std::towupper(a[i]) != std::towupper(b[i])) return false;
-  }
-  return b[i] == L'\0';
-}
-
 }  // namespace
 
 const UIComponentKind* FindComponentKind(int type) {
@@ -88,9 +80,9 @@ const wchar_t* GetComponentElementName(int type) {
 
 int FindComponentTypeByElement(std::wstring_view name) {
   for (const UIComponentKind& kind : kKinds) {
-    if (kind.className && EqualNoCase(name, kind.elementName)) return kind.type;
+    if (kind.className && EqualsNoCase(name, kind.elementName)) return kind.type;
   }
-  if (EqualNoCase(name, L"MEDIAPLAYER")) return UI_NO_KIND;
+  if (EqualsNoCase(name, L"MEDIAPLAYER")) return UI_NO_KIND;
   return -1;
 }
 

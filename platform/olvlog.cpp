@@ -67,7 +67,7 @@ std::string LogFileNameForToday() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  char date[16];
+  char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
   return std::string("Verrane Log - ") + date + ".log";
 }

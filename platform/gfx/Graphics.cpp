@@ -37,6 +37,22 @@ void AddEllipse(cairo_t* cr, double x, double y, double w, double h) {
   cairo_restore(cr);
 }
 
+// Cairo keeps coordinates in 24.8 fixed point; a rectangle reaching beyond
+// this is cut to it (nothing that far is ever seen).
+constexpr long long kDrawableLimit = 1LL << 21;
+
+long long ClampCoordinate(long long v) { return std::clamp(v, -kDrawableLimit, kDrawableLimit); }
+
+Rect Drawable(const Rect& r) {
+  long long left = ClampCoordinate(r.x), top = ClampCoordinate(r.y);
+  long long right = ClampCoordinate(static_cast<long long>(r.x) + r.width);
+  long long bottom = ClampCoordinate(static_cast<long long>(r.y) + r.height);
+  return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+              static_cast<int>(bottom - top)};
+}
+
+Point Drawable(Point p) { return Point{static_cast<int>(ClampCoordinate(p.x)), static_cast<int>(ClampCoordinate(p.y))}; }
+
 PangoAlignment ToPango(StringAlignment a) {
   switch (a) {
     case StringAlignment::Center: return PANGO_ALIGN_CENTER;
@@ -137,7 +153,7 @@ void Graphics::PreparePen(const Pen& pen) {
     case LineJoin::Round: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND); break;
     default: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER); break;
   }
-  // Dash patterns are multiples of the width, as GDI+ draws them.
+  // Dash patterns are multiples of the width: 3 on 1 off for a dash.
   static const double kDash[] = {3, 1}, kDot[] = {1, 1}, kDashDot[] = {3, 1, 1, 1}, kDashDotDot[] = {3, 1, 1, 1, 1, 1};
   const double* pattern = nullptr;
   int count = 0;
@@ -155,7 +171,8 @@ void Graphics::PreparePen(const Pen& pen) {
   cairo_set_dash(m_cr, scaled, count, count ? PenOffset(pen) : 0);
 }
 
-Status Graphics::FillRectangle(const SolidBrush& brush, const Rect& r) {
+Status Graphics::FillRectangle(const SolidBrush& brush, const Rect& rect) {
+  const Rect r = Drawable(rect);
   if (r.width <= 0 || r.height <= 0) return Status::Ok;
   cairo_save(m_cr);
   SetSource(brush.GetColor());
@@ -165,7 +182,8 @@ Status Graphics::FillRectangle(const SolidBrush& brush, const Rect& r) {
   return Status::Ok;
 }
 
-Status Graphics::DrawRectangle(const Pen& pen, const Rect& r) {
+Status Graphics::DrawRectangle(const Pen& pen, const Rect& rect) {
+  const Rect r = Drawable(rect);
   if (r.width < 0 || r.height < 0) return Status::Ok;
   cairo_save(m_cr);
   PreparePen(pen);
@@ -176,7 +194,8 @@ Status Graphics::DrawRectangle(const Pen& pen, const Rect& r) {
   return Status::Ok;
 }
 
-Status Graphics::FillRoundedRectangle(const SolidBrush& brush, const Rect& r, int radius) {
+Status Graphics::FillRoundedRectangle(const SolidBrush& brush, const Rect& rect, int radius) {
+  const Rect r = Drawable(rect);
   if (r.width <= 0 || r.height <= 0) return Status::Ok;
   cairo_save(m_cr);
   SetSource(brush.GetColor());
@@ -186,7 +205,8 @@ Status Graphics::FillRoundedRectangle(const SolidBrush& brush, const Rect& r, in
   return Status::Ok;
 }
 
-Status Graphics::DrawRoundedRectangle(const Pen& pen, const Rect& r, int radius) {
+Status Graphics::DrawRoundedRectangle(const Pen& pen, const Rect& rect, int radius) {
+  const Rect r = Drawable(rect);
   if (r.width < 0 || r.height < 0) return Status::Ok;
   cairo_save(m_cr);
   PreparePen(pen);
@@ -197,7 +217,8 @@ Status Graphics::DrawRoundedRectangle(const Pen& pen, const Rect& r, int radius)
   return Status::Ok;
 }
 
-Status Graphics::FillEllipse(const SolidBrush& brush, const Rect& r) {
+Status Graphics::FillEllipse(const SolidBrush& brush, const Rect& rect) {
+  const Rect r = Drawable(rect);
   cairo_save(m_cr);
   SetSource(brush.GetColor());
   AddEllipse(m_cr, r.x, r.y, r.width, r.height);
@@ -206,7 +227,8 @@ Status Graphics::FillEllipse(const SolidBrush& brush, const Rect& r) {
   return Status::Ok;
 }
 
-Status Graphics::DrawEllipse(const Pen& pen, const Rect& r) {
+Status Graphics::DrawEllipse(const Pen& pen, const Rect& rect) {
+  const Rect r = Drawable(rect);
   cairo_save(m_cr);
   PreparePen(pen);
   double o = PenOffset(pen);
@@ -216,7 +238,8 @@ Status Graphics::DrawEllipse(const Pen& pen, const Rect& r) {
   return Status::Ok;
 }
 
-Status Graphics::DrawLine(const Pen& pen, Point from, Point to) {
+Status Graphics::DrawLine(const Pen& pen, Point start, Point end) {
+  const Point from = Drawable(start), to = Drawable(end);
   cairo_save(m_cr);
   PreparePen(pen);
   double o = PenOffset(pen);
@@ -227,7 +250,8 @@ Status Graphics::DrawLine(const Pen& pen, Point from, Point to) {
   return Status::Ok;
 }
 
-Status Graphics::DrawArc(const Pen& pen, const Rect& r, float startAngle, float sweepAngle) {
+Status Graphics::DrawArc(const Pen& pen, const Rect& rect, float startAngle, float sweepAngle) {
+  const Rect r = Drawable(rect);
   if (r.width <= 0 || r.height <= 0) return Status::Ok;
   cairo_save(m_cr);
   PreparePen(pen);
@@ -247,8 +271,9 @@ Status Graphics::DrawArc(const Pen& pen, const Rect& r, float startAngle, float 
   return Status::Ok;
 }
 
-Status Graphics::DrawString(const std::wstring& text, const Font& font, const SolidBrush& brush, const Rect& r,
+Status Graphics::DrawString(const std::wstring& text, const Font& font, const SolidBrush& brush, const Rect& rect,
                             const StringFormat& format) {
+  const Rect r = Drawable(rect);
   if (text.empty() || r.width <= 0 || r.height <= 0) return Status::Ok;
   cairo_save(m_cr);
   cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
@@ -299,18 +324,24 @@ Status Graphics::DrawImage(const Image& image, const Rect& dest) {
 Status Graphics::DrawImage(const Image& image, const Rect& dest, const Rect& src) {
   if (src.width <= 0 || src.height <= 0) return Status::InvalidParameter;
   if (dest.width <= 0 || dest.height <= 0) return Status::Ok;
+  // Only the part of dest that can be drawn, with the matching part of src.
+  const Rect visible = Drawable(dest);
+  if (visible.width <= 0 || visible.height <= 0) return Status::Ok;
+  const double sx = static_cast<double>(src.width) / dest.width, sy = static_cast<double>(src.height) / dest.height;
+  const double srcX = src.x + (static_cast<double>(visible.x) - dest.x) * sx;
+  const double srcY = src.y + (static_cast<double>(visible.y) - dest.y) * sy;
   cairo_save(m_cr);
-  cairo_rectangle(m_cr, dest.x, dest.y, dest.width, dest.height);
+  cairo_rectangle(m_cr, visible.x, visible.y, visible.width, visible.height);
   cairo_clip(m_cr);
-  cairo_translate(m_cr, dest.x, dest.y);
-  cairo_scale(m_cr, static_cast<double>(dest.width) / src.width, static_cast<double>(dest.height) / src.height);
-  cairo_set_source_surface(m_cr, image.Surface(), -src.x, -src.y);
+  cairo_translate(m_cr, visible.x, visible.y);
+  cairo_scale(m_cr, 1 / sx, 1 / sy);
+  cairo_set_source_surface(m_cr, image.Surface(), -srcX, -srcY);
   cairo_pattern_t* pattern = cairo_get_source(m_cr);
   // Edges stay sharp instead of fading into the transparent outside.
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   // Bilinear is right (and much faster) unless the picture shrinks to less
   // than half, where it would skip pixels and alias.
-  bool shrinksMuch = dest.width * 2 < src.width || dest.height * 2 < src.height;
+  bool shrinksMuch = sx > 2 || sy > 2;
   cairo_pattern_set_filter(pattern, shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
   cairo_paint(m_cr);
   Status status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;

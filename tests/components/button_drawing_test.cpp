@@ -32,11 +32,7 @@ TEST_F(Buttons, WithoutImageTheStockFaceFillsTheButtonWithTransparentCorners) {
   CUIButton b(20, 30, 150, 35);
   b.Text = L"";
   b.Draw(&canvas.graphics, &at100);
-  auto box = canvas.Drawn();
-  EXPECT_EQ(box.left, 20);
-  EXPECT_EQ(box.top, 30);
-  EXPECT_EQ(box.right, 169);
-  EXPECT_EQ(box.bottom, 64);
+  EXPECT_EQ(canvas.Drawn(), (TestCanvas::Box{20, 30, 169, 64, false}));
   EXPECT_TRUE(Bluish(canvas.surface.GetPixel(95, 47)));
   EXPECT_EQ(canvas.surface.GetPixel(20, 30), kWhite);  // the magenta corner is see-through
 }
@@ -83,16 +79,11 @@ TEST_F(Buttons, CaptionIsCentredAndKeepsItsSizeAtEveryZoom) {
 
 TEST_F(Buttons, AtZoom150TheButtonCoversTheTruncatedRectangle) {
   CUIButton b(1, 1, 31, 31);
-  b.ImageSeq = 5;
   b.SetImageNumber(5);
   b.Text = L"";
   DrawContext at150{150, {0, 0}};
   b.Draw(&canvas.graphics, &at150);
-  auto box = canvas.Drawn();
-  EXPECT_EQ(box.left, 1);
-  EXPECT_EQ(box.top, 1);
-  EXPECT_EQ(box.right, 46);  // 1 + trunc(1.5 * 31) - 1
-  EXPECT_EQ(box.bottom, 46);
+  EXPECT_EQ(canvas.Drawn(), (TestCanvas::Box{1, 1, 46, 46, false}));  // 1 + trunc(1.5 * 31) - 1
   EXPECT_EQ(canvas.surface.GetPixel(20, 20), kRed);
 }
 
@@ -102,11 +93,7 @@ TEST_F(Buttons, ImageIsStretchedIntoTheZoomedRectangleAtTheCanvasOrigin) {
   b.Text = L"";
   DrawContext context{200, {100, 50}};
   b.Draw(&canvas.graphics, &context);
-  auto box = canvas.Drawn();
-  EXPECT_EQ(box.left, 120);
-  EXPECT_EQ(box.top, 70);
-  EXPECT_EQ(box.right, 179);
-  EXPECT_EQ(box.bottom, 109);
+  EXPECT_EQ(canvas.Drawn(), (TestCanvas::Box{120, 70, 179, 109, false}));
   // The world transform is back where it was.
   EXPECT_EQ(canvas.graphics.GetTranslation(), (pellora::gfx::Point{0, 0}));
 }
@@ -171,6 +158,8 @@ TEST_F(Buttons, EveryButtonKindDrawsTheSameFace) {
     EXPECT_EQ(b->type, kind);
     EXPECT_EQ(b->minWidth, 30);
     EXPECT_EQ(b->minHeight, 30);
+    ASSERT_NE(GetButtonMembers(b.get()), nullptr);
+    EXPECT_EQ(GetButtonMembers(b.get())->disableImageSeq, -1);
     b->Draw(&c.graphics, &at100);
     EXPECT_TRUE(Bluish(c.surface.GetPixel(5, 17)));
   }

@@ -78,6 +78,16 @@ TEST(ResizeByHandleMinimum, HeightBelowMinimumIsRaisedKeepingTheRightEdgeForSide
   EXPECT_EQ(t.y, 0);  // the bottom edge (10 + 20) stays
 }
 
+TEST(ResizeByHandleMinimum, ExtremeStoredValuesSaturateInsteadOfOverflowing) {
+  CUIButton b(2147483000, -2147483000, 2147483647, 40);
+  SizeDelta delta;
+  b.ResizeByHandle(HIT_TOPLEFT, delta, TRUE, -2147483000, 2147483000);
+  EXPECT_EQ(b.width, 2147483647);
+  EXPECT_EQ(b.height, 30);
+  b.ResizeByHandle(HIT_BOTTOMRIGHT, delta, FALSE, 2147483647, 0);
+  EXPECT_EQ(b.width, 2147483647);
+}
+
 TEST(ResizeByHandleMinimum, LabelsKeepTheirOwnMinimum) {
   CUILabel l(0, 0, 75, 30);
   SizeDelta delta;

@@ -35,6 +35,7 @@ struct TestCanvas {
   struct Box {
     int left, top, right, bottom;
     bool empty;
+    bool operator==(const Box&) const = default;
   };
   Box Drawn(pellora::gfx::Rect area = {0, 0, 1 << 20, 1 << 20}) const;
 };
@@ -44,4 +45,9 @@ constexpr pellora::gfx::Color kWhite{0xFFFFFFFF};
 namespace pellora::gfx {
 // Colours print as 0xAARRGGBB in failure messages.
 void PrintTo(const Color& color, std::ostream* os);
+}  // namespace pellora::gfx
+inline void PrintTo(const TestCanvas::Box& b, std::ostream* os) {
+  *os << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ")" << (b.empty ? " empty" : "");
+}
+namespace pellora::gfx {
 }  // namespace pellora::gfx

@@ -141,3 +141,15 @@ TEST_F(Labels, DefaultsAndKinds) {
   EXPECT_EQ(l.FontColor, 0x808080u);
   EXPECT_EQ(l.fontColorArgb, kGrey);
 }
+
+TEST_F(Labels, ExtremeGeometryFromAStoredScreenDrawsWithoutOverflow) {
+  CUILabel far(2147483647, -2147483647, 2147483647, 2147483647);
+  far.positionLock = 1;
+  far.boardBound = 1;
+  far.type = UI_LIST;
+  DrawContext at200{200, {30, 30}};
+  far.Draw(&canvas.graphics, &at200);
+  CUILabel huge(-5, -5, 2147483647, 2147483647);
+  huge.Draw(&canvas.graphics, &at200);
+  EXPECT_EQ(At(150, 100), kWhite);  // the huge one covers the canvas
+}

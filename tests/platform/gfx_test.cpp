@@ -314,3 +314,19 @@ TEST(ResourceImages, MissingResourceDrawsNothing) {
   DrawPngStretched(&g, "PNG", 99999, {0, 0, 10, 10});
   EXPECT_TRUE(FindInk(s, kWhite).Empty());
 }
+
+TEST_F(Drawing, RectanglesFarBeyondTheSurfaceStillDrawTheirVisiblePart) {
+  g.FillRectangle(SolidBrush(kRed), {-2000000000, 50, 2100000000, 2000000000});
+  EXPECT_EQ(surface.GetPixel(150, 80), kRed);
+  EXPECT_EQ(surface.GetPixel(150, 40), kWhite);
+  // Two billion pixels wide, the picture's second column (red) lies here;
+  // a quarter of the width further right its third (blue).
+  auto picture = Image::FromMemory(TwoColourPicture("png"));
+  ASSERT_TRUE(picture);
+  surface.Clear(kWhite);
+  g.DrawImage(*picture, {-500000000, 0, 2000000000, 100});
+  EXPECT_EQ(surface.GetPixel(10, 10), kRed);
+  surface.Clear(kWhite);
+  g.DrawImage(*picture, {-1500000000, 0, 2000000000, 100});
+  EXPECT_EQ(surface.GetPixel(10, 10), Color(0xFF0000FF));
+}

@@ -145,11 +145,18 @@ cairo_surface_t* Board(int size) {
   return s;
 }
 
-cairo_surface_t* PlayButton(int w, int h) {
+// An opaque white picture and a context on it.
+cairo_surface_t* WhitePicture(int w, int h, cairo_t** cr) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  *cr = cairo_create(s);
+  cairo_set_source_rgb(*cr, 1, 1, 1);
+  cairo_paint(*cr);
+  return s;
+}
+
+cairo_surface_t* PlayButton(int w, int h) {
+  cairo_t* cr;
+  cairo_surface_t* s = WhitePicture(w, h, &cr);
   double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 14;
   cairo_set_line_width(cr, 18);
   Source(cr, Hex(0x8C8C8C));
@@ -166,10 +173,8 @@ cairo_surface_t* PlayButton(int w, int h) {
 }
 
 cairo_surface_t* SampleRow(int w, int h) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  cairo_t* cr;
+  cairo_surface_t* s = WhitePicture(w, h, &cr);
   // Thumbnail: a small landscape.
   Source(cr, Hex(0xBFD9F2));
   cairo_rectangle(cr, 20, 20, 140, 140);
