@@ -1,4 +1,4 @@
-// One frame of a busy screen: 200 buttons and labels of every kind at zoom
+// One frame of a busy screen: 200 components of every palette kind at zoom
 // 100 into a 720 x 1280 buffer, a quarter of them with pictures. Fonts and
 // pictures are made once per component, so a frame only draws.
 #include <benchmark/benchmark.h>
@@ -30,19 +30,23 @@ class Pictures : public ComponentImageSource {
   std::vector<unsigned char> m_png;
 };
 
-const int kKinds[] = {UI_BUTTON,       UI_TOGGLEBUTTON,    UI_IMAGEBUTTON,  UI_GALLERYBUTTON, UI_CAMERABUTTON,
-                      UI_QRCODEBUTTON, UI_CONTACTBUTTON,   UI_LOCKBUTTON,   UI_HOMEBUTTON,    UI_BADGEBUTTON,
-                      UI_SMSBUTTON,    UI_CALLBUTTON,      UI_MAILBUTTON,   UI_WIFIBUTTON,    UI_BLUETOOTHBUTTON,
-                      UI_LABEL,        UI_SHADOWLABEL,     UI_ELLIPSIZELABEL, UI_MARQUEELABEL, UI_TWINKLELABEL,
-                      UI_AUTOSCALELABEL, UI_BADGELABEL};
+// Every kind the palette offers, in its order.
+std::vector<int> PaletteKinds() {
+  std::vector<int> kinds;
+  for (int i = 0; i < GetPaletteKindCount(); ++i) kinds.push_back(GetPaletteKindAt(i));
+  return kinds;
+}
 
-void BM_DrawScreenOf200ButtonsAndLabels(benchmark::State& state) {
+void BM_DrawScreenOf200Components(benchmark::State& state) {
   Pictures pictures;
   SetComponentImageSource(&pictures);
   CUIComponentList list;
+  const std::vector<int> kinds = PaletteKinds();
   for (int i = 0; i < 200; ++i) {
-    int kind = kKinds[i % std::size(kKinds)];
+    int kind = kinds[i % kinds.size()];
     CUIComponent* c = CreateComponent(kind, (i % 4) * 180, (i / 4) * 25, 720, 1280);
+    // A new video would cover the whole screen.
+    if (kind == UI_VIDEO) c->x = (i % 4) * 180, c->y = (i / 4) * 25, c->width = 170, c->height = 100;
     if (i % 4 == 3) c->SetImageNumber(1);
     if (i % 10 == 0) c->Visible = 0;
     list.Add(c, FALSE);
@@ -58,6 +62,6 @@ void BM_DrawScreenOf200ButtonsAndLabels(benchmark::State& state) {
   }
   SetComponentImageSource(nullptr);
 }
-BENCHMARK(BM_DrawScreenOf200ButtonsAndLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawScreenOf200Components)->Unit(benchmark::kMillisecond);
 
 }  // namespace

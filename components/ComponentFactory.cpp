@@ -5,12 +5,33 @@
 #include <typeinfo>
 
 #include "components/ComponentClasses.h"
+#include "shell/core/LangString.h"
 
 namespace {
 
 template <class T>
 bool IsExactly(const CUIComponent* component) {
   return typeid(*component) == typeid(T);
+}
+
+// The presets of the text box and popup kinds. URLImage and URLAudio get no
+// sample address: their url stays empty for the user to fill.
+void ApplyInputAndMediaPreset(int kind, CUIComponent* component) {
+  if (kind >= UI_TEXTBOX && kind <= UI_AUTOTEXTBOX) {
+    auto* box = static_cast<CUITextBox*>(component);
+    box->BackgroundMode = 0;
+    if (kind == UI_TEXTAREA) box->MultiLine = 1;
+    if (kind == UI_ALPHANUMERIC) box->InputMode = 1;
+    if (kind == UI_NUMERIC) box->InputMode = 2, box->Text = L"123";
+    if (kind == UI_PASSWORD) box->password = 1;
+    if (kind == UI_AUTOTEXTBOX) box->autoText = 1;
+  } else if (kind == UI_POPUP) {
+    auto* popup = static_cast<CUIPopup*>(component);
+    popup->type = L"0";
+    popup->title = LoadLangString(7424);
+    popup->message = LoadLangString(7425);
+    popup->buttonText1 = LoadLangString(7420);
+  }
 }
 
 // The members a palette kind presets on the object of its class.
@@ -21,7 +42,7 @@ void ApplyPreset(int kind, CUIComponent* component) {
     case UI_SHADOWLABEL: static_cast<CUILabel*>(component)->shadow = 1; break;
     case UI_ELLIPSIZELABEL: static_cast<CUILabel*>(component)->ellipsize = L"1"; break;
     case UI_MARQUEELABEL: static_cast<CUILabel*>(component)->marquee = L"1"; break;
-    default: break;
+    default: ApplyInputAndMediaPreset(kind, component); break;
   }
 }
 
