@@ -1,11 +1,17 @@
 // Parsing and indexing a 1 MB screen document, beside pugixml parsing the
-// same document in UTF-8 (the goal: no slower than twice pugixml).
+// same document in UTF-8 (the goal: no slower than twice pugixml), and
+// loading and saving a screen of 500 components (goal: well under 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "components/UIButtons.h"
+#include "components/UIComponentList.h"
+#include "components/UILabels.h"
 #include "platform/codepage.h"
+#include "xml/Parser.h"
+#include "xml/ScreenData.h"
 #include "xml/XmlDocument.h"
 
 #ifdef PELLORA_HAVE_PUGIXML
@@ -68,6 +74,46 @@ void BM_XmlDocumentReadAttributes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_XmlDocumentReadAttributes)->Unit(benchmark::kMillisecond);
+
+// A screen of 500 components of mixed kinds.
+void FillScreen(CScreenData& screen) {
+  screen.m_nWidth = 720;
+  screen.m_nHeight = 1280;
+  screen.m_pComponentList = new CUIComponentList;
+  for (int i = 0; i < 500; ++i) {
+    CUIComponent* c = nullptr;
+    switch (i % 4) {
+      case 0: c = new CUIButton(i, i, 150, 35); break;
+      case 1: c = new CUILabel(i, i, 75, 30); break;
+      case 2: c = new CUIToggleButton(i, i, 150, 35); break;
+      default: c = new CUITwinkleLabel(i, i, 120, 30); break;
+    }
+    c->Text = L"Caption " + std::to_wstring(i) + L" with <escapes> & \\n lines";
+    screen.m_pComponentList->Add(c, FALSE);
+  }
+}
+
+void BM_ScreenSave500(benchmark::State& state) {
+  CScreenData screen;
+  FillScreen(screen);
+  for (auto _ : state) benchmark::DoNotOptimize(CParser().SaveXml(&screen));
+}
+BENCHMARK(BM_ScreenSave500)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenLoad500(benchmark::State& state) {
+  CScreenData source;
+  FillScreen(source);
+  const std::wstring text = CParser().SaveXml(&source);
+  for (auto _ : state) {
+    CScreenData screen;
+    screen.m_nWidth = 720;
+    screen.m_nHeight = 1280;
+    screen.m_pComponentList = new CUIComponentList;
+    CParser().LoadXml(text, &screen);
+    benchmark::DoNotOptimize(screen.m_pComponentList->GetCount());
+  }
+}
+BENCHMARK(BM_ScreenLoad500)->Unit(benchmark::kMillisecond);
 
 #ifdef PELLORA_HAVE_PUGIXML
 void BM_PugixmlParse(benchmark::State& state) {

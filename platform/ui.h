@@ -2,6 +2,7 @@
 // installs a wx implementation; tests install a recording fake.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/wintypes.h"
@@ -21,6 +22,47 @@ enum : UINT {
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+// What a modal job window shows: its caption, a status line, a count line
+// and a progress bar.
+struct ModalJobView {
+  std::wstring caption;
+  std::wstring status;
+  std::wstring count;
+  int lower = 0;
+  int upper = 100;
+  int position = 0;
+  bool visible = true;
+};
+
+// The window side of a modal job, handed to the job when the window opens.
+// Both calls may come from any thread.
+class ModalJobWindow {
+ public:
+  virtual ~ModalJobWindow() = default;
+  // Runs fn on the user-interface thread inside the modal loop, then shows
+  // the job's view again; returns once that is done. Once the loop has
+  // ended, fn is not run and the call returns at once.
+  virtual void Send(const std::function<void()>& fn) = 0;
+  // Ends the modal loop after everything sent before has been handled;
+  // returns at once.
+  virtual void PostClose() = 0;
+};
+
+// A job that keeps the user-interface thread in a modal loop while it runs
+// (the server jobs' progress dialog). The window calls these on the
+// user-interface thread.
+class ModalJob {
+ public:
+  virtual ~ModalJob() = default;
+  // The window is open: start the work, which ends with window.PostClose().
+  // False when the work could not start; the window then closes at once.
+  virtual bool OnOpen(ModalJobWindow& window) = 0;
+  // The modal loop has ended; the window is still there.
+  virtual void OnClosed() = 0;
+  // What the window shows now.
+  virtual ModalJobView GetView() const = 0;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -33,6 +75,10 @@ class UserInterface {
   virtual bool IsLeftControlDown() { return false; }
   // Empties the system clipboard, owned by the active canvas window.
   virtual void EmptyClipboard() {}
+  // Opens a modal window for the job and returns when the job has closed
+  // it: IDCANCEL, or -1 when the job could not start. The default has no
+  // window: it runs the same loop on the calling thread.
+  virtual int RunModalJob(ModalJob& job);
 };
 
 // Installs the implementation (null removes it). Not owned.
@@ -42,5 +88,12 @@ UserInterface* GetUserInterface();
 // A message box with the program's caption. Without a user interface the
 // text goes to the log and the answer is IDOK (or IDYES for a question).
 int AfxMessageBox(const std::wstring& text, UINT style = MB_OK);
+
+// Runs the job modally through the installed user interface, or without a
+// window when none is installed.
+int RunModalJob(ModalJob& job);
+// The window-less modal loop: the calling thread serves the job's sends
+// until it closes.
+int RunModalJobWithoutWindow(ModalJob& job);
 
 }  // namespace pellora::ui

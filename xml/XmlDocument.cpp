@@ -181,6 +181,7 @@ bool CXmlDocument::BuildElementIndex() {
   const int length = size > kMaxDocumentLength ? 0 : static_cast<int>(size);
   ReserveRecords(length / 64 + 8);
   m_nFreePos = 0;
+  m_bOrdered = true;
   const int root = NewRecord();
   Rec(root).length = length;
   if (length == 0) return false;

@@ -111,6 +111,7 @@ class CXmlDocument {
   int LastChild(int parent) const;
   void UnendOpenElements(const std::vector<int>& open, size_t from, int cutOffset);
   void AssignLevels();
+  int FirstRecordFrom(int offset) const;
   // The tag name of a record by the reading rule, and by the parser's rule.
   std::wstring_view NameOf(int position) const;
   std::wstring_view ParsedNameOf(int position) const;
@@ -133,4 +134,7 @@ class CXmlDocument {
   // Segments of 65536 records; position = segment << 16 | index.
   std::vector<std::unique_ptr<XmlElementRecord[]>> m_segments;
   int m_nCapacity = 0;
+  // Records lie in text order (true after a parse, and while elements are
+  // added behind every other): edits then move only the records behind them.
+  bool m_bOrdered = true;
 };

@@ -7,10 +7,22 @@
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeScanner.h"
 
+// The first record (after the root) starting at or after offset, records
+// being in text order.
+int CXmlDocument::FirstRecordFrom(int offset) const {
+  int low = 1, high = m_nFreePos;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (Rec(middle).start < offset) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}
+
 void CXmlDocument::ShiftAfterEdit(int holder, int offset, int oldLength, int delta, int exclude) {
   if (delta == 0) return;
   const int moved = offset + oldLength;
-  for (int position = 1; position < m_nFreePos; ++position) {
+  for (int position = m_bOrdered ? FirstRecordFrom(moved) : 1; position < m_nFreePos; ++position) {
     if (position == exclude) continue;
     XmlElementRecord& r = Rec(position);
     if (r.start >= moved) r.start += delta;
@@ -143,6 +155,8 @@ bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* text, int flag
     }
   }
 
+  // Text order holds while nothing lies behind the new element.
+  if (m_bOrdered && m_nFreePos > 1 && Rec(m_nFreePos - 1).start >= offset) m_bOrdered = false;
   const int position = NewRecord();
   {
     XmlElementRecord& r = Rec(position);

@@ -119,8 +119,11 @@ std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
   const XmlElementRecord& r = Rec(m_nCurrentPos);
   const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name);
   if (!span.found) return {};
-  std::wstring value = DecodeXmlEntities(
-      std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength)));
+  const std::wstring_view raw =
+      std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));
+  // Most values hold nothing to decode.
+  if (raw.find_first_of(L"&@") == std::wstring_view::npos) return std::wstring(raw);
+  std::wstring value = DecodeXmlEntities(raw);
   // The stored pairing is undone after the entities, "&amp;" first.
   value = ReplaceIfPresent(value, L"&amp;", L"&");
   value = ReplaceIfPresent(value, L"@quot;", L"\"");

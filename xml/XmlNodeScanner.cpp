@@ -1,7 +1,5 @@
 #include "xml/XmlNodeScanner.h"
 
-bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-
 namespace {
 
 // ":" "_" letters and every unit above "z" begin a start tag: anything that

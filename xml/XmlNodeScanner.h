@@ -29,7 +29,7 @@ struct XmlNode {
   const wchar_t* kind = nullptr;     // unterminated: the kind of node
 };
 
-bool IsXmlSpace(wchar_t c);
+inline bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
 class XmlNodeScanner {
  public:

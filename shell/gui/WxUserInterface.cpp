@@ -1,7 +1,9 @@
 #include "shell/gui/WxUserInterface.h"
 
-#include <wx/msgdlg.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include "server/gui/JobDialog.h"
 
 using namespace pellora::ui;
 
@@ -33,4 +35,8 @@ void WxUserInterface::FlushMouseMessages() {
   // GTK delivers clicks as they come; handling what is queued now lets the
   // caller's window ignore them.
   if (wxTheApp) wxTheApp->Yield(true);
+}
+
+int WxUserInterface::RunModalJob(ModalJob& job) {
+  return RunJobDialog(job, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
 }

@@ -1,0 +1,329 @@
+// The screen XML: a hand-written stored screen reproduced byte for byte, the
+// writer's layout and escapes, and how the reader takes damaged, foreign and
+// rescaled screens.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "components/UIButtons.h"
+#include "components/UIComponentList.h"
+#include "components/UILabels.h"
+#include "xml/DynamicValue.h"
+#include "xml/Parser.h"
+#include "xml/ScreenData.h"
+
+namespace {
+
+const std::wstring kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+
+std::unique_ptr<CScreenData> NewScreen(int width = 480, int height = 800) {
+  auto screen = std::make_unique<CScreenData>();
+  screen->m_nWidth = width;
+  screen->m_nHeight = height;
+  screen->m_pComponentList = new CUIComponentList;
+  return screen;
+}
+
+// The stored form with the version stamp made constant.
+std::wstring WithoutVersion(std::wstring text) {
+  const size_t open = text.find(L"<VERSION>");
+  const size_t close = text.find(L"</VERSION>");
+  if (open != std::wstring::npos && close != std::wstring::npos && close > open)
+    text.replace(open + 9, close - open - 9, L"V");
+  return text;
+}
+
+std::wstring Wrap(const std::wstring& uitemplate, const std::wstring& head = L"<HEAD>\r\n<VERSION>V</VERSION>\r\n</HEAD>\r\n") {
+  return kDeclaration + L"<VERRANE>\r\n" + head + uitemplate + L"</VERRANE>\r\n";
+}
+
+CUIComponent* At(const CScreenData& screen, int index) { return screen.m_pComponentList->GetAt(index); }
+
+// A screen written by hand in the exact stored layout: declaration, CR LF
+// line ends, attributes in their order, escapes of every kind.
+const std::wstring kStoredScreen = Wrap(
+    L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FF0000\" FullScreen=\"1\">\r\n"
+    L"<BUTTON ID=\"Button1\" x=\"10\" y=\"20\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"0\" "
+    L"Text=\"Line one&amp;#10;@quot;two@quot; &amp;lt;&amp;&amp;gt;&amp;apos;\" ImageSeq=\"5\" "
+    L"HighlightedImageSeq=\"6\" disableImageSeq=\"7\" FontColor=\"0000FF\" FontSize=\"12\"/>\r\n"
+    L"<TOGGLEBUTTON ID=\"Toggle\" x=\"-5\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"0\" Enable=\"1\" Text=\"\" "
+    L"onImageSeq=\"3\" offImageSeq=\"4\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" check=\"1\"/>\r\n"
+    L"<IMAGEBUTTON ID=\"Img\" x=\"1\" y=\"2\" Width=\"40\" Height=\"40\" Visible=\"1\" Enable=\"1\" Text=\"t\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"0\" foregroundImageSeq=\"9\"/>\r\n"
+    L"<GALLERYBUTTON ID=\"G\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"G\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\"/>\r\n"
+    L"<BADGEBUTTON ID=\"Badge\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"B\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" "
+    L"badge=\"99+\"/>\r\n"
+    L"<SMSBUTTON ID=\"Sms\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"S\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" "
+    L"phoneNum=\"010-1234\"/>\r\n"
+    L"<MAILBUTTON ID=\"Mail\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"M\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" "
+    L"address=\"a@b.c\"/>\r\n"
+    L"<WIFIBUTTON ID=\"Wifi\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"W\" "
+    L"onImageSeq=\"0\" offImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\"/>\r\n"
+    L"<LABEL ID=\"Label1\" x=\"3\" y=\"4\" Width=\"75\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"\uc548\ub155\" "
+    L"HorizontalTextAlign=\"0\" VerticalTextAlign=\"2\" FontColor=\"563412\" FontSize=\"20\" BackgroundMode=\"0\" "
+    L"BackgroundColor=\"ABCDEF\" ScrollBar=\"1\" ImageSeq=\"-1\" MultiLine=\"0\" ellipsize=\"1\" marquee=\"0\" "
+    L"shadow=\"1\" shadowWidth=\"4\" shadowColor=\"C0C0C0\"/>\r\n"
+    L"<TWINKLELABEL ID=\"Twinkle\" x=\"0\" y=\"0\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"*\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" FontSize=\"16\" BackgroundMode=\"1\" "
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"1\" interval=\"500\"/>\r\n"
+    L"<AUTOSCALELABEL ID=\"Auto\" x=\"0\" y=\"0\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"a\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" BackgroundMode=\"1\" "
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" MultiLine=\"0\" ellipsize=\"0\" marquee=\"1\"/>\r\n"
+    L"<BADGELABEL ID=\"BL\" x=\"0\" y=\"0\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"b\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontSize=\"16\" FontColor=\"808080\" BackgroundMode=\"1\" "
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" MultiLine=\"1\" badge=\"N\"/>\r\n"
+    L"</UITEMPLATE>\r\n",
+    L"<HEAD>\r\n<VERSION>V</VERSION>\r\n<LOCAL_VARIABLE>\r\n"
+    L"<VARIABLE TYPE=\"String\" NAME=\"greeting\">a&lt;b &amp; c&gt;</VARIABLE>\r\n"
+    L"<VARIABLE TYPE=\"File\" NAME=\"photo@quot;1@quot;\"/>\r\n"
+    L"</LOCAL_VARIABLE>\r\n</HEAD>\r\n");
+
+TEST(ScreenXml, AStoredScreenIsReproducedByteForByte) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredScreen, screen.get());
+  ASSERT_EQ(screen->m_pComponentList->GetCount(), 12);
+  EXPECT_EQ(WithoutVersion(CParser().SaveXml(screen.get())), kStoredScreen);
+}
+
+TEST(ScreenXml, ReadingUndoesTheEscapesAndTheLineBreakForm) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredScreen, screen.get());
+  EXPECT_EQ(screen->m_crBackground, RGB(255, 0, 0));
+  EXPECT_EQ(screen->m_bFullScreen, 1);
+  ASSERT_EQ(screen->m_arrLocalVariables.size(), 2u);
+  EXPECT_EQ(screen->m_arrLocalVariables[0]->GetName(), L"greeting");
+  EXPECT_EQ(screen->m_arrLocalVariables[0]->GetType(), L"String");
+  EXPECT_EQ(screen->m_arrLocalVariables[0]->GetValue(), L"a<b & c>");
+  EXPECT_EQ(screen->m_arrLocalVariables[1]->GetName(), L"photo\"1\"");
+  EXPECT_EQ(screen->m_arrLocalVariables[1]->GetValue(), L"");
+
+  const CUIComponent* button = At(*screen, 0);
+  EXPECT_EQ(button->type, UI_BUTTON);
+  EXPECT_EQ(button->ID, L"Button1");
+  EXPECT_EQ(button->Text, L"Line one\\n\"two\" <&>'");
+  EXPECT_EQ(button->x, 10);
+  EXPECT_EQ(button->Enable, 0);
+  EXPECT_EQ(button->secondImageSeq, 6);
+  EXPECT_EQ(dynamic_cast<const CUIButton*>(button)->disableImageSeq, 7);
+  EXPECT_EQ(button->FontColor, RGB(0, 0, 255));
+  EXPECT_EQ(button->FontSize, 12.0f);
+
+  const auto* toggle = dynamic_cast<const CUIToggleButton*>(At(*screen, 1));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->secondImageSeq, 3);
+  EXPECT_EQ(toggle->ImageSeq, 4);
+  EXPECT_EQ(toggle->check, L"1");
+  EXPECT_EQ(toggle->x, -5);
+  EXPECT_EQ(toggle->Visible, 0);
+  EXPECT_EQ(dynamic_cast<const CUIImageButton*>(At(*screen, 2))->foregroundImageSeq, 9);
+  EXPECT_EQ(dynamic_cast<const CUIImageButton*>(At(*screen, 2))->disableImageSeq, 0);
+  EXPECT_EQ(dynamic_cast<const CUIBadgeButton*>(At(*screen, 4))->badge, L"99+");
+  EXPECT_EQ(dynamic_cast<const CUISMSButton*>(At(*screen, 5))->phoneNum, L"010-1234");
+  EXPECT_EQ(dynamic_cast<const CUIMailButton*>(At(*screen, 6))->address, L"a@b.c");
+  EXPECT_EQ(At(*screen, 7)->secondImageSeq, 0);  // onImageSeq 0 stays 0
+
+  const auto* label = dynamic_cast<const CUILabel*>(At(*screen, 8));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text, L"\uc548\ub155");
+  EXPECT_EQ(label->HorizontalTextAlign, 0);
+  EXPECT_EQ(label->VerticalTextAlign, 2);
+  EXPECT_EQ(label->BackgroundMode, 0);
+  EXPECT_EQ(label->BackgroundColor, RGB(0xAB, 0xCD, 0xEF));
+  EXPECT_EQ(label->ScrollBar, 1);
+  EXPECT_EQ(label->ellipsize, L"1");
+  EXPECT_EQ(label->shadow, 1);
+  EXPECT_EQ(label->shadowWidth, 4);
+  EXPECT_EQ(dynamic_cast<const CUITwinkleLabel*>(At(*screen, 9))->interval, 500);
+  EXPECT_EQ(dynamic_cast<const CUIAutoScaleLabel*>(At(*screen, 10))->marquee, L"1");
+  EXPECT_EQ(dynamic_cast<const CUIBadgeLabel*>(At(*screen, 11))->badge, L"N");
+}
+
+TEST(ScreenXml, WriterLayoutOfAnEmptyScreenAndItsConditions) {
+  CScreenData empty;
+  empty.m_nWidth = 480;
+  empty.m_nHeight = 800;
+  EXPECT_EQ(WithoutVersion(CParser().SaveXml(&empty)),
+            Wrap(L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\"/>\r\n"));
+
+  auto screen = NewScreen();
+  auto* label = new CUILabel(0, 0, 75, 30);
+  label->ID = L"L";
+  label->MultiLine = L"1";
+  label->marquee = L"1";
+  label->FontSize = 12.9f;
+  screen->m_pComponentList->Add(label, TRUE);
+  auto* hidden = new CUIButton(0, 0, 30, 30);
+  hidden->type = UI_CHECKGROUP;  // a kind that has no element
+  screen->m_pComponentList->Add(hidden, TRUE);
+  const std::wstring text = CParser().SaveXml(screen.get());
+  EXPECT_NE(text.find(L"FontSize=\"12\""), std::wstring::npos);
+  EXPECT_NE(text.find(L"MultiLine=\"1\"/>"), std::wstring::npos);  // no ellipsize, marquee or shadow
+  EXPECT_EQ(text.find(L"marquee"), std::wstring::npos);
+  EXPECT_EQ(text.find(L"<BUTTON"), std::wstring::npos);
+  CXmlDocument check(text.c_str());
+  EXPECT_TRUE(check.FindChildElement(L"UITEMPLATE"));  // and the text is well formed
+  EXPECT_EQ(check.GetParseResult(), L"");
+
+  // A hole in the list ends the components written.
+  screen->m_pComponentList->components.insert(screen->m_pComponentList->components.begin(), nullptr);
+  EXPECT_EQ(CParser().SaveXml(screen.get()).find(L"<LABEL"), std::wstring::npos);
+  screen->m_pComponentList->components.erase(screen->m_pComponentList->components.begin());
+}
+
+TEST(ScreenXml, TwoSavesDifferOnlyInTheVersion) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredScreen, screen.get());
+  CParser parser;
+  const std::wstring first = parser.SaveXml(screen.get());
+  const std::wstring second = parser.SaveXml(screen.get());  // a used parser starts over
+  EXPECT_EQ(WithoutVersion(first), WithoutVersion(second));
+  const size_t at = first.find(L"<VERSION>");
+  ASSERT_NE(at, std::wstring::npos);
+  EXPECT_EQ(first.find(L"</VERSION>"), at + 9 + 14);
+}
+
+TEST(ScreenXml, ScreensAreRescaledToTheOpeningSize) {
+  const std::wstring text = Wrap(
+      L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
+      L"<BUTTON ID=\"B\" x=\"101\" y=\"55\" Width=\"99\" Height=\"33\" Visible=\"1\" Enable=\"1\"/>\r\n"
+      L"</UITEMPLATE>\r\n");
+  auto same = NewScreen(480, 800);
+  CParser().LoadXml(text, same.get());
+  EXPECT_EQ(same->m_fScaleX, 1.0f);
+  EXPECT_EQ(At(*same, 0)->x, 101);
+  EXPECT_EQ(At(*same, 0)->height, 33);
+
+  auto large = NewScreen(720, 1280);
+  CParser().LoadXml(text, large.get());
+  EXPECT_FLOAT_EQ(large->m_fScaleX, 1.5f);
+  EXPECT_FLOAT_EQ(large->m_fScaleY, 1.6f);
+  const CUIComponent* b = At(*large, 0);
+  EXPECT_EQ(b->x, 151);
+  EXPECT_EQ(b->y, 88);
+  EXPECT_EQ(b->width, 148);
+  EXPECT_EQ(b->height, 52);
+
+  auto wide = NewScreen(1280, 800);
+  CParser().LoadXml(Wrap(L"<UITEMPLATE Width=\"768\" Height=\"800\"><LABEL Width=\"768\"/></UITEMPLATE>"), wide.get());
+  EXPECT_EQ(At(*wide, 0)->width, 1279);
+
+  // An unknown screen size, or a stored size of 0 or less, scales by 1.
+  auto unknown = NewScreen(0, 1280);
+  CParser().LoadXml(Wrap(L"<UITEMPLATE Width=\"480\" Height=\"-3\"><LABEL Width=\"7\" Height=\"9\"/></UITEMPLATE>"),
+                    unknown.get());
+  EXPECT_EQ(unknown->m_fScaleX, 1.0f);
+  EXPECT_EQ(unknown->m_fScaleY, 1.0f);
+  EXPECT_EQ(At(*unknown, 0)->width, 7);
+  EXPECT_EQ(At(*unknown, 0)->height, 9);
+}
+
+TEST(ScreenXml, HostileNumbersSaturate) {
+  auto screen = NewScreen(1280, 800);
+  CParser().LoadXml(Wrap(L"<UITEMPLATE Width=\"1\" Height=\"800\">"
+                         L"<BUTTON x=\"99999999999999\" y=\"-99999999999999\" Width=\" +2147483647\" "
+                         L"Height=\"12abc\" Visible=\"x\" FontSize=\"1e9\"/></UITEMPLATE>"),
+                    screen.get());
+  const CUIComponent* b = At(*screen, 0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->x, INT_MAX);
+  EXPECT_EQ(b->y, INT_MIN);
+  EXPECT_EQ(b->width, INT_MAX);
+  EXPECT_EQ(b->height, 12);
+  EXPECT_EQ(b->Visible, 0);  // no digits: 0, a hidden component
+  EXPECT_EQ(b->FontSize, 1.0f);
+}
+
+TEST(ScreenXml, ReaderFindsElementsByNameAndStructure) {
+  // Another root name, lower-case component names, an unknown wrapper, and
+  // elements the reader skips.
+  const std::wstring text =
+      L"<SCREEN><HEAD/><SCRIPT><![CDATA[x < y]]></SCRIPT>\n"
+      L"  <UITEMPLATE Width='480' Height='800'>\n"
+      L"    <button ID='b1' Visible='1'><CELLCLICK/><ActionResult/></button>\n"
+      L"    <Label ID='l1'/>\n"
+      L"    <FOO><BUTTON ID='inFoo'/><LIST_DATA/></FOO>\n"
+      L"    <LABEL ID='host'><BUTTON ID='refused'/></LABEL>\n"
+      L"  </UITEMPLATE></SCREEN>";
+  auto screen = NewScreen();
+  CParser().LoadXml(text, screen.get());
+  ASSERT_EQ(screen->m_pComponentList->GetCount(), 4);
+  EXPECT_EQ(At(*screen, 0)->ID, L"b1");
+  EXPECT_EQ(At(*screen, 0)->type, UI_BUTTON);
+  EXPECT_EQ(At(*screen, 1)->type, UI_LABEL);
+  EXPECT_EQ(At(*screen, 2)->ID, L"inFoo");
+  EXPECT_EQ(At(*screen, 3)->ID, L"host");
+  EXPECT_TRUE(At(*screen, 3)->children.empty());
+  EXPECT_EQ(At(*screen, 1)->Visible, 0);  // absent: hidden
+
+  // UITEMPLATE is looked for after HEAD, and by its exact name.
+  auto before = NewScreen();
+  before->m_crBackground = RGB(1, 2, 3);
+  CParser().LoadXml(L"<V><UITEMPLATE BackgroundColor='000000'><BUTTON/></UITEMPLATE><HEAD/></V>", before.get());
+  EXPECT_EQ(before->m_pComponentList->GetCount(), 0);
+  EXPECT_EQ(before->m_crBackground, RGB(1, 2, 3));
+  auto lower = NewScreen();
+  CParser().LoadXml(L"<V><HEAD/><uitemplate><BUTTON/></uitemplate></V>", lower.get());
+  EXPECT_EQ(lower->m_pComponentList->GetCount(), 0);
+  auto noHead = NewScreen();
+  CParser().LoadXml(L"<V><UITEMPLATE><BUTTON ID='x'/></UITEMPLATE></V>", noHead.get());
+  EXPECT_EQ(noHead->m_pComponentList->GetCount(), 1);
+}
+
+TEST(ScreenXml, ReaderConventionsOfImagesShadowsAndBoardColumns) {
+  auto screen = NewScreen();
+  CParser().LoadXml(Wrap(L"<UITEMPLATE>"
+                         L"<BUTTON HighlightedImageSeq='0' disableImageSeq='0' columnName='title'/>"
+                         L"<BUTTON columnName='No Settings'/><BUTTON columnName=''/>"
+                         L"<LABEL MultiLine='1' ellipsize='1' marquee='1' shadow='2' shadowWidth='9' shadowColor='00FF00'/>"
+                         L"<LABEL columnName='c'/><TWINKLELABEL columnName='c'/>"
+                         L"</UITEMPLATE>"),
+                    screen.get());
+  ASSERT_EQ(screen->m_pComponentList->GetCount(), 6);
+  const CUIComponent* bound = At(*screen, 0);
+  EXPECT_EQ(bound->secondImageSeq, -1);
+  EXPECT_EQ(dynamic_cast<const CUIButton*>(bound)->disableImageSeq, 0);
+  EXPECT_EQ(bound->columnName, L"title");
+  EXPECT_EQ(bound->boardBound, 1);
+  EXPECT_EQ(At(*screen, 1)->columnName, L"No Settings");
+  EXPECT_EQ(At(*screen, 1)->boardBound, 0);
+  EXPECT_EQ(At(*screen, 2)->boardBound, 0);
+  const auto* label = dynamic_cast<const CUILabel*>(At(*screen, 3));
+  EXPECT_EQ(label->ellipsize, L"0");  // MultiLine "1" keeps the constructor's
+  EXPECT_EQ(label->marquee, L"0");
+  EXPECT_EQ(label->shadow, 0);
+  EXPECT_EQ(label->shadowWidth, 9);
+  EXPECT_EQ(label->shadowColor, RGB(0, 255, 0));
+  EXPECT_EQ(At(*screen, 4)->boardBound, 1);
+  EXPECT_EQ(At(*screen, 5)->boardBound, 0);  // only buttons, labels and images are bound
+  EXPECT_EQ(At(*screen, 5)->columnName, L"");
+}
+
+TEST(ScreenXml, DocumentsWithoutListOrWithVariablesAlready) {
+  CParser().LoadXml(kStoredScreen, nullptr);  // nothing to read into
+
+  CScreenData noList;
+  noList.m_nWidth = 480;
+  noList.m_nHeight = 800;
+  noList.m_arrLocalVariables.push_back(new CDynamicValue(L"old", L"String", L"1"));
+  CParser().LoadXml(kStoredScreen, &noList);
+  EXPECT_EQ(noList.m_pComponentList, nullptr);
+  ASSERT_EQ(noList.m_arrLocalVariables.size(), 3u);
+  EXPECT_EQ(noList.m_arrLocalVariables[0]->GetName(), L"old");
+  EXPECT_EQ(noList.m_arrLocalVariables[1]->GetName(), L"greeting");
+  EXPECT_EQ(noList.m_crBackground, RGB(255, 0, 0));
+
+  auto empty = NewScreen();
+  empty->m_fScaleX = 2.0f;
+  CParser().LoadXml(L"", empty.get());
+  CParser().LoadXml(L"just text", empty.get());
+  EXPECT_EQ(empty->m_fScaleX, 2.0f);
+  EXPECT_EQ(empty->m_pComponentList->GetCount(), 0);
+}
+
+}  // namespace

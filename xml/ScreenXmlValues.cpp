@@ -1,0 +1,56 @@
+#include "xml/ScreenXmlValues.h"
+
+#include <climits>
+#include <cmath>
+
+#include "components/text/TextFunctions.h"
+#include "platform/resources.h"
+#include "shell/core/LangString.h"
+
+namespace {
+constexpr unsigned kNoSettingsId = 7033;
+}
+
+int ReadXmlInt(const std::wstring& text) {
+  size_t p = 0;
+  while (p < text.size() && (text[p] == L' ' || (text[p] >= L'\t' && text[p] <= L'\r'))) ++p;
+  bool negative = false;
+  if (p < text.size() && (text[p] == L'+' || text[p] == L'-')) negative = text[p++] == L'-';
+  long long value = 0;
+  for (; p < text.size() && text[p] >= L'0' && text[p] <= L'9'; ++p) {
+    value = value * 10 + (text[p] - L'0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+int ScaleXmlLength(int value, float scale) {
+  const double scaled = std::trunc(static_cast<double>(value) * static_cast<double>(scale));
+  if (!(scaled == scaled)) return 0;  // NaN
+  if (scaled >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (scaled <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(scaled);
+}
+
+int SaturatedAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
+}
+
+std::wstring EscapeXmlElementText(const std::wstring& text) {
+  std::wstring out = ReplaceIfPresent(text, L"&", L"&amp;");
+  out = ReplaceIfPresent(out, L"<", L"&lt;");
+  return ReplaceIfPresent(out, L">", L"&gt;");
+}
+
+bool IsNoSettingsColumn(const std::wstring& column) {
+  const std::wstring current = LoadLangString(kNoSettingsId);
+  if (!current.empty() && column == current) return true;
+  const std::wstring english = pellora::LoadResourceString(static_cast<int>(kNoSettingsId));
+  return !english.empty() && column == english;
+}
