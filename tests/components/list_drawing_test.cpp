@@ -134,7 +134,8 @@ TEST_F(Lists, AnyViewCountDrawsOnlyTheRowsInsideTheClip) {
   // Counts and heights a hostile screen may hold; each frame draws only what
   // a 300 x 400 buffer shows, quickly and without overflow.
   const Case cases[] = {{INT_MAX, 50, 0}, {INT_MAX, INT_MAX, 0}, {1 << 30, 1, -100},
-                        {INT_MAX, 1, INT_MIN / 2}, {-5, 50, 0}, {INT_MIN, 50, 0}, {1000000, 0, 10}};
+                        {INT_MAX, 1, INT_MIN / 2}, {-5, 50, 0}, {INT_MIN, 50, 0}, {1000000, 0, 10},
+                        {5, -50, 100}, {INT_MAX, INT_MIN, INT_MAX}};
   images.images[3] = SolidPng(4, 4, kRed);
   for (const Case& c : cases) {
     for (bool picture : {false, true}) {
