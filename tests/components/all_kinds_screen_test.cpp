@@ -96,3 +96,17 @@ TEST(SampleScreen, OneComponentOfEveryKind) {
     EXPECT_FALSE(drawn.empty) << std::string(c->ID.begin(), c->ID.end());
   }
 }
+
+TEST(SampleScreen, WithoutACanvasNoKindDrawsAnything) {
+  TestCanvas canvas(300, 300);
+  const DrawContext context{100, {0, 0}};
+  for (int i = 0; i < GetPaletteKindCount(); ++i) {
+    const int kind = GetPaletteKindAt(i);
+    SCOPED_TRACE(kind);
+    std::unique_ptr<CUIComponent> c(CreateComponent(kind, 10, 10, 300, 300));
+    ASSERT_TRUE(c);
+    c->Draw(&canvas.graphics, nullptr);
+    c->Draw(nullptr, &context);
+    EXPECT_TRUE(canvas.Drawn().empty);
+  }
+}
