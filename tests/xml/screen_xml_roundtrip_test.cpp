@@ -111,7 +111,9 @@ void ExpectSameStoredMembers(const CUIComponent* a, const CUIComponent* b) {
   EXPECT_EQ(a->type, b->type);
   EXPECT_EQ(a->ID, b->ID);
   const int k = a->type;
-  if (k != UI_IMAGE && k != UI_LIST && k != UI_AUDIO && k != UI_VIDEO) EXPECT_EQ(a->Text, b->Text);
+  if (k != UI_IMAGE && k != UI_LIST && k != UI_AUDIO && k != UI_VIDEO) {
+    EXPECT_EQ(a->Text, b->Text);
+  }
   EXPECT_EQ(a->x, b->x);
   EXPECT_EQ(a->y, b->y);
   EXPECT_EQ(a->width, b->width);
@@ -121,8 +123,12 @@ void ExpectSameStoredMembers(const CUIComponent* a, const CUIComponent* b) {
   const bool font = !(k == UI_IMAGEBUTTON || k == UI_IMAGE || k == UI_ROUNDEDIMAGE || k == UI_SCALEIMAGE ||
                       k == UI_WEBPAGE || k == UI_LIST || k == UI_AUDIO || k == UI_VIDEO || k == UI_SELECTBOX ||
                       k == UI_POPUP || k == UI_ANALOGCLOCK || k == UI_DIGITALCLOCK);
-  if (font) EXPECT_EQ(a->FontColor, b->FontColor);
-  if (font && k != UI_AUTOSCALELABEL) EXPECT_EQ(a->FontSize, b->FontSize);
+  if (font) {
+    EXPECT_EQ(a->FontColor, b->FontColor);
+  }
+  if (font && k != UI_AUTOSCALELABEL) {
+    EXPECT_EQ(a->FontSize, b->FontSize);
+  }
   if (auto* x = dynamic_cast<const UIButtonMembers*>(a)) {
     EXPECT_EQ(x->disableImageSeq, dynamic_cast<const UIButtonMembers*>(b)->disableImageSeq);
     EXPECT_EQ(a->ImageSeq, b->ImageSeq);
@@ -141,7 +147,9 @@ void ExpectSameStoredMembers(const CUIComponent* a, const CUIComponent* b) {
     EXPECT_EQ(x->shadow, y->shadow);
     EXPECT_EQ(x->shadowWidth, y->shadowWidth);
     EXPECT_EQ(x->shadowColor, y->shadowColor);
-    if (k == UI_LABEL || k == UI_TWINKLELABEL) EXPECT_EQ(a->ImageSeq, b->ImageSeq);
+    if (k == UI_LABEL || k == UI_TWINKLELABEL) {
+      EXPECT_EQ(a->ImageSeq, b->ImageSeq);
+    }
   }
 #define SAME(Class, member)                                                                  \
   if (auto* x = dynamic_cast<const Class*>(a)) {                                             \
