@@ -40,7 +40,7 @@ bool IsBoundList(const CUIComponent* component) {
 
 void CParser::SaveKindAttributes(CUIComponent* c) {
   auto color = [this](const wchar_t* name, COLORREF value) { SetAttribute(name, ColorToHex(value)); };
-  auto fontSize = [this, c] { SetAttributeInt(L"FontSize", static_cast<int>(c->FontSize)); };
+  auto fontSize = [this, c] { SetAttributeInt(L"FontSize", TruncateToInt(c->FontSize)); };
   const UIButtonMembers* button = dynamic_cast<const UIButtonMembers*>(c);
   const int disabled = button ? button->disableImageSeq : -1;
   // Buttons: the main image, the second, the disabled one, then the font.

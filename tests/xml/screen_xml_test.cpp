@@ -241,6 +241,10 @@ TEST(ScreenXml, HostileNumbersSaturate) {
   EXPECT_EQ(b->height, 12);
   EXPECT_EQ(b->Visible, 0);  // no digits: 0, a hidden component
   EXPECT_EQ(b->FontSize, 1.0f);
+
+  // The largest font size is written back without overflow.
+  CParser().LoadXml(Wrap(L"<UITEMPLATE><LABEL FontSize=\"99999999999\"/></UITEMPLATE>"), screen.get());
+  EXPECT_NE(CParser().SaveXml(screen.get()).find(L"FontSize=\"2147483647\""), std::wstring::npos);
 }
 
 TEST(ScreenXml, ReaderFindsElementsByNameAndStructure) {
