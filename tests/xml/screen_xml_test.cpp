@@ -541,3 +541,31 @@ TEST(ScreenXml, ItemsPopupsAndBoardColumnsOfCells) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenXml, ElementNamesOfKinds) {
+  const std::pair<int, const wchar_t*> names[] = {
+      {UI_BUTTON, L"BUTTON"},       {UI_SHADOWLABEL, L"LABEL"},   {UI_MARQUEELABEL, L"LABEL"},
+      {UI_URLIMAGE, L"IMAGE"},      {UI_TEXTAREA, L"TEXTBOX"},    {UI_AUTOTEXTBOX, L"TEXTBOX"},
+      {UI_URLAUDIO, L"AUDIO"},      {UI_RADIO, L"RADIOGROUP"},    {UI_CHECKBOX, L"CHECKBOX"},
+      {UI_CHECKGROUP, L""},         {UI_KIND36, L""},             {UI_DBRESULT, L""},
+      {UI_BLUETOOTHBUTTON, L"BLUETOOTHBUTTON"}, {-1, L""}, {46, L""}, {UI_NO_KIND, L""},
+  };
+  for (const auto& [kind, name] : names) EXPECT_EQ(CParser::GetComponentTagName(kind), name) << kind;
+}
+
+TEST(ScreenXml, OnlyTheBackslashPairIsALineBreak) {
+  auto screen = NewScreen();
+  auto* button = new CUIButton(0, 0, 30, 30);
+  button->ID = L"B";
+  button->Text = L"a\\nb\nc";
+  screen->m_pComponentList->Add(button, TRUE);
+  const std::wstring text = CParser().SaveXml(screen.get());
+  EXPECT_NE(text.find(L"Text=\"a&amp;#10;b\nc\""), std::wstring::npos);
+  auto back = NewScreen();
+  CParser().LoadXml(text, back.get());
+  EXPECT_EQ(At(*back, 0)->Text, L"a\\nb\nc");
+}
+
+}  // namespace
