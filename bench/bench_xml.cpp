@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include "components/UIButtons.h"
+#include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
-#include "components/UILabels.h"
+#include "components/UIComponentType.h"
 #include "platform/codepage.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -75,19 +75,14 @@ void BM_XmlDocumentReadAttributes(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlDocumentReadAttributes)->Unit(benchmark::kMillisecond);
 
-// A screen of 500 components of mixed kinds.
+// A screen of 500 components, every palette kind in turn.
 void FillScreen(CScreenData& screen) {
   screen.m_nWidth = 720;
   screen.m_nHeight = 1280;
   screen.m_pComponentList = new CUIComponentList;
   for (int i = 0; i < 500; ++i) {
-    CUIComponent* c = nullptr;
-    switch (i % 4) {
-      case 0: c = new CUIButton(i, i, 150, 35); break;
-      case 1: c = new CUILabel(i, i, 75, 30); break;
-      case 2: c = new CUIToggleButton(i, i, 150, 35); break;
-      default: c = new CUITwinkleLabel(i, i, 120, 30); break;
-    }
+    CUIComponent* c = CreateComponent(GetPaletteKindAt(i % GetPaletteKindCount()), i, i, 720, 1280);
+    if (!c) continue;
     c->Text = L"Caption " + std::to_wstring(i) + L" with <escapes> & \\n lines";
     screen.m_pComponentList->Add(c, FALSE);
   }

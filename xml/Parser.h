@@ -42,6 +42,9 @@ class CParser : public CXmlDocument {
   // The loaders: each makes its object from the current element, reads the
   // attributes of its kind and puts it into the screen.
   CUIComponent* LoadComponentXml(int kind, CScreenData* document, CUIComponent* parent);
+  CUIComponent* _LoadComponentXmlUIList(CScreenData* document);
+  CUIComponent* _LoadComponentXmlUISelectBox(CScreenData* document, CUIComponent* parent);
+  CUIComponent* _LoadComponentXmlUIRadio(CScreenData* document, CUIComponent* parent);
 
  private:
   void SaveKindAttributes(CUIComponent* component);
@@ -50,6 +53,10 @@ class CParser : public CXmlDocument {
   // List parent; null (the object destroyed) when it is refused.
   CUIComponent* PutIntoScreen(CUIComponent* object, CScreenData* document, CUIComponent* parent);
   void ReadBoardBinding(CUIComponent* component);
+  // Appends one item per LIST_DATA child: the texts of its NAME and of the
+  // VALUE after it.
+  template <typename Items>
+  void ReadItems(Items& items, const char* logName);
   int ReadInt(const wchar_t* name) const;
   COLORREF ReadColor(const wchar_t* name) const;
 };

@@ -2,12 +2,17 @@
 #include <climits>
 
 #include "components/UIButtons.h"
+#include "components/UIChoices.h"
 #include "components/UIComponent.h"
 #include "components/UIComponentType.h"
+#include "components/UIImages.h"
 #include "components/UILabels.h"
+#include "components/UIList.h"
+#include "components/UIMedia.h"
 #include "components/text/TextFunctions.h"
 #include "xml/Parser.h"
 #include "xml/ParserKinds.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -18,13 +23,24 @@ const T* As(const CUIComponent* component) {
 
 }  // namespace
 
-int StoredHeight(const CUIComponent* component) { return component->height; }
+int StoredHeight(const CUIComponent* component) {
+  const auto* list = As<CUIList>(component);
+  if (!list || component->type != UI_LIST) return component->height;
+  const long long rows = list->viewCount > 0 ? list->viewCount : 1;
+  const long long height = rows * component->height;
+  if (height > INT_MAX) return INT_MAX;
+  if (height < INT_MIN) return INT_MIN;
+  return static_cast<int>(height);
+}
 
-bool IsBoundList(const CUIComponent* component) { return false; }
+bool IsBoundList(const CUIComponent* component) {
+  const auto* list = As<CUIList>(component);
+  return list && component->type == UI_LIST && list->boardSeq != -1;
+}
 
 void CParser::SaveKindAttributes(CUIComponent* c) {
   auto color = [this](const wchar_t* name, COLORREF value) { SetAttribute(name, ColorToHex(value)); };
-  auto fontSize = [this, c] { SetAttributeInt(L"FontSize", static_cast<int>(c->FontSize)); };
+  auto fontSize = [this, c] { SetAttributeInt(L"FontSize", TruncateToInt(c->FontSize)); };
   const UIButtonMembers* button = dynamic_cast<const UIButtonMembers*>(c);
   const int disabled = button ? button->disableImageSeq : -1;
   // Buttons: the main image, the second, the disabled one, then the font.
@@ -123,9 +139,114 @@ void CParser::SaveKindAttributes(CUIComponent* c) {
       if (const auto* badge = As<CUIBadgeLabel>(c)) SetAttribute(L"badge", badge->badge);
       break;
     }
-    default:
+    case UI_IMAGE:
+      if (const auto* image = As<CUIImage>(c)) {
+        SetAttributeInt(L"ImageSeq", c->ImageSeq);
+        SetAttributeInt(L"ImageZoomEnable", image->ImageZoomEnable);
+        SetAttribute(L"url", image->url);
+      }
+      break;
+    case UI_ROUNDEDIMAGE:
+      if (const auto* image = As<CUIRoundedImage>(c)) {
+        SetAttributeInt(L"ImageSeq", c->ImageSeq);
+        SetAttribute(L"url", image->url);
+        SetAttribute(L"roundRadius", image->roundRadius);
+      }
+      break;
+    case UI_SCALEIMAGE:
+      SetAttributeInt(L"ImageSeq", c->ImageSeq);
+      SetAttributeInt(L"foregroundImageSeq", c->secondImageSeq);
+      background();
+      break;
+    case UI_TEXTBOX:
+      if (const auto* box = As<CUITextBox>(c)) {
+        alignments();
+        color(L"FontColor", c->FontColor);
+        fontSize();
+        background();
+        SetAttributeInt(L"MultiLine", box->MultiLine);
+        SetAttributeInt(L"password", box->password);
+        SetAttributeInt(L"autoText", box->autoText);
+        SetAttribute(L"hint", box->hint);
+        if (box->InputMode == 1) SetAttribute(L"InputMode", L"AlphaNumeric");
+        else if (box->InputMode == 2) SetAttribute(L"InputMode", L"Numeric");
+      }
+      break;
+    case UI_WEBPAGE:
+      if (const auto* page = As<CUIWebPage>(c)) SetAttribute(L"url", page->url);
+      break;
+    case UI_LIST:
+      if (const auto* list = As<CUIList>(c)) {
+        background();
+        SetAttributeInt(L"ImageSeq", c->ImageSeq);
+        SetAttributeInt(L"boardSeq", list->boardSeq);
+        SetAttributeInt(L"count", list->count);
+        SetAttributeInt(L"cellHeight", c->height);  // one row, as kept in memory
+        SetAttributeInt(L"viewCount", list->viewCount);
+      }
+      break;
+    case UI_AUDIO:
+      if (const auto* audio = As<CUIAudio>(c)) {
+        SetAttributeInt(L"AudioSeq", audio->AudioSeq);
+        SetAttribute(L"autoStart", audio->autoStart ? L"1" : L"0");
+        SetAttribute(L"url", audio->url);
+      }
+      break;
+    case UI_VIDEO:
+      if (const auto* video = As<CUIVideo>(c)) {
+        SetAttributeInt(L"VideoSeq", video->VideoSeq);
+        SetAttribute(L"autoStart", video->autoStart ? L"1" : L"0");
+      }
+      break;
+    case UI_SELECTBOX:
+      if (const auto* select = As<CUISelectBox>(c)) SetAttributeInt(L"ImageSeq", select->ImageSeq);
+      break;
+    case UI_RADIO:
+      if (const auto* radio = As<CUIRadio>(c)) {
+        color(L"FontColor", c->FontColor);
+        fontSize();
+        SetAttribute(L"checkId", radio->checkId.empty() ? std::wstring(L"-1") : radio->checkId);
+      }
+      break;
+    case UI_CHECKBOX:
+      if (const auto* check = As<CUICheckBox>(c)) {
+        SetAttributeInt(L"ImageSeq", c->ImageSeq);
+        SetAttributeInt(L"checkedImageSeq", c->secondImageSeq);
+        color(L"FontColor", c->FontColor);
+        fontSize();
+        SetAttribute(L"check", check->check);
+      }
+      break;
+    case UI_POPUP:
+      if (const auto* popup = As<CUIPopup>(c)) {
+        SetAttribute(L"type", popup->type);
+        SetAttribute(L"title", popup->title);
+        SetAttribute(L"message", popup->message);
+        SetAttribute(L"buttonText1", popup->buttonText1);
+        const int buttons = ReadXmlInt(popup->type);
+        if (buttons >= 1) SetAttribute(L"buttonText2", popup->buttonText2);
+        if (buttons >= 2) SetAttribute(L"buttonText3", popup->buttonText3);
+      }
+      break;
+    default:  // the clocks: nothing of their own
       break;
   }
 }
 
-void CParser::SaveItems(CUIComponent* component) {}
+void CParser::SaveItems(CUIComponent* component) {
+  auto save = [this](const auto& items) {
+    for (const auto& item : items) {
+      if (!item) continue;
+      AddElement(L"LIST_DATA", nullptr, XML_ADD_CHILD);
+      EnterElement();
+      AddElement(L"NAME", EscapeXmlElementText(item->GetName()).c_str(), XML_ADD_CHILD);
+      AddElement(L"VALUE", EscapeXmlElementText(item->GetValue()).c_str(), XML_ADD_CHILD);
+      LeaveElement();
+    }
+  };
+  if (component->type == UI_SELECTBOX) {
+    if (const auto* select = As<CUISelectBox>(component)) save(select->items);
+  } else if (component->type == UI_RADIO) {
+    if (const auto* radio = As<CUIRadio>(component)) save(radio->items);
+  }
+}

@@ -27,12 +27,16 @@ int ReadXmlInt(const std::wstring& text) {
   return static_cast<int>(value);
 }
 
+int TruncateToInt(double value) {
+  const double truncated = std::trunc(value);
+  if (!(truncated == truncated)) return 0;  // NaN
+  if (truncated >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (truncated <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(truncated);
+}
+
 int ScaleXmlLength(int value, float scale) {
-  const double scaled = std::trunc(static_cast<double>(value) * static_cast<double>(scale));
-  if (!(scaled == scaled)) return 0;  // NaN
-  if (scaled >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (scaled <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(scaled);
+  return TruncateToInt(static_cast<double>(value) * static_cast<double>(scale));
 }
 
 int SaturatedAdd(int a, int b) {

@@ -10,6 +10,8 @@ int ReadXmlInt(const std::wstring& text);
 // trunc(value * scale) in double precision, saturated to the int range.
 int ScaleXmlLength(int value, float scale);
 int SaturatedAdd(int a, int b);
+// A float truncated toward zero, saturated to the int range (NaN gives 0).
+int TruncateToInt(double value);
 // "&" as "&amp;" (first), "<" as "&lt;", ">" as "&gt;".
 std::wstring EscapeXmlElementText(const std::wstring& text);
 // A List cell's column equal to the "No Settings" text of a shipped

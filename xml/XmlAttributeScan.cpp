@@ -4,17 +4,6 @@
 
 namespace {
 
-bool EndsTagName(wchar_t c) {
-  if (IsXmlSpace(c)) return true;
-  switch (c) {
-    case L'!': case L'"': case L'\'': case L'/': case L';': case L'<':
-    case L'=': case L'>': case L'?': case L'\\':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool EndsAttributeName(wchar_t c) {
   return IsXmlSpace(c) || c == L'=' || c == L'/' || c == L'>' || c == L'?' || c == L'"' || c == L'\'';
 }
@@ -26,7 +15,7 @@ XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagL
   const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
   if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > text.size()) return span;
   int p = tagStart + 1;
-  while (p < end && !EndsTagName(text[p])) ++p;
+  while (p < end && !EndsXmlTagName(text[p])) ++p;
   auto skipSpace = [&] {
     while (p < end && IsXmlSpace(text[p])) ++p;
   };

@@ -67,12 +67,24 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
 }
 
 bool CXmlDocument::SetAttribute(const wchar_t* name, std::wstring value) {
-  XmlEscape(value);
+  if (value.find_first_of(L"\"'<>&") != std::wstring::npos) XmlEscape(value);
   return SetAttributeRaw(m_nCurrentPos, name, value);
 }
 
 bool CXmlDocument::SetAttributeInt(const wchar_t* name, int value) {
-  return SetAttributeRaw(m_nCurrentPos, name, std::to_wstring(value));
+  // "%d", without the cost of a formatted print per attribute.
+  wchar_t digits[16];
+  wchar_t* end = digits + 16;
+  wchar_t* p = end;
+  long long v = value;
+  const bool negative = v < 0;
+  if (negative) v = -v;
+  do {
+    *--p = static_cast<wchar_t>(L'0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  if (negative) *--p = L'-';
+  return SetAttributeRaw(m_nCurrentPos, name, std::wstring(p, end));
 }
 
 bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* text, int flags) {

@@ -7,28 +7,13 @@
 #include "xml/XmlEntities.h"
 #include "xml/XmlNodeScanner.h"
 
-namespace {
-
-bool IsNameEnd(wchar_t c) {
-  if (IsXmlSpace(c)) return true;
-  switch (c) {
-    case L'!': case L'"': case L'\'': case L'/': case L';': case L'<':
-    case L'=': case L'>': case L'?': case L'\\':
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 std::wstring_view CXmlDocument::NameOf(int position) const {
   const XmlElementRecord& r = Rec(position);
   const std::wstring_view text(m_strDocument);
   const size_t begin = static_cast<size_t>(r.start) + 1;
   const size_t end = static_cast<size_t>(r.start) + static_cast<size_t>(r.startTagLength);
   size_t p = begin;
-  while (p < end && !IsNameEnd(text[p])) ++p;
+  while (p < end && !EndsXmlTagName(text[p])) ++p;
   return text.substr(begin, p - begin);
 }
 

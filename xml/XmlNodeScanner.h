@@ -30,6 +30,17 @@ struct XmlNode {
 };
 
 inline bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+// Where a tag name ends when it is read: white space or any of
+// ! " ' / ; < = > ? and backslash.
+inline bool EndsXmlTagName(wchar_t c) {
+  switch (c) {
+    case L'!': case L'"': case L'\'': case L'/': case L';': case L'<':
+    case L'=': case L'>': case L'?': case L'\\':
+      return true;
+    default:
+      return IsXmlSpace(c);
+  }
+}
 
 class XmlNodeScanner {
  public:

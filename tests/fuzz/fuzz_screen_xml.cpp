@@ -5,25 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzWideText.h"
+
 #include "components/UIComponentList.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 
 namespace {
-
-std::wstring ToUnits(const uint8_t* data, size_t size) {
-  std::wstring text;
-  text.reserve(size);
-  for (size_t i = 0; i < size; ++i) {
-    wchar_t unit = data[i];
-    if (data[i] >= 0xF0 && i + 1 < size) {
-      unit = static_cast<wchar_t>(((data[i] & 0x0F) << 16 | data[i + 1] << 8 | 0x80) & 0x1FFFFF);
-      ++i;
-    }
-    text.push_back(unit);
-  }
-  return text;
-}
 
 std::wstring WithoutVersion(std::wstring text) {
   const size_t open = text.find(L"<VERSION>");
@@ -44,7 +32,7 @@ std::wstring LoadAndSave(const std::wstring& text, int width, int height) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::wstring text = ToUnits(data, size);
+  const std::wstring text = FuzzBytesToWideText(data, size);
   const int width = size > 0 ? 100 + data[0] * 4 : 480;
   const std::wstring once = LoadAndSave(text, width, 800);
   const std::wstring twice = LoadAndSave(once, width, 800);

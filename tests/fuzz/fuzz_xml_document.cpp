@@ -6,26 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzWideText.h"
+
 #include "xml/XmlDocument.h"
 
 namespace {
-
-// Bytes are units; a byte of 0xF0 or more joins the next one into a wide
-// unit, so names and texts beyond ASCII are reached too.
-std::wstring ToUnits(const uint8_t* data, size_t size) {
-  std::wstring text;
-  text.reserve(size);
-  for (size_t i = 0; i < size; ++i) {
-    wchar_t unit = data[i];
-    if (data[i] >= 0xF0 && i + 1 < size) {
-      unit = static_cast<wchar_t>(((data[i] & 0x0F) << 16 | data[i + 1] << 8 | 0x80) & 0x1FFFFF);
-      ++i;
-    }
-    if (unit == 0) unit = L' ';
-    text.push_back(unit);
-  }
-  return text;
-}
 
 bool SameIndex(const CXmlDocument& a, const CXmlDocument& b, int pa, int pb) {
   const XmlElementRecord* x = a.GetRecord(pa);
@@ -46,7 +31,7 @@ bool SameIndex(const CXmlDocument& a, const CXmlDocument& b, int pa, int pb) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::wstring text = ToUnits(data, size);
+  const std::wstring text = FuzzBytesToWideText(data, size);
   CXmlDocument doc;
   const bool wellFormed = doc.SetDocumentText(text.c_str());
   int steps = 0;

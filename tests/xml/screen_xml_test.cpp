@@ -9,7 +9,11 @@
 
 #include "components/UIButtons.h"
 #include "components/UIComponentList.h"
+#include "components/UIChoices.h"
+#include "components/UIImages.h"
 #include "components/UILabels.h"
+#include "components/UIList.h"
+#include "components/UIMedia.h"
 #include "xml/DynamicValue.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -237,6 +241,10 @@ TEST(ScreenXml, HostileNumbersSaturate) {
   EXPECT_EQ(b->height, 12);
   EXPECT_EQ(b->Visible, 0);  // no digits: 0, a hidden component
   EXPECT_EQ(b->FontSize, 1.0f);
+
+  // The largest font size is written back without overflow.
+  CParser().LoadXml(Wrap(L"<UITEMPLATE><LABEL FontSize=\"99999999999\"/></UITEMPLATE>"), screen.get());
+  EXPECT_NE(CParser().SaveXml(screen.get()).find(L"FontSize=\"2147483647\""), std::wstring::npos);
 }
 
 TEST(ScreenXml, ReaderFindsElementsByNameAndStructure) {
@@ -324,6 +332,240 @@ TEST(ScreenXml, DocumentsWithoutListOrWithVariablesAlready) {
   CParser().LoadXml(L"just text", empty.get());
   EXPECT_EQ(empty->m_fScaleX, 2.0f);
   EXPECT_EQ(empty->m_pComponentList->GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every other kind, with Lists bound and unbound and the items of choices.
+const std::wstring kStoredContentScreen = Wrap(
+    L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
+    L"<IMAGE ID=\"Image1\" x=\"0\" y=\"0\" Width=\"150\" Height=\"150\" Visible=\"1\" Enable=\"1\" ImageSeq=\"-1\" "
+    L"ImageZoomEnable=\"1\" url=\"http://x/a.png?b=1&amp;c=2\"/>\r\n"
+    L"<ROUNDEDIMAGE ID=\"R\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"r\" "
+    L"ImageSeq=\"-1\" url=\"\" roundRadius=\"15\"/>\r\n"
+    L"<SCALEIMAGE ID=\"S\" x=\"0\" y=\"0\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"s\" "
+    L"ImageSeq=\"-1\" foregroundImageSeq=\"4\" BackgroundMode=\"0\" BackgroundColor=\"0000FF\"/>\r\n"
+    L"<TEXTBOX ID=\"T\" x=\"0\" y=\"0\" Width=\"100\" Height=\"20\" Visible=\"1\" Enable=\"1\" Text=\"123\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" FontSize=\"16\" BackgroundMode=\"0\" "
+    L"BackgroundColor=\"FFFFFF\" MultiLine=\"1\" password=\"1\" autoText=\"0\" hint=\"type &amp;lt;here&amp;gt;\" "
+    L"InputMode=\"Numeric\"/>\r\n"
+    L"<WEBPAGE ID=\"W\" x=\"0\" y=\"0\" Width=\"150\" Height=\"150\" Visible=\"1\" Enable=\"1\" Text=\"w\" "
+    L"url=\"https://example.com\"/>\r\n"
+    L"<LIST ID=\"List1\" x=\"10\" y=\"100\" Width=\"200\" Height=\"150\" Visible=\"1\" Enable=\"1\" BackgroundMode=\"0\" "
+    L"BackgroundColor=\"FFFFFF\" ImageSeq=\"-1\" boardSeq=\"7\" count=\"20\" cellHeight=\"50\" viewCount=\"3\">\r\n"
+    L"<BUTTON ID=\"Cell1\" x=\"10\" y=\"30\" Width=\"50\" Height=\"20\" Visible=\"1\" Enable=\"1\" Text=\"c\" "
+    L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" "
+    L"columnName=\"title\"/>\r\n"
+    L"<TEXTBOX ID=\"Cell2\" x=\"0\" y=\"0\" Width=\"100\" Height=\"20\" Visible=\"1\" Enable=\"1\" Text=\"\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" FontSize=\"16\" BackgroundMode=\"0\" "
+    L"BackgroundColor=\"FFFFFF\" MultiLine=\"0\" password=\"0\" autoText=\"1\" hint=\"\" columnName=\"\"/>\r\n"
+    L"<SELECTBOX ID=\"Cell3\" x=\"5\" y=\"5\" Width=\"30\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"\" "
+    L"ImageSeq=\"-1\" columnName=\"\">\r\n"
+    L"<LIST_DATA>\r\n<NAME>Red</NAME>\r\n<VALUE>1</VALUE>\r\n</LIST_DATA>\r\n</SELECTBOX>\r\n"
+    L"<POPUP ID=\"Cell4\" x=\"0\" y=\"0\" Width=\"100\" Height=\"100\" Visible=\"0\" Enable=\"1\" Text=\"\" type=\"1\" "
+    L"title=\"t\" message=\"m\" buttonText1=\"Yes\" buttonText2=\"No\" columnName=\"\"/>\r\n"
+    L"</LIST>\r\n"
+    L"<LIST ID=\"List2\" x=\"0\" y=\"300\" Width=\"200\" Height=\"50\" Visible=\"1\" Enable=\"1\" BackgroundMode=\"1\" "
+    L"BackgroundColor=\"FFFFFF\" ImageSeq=\"-1\" boardSeq=\"-1\" count=\"5\" cellHeight=\"50\" viewCount=\"1\">\r\n"
+    L"<LABEL ID=\"Cell5\" x=\"1\" y=\"2\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"L\" "
+    L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" FontSize=\"16\" BackgroundMode=\"1\" "
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"1\"/>\r\n"
+    L"</LIST>\r\n"
+    L"<AUDIO ID=\"Audio1\" x=\"0\" y=\"0\" Width=\"50\" Height=\"50\" Visible=\"0\" Enable=\"1\" AudioSeq=\"12\" "
+    L"autoStart=\"1\" url=\"http://a/b.mp3\"/>\r\n"
+    L"<VIDEO ID=\"Video1\" x=\"0\" y=\"80\" Width=\"480\" Height=\"640\" Visible=\"1\" Enable=\"1\" VideoSeq=\"-1\" "
+    L"autoStart=\"0\"/>\r\n"
+    L"<SELECTBOX ID=\"Sel\" x=\"0\" y=\"0\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"\" "
+    L"ImageSeq=\"-1\">\r\n"
+    L"<LIST_DATA>\r\n<NAME>a&lt;b</NAME>\r\n<VALUE>&amp;</VALUE>\r\n</LIST_DATA>\r\n"
+    L"<LIST_DATA>\r\n<NAME>two</NAME>\r\n<VALUE/>\r\n</LIST_DATA>\r\n</SELECTBOX>\r\n"
+    L"<RADIOGROUP ID=\"Radio1\" x=\"0\" y=\"0\" Width=\"150\" Height=\"150\" Visible=\"1\" Enable=\"1\" Text=\"\" "
+    L"FontColor=\"808080\" FontSize=\"16\" checkId=\"-1\">\r\n"
+    L"<LIST_DATA>\r\n<NAME>x</NAME>\r\n<VALUE>1</VALUE>\r\n</LIST_DATA>\r\n</RADIOGROUP>\r\n"
+    L"<CHECKBOX ID=\"Check1\" x=\"0\" y=\"0\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"agree\" "
+    L"ImageSeq=\"-1\" checkedImageSeq=\"0\" FontColor=\"808080\" FontSize=\"16\" check=\"1\"/>\r\n"
+    L"<POPUP ID=\"Popup1\" x=\"10\" y=\"10\" Width=\"100\" Height=\"100\" Visible=\"0\" Enable=\"1\" Text=\"\" "
+    L"type=\"0\" title=\"Title\" message=\"Content\" buttonText1=\"OK\"/>\r\n"
+    L"<POPUP ID=\"Popup2\" x=\"10\" y=\"10\" Width=\"100\" Height=\"100\" Visible=\"0\" Enable=\"1\" Text=\"\" "
+    L"type=\"2\" title=\"t\" message=\"m\" buttonText1=\"Yes\" buttonText2=\"No\" buttonText3=\"Cancel\"/>\r\n"
+    L"<ANALOGCLOCK ID=\"Clock1\" x=\"0\" y=\"0\" Width=\"120\" Height=\"120\" Visible=\"1\" Enable=\"1\" Text=\"\"/>\r\n"
+    L"<DIGITALCLOCK ID=\"Clock2\" x=\"0\" y=\"0\" Width=\"200\" Height=\"50\" Visible=\"1\" Enable=\"1\" Text=\"\"/>\r\n"
+    L"</UITEMPLATE>\r\n");
+
+TEST(ScreenXml, EveryOtherKindIsReproducedByteForByte) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredContentScreen, screen.get());
+  ASSERT_EQ(screen->m_pComponentList->GetCount(), 16);
+  EXPECT_EQ(WithoutVersion(CParser().SaveXml(screen.get())), kStoredContentScreen);
+}
+
+TEST(ScreenXml, ListsCellsItemsAndContentMembersAreRead) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredContentScreen, screen.get());
+  EXPECT_EQ(dynamic_cast<const CUIImage*>(At(*screen, 0))->url, L"http://x/a.png?b=1&c=2");
+  EXPECT_EQ(At(*screen, 0)->Text, L"");
+  EXPECT_EQ(At(*screen, 2)->secondImageSeq, 4);
+  const auto* box = dynamic_cast<const CUITextBox*>(At(*screen, 3));
+  EXPECT_EQ(box->InputMode, 2);
+  EXPECT_EQ(box->MultiLine, 1);
+  EXPECT_EQ(box->password, 1);
+  EXPECT_EQ(box->hint, L"type <here>");
+
+  auto* list = dynamic_cast<CUIList*>(At(*screen, 5));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->ID, L"List1");
+  EXPECT_EQ(list->height, 50);
+  EXPECT_EQ(list->cellHeight, 50);
+  EXPECT_EQ(list->viewCount, 3);
+  EXPECT_EQ(list->boardSeq, 7);
+  EXPECT_EQ(list->boardBound, 1);
+  EXPECT_EQ(list->hasChildren, 1);
+  ASSERT_EQ(list->children.size(), 4u);
+  const CUIComponent* cell = list->children[0];
+  EXPECT_EQ(cell->parent, list);
+  EXPECT_EQ(cell->x, 20);
+  EXPECT_EQ(cell->y, 130);
+  EXPECT_EQ(cell->columnName, L"title");
+  EXPECT_EQ(cell->boardBound, 1);
+  EXPECT_EQ(dynamic_cast<const CUITextBox*>(list->children[1])->autoText, 1);
+  const auto* cellSelect = dynamic_cast<const CUISelectBox*>(list->children[2]);
+  ASSERT_EQ(cellSelect->items.size(), 1u);
+  EXPECT_EQ(cellSelect->items[0]->GetName(), L"Red");
+  EXPECT_EQ(dynamic_cast<const CUIPopup*>(list->children[3])->buttonText2, L"No");
+  EXPECT_EQ(At(*screen, 6)->children.size(), 1u);
+
+  EXPECT_EQ(dynamic_cast<const CUIAudio*>(At(*screen, 7))->AudioSeq, 12);
+  EXPECT_EQ(dynamic_cast<const CUIAudio*>(At(*screen, 7))->autoStart, 1);
+  EXPECT_EQ(At(*screen, 8)->y, 80);
+  const auto* select = dynamic_cast<const CUISelectBox*>(At(*screen, 9));
+  ASSERT_EQ(select->items.size(), 2u);
+  EXPECT_EQ(select->items[0]->GetName(), L"a<b");
+  EXPECT_EQ(select->items[0]->GetValue(), L"&");
+  EXPECT_EQ(select->items[1]->GetValue(), L"");
+  EXPECT_EQ(dynamic_cast<const CUIRadio*>(At(*screen, 10))->checkId, L"-1");
+  EXPECT_EQ(At(*screen, 11)->secondImageSeq, 0);  // checkedImageSeq 0 stays 0
+  EXPECT_EQ(dynamic_cast<const CUICheckBox*>(At(*screen, 11))->check, L"1");
+  EXPECT_EQ(dynamic_cast<const CUIPopup*>(At(*screen, 13))->buttonText3, L"Cancel");
+}
+
+TEST(ScreenXml, WriterStoresListsRelativeAndConditionalAttributes) {
+  auto screen = NewScreen();
+  auto* list = new CUIList(10, 100, 200, 50);
+  list->ID = L"L";
+  list->viewCount = 3;
+  screen->m_pComponentList->Add(list, TRUE);
+  auto* button = new CUIButton(25, 110, 30, 30);
+  button->ID = L"B";
+  button->parent = list;
+  list->hasChildren = 1;
+  list->Add(button, TRUE, screen->m_pComponentList);
+  auto* box = new CUITextBox(0, 0, 100, 20);
+  box->InputMode = 3;
+  screen->m_pComponentList->Add(box, FALSE);
+  auto* popup = new CUIPopup(0, 0, 100, 100);
+  popup->type = L"x";
+  screen->m_pComponentList->Add(popup, FALSE);
+  auto* radio = new CUIRadio(0, 0, 150, 150);
+  radio->checkId = L"";
+  screen->m_pComponentList->Add(radio, FALSE);
+
+  std::wstring text = CParser().SaveXml(screen.get());
+  EXPECT_NE(text.find(L"<LIST ID=\"L\" x=\"10\" y=\"100\" Width=\"200\" Height=\"150\""), std::wstring::npos);
+  EXPECT_NE(text.find(L"cellHeight=\"50\" viewCount=\"3\">\r\n<BUTTON ID=\"B\" x=\"15\" y=\"10\""), std::wstring::npos);
+  EXPECT_EQ(text.find(L"columnName"), std::wstring::npos);  // an unbound List's cells have none
+  EXPECT_EQ(text.find(L"InputMode"), std::wstring::npos);
+  EXPECT_NE(text.find(L"buttonText1=\"\"/>"), std::wstring::npos);
+  EXPECT_NE(text.find(L"checkId=\"-1\""), std::wstring::npos);
+
+  list->viewCount = 0;
+  list->boardSeq = 7;
+  text = CParser().SaveXml(screen.get());
+  EXPECT_NE(text.find(L"Width=\"200\" Height=\"50\""), std::wstring::npos);
+  EXPECT_NE(text.find(L"FontSize=\"16\" columnName=\"\"/>"), std::wstring::npos);
+  EXPECT_EQ(text.find(L"count=\"20\" cellHeight=\"50\" viewCount=\"0\" columnName"), std::wstring::npos);
+}
+
+TEST(ScreenXml, ListRowsCountsAndRescaledCells) {
+  auto screen = NewScreen(720, 1280);
+  CParser().LoadXml(
+      Wrap(L"<UITEMPLATE Width=\"480\" Height=\"800\">"
+           L"<LIST ID=\"A\" x=\"101\" Height=\"150\" viewCount=\"3\"><BUTTON ID=\"C\" x=\"10\"/><LIST ID=\"Nested\"/></LIST>"
+           L"<LIST Height=\"150\" viewCount=\"0\" count=\"0\" boardSeq=\"-1\"/>"
+           L"<LIST Height=\"150\" viewCount=\"-4\" boardSeq=\"0\"/>"
+           L"<MEDIAPLAYER ID=\"M\"/></UITEMPLATE>"),
+      screen.get());
+  ASSERT_EQ(screen->m_pComponentList->GetCount(), 4);
+  auto* a = dynamic_cast<CUIList*>(At(*screen, 0));
+  EXPECT_EQ(a->x, 151);
+  EXPECT_EQ(a->height, 80);
+  ASSERT_EQ(a->children.size(), 1u);  // a List never holds a List
+  EXPECT_EQ(a->children[0]->x, 166);
+  auto* b = dynamic_cast<CUIList*>(At(*screen, 1));
+  EXPECT_EQ(b->height, 240);  // 150 x 1.6
+  EXPECT_EQ(b->viewCount, 1);
+  EXPECT_EQ(b->count, 20);
+  EXPECT_EQ(b->boardBound, 0);
+  EXPECT_FALSE(b->ID.empty());  // a List without ID gets a new one
+  EXPECT_EQ(dynamic_cast<CUIList*>(At(*screen, 2))->boardBound, 1);
+  EXPECT_EQ(At(*screen, 3)->type, UI_NO_KIND);
+  // The placeholder is never written.
+  EXPECT_EQ(CParser().SaveXml(screen.get()).find(L"MEDIAPLAYER"), std::wstring::npos);
+}
+
+TEST(ScreenXml, ItemsPopupsAndBoardColumnsOfCells) {
+  auto screen = NewScreen();
+  CParser().LoadXml(
+      Wrap(L"<UITEMPLATE>"
+           L"<SELECTBOX><LIST_DATA><VALUE>v</VALUE><NAME>n</NAME></LIST_DATA><LIST_DATA><X/></LIST_DATA></SELECTBOX>"
+           L"<POPUP type='1' buttonText1='a' buttonText2='b' buttonText3='c'/>"
+           L"<LIST boardSeq='3'><BUTTON columnName='No Settings'/><LABEL columnName='body'/><IMAGE columnName='pic'/>"
+           L"<CHECKBOX columnName='x'/></LIST>"
+           L"</UITEMPLATE>"),
+      screen.get());
+  const auto* select = dynamic_cast<const CUISelectBox*>(At(*screen, 0));
+  ASSERT_EQ(select->items.size(), 2u);
+  EXPECT_EQ(select->items[0]->GetName(), L"n");
+  EXPECT_EQ(select->items[0]->GetValue(), L"");  // VALUE before NAME is not found
+  EXPECT_EQ(select->items[1]->GetName(), L"");
+  const auto* popup = dynamic_cast<const CUIPopup*>(At(*screen, 1));
+  EXPECT_EQ(popup->buttonText2, L"b");
+  EXPECT_EQ(popup->buttonText3, L"");
+  const CUIComponent* list = At(*screen, 2);
+  ASSERT_EQ(list->children.size(), 4u);
+  EXPECT_EQ(list->children[0]->boardBound, 0);
+  EXPECT_EQ(list->children[1]->boardBound, 1);
+  EXPECT_EQ(list->children[2]->boardBound, 1);
+  EXPECT_EQ(list->children[3]->boardBound, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenXml, ElementNamesOfKinds) {
+  const std::pair<int, const wchar_t*> names[] = {
+      {UI_BUTTON, L"BUTTON"},       {UI_SHADOWLABEL, L"LABEL"},   {UI_MARQUEELABEL, L"LABEL"},
+      {UI_URLIMAGE, L"IMAGE"},      {UI_TEXTAREA, L"TEXTBOX"},    {UI_AUTOTEXTBOX, L"TEXTBOX"},
+      {UI_URLAUDIO, L"AUDIO"},      {UI_RADIO, L"RADIOGROUP"},    {UI_CHECKBOX, L"CHECKBOX"},
+      {UI_CHECKGROUP, L""},         {UI_KIND36, L""},             {UI_DBRESULT, L""},
+      {UI_BLUETOOTHBUTTON, L"BLUETOOTHBUTTON"}, {-1, L""}, {46, L""}, {UI_NO_KIND, L""},
+  };
+  for (const auto& [kind, name] : names) EXPECT_EQ(CParser::GetComponentTagName(kind), name) << kind;
+}
+
+TEST(ScreenXml, OnlyTheBackslashPairIsALineBreak) {
+  auto screen = NewScreen();
+  auto* button = new CUIButton(0, 0, 30, 30);
+  button->ID = L"B";
+  button->Text = L"a\\nb\nc";
+  screen->m_pComponentList->Add(button, TRUE);
+  const std::wstring text = CParser().SaveXml(screen.get());
+  EXPECT_NE(text.find(L"Text=\"a&amp;#10;b\nc\""), std::wstring::npos);
+  auto back = NewScreen();
+  CParser().LoadXml(text, back.get());
+  EXPECT_EQ(At(*back, 0)->Text, L"a\\nb\nc");
 }
 
 }  // namespace
