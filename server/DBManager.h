@@ -176,6 +176,11 @@ class CDBManager {
   // A query that needs a table: false without one (the result code, 0 for
   // "no rows", is then in m_nLastError).
   bool QueryTable(CDBConnection& connection, const std::string& url);
+  // A listing whose earlier rows stay when the service refuses it or has no
+  // rows (KeepRows, the code in m_nLastError): the range, the logged URL and
+  // the query.
+  enum class ListReply { Failed, KeepRows, NewRows };
+  ListReply QueryList(CDBConnection& connection, const std::string& url);
   // A request whose reply is not read: 1 when the service took it.
   struct CommandStyle {
     bool progress = true;     // range at the start, full bar on success

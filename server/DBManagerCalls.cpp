@@ -116,6 +116,27 @@ int CDBManager::Query(CDBConnection& connection, const std::string& url) {
   return code;
 }
 
+namespace {
+
+// A reply the service parsed and refused, as opposed to a failed exchange.
+bool IsRefusal(const CDBConnection& connection, int code) {
+  return code != 0 && !connection.HasTable() && !connection.m_szResultCode.empty() &&
+         connection.ResultCodeValue() == code;
+}
+
+}  // namespace
+
+CDBManager::ListReply CDBManager::QueryList(CDBConnection& connection, const std::string& url) {
+  dbcalls::Range(1000);
+  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  int code = Query(connection, url);
+  if (code != 0 && !IsRefusal(connection, code)) return ListReply::Failed;
+  if (connection.HasTable()) return ListReply::NewRows;
+  // Without a table the earlier rows stay and the code tells why.
+  m_nLastError = code;
+  return ListReply::KeepRows;
+}
+
 bool CDBManager::QueryTable(CDBConnection& connection, const std::string& url) {
   if (Query(connection, url) != 0) return false;
   if (connection.HasTable()) return true;

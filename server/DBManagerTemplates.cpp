@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kCreatePauseMs = 600;
 
-// A reply the service parsed and refused, as opposed to a failed exchange.
-bool IsRefusal(const CDBConnection& connection, int code) {
-  return code != 0 && !connection.HasTable() && !connection.m_szResultCode.empty() &&
-         connection.ResultCodeValue() == code;
-}
-
 // Name/type pairs of the reply's first row, at most the columns a table has.
 int ColumnPairs(const CDBConnection& connection) {
   return std::min(connection.m_nCols / 2, DBTableInfo::kMaxColumns);
@@ -68,16 +62,9 @@ int CDBManager::SetGlobalVariables(const std::string& packed, int projectSeq) {
 
 int CDBManager::GetTableList(int projectSeq) {
   CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/API_TABLE_LIST.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  int code = Query(connection, url);
-  if (code != 0 && !IsRefusal(connection, code)) return 0;
-  // Without a table the earlier rows stay and the code tells why.
-  if (!connection.HasTable()) {
-    m_nLastError = code;
-    return 1;
-  }
+  ListReply reply = QueryList(
+      connection, Format("/API/API_TABLE_LIST.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq));
+  if (reply != ListReply::NewRows) return reply == ListReply::KeepRows ? 1 : 0;
   for (DBTableInfo& table : m_tables)
     if (table.projectSeq == projectSeq) table.projectSeq = -1;
   for (int row = 0; row < connection.m_nRows; ++row) {
@@ -93,15 +80,8 @@ int CDBManager::GetTableList(int projectSeq) {
 
 int CDBManager::GetBoardColumnList(int boardSeq) {
   CDBConnection connection;
-  dbcalls::Range(1000);
-  std::string url = Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", boardSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  int code = Query(connection, url);
-  if (code != 0 && !IsRefusal(connection, code)) return 0;
-  if (!connection.HasTable()) {
-    m_nLastError = code;
-    return 1;
-  }
+  ListReply reply = QueryList(connection, Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", boardSeq));
+  if (reply != ListReply::NewRows) return reply == ListReply::KeepRows ? 1 : 0;
   auto table = std::find_if(m_tables.begin(), m_tables.end(),
                             [&](const DBTableInfo& t) { return t.boardSeq == boardSeq; });
   if (table != m_tables.end()) {

@@ -16,14 +16,11 @@ constexpr Color kGreen{0xFF00FF00};
 bool Bluish(Color c) { return c.B() > c.R() + 20 && c.A() == 255; }
 bool Greyish(Color c) { return std::abs(c.R() - c.B()) < 8 && c.R() > 150 && c.R() < 250; }
 
-struct Buttons : ::testing::Test {
-  Buttons() : canvas(400, 300) {
+struct Buttons : DrawingTest {
+  Buttons() : DrawingTest(400, 300) {
     images.images[5] = SolidPng(8, 8, kRed);
     images.images[6] = SolidPng(8, 8, kGreen);
   }
-  FakeImageSource images;
-  TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
 };
 
 }  // namespace

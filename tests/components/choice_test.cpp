@@ -92,15 +92,11 @@ TEST(ChoiceItems, CheckIdNamesAnItemByItsIndex) {
   }
 }
 
-struct Choices : ::testing::Test {
-  Choices() : canvas(300, 300) {
+struct Choices : DrawingTest {
+  Choices() : DrawingTest(300, 300) {
     canvas.surface.Clear(kScreen);
     images.images[4] = SolidPng(4, 4, Color(0xFFFF0000));
   }
-  Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
-  FakeImageSource images;
-  TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
 };
 
 TEST_F(Choices, SelectBoxWithoutAPictureDrawsItsStockFaceInABlueGreyFrame) {

@@ -7,6 +7,7 @@
 
 #include "components/ComponentClasses.h"
 #include "components/ComponentFactory.h"
+#include "tests/components/copy_support.h"
 #include "tests/components/drawing_support.h"
 
 namespace {
@@ -37,78 +38,6 @@ void ExpectSame(const ChoiceItemList<Item>& copy, const ChoiceItemList<Item>& so
     EXPECT_EQ(copy[i]->GetName(), source[i]->GetName());
     EXPECT_EQ(copy[i]->GetValue(), source[i]->GetValue());
   }
-}
-
-void SetEveryBaseMember(CUIComponent& c, CUIComponent* parent) {
-  c.x = 11, c.y = 12, c.width = 130, c.height = 140;
-  c.minWidth = 3, c.minHeight = 4;
-  c.ID = L"Source1";
-  c.Text = L"Caption";
-  c.hasChildren = 1;
-  c.children.push_back(new CUILabel(0, 0, 30, 15));
-  c.parent = parent;
-  c.dragOffsetX = 5, c.dragOffsetY = 6;
-  c.selected = 1;
-  c.Visible = c.Visible ? 0 : 1;
-  c.Enable = 0;
-  c.alpha = 77;
-  c.logFont.lfWeight = 700;
-  c.SetFontColor(RGB(1, 2, 3));
-  c.BackgroundColor = RGB(9, 8, 7);
-  c.SetFontSize(21);
-  c.HorizontalTextAlign = 2;
-  c.VerticalTextAlign = 0;
-  c.penColor = pellora::gfx::Color(0xFF102030);
-  c.BackgroundMode = c.BackgroundMode ? 0 : 1;
-  c.clipboardIndex = 8;
-  c.columnName = L"title";
-  c.positionLock = 1;
-  c.boardBound = 1;
-  c.SetImageNumber(7);
-  c.secondImageSeq = 9;
-}
-
-void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source) {
-  EXPECT_EQ(copy.type, source.type);
-  EXPECT_EQ(copy.x, source.x);
-  EXPECT_EQ(copy.y, source.y);
-  EXPECT_EQ(copy.width, source.width);
-  EXPECT_EQ(copy.height, source.height);
-  EXPECT_EQ(copy.minWidth, source.minWidth);
-  EXPECT_EQ(copy.minHeight, source.minHeight);
-  EXPECT_EQ(copy.Text, source.Text);
-  EXPECT_EQ(copy.dragOffsetX, source.dragOffsetX);
-  EXPECT_EQ(copy.dragOffsetY, source.dragOffsetY);
-  EXPECT_EQ(copy.Visible, source.Visible);
-  EXPECT_EQ(copy.Enable, source.Enable);
-  EXPECT_EQ(copy.alpha, source.alpha);
-  EXPECT_EQ(copy.logFont.lfWeight, source.logFont.lfWeight);
-  EXPECT_EQ(copy.logFont.lfFaceName, source.logFont.lfFaceName);
-  EXPECT_EQ(copy.fontColorArgb, source.fontColorArgb);
-  EXPECT_EQ(copy.FontColor, source.FontColor);
-  EXPECT_EQ(copy.brush->GetColor(), source.brush->GetColor());
-  EXPECT_EQ(copy.BackgroundColor, source.BackgroundColor);
-  EXPECT_EQ(copy.FontSize, source.FontSize);
-  EXPECT_EQ(copy.font->GetSize(), source.FontSize);
-  EXPECT_NE(copy.font.get(), source.font.get());
-  EXPECT_EQ(copy.HorizontalTextAlign, source.HorizontalTextAlign);
-  EXPECT_EQ(copy.VerticalTextAlign, source.VerticalTextAlign);
-  EXPECT_EQ(copy.penColor, source.penColor);
-  EXPECT_EQ(copy.BackgroundMode, source.BackgroundMode);
-  EXPECT_EQ(copy.clipboardIndex, source.clipboardIndex);
-  EXPECT_EQ(copy.columnName, source.columnName);
-  EXPECT_EQ(copy.positionLock, source.positionLock);
-  EXPECT_EQ(copy.boardBound, source.boardBound);
-  EXPECT_EQ(copy.ImageSeq, source.ImageSeq);
-  EXPECT_EQ(copy.image, source.image);
-  EXPECT_EQ(copy.imageWidth, source.imageWidth);
-  EXPECT_EQ(copy.secondImageSeq, source.secondImageSeq);
-  // The copy is a component of its own.
-  EXPECT_EQ(copy.ID, L"");
-  EXPECT_TRUE(copy.children.empty());
-  EXPECT_EQ(copy.hasChildren, 0);
-  EXPECT_EQ(copy.parent, nullptr);
-  EXPECT_EQ(copy.selected, 0);
 }
 
 struct CloneTable : ::testing::Test {

@@ -5,6 +5,7 @@
 #include "components/ComponentFactory.h"
 #include "components/UIButtons.h"
 #include "components/UILabels.h"
+#include "tests/components/copy_support.h"
 #include "tests/components/drawing_support.h"
 
 namespace {
@@ -19,68 +20,17 @@ std::unique_ptr<T> CloneAs(const CUIComponent& source) {
   return std::unique_ptr<T>(typed);
 }
 
-// Gives every base member a value other than its default.
-void SetEveryBaseMember(CUIComponent& c, CUIComponent* parent) {
-  c.x = 11, c.y = 12, c.width = 130, c.height = 40;
-  c.ID = L"Source1";
-  c.Text = L"Caption";
-  c.hasChildren = 1;
-  c.children.push_back(new CUILabel(0, 0, 30, 15));
-  c.parent = parent;
-  c.dragOffsetX = 3, c.dragOffsetY = 4;
-  c.selected = 1;
-  c.Visible = 0;
-  c.Enable = 0;
-  c.alpha = 128;
-  c.SetFontColor(RGB(1, 2, 3));
-  c.BackgroundColor = RGB(9, 8, 7);
-  c.SetFontSize(22);
-  c.HorizontalTextAlign = 2;
-  c.VerticalTextAlign = 0;
-  c.BackgroundMode = 0;
-  c.clipboardIndex = 5;
-  c.columnName = L"title";
-  c.positionLock = 1;
-  c.boardBound = 1;
-  c.SetImageNumber(7);
-  c.secondImageSeq = 8;
-}
+// The values this file's sources are given.
+constexpr BaseValues kValues{.height = 40, .dragOffsetX = 3, .dragOffsetY = 4, .alpha = 128, .fontSize = 22,
+                             .clipboardIndex = 5, .secondImageSeq = 8};
 
-void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source) {
-  EXPECT_EQ(copy.x, 11);
-  EXPECT_EQ(copy.y, 12);
-  EXPECT_EQ(copy.width, 130);
-  EXPECT_EQ(copy.height, 40);
-  EXPECT_EQ(copy.minWidth, source.minWidth);
-  EXPECT_EQ(copy.minHeight, source.minHeight);
-  EXPECT_EQ(copy.Text, L"Caption");
-  EXPECT_EQ(copy.dragOffsetX, 3);
+void ExpectCopied(const CUIComponent& copy, const CUIComponent& source) {
+  ExpectBaseCopied(copy, source);
+  ExpectBaseValues(copy, kValues);
+  // The flags turned from a button's and a label's defaults, and image 7 of the fixture.
   EXPECT_EQ(copy.Visible, 0);
-  EXPECT_EQ(copy.Enable, 0);
-  EXPECT_EQ(copy.alpha, 128);
-  EXPECT_EQ(copy.FontColor, RGB(1, 2, 3));
-  EXPECT_EQ(copy.brush->GetColor(), source.brush->GetColor());
-  EXPECT_EQ(copy.BackgroundColor, RGB(9, 8, 7));
-  EXPECT_EQ(copy.FontSize, 22);
-  EXPECT_EQ(copy.font->GetSize(), 22);
-  EXPECT_NE(copy.font.get(), source.font.get());
-  EXPECT_EQ(copy.HorizontalTextAlign, 2);
-  EXPECT_EQ(copy.VerticalTextAlign, 0);
   EXPECT_EQ(copy.BackgroundMode, 0);
-  EXPECT_EQ(copy.clipboardIndex, 5);
-  EXPECT_EQ(copy.columnName, L"title");
-  EXPECT_EQ(copy.positionLock, 1);
-  EXPECT_EQ(copy.boardBound, 1);
-  EXPECT_EQ(copy.ImageSeq, 7);
-  EXPECT_TRUE(copy.image);
   EXPECT_EQ(copy.imageWidth, 3);
-  EXPECT_EQ(copy.secondImageSeq, 8);
-  // Not copied: the copy is its own component.
-  EXPECT_EQ(copy.ID, L"");
-  EXPECT_TRUE(copy.children.empty());
-  EXPECT_EQ(copy.hasChildren, 0);
-  EXPECT_EQ(copy.parent, nullptr);
-  EXPECT_EQ(copy.selected, 0);
 }
 
 struct Copies : ::testing::Test {
@@ -93,12 +43,12 @@ struct Copies : ::testing::Test {
 
 TEST_F(Copies, ButtonCopyKeepsEveryMember) {
   CUIBadgeButton badge(0, 0, 1, 1);
-  SetEveryBaseMember(badge, &holder);
+  SetEveryBaseMember(badge, &holder, kValues);
   badge.badge = L"9";
   badge.disableImageSeq = 3;
   auto copy = CloneAs<CUIBadgeButton>(badge);
   ASSERT_TRUE(copy);
-  ExpectBaseCopied(*copy, badge);
+  ExpectCopied(*copy, badge);
   EXPECT_EQ(copy->type, UI_BADGEBUTTON);
   EXPECT_EQ(copy->badge, L"9");
   EXPECT_EQ(copy->disableImageSeq, 3);
@@ -124,7 +74,7 @@ TEST_F(Copies, ClassMembersOfEveryButtonKindAreCopied) {
 
 TEST_F(Copies, LabelCopyKeepsEveryMember) {
   CUITwinkleLabel twinkle(0, 0, 1, 1);
-  SetEveryBaseMember(twinkle, nullptr);
+  SetEveryBaseMember(twinkle, nullptr, kValues);
   twinkle.shadow = 1;
   twinkle.shadowWidth = 5;
   twinkle.shadowColor = 0x123456;
@@ -135,7 +85,7 @@ TEST_F(Copies, LabelCopyKeepsEveryMember) {
   twinkle.interval = 250;
   auto copy = CloneAs<CUITwinkleLabel>(twinkle);
   ASSERT_TRUE(copy);
-  ExpectBaseCopied(*copy, twinkle);
+  ExpectCopied(*copy, twinkle);
   EXPECT_EQ(copy->shadow, 1);
   EXPECT_EQ(copy->shadowWidth, 5);
   EXPECT_EQ(copy->shadowColor, 0x123456u);
@@ -151,7 +101,7 @@ TEST_F(Copies, LabelCopyKeepsEveryMember) {
 
 TEST_F(Copies, ACopyDrawsLikeItsSource) {
   CUIButton source(5, 5, 100, 30);
-  SetEveryBaseMember(source, nullptr);
+  SetEveryBaseMember(source, nullptr, kValues);
   source.positionLock = 0;
   auto copy = CloneAs<CUIButton>(source);
   TestCanvas a(200, 100), b(200, 100);

@@ -1,6 +1,8 @@
 // What the component drawing tests share: an image list the test fills, a
-// memory canvas, and pictures of one colour.
+// memory canvas, pictures of one colour, and a fixture that holds them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
@@ -41,6 +43,15 @@ struct TestCanvas {
 };
 
 constexpr pellora::gfx::Color kWhite{0xFFFFFFFF};
+
+// A drawing test's image list, canvas and 100% zoom.
+struct DrawingTest : ::testing::Test {
+  DrawingTest(int width, int height) : canvas(width, height) {}
+  pellora::gfx::Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
+  FakeImageSource images;
+  TestCanvas canvas;
+  DrawContext at100{100, {0, 0}};
+};
 
 namespace pellora::gfx {
 // Colours print as 0xAARRGGBB in failure messages.

@@ -18,13 +18,12 @@ constexpr Color kBlue{0xFF0000FF};
 constexpr Color kScreen{0xFF336699};
 constexpr Color kFrame{0xFF7F9DD1};
 
-struct Images : ::testing::Test {
-  Images() : canvas(300, 300) {
+struct Images : DrawingTest {
+  Images() : DrawingTest(300, 300) {
     canvas.surface.Clear(kScreen);
     images.images[5] = SolidPng(4, 4, kRed);
     images.images[6] = SolidPng(4, 2, kBlue);
   }
-  Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
   // Ink of the caption: pixels that are neither of the given colours.
   bool HasInk(pellora::gfx::Rect area, Color a, Color b) const {
     for (int y = area.y; y < area.y + area.height; ++y)
@@ -32,9 +31,6 @@ struct Images : ::testing::Test {
         if (At(x, y) != a && At(x, y) != b) return true;
     return false;
   }
-  FakeImageSource images;
-  TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
 };
 
 }  // namespace

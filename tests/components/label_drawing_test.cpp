@@ -13,15 +13,11 @@ constexpr Color kGrey{0xFF808080};
 constexpr Color kBlack{0xFF000000};
 constexpr Color kRed{0xFFFF0000};
 
-struct Labels : ::testing::Test {
-  Labels() : canvas(300, 200) {
+struct Labels : DrawingTest {
+  Labels() : DrawingTest(300, 200) {
     canvas.surface.Clear(Color(0xFF336699));  // a screen background that shows what is left unfilled
     images.images[5] = SolidPng(4, 4, kRed);
   }
-  Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
-  FakeImageSource images;
-  TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
 };
 
 }  // namespace

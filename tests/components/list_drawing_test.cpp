@@ -22,9 +22,8 @@ constexpr Color kSeparator{0xFFCACACA};
 constexpr Color kScreen{0xFF336699};
 constexpr Color kRed{0xFFFF0000};
 
-struct Lists : ::testing::Test {
-  Lists() : canvas(300, 400) { canvas.surface.Clear(kScreen); }
-  Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
+struct Lists : DrawingTest {
+  Lists() : DrawingTest(300, 400) { canvas.surface.Clear(kScreen); }
   // The rows (y) between top and bottom where a vertical line at x is the colour.
   std::vector<int> RowsOf(Color c, int x, int top, int bottom) const {
     std::vector<int> rows;
@@ -32,9 +31,6 @@ struct Lists : ::testing::Test {
       if (At(x, y) == c) rows.push_back(y);
     return rows;
   }
-  FakeImageSource images;
-  TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
 };
 
 }  // namespace

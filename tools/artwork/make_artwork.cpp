@@ -85,10 +85,17 @@ cairo_surface_t* SelectFace(int w, int h) {
   return s;
 }
 
-cairo_surface_t* Padlock(int size) {
+// A transparent square icon and a context on it that draws in 32 units.
+cairo_surface_t* IconPicture(int size, cairo_t** cr) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* cr = cairo_create(s);
-  cairo_scale(cr, size / 32.0, size / 32.0);
+  *cr = cairo_create(s);
+  cairo_scale(*cr, size / 32.0, size / 32.0);
+  return s;
+}
+
+cairo_surface_t* Padlock(int size) {
+  cairo_t* cr;
+  cairo_surface_t* s = IconPicture(size, &cr);
   // Shackle.
   cairo_set_line_width(cr, 3.5);
   Source(cr, Hex(0x5A5A5A));
@@ -120,9 +127,8 @@ cairo_surface_t* Padlock(int size) {
 }
 
 cairo_surface_t* Board(int size) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-  cairo_t* cr = cairo_create(s);
-  cairo_scale(cr, size / 32.0, size / 32.0);
+  cairo_t* cr;
+  cairo_surface_t* s = IconPicture(size, &cr);
   // A data table: a blue header row over a white grid.
   RoundedPath(cr, 3, 4, 26, 24, 2.5);
   Source(cr, Hex(0xFFFFFF));
