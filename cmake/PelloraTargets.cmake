@@ -35,6 +35,10 @@ function(pellora_core_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
+  # The fuzz targets are guided through the core's own branches.
+  if(PELLORA_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   pellora_refuse_wx(${name})
 endfunction()
 
