@@ -61,15 +61,19 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   }
   // The tag must still read as the same kind of tag, ending where it ends
   // now; an edit that a damaged tag would turn into something else is
-  // refused, so the index stays true.
-  std::wstring tag = m_strDocument.substr(static_cast<size_t>(r.start), static_cast<size_t>(r.startTagLength));
-  tag.replace(static_cast<size_t>(offset - r.start), static_cast<size_t>(oldLength), insert);
-  XmlNodeScanner scanner(tag, 0, static_cast<int>(tag.size()));
-  const XmlNode node = scanner.Next();
-  if (node.type != XML_NODE_ELEMENT || node.end != static_cast<int>(tag.size()) || node.empty != empty ||
-      std::wstring_view(tag).substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)) !=
-          ParsedNameOf(position))
-    return false;
+  // refused, so the index stays true. A new attribute without quotes or ">"
+  // in its name or value, put before the tag's end, always keeps it.
+  if (span.found || value.find_first_of(L"\"'>") != std::wstring::npos ||
+      std::wstring_view(name).find_first_of(L" \t\r\n\"'>/=") != std::wstring_view::npos) {
+    std::wstring tag = m_strDocument.substr(static_cast<size_t>(r.start), static_cast<size_t>(r.startTagLength));
+    tag.replace(static_cast<size_t>(offset - r.start), static_cast<size_t>(oldLength), insert);
+    XmlNodeScanner scanner(tag, 0, static_cast<int>(tag.size()));
+    const XmlNode node = scanner.Next();
+    if (node.type != XML_NODE_ELEMENT || node.end != static_cast<int>(tag.size()) || node.empty != empty ||
+        std::wstring_view(tag).substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)) !=
+            ParsedNameOf(position))
+      return false;
+  }
   const int delta = static_cast<int>(insert.size()) - oldLength;
   if (!EditText(position, offset, oldLength, insert, 0)) return false;
   Rec(position).startTagLength += delta;
