@@ -10,10 +10,13 @@ bool EndsAttributeName(wchar_t c) {
 
 }  // namespace
 
-XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name) {
+XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
+                                  bool empty) {
   XmlAttributeSpan span;
   const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
   if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > text.size()) return span;
+  // Values end before the "/>" of an empty element, else before the ">".
+  const int valueLimit = empty && tagLength >= 3 ? end - 2 : end - 1;
   int p = tagStart + 1;
   while (p < end && !EndsXmlTagName(text[p])) ++p;
   auto skipSpace = [&] {
@@ -53,9 +56,9 @@ XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagL
         here.valueLength = q - (p + 1);
         p = (q < end - 1) ? q + 1 : q;
         here.tokenLength = p - here.tokenStart;
-      } else if (p < end - 1) {
+      } else if (p < valueLimit) {
         const int valueStart = p;
-        while (p < end - 1 && !IsXmlSpace(text[p])) ++p;
+        while (p < valueLimit && !IsXmlSpace(text[p])) ++p;
         here.hasValue = true;
         here.tokenStart = here.valueStart = valueStart;
         here.tokenLength = here.valueLength = p - valueStart;

@@ -15,5 +15,7 @@ struct XmlAttributeSpan {
   int valueLength = 0;
 };
 
-// The tag is text[tagStart, tagStart + tagLength), ending with ">".
-XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name);
+// The tag is text[tagStart, tagStart + tagLength), ending with ">"; empty:
+// it closes its element with "/>".
+XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
+                                  bool empty);

@@ -188,7 +188,9 @@ bool CXmlDocument::BuildElementIndex() {
 
   const std::wstring_view text(m_strDocument.data(), static_cast<size_t>(length));
   std::vector<int> open;  // the open elements, outermost first
+  std::vector<std::wstring_view> openNames;  // their names, matched against end tags
   open.reserve(7);
+  openNames.reserve(7);
   int skippedDepth = 0;   // open elements beyond the nesting bound
   auto problem = [&](bool inside) {
     Rec(root).flags |= XML_DOCUMENT_PROBLEM;
@@ -212,7 +214,10 @@ bool CXmlDocument::BuildElementIndex() {
       r.start = node.start;
       r.startTagLength = r.length = node.end - node.start;
       LinkLastChild(parent, position);
-      if (!node.empty) open.push_back(position);
+      if (!node.empty) {
+        open.push_back(position);
+        openNames.push_back(text.substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)));
+      }
     } else if (node.type == XML_NODE_END_TAG) {
       if (skippedDepth > 0) {
         --skippedDepth;
@@ -220,7 +225,7 @@ bool CXmlDocument::BuildElementIndex() {
       }
       const std::wstring_view name = text.substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength));
       size_t match = open.size();
-      while (match > 0 && ParsedNameOf(open[match - 1]) != name) --match;
+      while (match > 0 && openNames[match - 1] != name) --match;
       if (match == 0) {
         AppendParseResult(L"lone_end_tag", std::wstring(name).c_str(), XML_RESULT_TAGNAME | XML_RESULT_OFFSET,
                           node.start, 0);
@@ -236,6 +241,7 @@ bool CXmlDocument::BuildElementIndex() {
       r.length = node.end - r.start;
       r.endTagLength = node.end - node.start;
       open.resize(matched);
+      openNames.resize(matched);
     } else if (node.type == XML_NODE_MALFORMED) {
       if (node.kind)
         AppendParseResult(node.problem, node.kind, XML_RESULT_TYPE | XML_RESULT_OFFSET, node.start, 0);

@@ -116,6 +116,8 @@ class CXmlDocument {
   std::wstring_view NameOf(int position) const;
   std::wstring_view ParsedNameOf(int position) const;
   bool NameMatches(int position, const wchar_t* name) const;
+  // The element closes itself with "/>".
+  bool IsEmptyElement(int position) const;
   int FindSibling(int from, const wchar_t* name) const;
   // Moves starts and lengths after text was replaced at offset: records
   // starting at or after offset + oldLength move by delta, the element

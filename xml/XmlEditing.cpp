@@ -40,7 +40,8 @@ bool CXmlDocument::EditText(int holder, int offset, int oldLength, std::wstring_
 bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value) {
   if (position <= 0 || !IsValidPosition(position) || !name || !*name) return false;
   const XmlElementRecord& r = Rec(position);
-  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name);
+  const bool empty = IsEmptyElement(position);
+  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name, empty);
   const std::wstring quoted = L"\"" + value + L"\"";
   int offset, oldLength;
   std::wstring insert;
@@ -54,11 +55,24 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
     insert = L"=" + quoted;
   } else {
     // Before the "/>" of an empty element, else before the ">".
-    const bool empty = r.length == r.startTagLength && !(r.flags & XML_UNENDED) && r.startTagLength >= 3 &&
-                       m_strDocument[static_cast<size_t>(r.start + r.startTagLength - 2)] == L'/';
     offset = r.start + r.startTagLength - (empty ? 2 : 1);
     oldLength = 0;
     insert = L" " + std::wstring(name) + L"=" + quoted;
+  }
+  // The tag must still read as the same kind of tag, ending where it ends
+  // now; an edit that a damaged tag would turn into something else is
+  // refused, so the index stays true. A new attribute without quotes or ">"
+  // in its name or value, put before the tag's end, always keeps it.
+  if (span.found || value.find_first_of(L"\"'>") != std::wstring::npos ||
+      std::wstring_view(name).find_first_of(L" \t\r\n\"'>/=") != std::wstring_view::npos) {
+    std::wstring tag = m_strDocument.substr(static_cast<size_t>(r.start), static_cast<size_t>(r.startTagLength));
+    tag.replace(static_cast<size_t>(offset - r.start), static_cast<size_t>(oldLength), insert);
+    XmlNodeScanner scanner(tag, 0, static_cast<int>(tag.size()));
+    const XmlNode node = scanner.Next();
+    if (node.type != XML_NODE_ELEMENT || node.end != static_cast<int>(tag.size()) || node.empty != empty ||
+        std::wstring_view(tag).substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)) !=
+            ParsedNameOf(position))
+      return false;
   }
   const int delta = static_cast<int>(insert.size()) - oldLength;
   if (!EditText(position, offset, oldLength, insert, 0)) return false;
@@ -139,9 +153,7 @@ bool CXmlDocument::AddElement(const wchar_t* name, const wchar_t* text, int flag
     const std::wstring parentName(ParsedNameOf(parent));
     const int tagEnd = p.start + p.startTagLength;
     if (p.length == p.startTagLength) {
-      const bool empty = !(p.flags & XML_UNENDED) && p.startTagLength >= 3 &&
-                         m_strDocument[static_cast<size_t>(tagEnd - 2)] == L'/';
-      if (empty) {
+      if (IsEmptyElement(parent)) {
         // "<P/>" becomes "<P>", the new element, "</P>".
         offset = tagEnd - 2;
         oldLength = 2;

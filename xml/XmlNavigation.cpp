@@ -17,6 +17,12 @@ std::wstring_view CXmlDocument::NameOf(int position) const {
   return text.substr(begin, p - begin);
 }
 
+bool CXmlDocument::IsEmptyElement(int position) const {
+  const XmlElementRecord& r = Rec(position);
+  return r.length == r.startTagLength && !(r.flags & XML_UNENDED) && r.startTagLength >= 3 &&
+         m_strDocument[static_cast<size_t>(r.start + r.startTagLength - 2)] == L'/';
+}
+
 bool CXmlDocument::NameMatches(int position, const wchar_t* name) const {
   if (!name || !*name) return true;
   return NameOf(position) == std::wstring_view(name);
@@ -102,7 +108,8 @@ std::wstring CXmlDocument::GetTextAt(int position) const {
 std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
   if (!m_nCurrentPos || !name) return {};
   const XmlElementRecord& r = Rec(m_nCurrentPos);
-  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name);
+  const XmlAttributeSpan span =
+      FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name, IsEmptyElement(m_nCurrentPos));
   if (!span.found) return {};
   const std::wstring_view raw =
       std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));

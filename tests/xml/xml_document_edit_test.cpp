@@ -221,3 +221,30 @@ TEST(XmlDocumentEditing, AddElementAfterTheCurrentChildOrSibling) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged tags where a plain edit would change how the tag reads: the edit
+// either keeps the tag's kind and end or is refused; the index stays true.
+TEST(XmlDocumentEditing, EditsNeverChangeHowADamagedTagReads) {
+  const wchar_t* tags[] = {
+      L"<r><B ID= H=\"a&a;b\"/></r>", L"<r><B ID= x=\"1 2\"/></r>", L"<r><B x/></r>",
+      L"<r><B x=1/></r>",             L"<r><B 'q' ID/></r>",       L"<r><B ID=a/ /></r>",
+  };
+  for (const wchar_t* text : tags) {
+    CXmlDocument doc(text);
+    ASSERT_TRUE(doc.FindChildElement(L"B")) << text;
+    ASSERT_TRUE(doc.EnterElement());
+    doc.SetAttribute(L"ID", L"<\"v\">");
+    doc.SetAttribute(L"x", L"w");
+    doc.SetAttributeInt(L"n", 5);
+    EXPECT_EQ(IndexDump(doc), ReparsedDump(doc)) << text << " -> " << doc.GetDocumentText();
+  }
+  CXmlDocument doc(L"<r><B ID= H=\"a\"/></r>");
+  ASSERT_TRUE(doc.FindChildElement(L"B"));
+  ASSERT_TRUE(doc.EnterElement());
+  EXPECT_TRUE(doc.SetAttribute(L"ID", L"v"));  // the value stops before the "/>"
+  EXPECT_EQ(doc.GetDocumentText(), L"<r><B ID= \"v\"/></r>");
+}
+
+}  // namespace
