@@ -88,7 +88,8 @@ function(pellora_fuzz_target name)
   # source tree is only read.
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
   file(MAKE_DIRECTORY ${work})
-  set(args -runs=${ARG_RUNS} -max_len=65536 -rss_limit_mb=2048 ${work})
+  # A fixed seed keeps the short run the same on every machine.
+  set(args -runs=${ARG_RUNS} -seed=1 -max_len=65536 -rss_limit_mb=2048 ${work})
   if(ARG_CORPUS)
     list(APPEND args ${ARG_CORPUS})
   endif()
