@@ -38,6 +38,14 @@ bool ReadGif(std::span<const unsigned char> b, ImageHeader& h) {
 bool ReadBmp(std::span<const unsigned char> b, ImageHeader& h) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
   std::int32_t infoSize = Le32(b.data() + 14);
+  // The decoder allocates what the header and pixel offset claim: only the
+  // known header sizes, and an offset inside the file behind them, pass.
+  static const std::int32_t kInfoSizes[] = {12, 16, 40, 52, 56, 64, 108, 124};
+  bool knownSize = false;
+  for (std::int32_t size : kInfoSizes) knownSize = knownSize || infoSize == size;
+  if (!knownSize) return false;
+  std::uint32_t pixelOffset = static_cast<std::uint32_t>(Le32(b.data() + 10));
+  if (pixelOffset < 14u + static_cast<std::uint32_t>(infoSize) || pixelOffset > b.size()) return false;
   std::int64_t w = 0, hh = 0;
   if (infoSize == 12) {  // the old core header
     w = Le16(b.data() + 18);

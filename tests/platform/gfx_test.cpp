@@ -210,6 +210,24 @@ TEST(Images, HeaderGivesFormatAndSize) {
   EXPECT_FALSE(ReadImageHeader(cut, h));
 }
 
+TEST(Images, BmpHeadersThatWouldMakeTheDecoderAllocateAreRefused) {
+  const std::vector<unsigned char> good = TwoColourPicture("bmp");
+  ImageHeader h;
+  ASSERT_TRUE(ReadImageHeader(good, h));
+  auto withLe32 = [&](size_t at, std::uint32_t v) {
+    std::vector<unsigned char> b = good;
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    return b;
+  };
+  // An info header claiming 4 GB, an unknown header size, a pixel offset past
+  // the end of the file or inside the headers.
+  EXPECT_FALSE(ReadImageHeader(withLe32(14, 0xFFFFFF00u), h));
+  EXPECT_FALSE(ReadImageHeader(withLe32(14, 41), h));
+  EXPECT_FALSE(ReadImageHeader(withLe32(10, static_cast<std::uint32_t>(good.size()) + 1), h));
+  EXPECT_FALSE(ReadImageHeader(withLe32(10, 20), h));
+  EXPECT_FALSE(Image::FromMemory(withLe32(14, 0xFFFFFF00u)));
+}
+
 TEST(Images, ColourKeyMakesThatColourTransparent) {
   Surface s(2, 1);
   s.Clear(Color(0xFFFF00FF));
