@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "components/ComponentClasses.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 namespace {
 

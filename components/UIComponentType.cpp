@@ -1,6 +1,6 @@
 #include "components/UIComponentType.h"
 
-#include "components/CompareNoCase.h"
+#include "components/text/CompareNoCase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "components/text/TextFunctions.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 bool IsMovedComponentID(const std::wstring& id) { return StringArrayContains(id, &g_arrMovedComponentIDs); }
 

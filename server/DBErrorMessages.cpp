@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/programfolder.h"
 #include "server/DBManagerImageSource.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 namespace {
 

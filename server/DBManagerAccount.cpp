@@ -8,7 +8,7 @@
 #include "server/DBManager.h"
 #include "server/DBManagerCalls.h"
 #include "server/MD5Hash.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 using dbcalls::Format;
 

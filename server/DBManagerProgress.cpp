@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "server/DBReply.h"
 #include "server/NamedEvent.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 CDBManagerProgress::CDBManagerProgress() = default;
 

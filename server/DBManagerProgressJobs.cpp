@@ -3,7 +3,7 @@
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 namespace {
 

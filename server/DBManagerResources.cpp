@@ -12,7 +12,7 @@
 #include "server/DBCachePaths.h"
 #include "server/DBManager.h"
 #include "server/DBManagerCalls.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 using dbcalls::Format;
 

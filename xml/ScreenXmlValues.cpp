@@ -5,7 +5,7 @@
 
 #include "components/text/TextFunctions.h"
 #include "platform/resources.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 namespace {
 constexpr unsigned kNoSettingsId = 7033;

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "server/DBManagerProgress.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 JobDialog::JobDialog(wxWindow* parent, pellora::ui::ModalJob& job)
     // A caption and nothing else: no system menu, so no close box.

@@ -7,7 +7,7 @@
 #include <wx/frame.h>
 
 #include "platform/registry.h"
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 namespace {
 

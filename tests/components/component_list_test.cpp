@@ -7,7 +7,7 @@
 #include "components/ComponentFactory.h"
 #include "components/UIButtons.h"
 #include "components/UILabels.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 #include "tests/support/RecordingUi.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "server/DBConnection.h"
 #include "server/DBManager.h"
 #include "server/DBManagerImageSource.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/TempFolder.h"
 

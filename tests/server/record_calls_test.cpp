@@ -8,7 +8,7 @@
 
 #include "platform/olvlog.h"
 #include "server/DBManager.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/TempFolder.h"
 

@@ -11,7 +11,7 @@
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/MD5Hash.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/DBManager.h"
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/core/AppGlobals.h"
+#include "appbase/AppGlobals.h"
 
 std::wstring g_strApiHost;
 int g_nApiPort = 80;

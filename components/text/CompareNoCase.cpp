@@ -1,4 +1,4 @@
-#include "components/CompareNoCase.h"
+#include "components/text/CompareNoCase.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,4 +1,4 @@
-#include "shell/core/LangString.h"
+#include "appbase/LangString.h"
 
 #include "platform/resources.h"
 
