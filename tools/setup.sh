@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xfonts-base
   fonts-liberation2 fonts-noto-cjk
   python3 python3-venv sqlite3
+  libsystemd-dev
 )
 
 missing=()

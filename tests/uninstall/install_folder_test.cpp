@@ -1,0 +1,82 @@
+#include "uninstall/InstallFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/uninstall/InstallTree.h"
+
+using namespace pellora::uninstall;
+namespace fs = std::filesystem;
+
+TEST(InstallFolder, OnlyThePlainInstallFolderIsOpened) {
+  InstallTree tree;
+  const std::string inst = tree.install();
+  fs::create_directory_symlink(inst, tree.root() + "/instlink");
+  fs::create_directory_symlink(tree.root(), tree.root() + "/rootlink");
+  fs::create_directories(tree.root() + "/linked");
+  fs::create_symlink(inst + "/Pellora", tree.root() + "/linked/Pellora");
+  fs::create_directories(tree.root() + "/missing");
+  fs::create_directories(tree.root() + "/folderdesigner/Pellora");
+  const ConsoleUser user = tree.user();
+
+  struct Case {
+    const char* what;
+    std::string path;
+    ConsoleUser user;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the install folder", inst, user, true},
+      {"with a trailing slash", inst + "/", user, true},
+      {"empty", "", user, false},
+      {"relative", fs::relative(inst, "/").string(), user, false},
+      {"the root", "/", user, false},
+      {"a top-level folder", "/usr", user, false},
+      {"two trailing slashes", inst + "//", user, false},
+      {"an empty part", tree.root() + "//inst", user, false},
+      {"a '..' part", inst + "/../inst", user, false},
+      {"a '.' part", tree.root() + "/./inst", user, false},
+      {"the folder itself through a link", tree.root() + "/instlink", user, false},
+      {"a link on the way", tree.root() + "/rootlink/inst", user, false},
+      {"the designer is a link", tree.root() + "/linked", user, false},
+      {"no designer", tree.root() + "/missing", user, false},
+      {"the designer is a folder", tree.root() + "/folderdesigner", user, false},
+      {"not a folder", inst + "/readme.txt", user, false},
+      {"the user's home", inst, ConsoleUser{user.uid, inst}, false},
+      {"above the user's home", inst, ConsoleUser{user.uid, inst + "/a/b"}, false},
+      {"the home written with a trailing slash", inst, ConsoleUser{user.uid, inst + "/"}, false},
+      {"the home reached through a link", inst, ConsoleUser{user.uid, tree.root() + "/instlink"}, false},
+  };
+  for (const Case& c : cases) {
+    std::optional<InstallFolder> folder = OpenInstallFolder(c.path, c.user);
+    EXPECT_EQ(folder.has_value(), c.opens) << c.what << ": " << c.path;
+    if (folder) {
+      EXPECT_EQ(folder->name, "inst");
+      struct stat a {}, b {};
+      ASSERT_EQ(fstat(folder->folder.Get(), &a), 0);
+      ASSERT_EQ(stat(inst.c_str(), &b), 0);
+      EXPECT_EQ(a.st_ino, b.st_ino) << c.what;
+    }
+  }
+}
+
+TEST(InstallFolder, AFolderOfAnotherUserIsRefused) {
+  InstallTree tree;
+  ConsoleUser user = tree.user();
+  if (geteuid() == 0) {
+    // Root's folders are accepted for anyone: give it to a third account.
+    ASSERT_EQ(chown(tree.install().c_str(), 4242, 4242), 0);
+    user.uid = 4243;
+    EXPECT_FALSE(OpenInstallFolder(tree.install(), user).has_value());
+    user.uid = 4242;
+    EXPECT_TRUE(OpenInstallFolder(tree.install(), user).has_value());
+  } else {
+    user.uid = geteuid() + 1;
+    EXPECT_FALSE(OpenInstallFolder(tree.install(), user).has_value());
+  }
+}
