@@ -117,7 +117,11 @@ BOOL CVerraneApp::CheckSingleInstance() {
 BOOL CVerraneApp::StartInstanceListener() {
   if (!m_hInstanceMutex || !m_hInstanceMutex->HoldsLock()) return FALSE;
   const bool listening = m_hInstanceMutex->Listen([this] {
-    if (CAppHost* host = m_pHost) host->CallOnUiThread([host] { host->RestoreOrRaiseMainWindow(); });
+    if (CAppHost* host = m_pHost)
+      host->CallOnUiThread([host] {
+        PLOG(2, "[%s:%d] a second start asked for the main window\n");
+        host->RestoreOrRaiseMainWindow();
+      });
   });
   if (!listening) PLOG(1, "[%s:%d] %s\n", m_hInstanceMutex->Error().c_str());
   return listening ? TRUE : FALSE;
