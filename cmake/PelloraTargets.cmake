@@ -157,7 +157,10 @@ function(pellora_language_pack target)
   if(ARG_OUTPUT_DIR)
     set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Sanitizers would add code (global registration) to a pack that must
+  # hold none.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -fno-sanitize=all)
   # No start-up files and no libraries: nothing in it runs.
-  target_link_options(${target} PRIVATE -nostartfiles -nodefaultlibs -Wl,--version-script=${exports})
+  target_link_options(${target} PRIVATE -fno-sanitize=all -nostartfiles -nodefaultlibs
+    -Wl,--version-script=${exports})
 endfunction()
