@@ -53,5 +53,25 @@ struct AppUnderTest {
   CVerraneApp app;
 };
 
+// The stand-in on free ports of its own, with the given program-file rows
+// (a file of lines name<TAB>size<TAB>version<TAB>base URL).
+class OwnStandIn {
+ public:
+  explicit OwnStandIn(const std::string& rowsFile);
+  ~OwnStandIn();
+  OwnStandIn(const OwnStandIn&) = delete;
+  OwnStandIn& operator=(const OwnStandIn&) = delete;
+  int apiPort = 0;  // 0 when it did not start
+  int webPort = 0;
+
+ private:
+  TempFolder m_state;
+  int m_pid = -1;
+};
+
+// An updater in the program folder that writes its arguments, one a line,
+// to the file "updater-args" there.
+void InstallRecordingUpdater(const TempFolder& program);
+
 // The host's share of a FALSE start: the window goes, then ExitInstance.
 void EndFailedStart(CVerraneApp& app, FakeHost& host);
