@@ -104,3 +104,24 @@ void InstallRecordingUpdater(const TempFolder& program) {
       program.WriteFile("OlvUpdater", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + record + "'\n");
   chmod(updater.c_str(), 0755);
 }
+
+std::string WaitForUpdaterArgs(const TempFolder& program) {
+  std::string args;
+  for (int i = 0; i < 200 && args.find("-PROCESS") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    args = program.ReadFile("updater-args");
+  }
+  return args;
+}
+
+std::string MakeOutdatedInstall(const TempFolder& program) {
+  program.WriteFile("readme.dat", "no version here");
+  InstallRecordingUpdater(program);
+  return program.WriteFile("rows.tsv", "readme.dat\t3\t1.0\thttp://127.0.0.1/u/\n");
+}
+
+bool StandInHost::CreateMainWindow() {
+  g_nApiPort = m_service.apiPort;
+  g_nWebPort = m_service.webPort;
+  return FakeHost::CreateMainWindow();
+}

@@ -72,6 +72,22 @@ class OwnStandIn {
 // An updater in the program folder that writes its arguments, one a line,
 // to the file "updater-args" there.
 void InstallRecordingUpdater(const TempFolder& program);
+// What that updater wrote, once it has (waits a few seconds at most).
+std::string WaitForUpdaterArgs(const TempFolder& program);
+// An install whose "readme.dat" has no version, the recording updater, and
+// the rows file of a list that has readme.dat at 1.0: its path.
+std::string MakeOutdatedInstall(const TempFolder& program);
+
+// A host that points the server record at the stand-in's ports as the main
+// window is made, after start-up chose the development servers.
+class StandInHost : public FakeHost {
+ public:
+  explicit StandInHost(const OwnStandIn& service) : m_service(service) {}
+  bool CreateMainWindow() override;
+
+ private:
+  const OwnStandIn& m_service;
+};
 
 // The host's share of a FALSE start: the window goes, then ExitInstance.
 void EndFailedStart(CVerraneApp& app, FakeHost& host);

@@ -7,9 +7,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
@@ -62,33 +60,16 @@ class UpdateCheckGuiTest : public ::testing::Test {
   static void TearDownTestSuite() { wxEntryCleanup(); }
 };
 
-// Points the server record at the test's stand-in once start-up chose the
-// development servers.
-class PortHost : public FakeHost {
- public:
-  bool CreateMainWindow() override {
-    g_nApiPort = apiPort;
-    g_nWebPort = webPort;
-    return FakeHost::CreateMainWindow();
-  }
-  int apiPort = 0;
-  int webPort = 0;
-};
-
 }  // namespace
 
 TEST_F(UpdateCheckGuiTest, TheUserIsToldAndTheUpdaterTakesOver) {
   AppRunFolders folders;
-  folders.program.WriteFile("readme.dat", "no version here");
-  InstallRecordingUpdater(folders.program);
-  OwnStandIn service(folders.program.WriteFile("rows.tsv", "readme.dat\t3\t1.0\thttp://127.0.0.1/u/\n"));
+  OwnStandIn service(MakeOutdatedInstall(folders.program));
   ASSERT_GT(service.apiPort, 0);
 
   WxUserInterface ui;
   pellora::ui::SetUserInterface(&ui);
-  PortHost host;
-  host.apiPort = service.apiPort;
-  host.webPort = service.webPort;
+  StandInHost host(service);
   CVerraneApp app;
   folders.Prepare(app);
   app.SetHost(&host);
@@ -129,10 +110,6 @@ TEST_F(UpdateCheckGuiTest, TheUserIsToldAndTheUpdaterTakesOver) {
   EndFailedStart(app, host);
   pellora::ui::SetUserInterface(nullptr);
 
-  std::string args;
-  for (int i = 0; i < 200 && args.find("-PROCESS") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    args = folders.program.ReadFile("updater-args");
-  }
+  const std::string args = WaitForUpdaterArgs(folders.program);
   EXPECT_NE(args.find("-FILEreadme.dat,\n"), std::string::npos) << args;
 }

@@ -2,9 +2,7 @@
 // installed file that is older, and a recording updater in the program folder.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
@@ -44,34 +42,16 @@ TEST(UpdateCheckService, AnOlderInstalledFileHandsOverToTheUpdater) {
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8116));
   EXPECT_EQ(ui.boxes[0].caption, L"PelloraStudio");
 
-  std::string args;
-  for (int i = 0; i < 200 && args.find("-PROCESS") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    args = folders.program.ReadFile("updater-args");
-  }
-  EXPECT_EQ(args, "-IP127.0.0.1\n-PORT" + std::to_string(service.webPort) +
+  EXPECT_EQ(WaitForUpdaterArgs(folders.program), "-IP127.0.0.1\n-PORT" + std::to_string(service.webPort) +
                       "\n-FILEHanpack.so,readme.dat,\n-BASE_URLhttp://127.0.0.1/update/\n-RERUN_EXE" +
                       folders.program.path() + "/Pellora\n-PROCESS:Pellora\n");
 }
 
 TEST(UpdateCheckService, WholeStartEndsBeforeTheWindowIsShown) {
   AppRunFolders folders;
-  folders.program.WriteFile("readme.dat", "no version here");
-  InstallRecordingUpdater(folders.program);
-  OwnStandIn service(folders.program.WriteFile("rows.tsv", "readme.dat\t3\t1.0\thttp://127.0.0.1/u/\n"));
+  OwnStandIn service(MakeOutdatedInstall(folders.program));
   ASSERT_GT(service.apiPort, 0);
-
-  // The start reads the servers from the command line; the test's stand-in
-  // listens elsewhere, so the record is pointed at it once start-up set it.
-  class PortHost : public FakeHost {
-   public:
-    bool CreateMainWindow() override {
-      g_nApiPort = apiPort;
-      return FakeHost::CreateMainWindow();
-    }
-    int apiPort = 0;
-  } host;
-  host.apiPort = service.apiPort;
+  StandInHost host(service);
   RecordingUi ui;
   CVerraneApp app;
   folders.Prepare(app);
