@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cwchar>
 
 #include "components/text/TextFunctions.h"
 #include "platform/resources.h"
@@ -57,4 +58,11 @@ bool IsNoSettingsColumn(const std::wstring& column) {
   if (!current.empty() && column == current) return true;
   const std::wstring english = pellora::LoadResourceString(static_cast<int>(kNoSettingsId));
   return !english.empty() && column == english;
+}
+
+std::wstring FormatVersionStamp(const std::tm& local) {
+  wchar_t stamp[32];
+  std::swprintf(stamp, 32, L"%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
+  return stamp;
 }
