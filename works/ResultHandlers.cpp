@@ -2,6 +2,7 @@
 // per Popup with a branch per button, one api.onResult function per screen
 // with a branch per DB action answered; and the text of the DB calls.
 #include <algorithm>
+#include <map>
 
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
@@ -29,6 +30,41 @@ bool AnyCountedAction(const WorkRecord& w, Fn&& fn) {
   return false;
 }
 
+// Visits the select actions of the screen (deleted works included) in
+// table order, true actions before false ones, with their numbers; stops
+// when fn returns true.
+template <typename Fn>
+void ForEachSelectAction(const WorksTable& works, const WorkRecord& screen, Fn&& fn) {
+  for (const WorkRecord& w : works) {
+    if (!OfScreen(w, screen.projectSeq, screen.versionSeq, screen.uiSeq)) continue;
+    const bool stop = AnyCountedAction(w, [&](const WorkAction& a) {
+      if (a.uiActionType != WORK_ACTION_DB_SELECT) return false;
+      // More than three fields: the fourth is the action's number.
+      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
+      return !number.empty() && fn(ReadXmlInt(std::wstring(number)), a.params[1].value);
+    });
+    if (stop) return;
+  }
+}
+
+// The first-row block of a select reply, with the select's columns.
+void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::wstring& columns) {
+  const std::wstring x = work.useIf == 1 ? L"\t" : L"";
+  code += L"\t" + x + L"if (jsonResult.data != undefined)" + L"\r\n\t" + x + L"{\r\n" + L"\t\t" + x +
+          L"config.queryData = jsonResult.data[0];\r\n\t";
+  for (const std::wstring& item : works::Fields(columns, L"#")) {
+    const CStringArray f = works::Fields(item, L":");
+    if (f.size() < 4 || f[1] == L"3") continue;
+    code += L"\t" + x + CDBManager::FormatOperand(ReadXmlInt(f[1]), f[2]) +
+            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]." + f[0] + L" : \"\";" + L"\r\n" + L"\t";
+  }
+  code += x + L"}\r\n" + L"\r\n";
+}
+
+bool AnswersSelect(const WorkRecord& work) {
+  return work.uiType == WORK_SOURCE_DB_RESULT && work.eventNumber >= 50 && work.eventNumber <= 99;
+}
+
 }  // namespace
 
 void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
@@ -54,6 +90,17 @@ void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq
 void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
   std::wstring branches;
   bool any = false;
+  // The columns of each select number, the first action of a number
+  // winning, gathered once for all the replies.
+  std::map<int, std::wstring> selects;
+  WorkRecord screen;
+  screen.projectSeq = projectSeq;
+  screen.versionSeq = versionSeq;
+  screen.uiSeq = uiSeq;
+  ForEachSelectAction(m_works, screen, [&](int number, const std::wstring& columns) {
+    selects.emplace(number, columns);
+    return false;
+  });
   for (const WorkRecord& w : m_works) {
     if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq) || w.uiType != WORK_SOURCE_DB_RESULT) continue;
     branches += any ? L"\telse " : L"\t";
@@ -61,7 +108,10 @@ void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int v
     std::wstring code;
     if (!w.eventParam1.empty() && w.eventParam1Type != WORK_OPERAND_VALUE)
       code = L"\t\t" + FormatOperand(w.eventParam1Type, w.eventParam1) + L" = jsonResult.rcode;\r\n";
-    BuildSelectResultStatements(code, w);
+    if (AnswersSelect(w)) {
+      const auto select = selects.find(w.eventNumber);
+      AppendSelectBlock(code, w, select == selects.end() ? std::wstring() : select->second);
+    }
     std::wstring message;
     if (!w.eventParam2.empty() && w.eventParam2Type != WORK_OPERAND_VALUE)
       message = L"\t\t" + FormatOperand(w.eventParam2Type, w.eventParam2) + L" = jsonResult.errMsg;\r\n\r\n";
@@ -73,33 +123,17 @@ void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int v
 }
 
 void CDBManager::BuildSelectResultStatements(std::wstring& code, WorkRecord work) {
-  if (work.uiType != WORK_SOURCE_DB_RESULT || work.eventNumber < 50 || work.eventNumber > 99) return;
-  const std::wstring x = work.useIf == 1 ? L"\t" : L"";
-  code += L"\t" + x + L"if (jsonResult.data != undefined)" + L"\r\n\t" + x + L"{\r\n" + L"\t\t" + x +
-          L"config.queryData = jsonResult.data[0];\r\n\t";
-  for (const std::wstring& item : works::Fields(FindDbSelectColumns(work), L"#")) {
-    const CStringArray f = works::Fields(item, L":");
-    if (f.size() < 4 || f[1] == L"3") continue;
-    code += L"\t" + x + FormatOperand(ReadXmlInt(f[1]), f[2]) + L" = (jsonResult.data.length > 0) ? jsonResult.data[0]." +
-            f[0] + L" : \"\";" + L"\r\n" + L"\t";
-  }
-  code += x + L"}\r\n" + L"\r\n";
+  if (AnswersSelect(work)) AppendSelectBlock(code, work, FindDbSelectColumns(work));
 }
 
 std::wstring CDBManager::FindDbSelectColumns(WorkRecord work) {
   std::wstring found;
-  for (const WorkRecord& w : m_works) {
-    if (!OfScreen(w, work.projectSeq, work.versionSeq, work.uiSeq)) continue;  // deleted ones count
-    const bool hit = AnyCountedAction(w, [&](const WorkAction& a) {
-      if (a.uiActionType != WORK_ACTION_DB_SELECT) return false;
-      const CStringArray head = works::Fields(a.params[0].value, L"#");
-      if (head.size() <= 3 || ReadXmlInt(head[3]) != work.eventNumber) return false;
-      found = a.params[1].value;
-      return true;
-    });
-    if (hit) return found;
-  }
-  return {};
+  ForEachSelectAction(m_works, work, [&](int number, const std::wstring& columns) {
+    if (number != work.eventNumber) return false;
+    found = columns;
+    return true;
+  });
+  return found;
 }
 
 std::wstring CDBManager::FormatDbCall(int type, const std::wstring& head, const std::wstring& columns) {
@@ -145,8 +179,8 @@ int CDBManager::GetNextDbActionNumber(const std::wstring& typeText) {
   for (const WorkRecord& w : m_works) {  // every screen cached, deleted works too
     AnyCountedAction(w, [&](const WorkAction& a) {
       if (a.uiActionType != type) return false;
-      const CStringArray head = works::Fields(a.params[0].value, L"#");
-      if (head.size() >= 4) result = std::max(result, ReadXmlInt(head[3]));
+      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
+      if (!number.empty()) result = std::max(result, ReadXmlInt(std::wstring(number)));
       return false;
     });
   }

@@ -30,6 +30,51 @@ std::wstring ActionElement(const wchar_t* tag, const WorkAction& action) {
   return e;
 }
 
+// Cuts the WORK elements out of a document one by one, as repeated
+// ExtractElement calls would, in one pass: the kept text is copied once
+// instead of the rest of the document moving on every cut.
+class WorkCutter {
+ public:
+  explicit WorkCutter(std::wstring& text) : m_text(text) { m_kept.reserve(text.size()); }
+  ~WorkCutter() {
+    m_kept.append(m_text, m_pos, std::wstring::npos);
+    m_text.swap(m_kept);
+  }
+
+  // The next element, cut out; empty when there is none (or no end).
+  std::wstring Next() {
+    static const std::wstring kStart = L"<WORK ";
+    // A start tag may be joined together by the previous cut: the end of
+    // the kept text followed by what came after the cut element.
+    size_t joined = 0;
+    for (size_t k = std::min(kStart.size() - 1, m_kept.size()); k >= 1 && !joined; --k)
+      if (m_kept.compare(m_kept.size() - k, k, kStart, 0, k) == 0 &&
+          m_text.compare(m_pos, kStart.size() - k, kStart, k, std::wstring::npos) == 0)
+        joined = k;
+    const size_t start = joined ? m_pos : m_text.find(kStart, m_pos);
+    if (start == std::wstring::npos) return {};
+    size_t end = m_text.find(L"</WORK>", start);
+    if (end != std::wstring::npos) {
+      end += 7;
+    } else {
+      end = m_text.find(L"/>", start);
+      if (end == std::wstring::npos) return {};
+      end += 2;
+    }
+    std::wstring element = m_kept.substr(m_kept.size() - joined);
+    m_kept.resize(m_kept.size() - joined);
+    m_kept.append(m_text, m_pos, start - m_pos);
+    element.append(m_text, start, end - start);
+    m_pos = end;
+    return element;
+  }
+
+ private:
+  std::wstring& m_text;
+  std::wstring m_kept;
+  size_t m_pos = 0;
+};
+
 int Clamp(int count, int most) { return std::clamp(count, 0, most); }
 
 int ReadInt(const std::wstring& element, const wchar_t* attribute) {
@@ -152,8 +197,9 @@ void CDBManager::ParseFalseActions(std::wstring& element, WorkRecord* work) {
 
 void CDBManager::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
+  WorkCutter cutter(xml);
   for (;;) {
-    std::wstring element = ExtractElement(xml, L"WORK", 1);
+    std::wstring element = cutter.Next();
     if (element.empty()) return;
     WorkRecord w;
     w.projectSeq = projectSeq;

@@ -10,8 +10,17 @@ CStringArray Fields(const std::wstring& text, const wchar_t* delimiters) {
   return fields;
 }
 
-std::wstring Field(const CStringArray& fields, size_t k) {
-  return k >= 1 && k <= fields.size() ? fields[k - 1] : std::wstring();
+std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k) {
+  size_t pos = 0;
+  for (size_t n = 1; pos < text.size(); ++n) {
+    const size_t start = text.find_first_not_of(delimiter, pos);
+    if (start == std::wstring_view::npos) break;
+    size_t end = text.find(delimiter, start);
+    if (end == std::wstring_view::npos) end = text.size();
+    if (n == k) return text.substr(start, end - start);
+    pos = end;
+  }
+  return {};
 }
 
 }  // namespace works

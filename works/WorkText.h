@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/wintypes.h"
 
@@ -19,7 +20,8 @@ inline std::wstring From(const std::wstring& text, size_t position) {
 }
 // The fields of text between any of delimiters, empty ones dropped.
 CStringArray Fields(const std::wstring& text, const wchar_t* delimiters);
-// The k-th field (from 1), or empty.
-std::wstring Field(const CStringArray& fields, size_t k);
+// The k-th field (from 1) between delimiter characters, empty ones
+// dropped; empty when there are fewer. Allocates nothing.
+std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k);
 
 }  // namespace works

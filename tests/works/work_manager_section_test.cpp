@@ -275,6 +275,15 @@ TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
   CDBManager::ParseWorks(section, &reader, 1, 2, 3);
   EXPECT_EQ(reader.m_works.size(), 1u);
   CDBManager::ParseWorks(text, nullptr, 1, 2, 3);
+
+  // A cut can join a start tag together, which the next search finds.
+  CDBManager joined;
+  std::wstring seam = L"x<WO<WORK name=\"a\"/>RK seq=\"5\" name=\"j\"/>y";
+  CDBManager::ParseWorks(seam, &joined, 1, 2, 3);
+  ASSERT_EQ(joined.m_works.size(), 2u);
+  EXPECT_EQ(joined.m_works[1].seq, 5);
+  EXPECT_EQ(joined.m_works[1].name, L"j");
+  EXPECT_EQ(seam, L"xy");
 }
 
 TEST(WorkReader, ElementsAndAttributes) {
