@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/DisplayTexts.h"
+#include "appbase/LangString.h"
+#include "appbase/LanguagePack.h"
 
 namespace {
 
@@ -138,6 +141,38 @@ TEST(DisplayTexts, TransparencyVisibilitySettingsAndPopups) {
   EXPECT_EQ(ParsePopupKind(L"Yes/No/Cancel Popup"), 2);
   EXPECT_EQ(ParsePopupKind(L"yes/no popup"), 0);  // exact compare
   EXPECT_EQ(ParsePopupKind(L"ok popup"), 0);
+}
+
+// Under a Korean pack the texts are the pack's (absent ones empty); the
+// code names and the fixed fallback stay.
+class KoreanDisplayTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pellora::SetLanguagePackFolder(DISPLAY_PACK_DIR);
+    g_nLanguageIndex = kLanguageKorean;
+  }
+  void TearDown() override {
+    g_nLanguageIndex = kLanguageEnglish;
+    pellora::SetLanguagePackFolder("");
+  }
+};
+
+TEST_F(KoreanDisplayTexts, PackTextsCodeNamesAndFallbacks) {
+  EXPECT_EQ(GetActionTypeText(1), L"\uC774\uB3D9");
+  EXPECT_EQ(GetActionTypeText(0), L"");  // not in the pack
+  EXPECT_EQ(GetActionTypeText(24), L"None");
+  EXPECT_EQ(GetActionTypeText(-1), L"None");
+  EXPECT_EQ(ParseActionType(L"\uC885\uB8CC"), 3);
+  EXPECT_EQ(ParseActionType(L"pagemove"), 1);
+  EXPECT_EQ(ParseActionType(L"Popup"), 0);
+  EXPECT_EQ(ParseActionType(L"Exit"), 0);  // the English text no longer parses
+  EXPECT_EQ(ParseHorizontalAlign(L"\uC624\uB978\uCABD"), 2);
+  EXPECT_EQ(ParseHorizontalAlign(L"Right"), 1);
+  EXPECT_EQ(ParsePopupKind(L"\uC608/\uC544\uB2C8\uC624 \uD31D\uC5C5"), 1);
+  EXPECT_EQ(ParsePopupKind(L"yes/no popup"), 0);
+  EXPECT_FALSE(ParseSettingsTextExact(L"settings"));
+  EXPECT_EQ(GetScreenKindText(L"f"), L"\uD654\uBA74");
+  EXPECT_EQ(GetResolutionText(1001), L"");
 }
 
 }  // namespace
