@@ -18,19 +18,7 @@ const std::wstring kBodyMarker = L"#SCRIPT_BODY#\r\n";
 bool CDBManager::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                     const std::wstring& userScript) {
   std::wstring head, tail;
-  const size_t start = xml.find(kScriptStart);
-  if (start != std::wstring::npos) {
-    // Sought behind the start, so an end tag in front of it repeats nothing.
-    const size_t end = xml.find(kScriptEnd, start);
-    if (end == std::wstring::npos) return false;
-    head = works::Left(xml, start);
-    tail = works::From(xml, end + kScriptEnd.size());
-  } else {
-    const size_t headEnd = xml.find(L"</HEAD>");
-    if (headEnd == std::wstring::npos) return false;
-    head = works::Left(xml, headEnd + 9);
-    tail = works::From(xml, headEnd + 9);
-  }
+  if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &head, &tail)) return false;
   // Blocks are appended in the order they would take in front of the body
   // marker; the marker itself is never placed among the user's texts.
   std::wstring body = L"<SCRIPT>\r\n" + kCDataStart;

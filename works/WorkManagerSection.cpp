@@ -30,6 +30,15 @@ std::wstring ActionElement(const wchar_t* tag, const WorkAction& action) {
   return e;
 }
 
+// Where the element starting at start ends: after its end tag, or after
+// the first "/>" when it has none; npos without either.
+size_t ElementEnd(const std::wstring& text, const std::wstring& endTag, size_t start) {
+  const size_t close = text.find(endTag, start);
+  if (close != std::wstring::npos) return close + endTag.size();
+  const size_t empty = text.find(L"/>", start);
+  return empty == std::wstring::npos ? std::wstring::npos : empty + 2;
+}
+
 // Cuts the WORK elements out of a document one by one, as repeated
 // ExtractElement calls would, in one pass: the kept text is copied once
 // instead of the rest of the document moving on every cut.
@@ -53,14 +62,8 @@ class WorkCutter {
         joined = k;
     const size_t start = joined ? m_pos : m_text.find(kStart, m_pos);
     if (start == std::wstring::npos) return {};
-    size_t end = m_text.find(L"</WORK>", start);
-    if (end != std::wstring::npos) {
-      end += 7;
-    } else {
-      end = m_text.find(L"/>", start);
-      if (end == std::wstring::npos) return {};
-      end += 2;
-    }
+    const size_t end = ElementEnd(m_text, L"</WORK>", start);
+    if (end == std::wstring::npos) return {};
     std::wstring element = m_kept.substr(m_kept.size() - joined);
     m_kept.resize(m_kept.size() - joined);
     m_kept.append(m_text, m_pos, start - m_pos);
@@ -110,20 +113,7 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
 
 bool CDBManager::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
   std::wstring prefix, suffix;
-  const size_t start = xml.find(kSectionStart);
-  if (start != std::wstring::npos) {
-    // The end is sought behind the start: an end tag in front of it would
-    // otherwise repeat the text between them.
-    const size_t end = xml.find(kSectionEnd, start);
-    if (end == std::wstring::npos) return false;
-    prefix = works::Left(xml, start);
-    suffix = works::From(xml, end + kSectionEnd.size());
-  } else {
-    const size_t head = xml.find(L"</HEAD>");
-    if (head == std::wstring::npos) return false;
-    prefix = works::Left(xml, head + 9);
-    suffix = works::From(xml, head + 9);
-  }
+  if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &prefix, &suffix)) return false;
   std::wstring section = kSectionStart + L"\r\n";
   for (const WorkRecord& w : m_works)
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
@@ -162,15 +152,8 @@ void CDBManager::BuildWorkXml(std::wstring& section, WorkRecord work) {
 std::wstring CDBManager::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
   const size_t start = text.find(L"<" + tag + L" ");
   if (start == std::wstring::npos) return {};
-  const std::wstring endTag = L"</" + tag + L">";
-  size_t end = text.find(endTag, start);
-  if (end != std::wstring::npos) {
-    end += endTag.size();
-  } else {
-    end = text.find(L"/>", start);
-    if (end == std::wstring::npos) return {};
-    end += 2;
-  }
+  const size_t end = ElementEnd(text, L"</" + tag + L">", start);
+  if (end == std::wstring::npos) return {};
   std::wstring element = text.substr(start, end - start);
   if (remove == 1) text.erase(start, end - start);
   return element;

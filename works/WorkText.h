@@ -24,4 +24,11 @@ CStringArray Fields(const std::wstring& text, const wchar_t* delimiters);
 // dropped; empty when there are fewer. Allocates nothing.
 std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k);
 
+// Where a generated section goes: in place of an old one (its start tag
+// through the end line sought behind it, so an end in front of the start
+// repeats nothing), else right after "</HEAD>" and its line end. Sets the
+// text before and after the place; false when there is none.
+bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine,
+                      std::wstring* prefix, std::wstring* suffix);
+
 }  // namespace works
