@@ -23,10 +23,7 @@ std::wstring VersionStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  wchar_t stamp[32];
-  std::swprintf(stamp, 32, L"%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                local.tm_hour, local.tm_min, local.tm_sec);
-  return stamp;
+  return FormatVersionStamp(local);
 }
 
 }  // namespace

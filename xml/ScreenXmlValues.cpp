@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cwchar>
 
 #include "components/text/TextFunctions.h"
 #include "platform/resources.h"
@@ -60,4 +61,11 @@ bool IsNoSettingsColumn(const std::wstring& column) {
   }
   const std::wstring own = pellora::LoadResourceString(static_cast<int>(kNoSettingsId));
   return !own.empty() && column == own;
+}
+
+std::wstring FormatVersionStamp(const std::tm& local) {
+  wchar_t stamp[32];
+  std::swprintf(stamp, 32, L"%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
+  return stamp;
 }

@@ -2,6 +2,7 @@
 // back from stored attribute texts, and how element texts are written.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // The leading decimal integer (optional white space and sign, then digits);
@@ -17,3 +18,6 @@ std::wstring EscapeXmlElementText(const std::wstring& text);
 // A List cell's column equal to the "No Settings" text of a shipped
 // language (current, or the program's own English) binds nothing.
 bool IsNoSettingsColumn(const std::wstring& column);
+// The version stamp of a screen document: the local time as 14 digits,
+// year, month, day, hour, minute, second.
+std::wstring FormatVersionStamp(const std::tm& local);

@@ -15,7 +15,12 @@ from params import Params
 DEMO_ID = "demo"
 DEMO_PASSWORD = "demo"
 DEMO_RESOLUTION = 1001
-EMPTY_SCREEN = b'<?xml version="1.0" encoding="utf-8"?>\r\n<VERRANE>\r\n</VERRANE>\r\n'
+# What the designer writes for an empty 320x480 screen: the works' sections
+# go in after its HEAD.
+EMPTY_SCREEN = (b'<?xml version="1.0" encoding="utf-8"?>\r\n<VERRANE>\r\n'
+                b'<HEAD>\r\n<VERSION>20240101000000</VERSION>\r\n</HEAD>\r\n'
+                b'<UITEMPLATE Width="320" Height="480" BackgroundColor="FFFFFF" FullScreen="0"/>\r\n'
+                b'</VERRANE>\r\n')
 PACKAGE_SEPARATOR = b"\n#TEMPALTE_DATA_SEPERATOR#\n"
 
 

@@ -1,0 +1,93 @@
+// Every save of a screen rebuilds both generated sections from the works
+// table, and every load reads its WORK elements back: a screen of n full
+// works in a table that holds 5,000 works of other screens.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "server/DBManager.h"
+
+namespace {
+
+constexpr int kTableSize = 5000;
+
+// Every field set: three conditions, five actions of each kind.
+WorkRecord FullWork(int ui, int seq) {
+  WorkRecord w;
+  w.projectSeq = 1;
+  w.versionSeq = 2;
+  w.uiSeq = ui;
+  w.seq = seq;
+  w.name = L"\uC791\uC5C5 work " + std::to_wstring(seq);
+  w.description = L"a description of the work";
+  w.uiType = seq % 2 ? 0 : 37;
+  w.componentId = seq % 2 ? L"btn" + std::to_wstring(seq) : L"DB Result";
+  w.eventNumber = seq % 2 ? 0 : 50 + seq % 50;
+  w.eventParam1 = L"code";
+  w.eventParam2Type = 1;
+  w.eventParam2 = L"message";
+  w.useIf = 1;
+  w.ifCount = 3;
+  for (WorkCondition& c : w.conditions) c = {1, 4, 0, L"count", 3, L"3"};
+  w.trueCount = w.falseCount = 5;
+  for (int i = 0; i < 5; ++i) {
+    w.trueActions[i] = {1, 7, 1, {WorkActionParam{0, L"total"}, WorkActionParam{3, L"12"}}};
+    w.falseActions[i] = {1, 19, 1, {WorkActionParam{0, L"tbl#12#find#" + std::to_wstring(50 + i)},
+                                    WorkActionParam{0, L"name:1:title:0#age:3:20:1"}}};
+  }
+  return w;
+}
+
+struct Fixture {
+  explicit Fixture(int works) {
+    for (int i = 0; i < kTableSize - works; ++i) db.AddWork(FullWork(1000 + i % 50, i));
+    for (int i = 0; i < works; ++i) db.AddWork(FullWork(3, i));
+    xml = L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n<UITEMPLATE/>\r\n</VERRANE>\r\n";
+    db.BuildWorkManagerSection(xml, 1, 2, 3);
+    db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+  }
+  CDBManager db;
+  std::wstring xml;
+};
+
+void BM_WorkManagerSection(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::wstring xml = f.xml;
+    f.db.BuildWorkManagerSection(xml, 1, 2, 3);
+    benchmark::DoNotOptimize(xml);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WorkManagerSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ScriptSection(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::wstring xml = f.xml;
+    f.db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+    benchmark::DoNotOptimize(xml);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ScriptSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ParseWorks(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)));
+  // A table of the other screens' works, as after earlier loads.
+  CDBManager reader;
+  const size_t others = f.db.m_works.size() - static_cast<size_t>(state.range(0));
+  reader.m_works.assign(f.db.m_works.begin(), f.db.m_works.begin() + static_cast<std::ptrdiff_t>(others));
+  for (auto _ : state) {
+    std::wstring xml = f.xml;
+    CDBManager::ParseWorks(xml, &reader, 1, 2, 3);
+    benchmark::DoNotOptimize(reader.m_works.size());
+    state.PauseTiming();
+    reader.m_works.resize(others);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseWorks)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The SCRIPT section: the generated script of the worked example, where the
+// section goes, the user script's extraction and replacement, and the
+// version stamp.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "server/DBManager.h"
+#include "tests/works/works_support.h"
+#include "works/ScreenWorksSave.h"
+#include "xml/Parser.h"
+#include "xml/ScreenData.h"
+
+namespace {
+
+using namespace workstest;
+
+const std::wstring kExampleBlock =
+    L"btn1.onClick = function(data)\r\n"
+    L"{\r\n"
+    L"\tif (\r\n"
+    L"\t\tString(config.count) == String(\"3\")\r\n"
+    L"\t)\r\n"
+    L"\t{\r\n"
+    L"\t\tpage.move(2);\r\n"
+    L"\t}\r\n"
+    L"\telse\r\n"
+    L"\t{\r\n"
+    L"\t\tapp.exit();\r\n"
+    L"\t}\r\n"
+    L"}\r\n"
+    L"\r\n";
+
+const std::wstring kHead = L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n";
+const std::wstring kTail = L"<UITEMPLATE/>\r\n</VERRANE>\r\n";
+
+std::wstring Section(const std::wstring& script) {
+  return L"<SCRIPT>\r\n<![CDATA[\r\n" + script + L"]]>\r\n</SCRIPT>\r\n";
+}
+
+class ScriptSectionTest : public ::testing::Test {
+ protected:
+  CDBManager db;
+  std::wstring Build(const std::wstring& xml, const std::wstring& user = L"") {
+    std::wstring text = xml;
+    placed = db.BuildScriptSection(text, kProject, kVersion, kUi, user);
+    return text;
+  }
+  bool placed = false;
+};
+
+TEST_F(ScriptSectionTest, WorkedExampleWithAndWithoutConditions) {
+  db.AddWork(ExampleButtonWork());
+  EXPECT_EQ(Build(kHead + kTail), kHead + Section(kExampleBlock) + kTail);
+  EXPECT_TRUE(placed);
+
+  CDBManager plain;
+  plain.AddWork(ExampleButtonWork(0));
+  std::wstring xml = kHead + kTail;
+  ASSERT_TRUE(plain.BuildScriptSection(xml, kProject, kVersion, kUi, L"var x = 1;"));
+  EXPECT_EQ(xml, kHead +
+                     Section(L"btn1.onClick = function(data)\r\n{\r\n\tpage.move(2);\r\n}\r\n\r\n"
+                             L"//USER_SCRIPT\r\nvar x = 1;") +
+                     kTail);
+}
+
+TEST_F(ScriptSectionTest, BothSectionsInAWriterDocument) {
+  db.AddWork(ExampleButtonWork());
+  CScreenData screen;
+  screen.m_nWidth = 320;
+  screen.m_nHeight = 480;
+  const std::wstring saved = CParser().SaveXml(&screen);
+  const size_t headEnd = saved.find(L"</HEAD>\r\n") + 9;
+  ASSERT_GT(headEnd, 9u);
+
+  std::wstring xml = saved;
+  ASSERT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+  ASSERT_TRUE(db.BuildScriptSection(xml, kProject, kVersion, kUi, L"u();\r\n"));
+  const std::wstring script = Section(kExampleBlock + L"//USER_SCRIPT\r\nu();\r\n");
+  const std::wstring works = L"<WORKMANAGER>\r\n";
+  ASSERT_EQ(xml.substr(0, headEnd), saved.substr(0, headEnd));
+  EXPECT_EQ(xml.substr(headEnd, script.size()), script);
+  EXPECT_EQ(xml.compare(headEnd + script.size(), works.size(), works), 0);
+  EXPECT_EQ(xml.substr(xml.size() - (saved.size() - headEnd)), saved.substr(headEnd));
+
+  // Saving again replaces both in place.
+  std::wstring again = xml;
+  ASSERT_TRUE(db.BuildWorkManagerSection(again, kProject, kVersion, kUi));
+  ASSERT_TRUE(db.BuildScriptSection(again, kProject, kVersion, kUi, L"u();\r\n"));
+  EXPECT_EQ(again, xml);
+  // Extract then replace gives the section back.
+  EXPECT_EQ(CDBManager::ExtractSystemScript(xml), kExampleBlock);
+  EXPECT_EQ(CDBManager::ExtractUserScript(xml), L"u();\r\n");
+  EXPECT_EQ(CDBManager::ReplaceUserScript(xml, CDBManager::ExtractSystemScript(xml),
+                                          CDBManager::ExtractUserScript(xml)),
+            xml);
+}
+
+TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
+  EXPECT_EQ(Build(kHead + kTail), kHead + Section(L"") + kTail);
+  EXPECT_EQ(Build(kHead + L"  <SCRIPT>old</SCRIPT>\r\n" + kTail), kHead + L"  " + Section(L"") + kTail);
+  const std::wstring unclosed = kHead + L"<SCRIPT>old</SCRIPT><WORKMANAGER>" + kTail;
+  EXPECT_EQ(Build(unclosed), unclosed);
+  EXPECT_FALSE(placed);
+  EXPECT_EQ(Build(L"<VERRANE/>"), L"<VERRANE/>");
+  EXPECT_FALSE(placed);
+  const std::wstring endFirst = L"</SCRIPT>\r\n" + kHead + L"<SCRIPT>";
+  EXPECT_EQ(Build(endFirst), endFirst);
+}
+
+TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
+  // The body marker's text is lost from a user script, nothing else.
+  EXPECT_EQ(Build(kHead, L"a#SCRIPT_BODY#\r\nb&lt;"), kHead + Section(L"//USER_SCRIPT\r\nab&lt;"));
+  const std::wstring cut = Build(kHead, L"x ]]> y");
+  EXPECT_EQ(CDBManager::ExtractUserScript(cut), L"x ");
+  const std::wstring twice = Build(kHead, L"//USER_SCRIPT\r\nz");
+  EXPECT_EQ(CDBManager::ExtractSystemScript(twice), L"");
+  EXPECT_EQ(CDBManager::ExtractUserScript(twice), L"//USER_SCRIPT\r\nz");
+}
+
+TEST(ScriptText, ExtractorsAndReplacement) {
+  const std::wstring empty = L"<HEAD></HEAD>\r\n<SCRIPT><![CDATA[]]></SCRIPT>\r\n";
+  EXPECT_EQ(CDBManager::ExtractUserScript(empty), L"");
+  EXPECT_EQ(CDBManager::ExtractSystemScript(empty), L"");
+  EXPECT_EQ(CDBManager::ReplaceUserScript(empty, L"s", L"u"), L"");
+
+  const std::wstring withScript = L"<SCRIPT>\r\n<![CDATA[\r\nold\r\n//USER_SCRIPT\r\nmine]]>\r\n</SCRIPT>\r\n";
+  EXPECT_EQ(CDBManager::ExtractSystemScript(withScript), L"old\r\n");
+  EXPECT_EQ(CDBManager::ReplaceUserScript(withScript, L"S\r\n", L"U"),
+            L"<SCRIPT>\r\n<![CDATA[\r\nS\r\n//USER_SCRIPT\r\nU]]>\r\n</SCRIPT>\r\n");
+  EXPECT_EQ(CDBManager::ReplaceUserScript(withScript, L"S\r\n", L""),
+            L"<SCRIPT>\r\n<![CDATA[\r\nS\r\n]]>\r\n</SCRIPT>\r\n");
+  // Without a section one is made after the HEAD end tag, marker line and all.
+  EXPECT_EQ(CDBManager::ReplaceUserScript(L"<HEAD></HEAD>\r\n<UITEMPLATE/>", L"S", L""),
+            L"<HEAD></HEAD>\r\n<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n\r\n]]>\r\n</SCRIPT>\r\n<UITEMPLATE/>");
+  EXPECT_EQ(CDBManager::ReplaceUserScript(L"<UITEMPLATE/>", L"S", L"U"), L"");
+  EXPECT_EQ(CDBManager::ExtractSystemScript(L"<![CDATA[\r\nonly"), L"");
+}
+
+TEST(ScriptText, InsertAndIndent) {
+  std::wstring t = L"A{#M}B{#M}";
+  CDBManager::InsertScriptText(t, L"B", L"#M", L"x");
+  EXPECT_EQ(t, L"A{#M}B{x#M}");
+  CDBManager::InsertScriptText(t, L"none", L"#M", L"y");
+  EXPECT_EQ(t, L"A{y#M}B{x#M}");
+  CDBManager::InsertScriptText(t, L"A", L"#none", L"z");
+  EXPECT_EQ(t, L"zA{y#M}B{x#M}");
+
+  std::wstring lines = L"a\r\nb\r\n";
+  CDBManager::IndentText(lines, L"\r\n", 2);
+  EXPECT_EQ(lines, L"\t\ta\r\n\t\tb\r\n\t\t");
+  std::wstring word = L"w";
+  CDBManager::IndentText(word, L"\r\n", 1);
+  EXPECT_EQ(word, L"\tw");
+  CDBManager::IndentText(word, L"\r\n", 0);
+  EXPECT_EQ(word, L"\tw");
+}
+
+TEST(VersionStamp, TwoDigitsAfterTheYearAndAnyOldLength) {
+  SetVersionClock([] {
+    std::tm t{};
+    t.tm_year = 2025 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 7;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 0;
+    return t;
+  });
+  std::wstring xml = L"<HEAD><VERSION>1</VERSION></HEAD><VERSION>x</VERSION>";
+  CDBManager::UpdateXmlVersion(xml);
+  EXPECT_EQ(xml, L"<HEAD><VERSION>20250107090500</VERSION></HEAD><VERSION>x</VERSION>");
+  CDBManager::UpdateXmlVersion(xml);
+  EXPECT_EQ(xml, L"<HEAD><VERSION>20250107090500</VERSION></HEAD><VERSION>x</VERSION>");
+  std::wstring open = L"<VERSION>1";
+  CDBManager::UpdateXmlVersion(open);
+  EXPECT_EQ(open, L"<VERSION>1");
+  std::wstring shortEnd = L"<VERSION></VERSION>";
+  CDBManager::UpdateXmlVersion(shortEnd);
+  EXPECT_EQ(shortEnd, L"<VERSION>20250107090500</VERSION>");
+  SetVersionClock(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The WORKMANAGER section: the exact bytes of a work, where the section is
+// placed, and how the reader takes damaged, oversized and hostile elements.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "server/DBManager.h"
+#include "tests/works/works_support.h"
+
+namespace {
+
+using namespace workstest;
+
+const std::wstring kExampleWork =
+    L"<WORK seq=\"0\" name=\"w1\" description=\"\" uiType=\"0\" componentId=\"btn1\" eventNumber=\"0\" "
+    L"eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" useIf=\"1\" "
+    L"errTrace=\"btn1.onClick = function(data)\">\r\n"
+    L"\t<IF useStatement=\"1\" type=\"4\" firstOperandType=\"0\" firstOperand=\"count\" secondOperandType=\"3\" "
+    L"secondOperand=\"3\"/>\r\n"
+    L"\r\n"
+    L"\t<TRUEACTION bUseAction=\"1\" uiActionType=\"1\" useParameter=\"1\">\r\n"
+    L"\t\t<PARAM type=\"0\" value=\"2\"/>\r\n"
+    L"\t\t<PARAM type=\"0\" value=\"\"/>\r\n"
+    L"\t</TRUEACTION>\r\n"
+    L"\r\n"
+    L"\t<FALSEACTION bUseAction=\"1\" uiActionType=\"3\" useParameter=\"0\">\r\n"
+    L"\t\t<PARAM type=\"0\" value=\"\"/>\r\n"
+    L"\t\t<PARAM type=\"0\" value=\"\"/>\r\n"
+    L"\t</FALSEACTION>\r\n"
+    L"\r\n"
+    L"</WORK>\r\n"
+    L"\r\n";
+
+const std::wstring kHead = L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n";
+const std::wstring kTail = L"<UITEMPLATE Width=\"320\" Height=\"480\"/>\r\n</VERRANE>\r\n";
+
+class WorkManagerSectionTest : public ::testing::Test {
+ protected:
+  CDBManager db;
+  std::wstring Section() {
+    std::wstring xml = kHead + kTail;
+    EXPECT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+    return xml.substr(kHead.size(), xml.size() - kHead.size() - kTail.size());
+  }
+};
+
+TEST_F(WorkManagerSectionTest, ExampleWorkBytes) {
+  db.AddWork(ExampleButtonWork());
+  EXPECT_EQ(Section(), L"<WORKMANAGER>\r\n" + kExampleWork + L"</WORKMANAGER>\r\n");
+}
+
+TEST_F(WorkManagerSectionTest, WithoutConditionsNoIfLinesAndScreenOnlyLiveWorks) {
+  WorkRecord w = ExampleButtonWork(0);
+  w.ifCount = 2;
+  db.AddWork(w);
+  WorkRecord deleted = Work(7, L"gone");
+  db.AddWork(deleted);
+  db.DeleteWork(deleted);
+  WorkRecord elsewhere = Work(8, L"elsewhere");
+  elsewhere.uiSeq = kUi + 1;
+  db.AddWork(elsewhere);
+
+  std::wstring expected = kExampleWork;
+  expected.replace(expected.find(L"useIf=\"1\""), 9, L"useIf=\"0\"");
+  const size_t ifStart = expected.find(L"\t<IF");
+  expected.erase(ifStart, expected.find(L"\t<TRUEACTION") - ifStart);
+  EXPECT_EQ(Section(), L"<WORKMANAGER>\r\n" + expected + L"</WORKMANAGER>\r\n");
+}
+
+TEST_F(WorkManagerSectionTest, EmptyScreenAndSignedBytes) {
+  EXPECT_EQ(Section(), L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n");
+  WorkRecord w = Work(0, L"b");
+  w.useIf = 200;  // not 1: no IF lines, written as a signed byte
+  WorkAction a = Action(WORK_ACTION_URL, L"x");
+  a.bUseAction = 200;
+  a.useParameter = 255;
+  AddTrue(w, a);
+  db.AddWork(w);
+  const std::wstring section = Section();
+  EXPECT_NE(section.find(L"useIf=\"-56\" errTrace=\"btn1.onClick = function(data)\">\r\n"
+                         L"\t<TRUEACTION bUseAction=\"-56\" uiActionType=\"9\" useParameter=\"-1\">\r\n"),
+            std::wstring::npos)
+      << section;
+}
+
+TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
+  db.AddWork(Work(0, L"a", 0, L"b"));
+  const std::wstring section =
+      L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"a\" description=\"\" uiType=\"0\" componentId=\"b\" "
+      L"eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" "
+      L"useIf=\"0\" errTrace=\"b.onClick = function(data)\">\r\n</WORK>\r\n\r\n</WORKMANAGER>\r\n";
+  struct Case {
+    const char* what;
+    std::wstring before;
+    std::wstring after;  // empty: left unchanged, false returned
+  };
+  const Case cases[] = {
+      {"after the HEAD line", kHead + kTail, kHead + section + kTail},
+      {"old section replaced", kHead + L"<WORKMANAGER>\r\nold\r\n</WORKMANAGER>\r\n" + kTail, kHead + section + kTail},
+      {"tabbed empty section", kHead + L"\t<WORKMANAGER>\r\n\t</WORKMANAGER>\r\n" + kTail,
+       kHead + L"\t" + section + kTail},
+      {"start tag without end line", kHead + L"<WORKMANAGER>\r\n</WORKMANAGER>", L""},
+      {"no marker at all", L"<VERRANE></VERRANE>", L""},
+      {"end tag in front of the start", L"</WORKMANAGER>\r\n" + kHead + L"<WORKMANAGER>\r\n", L""},
+      {"HEAD end at the very end", L"<HEAD></HEAD>", L"<HEAD></HEAD>" + section},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::wstring xml = c.before;
+    const bool placed = db.BuildWorkManagerSection(xml, kProject, kVersion, kUi);
+    EXPECT_EQ(placed, !c.after.empty());
+    EXPECT_EQ(xml, c.after.empty() ? c.before : c.after);
+  }
+}
+
+// Every field the section holds, none holding a quote.
+WorkRecord FullWork() {
+  WorkRecord w = Work(12, L"Full <work> & name", 32, L"radio1", 0);
+  w.description = L"설명 text";
+  w.eventParam1Type = 1;
+  w.eventParam1 = L"picked";
+  w.eventParam2Type = 2;
+  w.eventParam2 = L"label1.text";
+  w.useIf = 1;
+  w.ifCount = 3;
+  w.conditions[0] = Condition(WORK_OP_LESS, 0, L"a", 3, L"1");
+  w.conditions[1] = Condition(WORK_OP_INCLUDE, 2, L"t.text", 3, L"x", 0);
+  w.conditions[2] = Condition(9, 1, L"b", 0, L"c");
+  for (int i = 0; i < 5; ++i) AddTrue(w, Action(i + 1, L"t" + std::to_wstring(i), L"v", i, 3 - i % 4));
+  w.trueActions[4].bUseAction = 0;
+  for (int i = 0; i < 5; ++i) AddFalse(w, Action(19 + i % 5, L"f" + std::to_wstring(i), L"", 2, 1));
+  return w;
+}
+
+void ExpectSameWork(const WorkRecord& a, const WorkRecord& b) {
+  EXPECT_EQ(a.projectSeq, b.projectSeq);
+  EXPECT_EQ(a.versionSeq, b.versionSeq);
+  EXPECT_EQ(a.uiSeq, b.uiSeq);
+  EXPECT_EQ(a.seq, b.seq);
+  EXPECT_EQ(a.name, b.name);
+  EXPECT_EQ(a.description, b.description);
+  EXPECT_EQ(a.uiType, b.uiType);
+  EXPECT_EQ(a.componentId, b.componentId);
+  EXPECT_EQ(a.eventNumber, b.eventNumber);
+  EXPECT_EQ(a.eventParam1Type, b.eventParam1Type);
+  EXPECT_EQ(a.eventParam1, b.eventParam1);
+  EXPECT_EQ(a.eventParam2Type, b.eventParam2Type);
+  EXPECT_EQ(a.eventParam2, b.eventParam2);
+  EXPECT_EQ(a.useIf, b.useIf);
+  EXPECT_EQ(a.ifCount, b.ifCount);
+  for (int i = 0; i < WorkRecord::kMaxConditions; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a.conditions[i].useStatement, b.conditions[i].useStatement);
+    EXPECT_EQ(a.conditions[i].type, b.conditions[i].type);
+    EXPECT_EQ(a.conditions[i].firstOperandType, b.conditions[i].firstOperandType);
+    EXPECT_EQ(a.conditions[i].firstOperand, b.conditions[i].firstOperand);
+    EXPECT_EQ(a.conditions[i].secondOperandType, b.conditions[i].secondOperandType);
+    EXPECT_EQ(a.conditions[i].secondOperand, b.conditions[i].secondOperand);
+  }
+  EXPECT_EQ(a.trueCount, b.trueCount);
+  EXPECT_EQ(a.falseCount, b.falseCount);
+  for (int i = 0; i < WorkRecord::kMaxActions; ++i) {
+    for (const auto* pair : {&a.trueActions, &a.falseActions}) {
+      const auto& other = pair == &a.trueActions ? b.trueActions : b.falseActions;
+      SCOPED_TRACE(i);
+      EXPECT_EQ((*pair)[i].bUseAction, other[i].bUseAction);
+      EXPECT_EQ((*pair)[i].uiActionType, other[i].uiActionType);
+      EXPECT_EQ((*pair)[i].useParameter, other[i].useParameter);
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ((*pair)[i].params[k].type, other[i].params[k].type);
+        EXPECT_EQ((*pair)[i].params[k].value, other[i].params[k].value);
+      }
+    }
+  }
+}
+
+TEST_F(WorkManagerSectionTest, FullRecordRoundTripsIntoAnEmptyTable) {
+  WorkRecord full = FullWork();
+  WorkRecord plain = Work(13, L"#WORK_BODY#\r\n#PARAM#\r\n#WORKDATA_BODY#");
+  AddTrue(plain, Action(WORK_ACTION_SETGV, L"#PARAM#", L"#WORK_BODY#\r\n"));
+  plain.trueActions[0].useParameter = 0;  // parameters not read back
+  db.AddWork(full);
+  db.AddWork(plain);
+  std::wstring xml = kHead + kTail;
+  ASSERT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+
+  CDBManager reader;
+  std::wstring text = xml;
+  CDBManager::ParseWorks(text, &reader, kProject, kVersion, kUi);
+  ASSERT_EQ(reader.m_works.size(), 2u);
+  ExpectSameWork(reader.m_works[0], full);
+  plain.trueActions[0].params = {};
+  ExpectSameWork(reader.m_works[1], plain);
+  // The WORK elements are cut out; the section's tags and line breaks stay.
+  EXPECT_EQ(text, kHead + L"<WORKMANAGER>\r\n\r\n\r\n\r\n\r\n</WORKMANAGER>\r\n" + kTail);
+  // A fresh copy read again adds nothing.
+  text = xml;
+  CDBManager::ParseWorks(text, &reader, kProject, kVersion, kUi);
+  EXPECT_EQ(reader.m_works.size(), 2u);
+}
+
+WorkRecord ReadOne(const std::wstring& element) {
+  CDBManager reader;
+  std::wstring text = element;
+  CDBManager::ParseWorks(text, &reader, 7, 8, 9);
+  EXPECT_EQ(reader.m_works.size(), 1u) << std::string(element.begin(), element.end());
+  return reader.m_works.empty() ? WorkRecord{} : reader.m_works[0];
+}
+
+TEST(WorkReader, NumbersBytesAndTexts) {
+  EXPECT_EQ(ReadOne(L"<WORK seq=\"12abc\" name=\"n\"></WORK>").seq, 12);
+  EXPECT_EQ(ReadOne(L"<WORK name=\"n\"></WORK>").seq, 0);
+  EXPECT_EQ(ReadOne(L"<WORK seq=\"\" name=\"n\"></WORK>").seq, 0);
+  EXPECT_EQ(ReadOne(L"<WORK seq=\" -3\" name=\"n\"></WORK>").seq, -3);
+  EXPECT_EQ(ReadOne(L"<WORK seq=\"99999999999\" name=\"n\"></WORK>").seq, INT_MAX);
+  EXPECT_EQ(ReadOne(L"<WORK seq=\"-99999999999\" name=\"n\"></WORK>").seq, INT_MIN);
+  const WorkRecord keyed = ReadOne(L"<WORK seq=\"1\"/>");
+  EXPECT_EQ(keyed.projectSeq, 7);
+  EXPECT_EQ(keyed.uiSeq, 9);
+
+  // useIf keeps its low 8 bits: 257 is 1, so the rows are read.
+  const WorkRecord rows = ReadOne(
+      L"<WORK useIf=\"257\"><IF useStatement=\"513\" type=\"4\" firstOperand=\"a\"/></WORK>");
+  EXPECT_EQ(rows.useIf, 1);
+  ASSERT_EQ(rows.ifCount, 1);
+  EXPECT_EQ(rows.conditions[0].useStatement, 1);
+  EXPECT_EQ(rows.conditions[0].type, 4);
+  EXPECT_EQ(rows.conditions[0].firstOperand, L"a");
+
+  const WorkRecord signedByte = ReadOne(
+      L"<WORK useIf=\"-56\"><TRUEACTION bUseAction=\"-56\" uiActionType=\"2\" useParameter=\"1\">"
+      L"<PARAM type=\"3\" value=\"v\"/></TRUEACTION></WORK>");
+  EXPECT_EQ(signedByte.useIf, 200);
+  EXPECT_EQ(signedByte.ifCount, 0);
+  ASSERT_EQ(signedByte.trueCount, 1);
+  EXPECT_EQ(signedByte.trueActions[0].bUseAction, 200);
+  EXPECT_EQ(signedByte.trueActions[0].params[0].type, 3);
+  EXPECT_EQ(signedByte.trueActions[0].params[0].value, L"v");
+  EXPECT_EQ(signedByte.trueActions[0].params[1].value, L"");  // missing PARAM
+
+  EXPECT_EQ(ReadOne(L"<WORK name=\"say \"hi\"\"></WORK>").name, L"say ");
+  const std::wstring longName(300, L'n');
+  EXPECT_EQ(ReadOne(L"<WORK name=\"" + longName + L"\"></WORK>").name, longName);
+}
+
+TEST(WorkReader, RowLimitsAndParametersOnlyWhenUsed) {
+  std::wstring ifs;
+  for (int i = 0; i < 7; ++i) ifs += L"<IF type=\"" + std::to_wstring(i) + L"\"/>";
+  std::wstring actions;
+  for (int i = 0; i < 7; ++i)
+    actions += L"<TRUEACTION uiActionType=\"" + std::to_wstring(i) + L"\" useParameter=\"0\">"
+               L"<PARAM type=\"3\" value=\"x\"/></TRUEACTION>";
+  const WorkRecord w = ReadOne(L"<WORK useIf=\"1\">" + ifs + actions + L"</WORK>");
+  ASSERT_EQ(w.ifCount, 3);
+  EXPECT_EQ(w.conditions[2].type, 2);
+  ASSERT_EQ(w.trueCount, 5);
+  EXPECT_EQ(w.trueActions[4].uiActionType, 4);
+  EXPECT_EQ(w.trueActions[4].params[0].type, 0);
+  EXPECT_EQ(w.trueActions[4].params[0].value, L"");
+  EXPECT_EQ(w.falseCount, 0);
+  // Rows are not read when useIf is not 1.
+  EXPECT_EQ(ReadOne(L"<WORK useIf=\"0\">" + ifs + L"</WORK>").ifCount, 0);
+}
+
+TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
+  CDBManager reader;
+  std::wstring text = L"x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" name=\"b\">z";
+  CDBManager::ParseWorks(text, &reader, 1, 2, 3);
+  ASSERT_EQ(reader.m_works.size(), 1u);
+  EXPECT_EQ(reader.m_works[0].name, L"a");
+  EXPECT_EQ(text, L"xy<WORK seq=\"2\" name=\"b\">z");
+  // The section's own start tag is not a WORK element.
+  std::wstring section = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
+  CDBManager::ParseWorks(section, &reader, 1, 2, 3);
+  EXPECT_EQ(reader.m_works.size(), 1u);
+  CDBManager::ParseWorks(text, nullptr, 1, 2, 3);
+
+  // A cut can join a start tag together, which the next search finds.
+  CDBManager joined;
+  std::wstring seam = L"x<WO<WORK name=\"a\"/>RK seq=\"5\" name=\"j\"/>y";
+  CDBManager::ParseWorks(seam, &joined, 1, 2, 3);
+  ASSERT_EQ(joined.m_works.size(), 2u);
+  EXPECT_EQ(joined.m_works[1].seq, 5);
+  EXPECT_EQ(joined.m_works[1].name, L"j");
+  EXPECT_EQ(seam, L"xy");
+}
+
+TEST(WorkReader, ElementsAndAttributes) {
+  std::wstring text = L"a <T x=\"1\"><T y=\"2\"/></T> b";
+  EXPECT_EQ(CDBManager::ExtractElement(text, L"T", 0), L"<T x=\"1\"><T y=\"2\"/></T>");
+  EXPECT_EQ(text, L"a <T x=\"1\"><T y=\"2\"/></T> b");
+  EXPECT_EQ(CDBManager::ExtractElement(text, L"T", 1), L"<T x=\"1\"><T y=\"2\"/></T>");
+  EXPECT_EQ(text, L"a  b");
+  std::wstring single = L"<P v=\"1\"/><P v=\"2\"/>";
+  EXPECT_EQ(CDBManager::ExtractElement(single, L"P", 1), L"<P v=\"1\"/>");
+  std::wstring open = L"<P v=\"1\">";
+  EXPECT_EQ(CDBManager::ExtractElement(open, L"P", 1), L"");
+  EXPECT_EQ(open, L"<P v=\"1\">");
+  std::wstring longer = L"<PARAMS a=\"1\"/>";
+  EXPECT_EQ(CDBManager::ExtractElement(longer, L"PARAM", 1), L"");
+
+  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=\"&amp;\" b=\"2\"/>", L"a"), L"&amp;");
+  // The first "b=" anywhere wins, also inside a longer name.
+  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E ab=\"1\" b=\"2\"/>", L"b"), L"1");
+  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E eventParam1Type=\"1\" eventParam1=\"v\"/>", L"eventParam1"), L"v");
+  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=\"open/>", L"a"), L"");
+  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=/>", L"a"), L"");
+  WorkRecord* none = nullptr;
+  std::wstring element = L"<TRUEACTION/>";
+  CDBManager::ParseTrueActions(element, none);
+  EXPECT_EQ(element, L"<TRUEACTION/>");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// A screen's works on the stand-in service: saved, loaded back whole and
+// stamped, the user script and works read from the stored copy, and loads
+// that fail told apart from screens never saved.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include "components/text/TextFunctions.h"
+#include "platform/log.h"
+#include "server/DBManager.h"
+#include "server/MD5Hash.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/support/TempFolder.h"
+#include "tests/works/works_support.h"
+#include "works/ScreenWorksSave.h"
+
+namespace {
+
+using namespace workstest;
+
+// Counts the modal jobs it runs, without a window.
+class CountingUi : public RecordingUi {
+ public:
+  int RunModalJob(pellora::ui::ModalJob& job) override {
+    ++jobs;
+    return pellora::ui::RunModalJobWithoutWindow(job);
+  }
+  int jobs = 0;
+};
+
+std::tm NineOhFive() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = 16;
+  t.tm_hour = 9;
+  t.tm_min = 5;
+  t.tm_sec = 0;
+  return t;
+}
+
+class WorksServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/api_port");
+    int port = 0;
+    in >> port;
+    ASSERT_GT(port, 0) << "the stand-in service is not running";
+    ASSERT_NE(g_pDBManager, nullptr);
+    db = g_pDBManager;
+    db->Close();
+    db->m_works.clear();
+    db->m_loginInfo.serverIp = "127.0.0.1";
+    db->m_loginInfo.serverPort = port;
+    db->SetPausesEnabled(false);
+    db->SetDataFolder(data.path());
+    SetVersionClock(NineOhFive);
+
+    static int counter = 0;
+    const std::string id = "w" + std::to_string(getpid()) + "x" + std::to_string(++counter) + "x" +
+                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000);
+    ASSERT_EQ(db->SetUserCreate("pw", "Tester", "Company", "010", id), 1) << db->m_nLastError;
+    CMD5Hash md5;
+    md5.SetText(L"pw");
+    db->SetLoginInfo(std::wstring(id.begin(), id.end()), md5.GetHexDigest());
+    ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+    ASSERT_EQ(db->SetProjectCreate(WideToAnsi(L"\uC571"), "d", 1001), 1) << db->m_nLastError;
+    app = db->m_projects.back().projectSeq;
+    ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", app, "0.1", "0.1 Version", 0), 1) << db->m_nLastError;
+    version = db->m_versions.back().versionSeq;
+    ASSERT_EQ(db->SetUICreate("V", WideToAnsi(L"\uD654\uBA74 \uD558\uB098"), "", 0, 0, app, version), 1);
+    ui = db->m_uis.back().uiSeq;
+  }
+  void TearDown() override {
+    SetVersionClock(nullptr);
+    db->Close();
+    db->m_works.clear();
+  }
+
+  WorkRecord KoreanWork(int seq) {
+    WorkRecord w = ExampleButtonWork();
+    w.projectSeq = app;
+    w.versionSeq = version;
+    w.uiSeq = ui;
+    w.seq = seq;
+    w.name = L"\uBC84\uD2BC \uC791\uC5C5 " + std::to_wstring(seq);
+    return w;
+  }
+
+  CDBManager* db = nullptr;
+  TempFolder data;
+  CountingUi counting;
+  int app = 0, version = 0, ui = 0;
+};
+
+const std::wstring kDocument =
+    L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n"
+    L"<UITEMPLATE Width=\"320\" Height=\"480\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\"/>\r\n</VERRANE>\r\n";
+
+TEST_F(WorksServiceTest, SavedScreenComesBackWholeAndStamped) {
+  db->AddWork(KoreanWork(0));
+  std::wstring user = L"// \uC0AC\uC6A9\uC790\r\n";
+  while (WideToAnsi(user).size() < 100000) user += L"var \uAC00\uB098 = \"0123456789\";\r\n";
+  std::wstring xml = kDocument;
+  ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
+  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, user));
+  EXPECT_EQ(db->UpdateVersionAndSaveXML(xml, app, version, ui, 1001), 1) << db->m_nLastError;
+  EXPECT_NE(xml.find(L"<VERSION>20261216090500</VERSION>"), std::wstring::npos);
+  EXPECT_EQ(counting.jobs, 1);
+
+  bool loaded = false;
+  EXPECT_EQ(LoadScreenXml(app, version, ui, 1001, &loaded), xml);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(db->LoadUserScript(app, version, ui, 1001, &loaded), user);
+  EXPECT_TRUE(loaded);
+
+  // The works are read once; after that the table answers without a job.
+  db->m_works.clear();
+  counting.jobs = 0;
+  EXPECT_TRUE(db->LoadWorks(app, version, ui, 1001));
+  EXPECT_EQ(counting.jobs, 1);
+  ASSERT_EQ(db->m_works.size(), 1u);
+  EXPECT_EQ(db->m_works[0].name, KoreanWork(0).name);
+  EXPECT_EQ(db->m_works[0].falseActions[0].uiActionType, WORK_ACTION_EXITAPP);
+  db->DeleteWork(db->m_works[0]);
+  EXPECT_TRUE(db->LoadWorks(app, version, ui, 1001));
+  EXPECT_EQ(counting.jobs, 1);
+  EXPECT_TRUE(counting.boxes.empty());
+}
+
+TEST_F(WorksServiceTest, SharedSaveOrderKeepsTheUserScriptAndAddsTheWork) {
+  std::wstring xml = kDocument;
+  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
+  ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
+  db->AddWork(KoreanWork(0));  // cached, not stored: the merge keeps it
+
+  ScreenWorksSave save{app, version, ui, 1001};
+  ASSERT_TRUE(BeginScreenWorksSave(*db, save));
+  EXPECT_EQ(save.userScript, L"mine();\r\n");
+  db->AddWork(KoreanWork(db->GetMaxWorkSeq(app, version, ui) + 1));
+  ASSERT_TRUE(FinishScreenWorksSave(*db, save));
+  EXPECT_TRUE(counting.boxes.empty());
+
+  std::wstring stored = LoadScreenXml(app, version, ui, 1001);
+  EXPECT_EQ(stored, save.xml);
+  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  CDBManager reader;
+  CDBManager::ParseWorks(stored, &reader, app, version, ui);
+  ASSERT_EQ(reader.m_works.size(), 2u);
+  EXPECT_EQ(reader.m_works[1].seq, 1);
+}
+
+TEST_F(WorksServiceTest, NeverSavedScreenUploadsNothing) {
+  ScreenWorksSave save{app, version, ui, 1002};  // no document for this resolution
+  ASSERT_TRUE(BeginScreenWorksSave(*db, save));
+  EXPECT_EQ(save.xml, L"");
+  counting.jobs = 0;
+  EXPECT_FALSE(FinishScreenWorksSave(*db, save));
+  EXPECT_EQ(counting.jobs, 0);
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_EQ(counting.boxes[0].text, L"Failed to store data. After a short time, please try again.");
+  EXPECT_EQ(LoadScreenXml(app, version, ui, 1002), L"");
+}
+
+TEST_F(WorksServiceTest, UnknownScreenFailsLoadsAndSave) {
+  TempFolder logs;
+  g_hLog = InitLog(logs.path() + "/works.log");
+  ASSERT_NE(g_hLog, nullptr);
+  const int unknown = ui + 100000;
+  bool loaded = true;
+  EXPECT_EQ(LoadScreenXml(app, version, unknown, 1001, &loaded), L"");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(db->m_nLastError, 122);
+  loaded = true;
+  EXPECT_EQ(db->LoadUserScript(app, version, unknown, 1001, &loaded), L"");
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(db->LoadWorks(app, version, unknown, 1001));
+  EXPECT_EQ(db->SaveXML(app, version, unknown, 1001, kDocument), 0);
+  EXPECT_EQ(db->m_nLastError, 122);
+
+  ScreenWorksSave save{app, version, unknown, 1001};
+  EXPECT_FALSE(BeginScreenWorksSave(*db, save));
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_NE(counting.boxes[0].text.find(L"122"), std::wstring::npos);
+  CloseLog(g_hLog);
+  g_hLog = nullptr;
+  EXPECT_NE(logs.ReadFile("works.log").find("[CDBManager::SaveXML:"), std::string::npos);
+  EXPECT_NE(logs.ReadFile("works.log").find("] [ERROR] 데이타 저장 실패"), std::string::npos);
+}
+
+}  // namespace

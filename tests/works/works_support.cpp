@@ -1,0 +1,55 @@
+#include "tests/works/works_support.h"
+
+namespace workstest {
+
+WorkRecord Work(int seq, const std::wstring& name, int uiType, const std::wstring& componentId, int eventNumber) {
+  WorkRecord w;
+  w.projectSeq = kProject;
+  w.versionSeq = kVersion;
+  w.uiSeq = kUi;
+  w.seq = seq;
+  w.name = name;
+  w.uiType = uiType;
+  w.componentId = componentId;
+  w.eventNumber = eventNumber;
+  return w;
+}
+
+WorkAction Action(int type, const std::wstring& value1, const std::wstring& value2, int type1, int type2) {
+  WorkAction a;
+  a.bUseAction = 1;
+  a.uiActionType = type;
+  a.useParameter = 1;
+  a.params[0] = {type1, value1};
+  a.params[1] = {type2, value2};
+  return a;
+}
+
+WorkCondition Condition(int op, int firstType, const std::wstring& first, int secondType, const std::wstring& second,
+                        BYTE used) {
+  WorkCondition c;
+  c.useStatement = used;
+  c.type = op;
+  c.firstOperandType = firstType;
+  c.firstOperand = first;
+  c.secondOperandType = secondType;
+  c.secondOperand = second;
+  return c;
+}
+
+void AddTrue(WorkRecord& w, const WorkAction& a) { w.trueActions[w.trueCount++] = a; }
+void AddFalse(WorkRecord& w, const WorkAction& a) { w.falseActions[w.falseCount++] = a; }
+
+WorkRecord ExampleButtonWork(BYTE useIf) {
+  WorkRecord w = Work(0, L"w1");
+  w.useIf = useIf;
+  w.ifCount = 1;
+  w.conditions[0] = Condition(WORK_OP_EQUAL, WORK_OPERAND_GLOBAL, L"count", WORK_OPERAND_VALUE, L"3");
+  AddTrue(w, Action(WORK_ACTION_PAGEMOVE, L"2"));
+  WorkAction exit = Action(WORK_ACTION_EXITAPP);
+  exit.useParameter = 0;
+  AddFalse(w, exit);
+  return w;
+}
+
+}  // namespace workstest

@@ -1,0 +1,109 @@
+// The works table: append-only merging, deletion by marker, lookups per
+// screen with exact names, and the seq rule of new works.
+#include <gtest/gtest.h>
+
+#include "server/DBManager.h"
+#include "tests/works/works_support.h"
+
+namespace {
+
+using namespace workstest;
+
+class WorksTableTest : public ::testing::Test {
+ protected:
+  CDBManager db;
+  int Count() const { return static_cast<int>(db.m_works.size()); }
+  // The seq the editor gives the next new work of the test screen.
+  int NextSeq() { return db.GetWorkCount(kProject, kVersion, kUi) > 0 ? db.GetMaxWorkSeq(kProject, kVersion, kUi) + 1 : 0; }
+};
+
+TEST_F(WorksTableTest, EmptyTableAnswersNothing) {
+  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"a"), nullptr);
+  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), nullptr);
+  EXPECT_EQ(db.FindWorkByComponentEvent(L"btn1", 0, kProject, kVersion, kUi), nullptr);
+  EXPECT_FALSE(db.ContainsWork(Work(0, L"a")));
+  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, Work(0, L"a")));
+  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 0);
+  EXPECT_EQ(db.GetMaxWorkSeq(kProject, kVersion, kUi), -1);
+  db.DeleteWork(Work(0, L"a"));
+  db.DeleteWorksOfUI(kProject, kVersion, kUi);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(WorksTableTest, TwinsOfLiveAndDeletedEntries) {
+  db.AddWork(Work(0, L"a"));
+  EXPECT_EQ(Count(), 1);
+  // Same keys, seq and name as a live entry: skipped, even with other actions.
+  WorkRecord twin = Work(0, L"a");
+  AddTrue(twin, Action(WORK_ACTION_EXITAPP));
+  db.AddWork(twin);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(db.m_works[0].trueCount, 0);
+  // A different name or seq is another work.
+  db.AddWork(Work(0, L"A"));
+  db.AddWork(Work(1, L"a"));
+  EXPECT_EQ(Count(), 3);
+
+  db.DeleteWork(Work(0, L"a"));
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(db.m_works[0].seq, -1);
+  EXPECT_EQ(db.m_works[0].name, L"a");
+  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 2);
+  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"a"), &db.m_works[2]);  // seq 1 is still live
+  // The twin of a deleted entry is appended as a new entry.
+  db.AddWork(Work(0, L"a"));
+  EXPECT_EQ(Count(), 4);
+  EXPECT_EQ(db.m_works[3].seq, 0);
+}
+
+TEST_F(WorksTableTest, SeqRuleAfterDeletions) {
+  EXPECT_EQ(NextSeq(), 0);
+  for (int seq = 0; seq < 3; ++seq) db.AddWork(Work(seq, L"w" + std::to_wstring(seq)));
+  EXPECT_EQ(NextSeq(), 3);
+  db.DeleteWork(Work(2, L"w2"));
+  EXPECT_EQ(NextSeq(), 2);  // the highest number is given again
+  db.DeleteWork(Work(0, L"w0"));
+  db.DeleteWork(Work(1, L"w1"));
+  EXPECT_EQ(NextSeq(), 0);
+}
+
+TEST_F(WorksTableTest, LookupsAreExactAndPerScreen) {
+  db.AddWork(Work(0, L"Open"));
+  WorkRecord other = Work(0, L"Open");
+  other.versionSeq = kVersion + 1;  // the same uiSeq in another version
+  other.componentId = L"btn2";
+  db.AddWork(other);
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"open"), nullptr);
+  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"Open"), &db.m_works[0]);
+  EXPECT_EQ(db.FindWorkByName(kProject, kVersion + 1, kUi, L"Open"), &db.m_works[1]);
+  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn2"), nullptr);
+  EXPECT_EQ(db.GetWorkCount(kProject, kVersion + 1, kUi), 1);
+
+  // Two works of one component: the first added is found, whatever its event.
+  db.AddWork(Work(1, L"Second", 0, L"btn1", 1));
+  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), &db.m_works[0]);
+  EXPECT_EQ(db.FindWorkByComponentEvent(L"btn1", 1, kProject, kVersion, kUi), &db.m_works[2]);
+  EXPECT_EQ(db.FindWorkByComponentEvent(L"BTN1", 1, kProject, kVersion, kUi), nullptr);
+
+  // Deleting a screen's works touches deleted entries too and no other screen.
+  db.DeleteWork(Work(1, L"Second"));
+  db.DeleteWorksOfUI(kProject, kVersion, kUi);
+  EXPECT_EQ(db.m_works[0].seq, -1);
+  EXPECT_EQ(db.m_works[2].seq, -1);
+  EXPECT_EQ(db.m_works[1].seq, 0);
+}
+
+TEST_F(WorksTableTest, OtherWorkForEventExcludesItsOwnSeq) {
+  WorkRecord stored = Work(4, L"Click");
+  db.AddWork(stored);
+  EXPECT_FALSE(db.HasOtherWorkForEvent(4, stored));
+  EXPECT_TRUE(db.HasOtherWorkForEvent(-1, stored));
+  WorkRecord otherEvent = stored;
+  otherEvent.eventNumber = 1;
+  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, otherEvent));
+  db.DeleteWork(stored);
+  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, stored));
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// Works that answer a reply rather than a gesture: one onResult function
+// per Popup with a branch per button, one api.onResult function per screen
+// with a branch per DB action answered; and the text of the DB calls.
+#include <algorithm>
+#include <map>
+
+#include "components/text/TextFunctions.h"
+#include "server/DBManager.h"
+#include "works/DBActionDefinition.h"
+#include "works/WorkText.h"
+#include "xml/ScreenXmlValues.h"
+
+using works::Dec;
+
+namespace {
+
+constexpr int kPopupType = 35;
+
+bool OfScreen(const WorkRecord& w, int projectSeq, int versionSeq, int uiSeq) {
+  return w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq;
+}
+
+// Visits actions 1..count of the true list, then of the false list.
+template <typename Fn>
+bool AnyCountedAction(const WorkRecord& w, Fn&& fn) {
+  for (int i = 0; i < std::clamp(w.trueCount, 0, WorkRecord::kMaxActions); ++i)
+    if (fn(w.trueActions[i])) return true;
+  for (int i = 0; i < std::clamp(w.falseCount, 0, WorkRecord::kMaxActions); ++i)
+    if (fn(w.falseActions[i])) return true;
+  return false;
+}
+
+// Visits the select actions of the screen (deleted works included) in
+// table order, true actions before false ones, with their numbers; stops
+// when fn returns true.
+template <typename Fn>
+void ForEachSelectAction(const WorksTable& works, const WorkRecord& screen, Fn&& fn) {
+  for (const WorkRecord& w : works) {
+    if (!OfScreen(w, screen.projectSeq, screen.versionSeq, screen.uiSeq)) continue;
+    const bool stop = AnyCountedAction(w, [&](const WorkAction& a) {
+      if (a.uiActionType != WORK_ACTION_DB_SELECT) return false;
+      // More than three fields: the fourth is the action's number.
+      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
+      return !number.empty() && fn(ReadXmlInt(std::wstring(number)), a.params[1].value);
+    });
+    if (stop) return;
+  }
+}
+
+// The first-row block of a select reply, with the select's columns.
+void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::wstring& columns) {
+  const std::wstring x = work.useIf == 1 ? L"\t" : L"";
+  code += L"\t" + x + L"if (jsonResult.data != undefined)" + L"\r\n\t" + x + L"{\r\n" + L"\t\t" + x +
+          L"config.queryData = jsonResult.data[0];\r\n\t";
+  for (const std::wstring& item : works::Fields(columns, L"#")) {
+    const CStringArray f = works::Fields(item, L":");
+    if (f.size() < 4 || f[1] == L"3") continue;
+    code += L"\t" + x + CDBManager::FormatOperand(ReadXmlInt(f[1]), f[2]) +
+            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]." + f[0] + L" : \"\";" + L"\r\n" + L"\t";
+  }
+  code += x + L"}\r\n" + L"\r\n";
+}
+
+bool AnswersSelect(const WorkRecord& work) {
+  return work.uiType == WORK_SOURCE_DB_RESULT && work.eventNumber >= 50 && work.eventNumber <= 99;
+}
+
+}  // namespace
+
+void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
+  CStringArray popups;
+  for (const WorkRecord& w : m_works)
+    if (w.seq != -1 && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.uiType == kPopupType &&
+        !StringArrayContains(w.componentId, &popups))
+      popups.push_back(w.componentId);
+  for (const std::wstring& id : popups) {
+    std::wstring branches;
+    for (int button = 0; button < 3; ++button) {
+      const WorkRecord* w = FindWorkByComponentEvent(id, button, projectSeq, versionSeq, uiSeq);
+      if (!w) continue;
+      branches += branches.empty() ? L"\t" : L"\telse ";
+      branches += L"if (\r\n\t\t\"" + Dec(button) + L"\" == type\r\n\t)\r\n\t{\r\n";
+      BuildWorkStatements(branches, *w, 1);
+      branches += L"\r\n\t}\r\n";
+    }
+    body += id + L".onResult = function(type)\r\n{\r\n" + branches + L"}\r\n\r\n";
+  }
+}
+
+void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
+  std::wstring branches;
+  bool any = false;
+  // The columns of each select number, the first action of a number
+  // winning, gathered once for all the replies.
+  std::map<int, std::wstring> selects;
+  WorkRecord screen;
+  screen.projectSeq = projectSeq;
+  screen.versionSeq = versionSeq;
+  screen.uiSeq = uiSeq;
+  ForEachSelectAction(m_works, screen, [&](int number, const std::wstring& columns) {
+    selects.emplace(number, columns);
+    return false;
+  });
+  for (const WorkRecord& w : m_works) {
+    if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq) || w.uiType != WORK_SOURCE_DB_RESULT) continue;
+    branches += any ? L"\telse " : L"\t";
+    any = true;
+    std::wstring code;
+    if (!w.eventParam1.empty() && w.eventParam1Type != WORK_OPERAND_VALUE)
+      code = L"\t\t" + FormatOperand(w.eventParam1Type, w.eventParam1) + L" = jsonResult.rcode;\r\n";
+    if (AnswersSelect(w)) {
+      const auto select = selects.find(w.eventNumber);
+      AppendSelectBlock(code, w, select == selects.end() ? std::wstring() : select->second);
+    }
+    std::wstring message;
+    if (!w.eventParam2.empty() && w.eventParam2Type != WORK_OPERAND_VALUE)
+      message = L"\t\t" + FormatOperand(w.eventParam2Type, w.eventParam2) + L" = jsonResult.errMsg;\r\n\r\n";
+    branches += L"if (\r\n\t\trequestCode == " + Dec(w.eventNumber) + L"\r\n\t)\r\n\t{\r\n" + code + message;
+    BuildWorkStatements(branches, w, 1);
+    branches += L"\r\n\t}\r\n";
+  }
+  if (any) body += L"api.onResult = function(requestCode, jsonResult)\r\n{\r\n" + branches + L"}\r\n";
+}
+
+void CDBManager::BuildSelectResultStatements(std::wstring& code, WorkRecord work) {
+  if (AnswersSelect(work)) AppendSelectBlock(code, work, FindDbSelectColumns(work));
+}
+
+std::wstring CDBManager::FindDbSelectColumns(WorkRecord work) {
+  std::wstring found;
+  ForEachSelectAction(m_works, work, [&](int number, const std::wstring& columns) {
+    if (number != work.eventNumber) return false;
+    found = columns;
+    return true;
+  });
+  return found;
+}
+
+std::wstring CDBManager::FormatDbCall(int type, const std::wstring& head, const std::wstring& columns) {
+  const wchar_t* name = nullptr;
+  switch (type) {
+    case WORK_ACTION_DB_INSERT: name = L"insert"; break;
+    case WORK_ACTION_DB_SELECT: name = L"select"; break;
+    case WORK_ACTION_DB_UPDATE: name = L"update"; break;
+    case WORK_ACTION_DB_DELETE: name = L"delete"; break;
+    default: return {};
+  }
+  const CStringArray fields = works::Fields(head, L"#");
+  if (fields.size() < 4) return {};
+  const std::wstring args = Dec(ReadXmlInt(fields[3])) + L", " + Dec(ReadXmlInt(fields[1])) + L", ";
+  if (type == WORK_ACTION_DB_UPDATE)
+    return std::wstring(name) + L"(" + args + FormatDbJson(type, columns, true) + L", " +
+           FormatDbJson(type, columns, false) + L")";
+  return std::wstring(name) + L"(" + args + FormatDbJson(type, columns, false) + L")";
+}
+
+std::wstring CDBManager::FormatDbJson(int type, const std::wstring& columns, bool conditionsOnly) {
+  // A JavaScript string expression: quoted literal parts joined with the
+  // operands, which the phone evaluates.
+  const bool plain = type == WORK_ACTION_DB_INSERT || type == WORK_ACTION_DB_UPDATE || type == WORK_ACTION_DB_DELETE;
+  std::wstring e = plain ? L"\"{'data':[\"" : L"\"{'top':'1','count':'20','data':[\"";
+  bool written = false;
+  for (const std::wstring& item : works::Fields(columns, L"#")) {
+    const CStringArray f = works::Fields(item, L":");
+    if (f.size() < 4) continue;
+    if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && f.size() == 4 && f[3] == L"0") continue;
+    if (written) e += L"+\",\"";
+    e += L"+";
+    e += L"\"{'" + f[0] + L"':'\"+" + FormatOperand(ReadXmlInt(f[1]), f[2]) + L"+\"'}\"";
+    written = true;
+  }
+  e += L"+\"]}\"";
+  return ReplaceIfPresent(e, L"'", L"&apos;");
+}
+
+int CDBManager::GetNextDbActionNumber(const std::wstring& typeText) {
+  const int type = ParseActionType(typeText);
+  int result = GetDbActionBase(type);
+  for (const WorkRecord& w : m_works) {  // every screen cached, deleted works too
+    AnyCountedAction(w, [&](const WorkAction& a) {
+      if (a.uiActionType != type) return false;
+      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
+      if (!number.empty()) result = std::max(result, ReadXmlInt(std::wstring(number)));
+      return false;
+    });
+  }
+  return result;
+}

@@ -1,0 +1,250 @@
+// One work as JavaScript for the phone-side runtime: the function that the
+// runtime calls for the event, and the work's statements inside it.
+#include "server/DBManager.h"
+#include "works/WorkText.h"
+#include "xml/ScreenXmlValues.h"
+
+using works::Dec;
+
+namespace {
+
+// The handler headers of component events, by slot.
+constexpr const wchar_t* ComponentEventHandlerTable[7] = {
+    L"onClick = function(data)",
+    L"onItemSelected = function(itemText, itemData)",
+    L"onItemSelected = function(itemText, itemData)",
+    L"onCheckedChange = function()",
+    L"onResult = function(type)",
+    L"onItemClick = function(data)",
+    L"onItemLongClick = function(data)",
+};
+
+constexpr int kPopupType = 35;
+constexpr int kListType = 27;
+
+bool IsScreenEvent(const std::wstring& id) {
+  return id == L"onLoad" || id == L"onClose" || id == L"onClick" || id == L"onLongClick" || id == L"onResume";
+}
+bool IsCallByWork(const std::wstring& id) { return id == L"CallByWork"; }
+
+// The header slot of a component kind's event; -1 when the kind or the
+// event has no handler of its own.
+int HandlerSlot(int uiType, int eventNumber) {
+  switch (uiType) {
+    case 0: case 1: case 2: case 9:  // Button, ToggleButton, ImageButton, BadgeButton
+      return eventNumber == 0 ? 0 : -1;
+    case 31: return eventNumber == 0 ? 1 : -1;  // SelectBox
+    case 32: return eventNumber == 0 ? 2 : -1;  // Radio
+    case 33: return eventNumber == 0 ? 3 : -1;  // CheckBox
+    case kListType: return eventNumber == 0 || eventNumber == 1 ? 5 + eventNumber : -1;
+    default: return -1;
+  }
+}
+
+std::wstring ComponentHeader(const WorkRecord& work, int slot) {
+  return work.componentId + L"." + ComponentEventHandlerTable[slot];
+}
+
+const wchar_t* OperatorText(int op) {
+  static constexpr const wchar_t* kTexts[] = {L"<", L"<=", L">", L">=", L"==", L"!="};
+  return op >= 0 && op < 6 ? kTexts[op] : L"";
+}
+
+// The statement of one action into out (empty for an empty line); false
+// when the slot writes no line at all.
+bool ActionStatement(const WorkAction& a, std::wstring& out) {
+  const std::wstring& v1 = a.params[0].value;
+  const std::wstring& v2 = a.params[1].value;
+  const int t1 = a.params[0].type;
+  const int t2 = a.params[1].type;
+  out.clear();
+  switch (a.uiActionType) {
+    case WORK_ACTION_NONE: return false;
+    case WORK_ACTION_PAGEMOVE:
+      if (v1 == L"-1") return false;
+      out = L"page.move(" + Dec(ReadXmlInt(v1)) + L");";
+      return true;
+    case WORK_ACTION_CALL: out = L"app.call(" + Dec(t1) + L", " + CDBManager::FormatOperand(t2, v2) + L");"; return true;
+    case WORK_ACTION_EXITAPP: out = L"app.exit();"; return true;
+    case WORK_ACTION_REFRESH: out = L"app.refresh();"; return true;
+    case WORK_ACTION_ALBUM: out = L"app.album();"; return true;
+    case WORK_ACTION_CAMERA: out = L"app.camera();"; return true;
+    case WORK_ACTION_SETGV:
+      if (v1.empty()) return false;
+      out = L"config." + v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      return true;
+    case WORK_ACTION_SETLV:
+      if (v1.empty()) return false;
+      out = L"page." + v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      return true;
+    case WORK_ACTION_URL: out = L"app.url(" + CDBManager::FormatOperand(t1, v1) + L");"; return true;
+    case WORK_ACTION_CALLBYWORK:
+      if (v1 == L"-1") return false;
+      out = L"Work" + v1 + L"(data);";
+      return true;
+    case WORK_ACTION_SETPROPERTY:
+      if (v1.empty()) return false;
+      out = v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      return true;
+    case WORK_ACTION_POPUP: out = v1 + L".show();"; return true;
+    case WORK_ACTION_URL_MOVE:
+      if (v1.empty()) return false;
+      out = v1 + L".loadUrl(" + CDBManager::FormatOperand(t2, v2) + L");";
+      return true;
+    case WORK_ACTION_AUDIO_CONTROL:
+    case WORK_ACTION_VIDEO_CONTROL:
+      if (v1.empty()) return false;
+      out = v1 + L"." + CDBManager::GetMediaCommand(t2) + L";";
+      return true;
+    case WORK_ACTION_RADIO_GET_DATA:
+      if (v1.empty()) return false;
+      out = CDBManager::FormatOperand(t2, v2) + L" = " + v1 + L".checkName;";
+      return true;
+    case WORK_ACTION_RADIO_GET_VALUE:
+      if (v1.empty()) return false;
+      out = CDBManager::FormatOperand(t2, v2) + L" = " + v1 + L".checkValue;";
+      return true;
+    case WORK_ACTION_DB_INSERT:
+    case WORK_ACTION_DB_SELECT:
+    case WORK_ACTION_DB_UPDATE:
+    case WORK_ACTION_DB_DELETE:
+      // Without a head the line stays, empty.
+      if (v1.find(L'#') != std::wstring::npos)
+        out = L"api." + CDBManager::FormatDbCall(a.uiActionType, v1, v2) + L";";
+      return true;
+    case WORK_ACTION_DB_GET_DATA:
+    case WORK_ACTION_DB_SELECT_DATA: {
+      const CStringArray fields = works::Fields(v2, L"#");
+      if (fields.size() < 2) return true;
+      const std::wstring target = CDBManager::FormatOperand(t1, v1);
+      if (a.uiActionType == WORK_ACTION_DB_GET_DATA)
+        out = target + L" = data." + fields[1] + L";";
+      else
+        out = L"if (config.queryData != undefined) " + target + L" = config.queryData." + fields[1] + L";";
+      return true;
+    }
+    default:
+      return true;  // an unknown type keeps an empty line
+  }
+}
+
+// Every slot is visited, whatever the count says.
+std::wstring FormatActions(const WorkRecord& work, const std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
+  const std::wstring indent = work.useIf == 1 ? L"\t\t" : L"\t";
+  std::wstring lines, statement;
+  for (const WorkAction& a : actions)
+    if (ActionStatement(a, statement)) lines += indent + statement + L"\r\n";
+  return lines;
+}
+
+}  // namespace
+
+std::wstring CDBManager::FormatOperand(int type, const std::wstring& text) {
+  if (text.empty()) return L"\"\"";
+  switch (type) {
+    case WORK_OPERAND_GLOBAL: return L"config." + text;
+    case WORK_OPERAND_LOCAL: return L"page." + text;
+    case WORK_OPERAND_COMPONENT: return text;
+    case WORK_OPERAND_VALUE: return L"\"" + text + L"\"";
+    default: return {};
+  }
+}
+
+std::wstring CDBManager::GetMediaCommand(int command) {
+  switch (command) {
+    case 0: return L"play()";
+    case 1: return L"resume()";
+    case 2: return L"pause()";
+    case 3: return L"stop()";
+    default: return {};
+  }
+}
+
+std::wstring CDBManager::FormatComparison(int kind, const std::wstring& first, const std::wstring& second) {
+  switch (kind) {
+    case 0: return L"Number(" + first + L")";
+    case 1: return L"String(" + first + L")";
+    case 2: return first + L".indexOf(" + second + L", 0) != -1";
+    default: return {};
+  }
+}
+
+std::wstring CDBManager::FormatCondition(WorkCondition condition) {
+  const std::wstring a = FormatOperand(condition.firstOperandType, condition.firstOperand);
+  const std::wstring b = FormatOperand(condition.secondOperandType, condition.secondOperand);
+  const int op = condition.type;
+  if (op >= WORK_OP_LESS && op <= WORK_OP_GREATER_EQUAL)
+    return FormatComparison(0, a, L"") + L" " + OperatorText(op) + L" " + FormatComparison(0, b, L"");
+  if (op == WORK_OP_EQUAL || op == WORK_OP_NOT_EQUAL)
+    return FormatComparison(1, a, L"") + L" " + OperatorText(op) + L" " + FormatComparison(1, b, L"");
+  if (op == WORK_OP_INCLUDE) return FormatComparison(2, a, b);
+  return {};
+}
+
+std::wstring CDBManager::FormatTrueActions(WorkRecord work) { return FormatActions(work, work.trueActions); }
+std::wstring CDBManager::FormatFalseActions(WorkRecord work) { return FormatActions(work, work.falseActions); }
+
+void CDBManager::BuildWorkStatements(std::wstring& target, WorkRecord work, int depth) {
+  std::wstring text;
+  if (work.useIf == 0) {
+    text = FormatTrueActions(work);
+  } else {
+    std::wstring cond;
+    for (int i = 0; i < WorkRecord::kMaxConditions; ++i) {
+      if (work.conditions[i].useStatement != 1) continue;
+      cond += FormatCondition(work.conditions[i]);
+      if (i < work.ifCount - 1) cond += L"\r\n\t\t&& ";
+    }
+    text = L"\tif (\r\n\t\t" + cond + L"\r\n\t)\r\n\t{\r\n" + FormatTrueActions(work) + L"\t}\r\n\telse\r\n\t{\r\n" +
+           FormatFalseActions(work) + L"\t}\r\n";
+  }
+  IndentText(text, L"\r\n", depth);
+  target += text;
+}
+
+std::wstring CDBManager::BuildComponentHandlerBlock(WorkRecord work) {
+  const int slot = HandlerSlot(work.uiType, work.eventNumber);
+  if (slot < 0) return {};
+  std::wstring block = ComponentHeader(work, slot) + L"\r\n{\r\n";
+  if (slot == 1 || slot == 2) {
+    // The item's text and data go into the chosen variables; the empty
+    // line after them stands either way.
+    if (work.eventParam1Type != WORK_OPERAND_VALUE && !work.eventParam1.empty())
+      block += L"\t" + FormatOperand(work.eventParam1Type, work.eventParam1) + L" = itemText;\r\n";
+    if (work.eventParam2Type != WORK_OPERAND_VALUE && !work.eventParam2.empty())
+      block += L"\t" + FormatOperand(work.eventParam2Type, work.eventParam2) + L" = itemData;\r\n";
+    block += L"\r\n";
+  }
+  BuildWorkStatements(block, work, 0);
+  return block + L"}\r\n";
+}
+
+void CDBManager::BuildWorkFunction(std::wstring& body, WorkRecord work) {
+  std::wstring block;
+  if (IsScreenEvent(work.componentId)) {
+    block = L"page." + work.componentId + L" = function()\r\n{\r\n";
+  } else if (IsCallByWork(work.componentId)) {
+    block = L"Work" + Dec(work.seq) + L" = function(data)\r\n{\r\n";
+  } else {
+    // Popup and DB-result works belong to the result handlers.
+    block = BuildComponentHandlerBlock(work);
+    if (!block.empty()) body += block + L"\r\n";
+    return;
+  }
+  BuildWorkStatements(block, work, 0);
+  body += block + L"}\r\n\r\n";
+}
+
+std::wstring CDBManager::GetWorkFunctionName(WorkRecord work) {
+  if (IsScreenEvent(work.componentId)) return L"page." + work.componentId + L" = function()";
+  if (IsCallByWork(work.componentId)) return L"Work" + Dec(work.seq) + L" = function(data)";
+  if (work.uiType == WORK_SOURCE_DB_RESULT) return L"requestCode == " + Dec(work.eventNumber);
+  if (work.uiType == kPopupType) return ComponentHeader(work, 4);
+  if (work.uiType == kListType) {
+    const int slot = HandlerSlot(work.uiType, work.eventNumber);
+    return slot < 0 ? std::wstring() : ComponentHeader(work, slot);
+  }
+  // The other kinds name their one handler whatever the stored event.
+  const int slot = HandlerSlot(work.uiType, 0);
+  return slot < 0 ? std::wstring() : ComponentHeader(work, slot);
+}

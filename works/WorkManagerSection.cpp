@@ -1,0 +1,220 @@
+// The WORKMANAGER section: every live work of a screen as a WORK element,
+// and the reader that turns the elements back into records. Texts are
+// written as they stand (nothing escaped) and read up to their next quote.
+#include <algorithm>
+
+#include "server/DBManager.h"
+#include "works/WorkText.h"
+#include "xml/ScreenXmlValues.h"
+
+using works::Dec;
+using works::DecByte;
+
+namespace {
+
+const std::wstring kSectionStart = L"<WORKMANAGER>";
+const std::wstring kSectionEnd = L"</WORKMANAGER>\r\n";
+
+// Each element is built whole and appended, so no marker is ever searched
+// for in text that holds the user's names and values.
+std::wstring ActionElement(const wchar_t* tag, const WorkAction& action) {
+  std::wstring e = L"\t<";
+  e += tag;
+  e += L" bUseAction=\"" + DecByte(action.bUseAction) + L"\" uiActionType=\"" + Dec(action.uiActionType) +
+       L"\" useParameter=\"" + DecByte(action.useParameter) + L"\">\r\n";
+  for (const WorkActionParam& param : action.params)
+    e += L"\t\t<PARAM type=\"" + Dec(param.type) + L"\" value=\"" + param.value + L"\"/>\r\n";
+  e += L"\t</";
+  e += tag;
+  e += L">\r\n\r\n";
+  return e;
+}
+
+// Where the element starting at start ends: after its end tag, or after
+// the first "/>" when it has none; npos without either.
+size_t ElementEnd(const std::wstring& text, const std::wstring& endTag, size_t start) {
+  const size_t close = text.find(endTag, start);
+  if (close != std::wstring::npos) return close + endTag.size();
+  const size_t empty = text.find(L"/>", start);
+  return empty == std::wstring::npos ? std::wstring::npos : empty + 2;
+}
+
+// Cuts the WORK elements out of a document one by one, as repeated
+// ExtractElement calls would, in one pass: the kept text is copied once
+// instead of the rest of the document moving on every cut.
+class WorkCutter {
+ public:
+  explicit WorkCutter(std::wstring& text) : m_text(text) { m_kept.reserve(text.size()); }
+  ~WorkCutter() {
+    m_kept.append(m_text, m_pos, std::wstring::npos);
+    m_text.swap(m_kept);
+  }
+
+  // The next element, cut out; empty when there is none (or no end).
+  std::wstring Next() {
+    static const std::wstring kStart = L"<WORK ";
+    // A start tag may be joined together by the previous cut: the end of
+    // the kept text followed by what came after the cut element.
+    size_t joined = 0;
+    for (size_t k = std::min(kStart.size() - 1, m_kept.size()); k >= 1 && !joined; --k)
+      if (m_kept.compare(m_kept.size() - k, k, kStart, 0, k) == 0 &&
+          m_text.compare(m_pos, kStart.size() - k, kStart, k, std::wstring::npos) == 0)
+        joined = k;
+    const size_t start = joined ? m_pos : m_text.find(kStart, m_pos);
+    if (start == std::wstring::npos) return {};
+    const size_t end = ElementEnd(m_text, L"</WORK>", start);
+    if (end == std::wstring::npos) return {};
+    std::wstring element = m_kept.substr(m_kept.size() - joined);
+    m_kept.resize(m_kept.size() - joined);
+    m_kept.append(m_text, m_pos, start - m_pos);
+    element.append(m_text, start, end - start);
+    m_pos = end;
+    return element;
+  }
+
+ private:
+  std::wstring& m_text;
+  std::wstring m_kept;
+  size_t m_pos = 0;
+};
+
+int Clamp(int count, int most) { return std::clamp(count, 0, most); }
+
+int ReadInt(const std::wstring& element, const wchar_t* attribute) {
+  return ReadXmlInt(CDBManager::GetAttributeValue(element, attribute));
+}
+// A byte field keeps the low 8 bits of its number.
+BYTE ReadByte(const std::wstring& element, const wchar_t* attribute) {
+  return static_cast<BYTE>(ReadInt(element, attribute));
+}
+
+void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
+                  std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
+  count = Clamp(count, WorkRecord::kMaxActions);
+  while (count < WorkRecord::kMaxActions) {
+    std::wstring text = CDBManager::ExtractElement(element, tag, 1);
+    if (text.empty()) break;
+    WorkAction& action = actions[count];
+    action.bUseAction = ReadByte(text, L"bUseAction");
+    action.uiActionType = ReadInt(text, L"uiActionType");
+    action.useParameter = ReadByte(text, L"useParameter");
+    if (action.useParameter == 1) {
+      for (WorkActionParam& param : action.params) {
+        const std::wstring p = CDBManager::ExtractElement(text, L"PARAM", 1);
+        param.type = ReadInt(p, L"type");
+        param.value = CDBManager::GetAttributeValue(p, L"value");
+      }
+    }
+    ++count;
+  }
+}
+
+}  // namespace
+
+bool CDBManager::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
+  std::wstring prefix, suffix;
+  if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &prefix, &suffix)) return false;
+  std::wstring section = kSectionStart + L"\r\n";
+  for (const WorkRecord& w : m_works)
+    if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
+      BuildWorkXml(section, w);
+  section += kSectionEnd;
+  xml = prefix + section + suffix;
+  return true;
+}
+
+void CDBManager::BuildWorkXml(std::wstring& section, WorkRecord work) {
+  std::wstring e = L"<WORK seq=\"" + Dec(work.seq) + L"\" name=\"" + work.name + L"\" description=\"" +
+                   work.description + L"\" uiType=\"" + Dec(work.uiType) + L"\" componentId=\"" + work.componentId +
+                   L"\" eventNumber=\"" + Dec(work.eventNumber) + L"\" eventParam1Type=\"" +
+                   Dec(work.eventParam1Type) + L"\" eventParam1=\"" + work.eventParam1 + L"\" eventParam2Type=\"" +
+                   Dec(work.eventParam2Type) + L"\" eventParam2=\"" + work.eventParam2 + L"\" useIf=\"" +
+                   DecByte(work.useIf) + L"\" errTrace=\"" + GetWorkFunctionName(work) + L"\">\r\n";
+  if (work.useIf == 1) {
+    const int rows = Clamp(work.ifCount, WorkRecord::kMaxConditions);
+    for (int i = 0; i < rows; ++i) {
+      const WorkCondition& c = work.conditions[i];
+      e += L"\t<IF useStatement=\"" + DecByte(c.useStatement) + L"\" type=\"" + Dec(c.type) +
+           L"\" firstOperandType=\"" + Dec(c.firstOperandType) + L"\" firstOperand=\"" + c.firstOperand +
+           L"\" secondOperandType=\"" + Dec(c.secondOperandType) + L"\" secondOperand=\"" + c.secondOperand +
+           L"\"/>\r\n";
+    }
+    e += L"\r\n";
+  }
+  for (int i = 0; i < Clamp(work.trueCount, WorkRecord::kMaxActions); ++i)
+    e += ActionElement(L"TRUEACTION", work.trueActions[i]);
+  for (int i = 0; i < Clamp(work.falseCount, WorkRecord::kMaxActions); ++i)
+    e += ActionElement(L"FALSEACTION", work.falseActions[i]);
+  e += L"</WORK>\r\n\r\n";
+  section += e;
+}
+
+std::wstring CDBManager::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
+  const size_t start = text.find(L"<" + tag + L" ");
+  if (start == std::wstring::npos) return {};
+  const size_t end = ElementEnd(text, L"</" + tag + L">", start);
+  if (end == std::wstring::npos) return {};
+  std::wstring element = text.substr(start, end - start);
+  if (remove == 1) text.erase(start, end - start);
+  return element;
+}
+
+std::wstring CDBManager::GetAttributeValue(const std::wstring& element, const std::wstring& attribute) {
+  const std::wstring key = attribute + L"=";
+  const size_t at = element.find(key);
+  if (at == std::wstring::npos) return {};
+  const size_t open = element.find(L'"', at + key.size());
+  if (open == std::wstring::npos) return {};
+  const size_t close = element.find(L'"', open + 1);
+  if (close == std::wstring::npos) return {};
+  return element.substr(open + 1, close - open - 1);
+}
+
+void CDBManager::ParseTrueActions(std::wstring& element, WorkRecord* work) {
+  if (work) ParseActions(element, L"TRUEACTION", work->trueCount, work->trueActions);
+}
+
+void CDBManager::ParseFalseActions(std::wstring& element, WorkRecord* work) {
+  if (work) ParseActions(element, L"FALSEACTION", work->falseCount, work->falseActions);
+}
+
+void CDBManager::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
+  if (!record) return;
+  WorkCutter cutter(xml);
+  for (;;) {
+    std::wstring element = cutter.Next();
+    if (element.empty()) return;
+    WorkRecord w;
+    w.projectSeq = projectSeq;
+    w.versionSeq = versionSeq;
+    w.uiSeq = uiSeq;
+    w.seq = ReadInt(element, L"seq");
+    w.name = GetAttributeValue(element, L"name");
+    w.description = GetAttributeValue(element, L"description");
+    w.uiType = ReadInt(element, L"uiType");
+    w.componentId = GetAttributeValue(element, L"componentId");
+    w.eventNumber = ReadInt(element, L"eventNumber");
+    w.eventParam1Type = ReadInt(element, L"eventParam1Type");
+    w.eventParam1 = GetAttributeValue(element, L"eventParam1");
+    w.eventParam2Type = ReadInt(element, L"eventParam2Type");
+    w.eventParam2 = GetAttributeValue(element, L"eventParam2");
+    w.useIf = ReadByte(element, L"useIf");
+    if (w.useIf == 1) {
+      while (w.ifCount < WorkRecord::kMaxConditions) {
+        const std::wstring row = ExtractElement(element, L"IF", 1);
+        if (row.empty()) break;
+        WorkCondition& c = w.conditions[w.ifCount];
+        c.useStatement = ReadByte(row, L"useStatement");
+        c.type = ReadInt(row, L"type");
+        c.firstOperandType = ReadInt(row, L"firstOperandType");
+        c.firstOperand = GetAttributeValue(row, L"firstOperand");
+        c.secondOperandType = ReadInt(row, L"secondOperandType");
+        c.secondOperand = GetAttributeValue(row, L"secondOperand");
+        ++w.ifCount;
+      }
+    }
+    ParseTrueActions(element, &w);
+    ParseFalseActions(element, &w);
+    record->AddWork(std::move(w));
+  }
+}

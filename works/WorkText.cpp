@@ -1,0 +1,43 @@
+#include "works/WorkText.h"
+
+#include "components/text/TextFunctions.h"
+
+namespace works {
+
+CStringArray Fields(const std::wstring& text, const wchar_t* delimiters) {
+  CStringArray fields;
+  SplitByDelimiters(text, delimiters, &fields);
+  return fields;
+}
+
+std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k) {
+  size_t pos = 0;
+  for (size_t n = 1; pos < text.size(); ++n) {
+    const size_t start = text.find_first_not_of(delimiter, pos);
+    if (start == std::wstring_view::npos) break;
+    size_t end = text.find(delimiter, start);
+    if (end == std::wstring_view::npos) end = text.size();
+    if (n == k) return text.substr(start, end - start);
+    pos = end;
+  }
+  return {};
+}
+
+bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine,
+                      std::wstring* prefix, std::wstring* suffix) {
+  const size_t start = xml.find(startTag);
+  if (start != std::wstring::npos) {
+    const size_t end = xml.find(endLine, start);
+    if (end == std::wstring::npos) return false;
+    *prefix = Left(xml, start);
+    *suffix = From(xml, end + endLine.size());
+    return true;
+  }
+  const size_t head = xml.find(L"</HEAD>");
+  if (head == std::wstring::npos) return false;
+  *prefix = Left(xml, head + 9);
+  *suffix = From(xml, head + 9);
+  return true;
+}
+
+}  // namespace works

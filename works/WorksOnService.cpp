@@ -1,0 +1,127 @@
+// The works of a screen on the service: the stored document is fetched and
+// sent back whole, each time through a job of the progress dialog.
+
+#include "appbase/LangString.h"
+#include "components/text/TextFunctions.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "works/ScreenWorksSave.h"
+#include "works/WorkText.h"
+#include "xml/ScreenXmlValues.h"
+
+namespace {
+
+constexpr UINT kSaveFailedId = 8044;
+
+std::function<std::tm()>& VersionClock() {
+  static std::function<std::tm()> clock;
+  return clock;
+}
+
+std::tm LocalNow() {
+  if (VersionClock()) return VersionClock()();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+bool HasWorksOfScreen(const CDBManager& db, int projectSeq, int versionSeq, int uiSeq) {
+  for (const WorkRecord& w : db.m_works)  // deleted entries count: the screen was read
+    if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq) return true;
+  return false;
+}
+
+}  // namespace
+
+void SetVersionClock(std::function<std::tm()> clock) { VersionClock() = std::move(clock); }
+
+std::wstring LoadScreenXml(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded) {
+  CDBManagerProgress job;
+  job.m_nRequestCode = DBREQ_UI_LOAD;
+  job.InitParams();
+  job.AddParamInt(projectSeq);
+  job.AddParamInt(versionSeq);
+  job.AddParamInt(uiSeq);
+  job.AddParamInt(resolution);
+  const bool ran = job.DoModal() != -1;
+  if (loaded) *loaded = ran && job.m_nResult == 1;
+  return job.GetResultString();
+}
+
+void CDBManager::UpdateXmlVersion(std::wstring& xml) {
+  const std::wstring stamp = FormatVersionStamp(LocalNow());
+  const size_t open = xml.find(L"<VERSION>");
+  if (open == std::wstring::npos) return;
+  const size_t close = xml.find(L"</VERSION>", open + 9);
+  if (close == std::wstring::npos) return;
+  xml = works::Left(xml, open + 9) + stamp + xml.substr(close);
+}
+
+int CDBManager::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
+  const std::string ansi = WideToAnsi(xml);
+  CDBManagerProgress job;
+  job.m_nRequestCode = DBREQ_UI_SAVE;
+  job.InitParams();
+  job.AddParamInt(projectSeq);
+  job.AddParamInt(versionSeq);
+  job.AddParamInt(uiSeq);
+  job.AddParamInt(resolution);
+  job.AddParamString(ansi.c_str());
+  job.AddParamInt(static_cast<int>(ansi.size()));
+  const bool ran = job.DoModal() != -1;
+  if (ran && job.m_nResult == 1) return 1;
+  PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
+  return 0;
+}
+
+int CDBManager::UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
+                                        int resolution) {
+  UpdateXmlVersion(xml);
+  return SaveXML(projectSeq, versionSeq, uiSeq, resolution, xml);
+}
+
+std::wstring CDBManager::LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded) {
+  const std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, loaded);
+  if (xml.empty()) return {};
+  return ExtractUserScript(xml);
+}
+
+bool CDBManager::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resolution) {
+  if (HasWorksOfScreen(*this, projectSeq, versionSeq, uiSeq)) return true;
+  bool loaded = false;
+  std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, &loaded);
+  if (!loaded) return false;
+  ParseWorks(xml, this, projectSeq, versionSeq, uiSeq);
+  return true;
+}
+
+bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
+  bool loaded = false;
+  save.xml = LoadScreenXml(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
+  if (loaded) {
+    CDBManager::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
+    save.userScript = db.LoadUserScript(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
+  }
+  if (!loaded) {
+    // An unanswered load must not pass for an empty screen: saving now
+    // would replace the stored works and user script.
+    db.ShowErrorMessage();
+    return false;
+  }
+  return true;
+}
+
+bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
+  std::wstring xml = save.xml;
+  if (!db.BuildWorkManagerSection(xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
+      !db.BuildScriptSection(xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
+    // No stored document to put the works into (never saved, or damaged).
+    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
+    return false;
+  }
+  save.xml = xml;
+  return db.UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1;
+}

@@ -1,0 +1,92 @@
+// The works table: linear scans in array order, appends only.
+#include <new>
+
+#include "server/DBManager.h"
+
+namespace {
+
+bool IsLive(const WorkRecord& w) { return w.seq != -1; }
+
+bool OfScreen(const WorkRecord& w, int projectSeq, int versionSeq, int uiSeq) {
+  return w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq;
+}
+
+// Keys, seq and name: what makes two records the same work.
+bool SameWork(const WorkRecord& a, const WorkRecord& b) {
+  return OfScreen(a, b.projectSeq, b.versionSeq, b.uiSeq) && a.seq == b.seq && a.name == b.name;
+}
+
+}  // namespace
+
+void CDBManager::AddWork(WorkRecord work) {
+  if (ContainsWork(work)) return;
+  try {
+    m_works.push_back(std::move(work));
+  } catch (const std::bad_alloc&) {
+    // The table keeps its entries; the work is lost.
+  }
+}
+
+bool CDBManager::ContainsWork(WorkRecord work) {
+  for (const WorkRecord& w : m_works)
+    if (IsLive(w) && SameWork(w, work)) return true;
+  return false;
+}
+
+void CDBManager::DeleteWork(WorkRecord work) {
+  for (WorkRecord& w : m_works) {
+    if (IsLive(w) && SameWork(w, work)) {
+      w.seq = -1;
+      return;
+    }
+  }
+}
+
+void CDBManager::DeleteWorksOfUI(int projectSeq, int versionSeq, int uiSeq) {
+  for (WorkRecord& w : m_works)
+    if (OfScreen(w, projectSeq, versionSeq, uiSeq)) w.seq = -1;
+}
+
+WorkRecord* CDBManager::FindWorkByName(int projectSeq, int versionSeq, int uiSeq, const std::wstring& name) {
+  for (WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.name == name) return &w;
+  return nullptr;
+}
+
+WorkRecord* CDBManager::FindWorkByComponentId(int projectSeq, int versionSeq, int uiSeq,
+                                              const std::wstring& componentId) {
+  for (WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.componentId == componentId) return &w;
+  return nullptr;
+}
+
+WorkRecord* CDBManager::FindWorkByComponentEvent(const std::wstring& componentId, int eventNumber, int projectSeq,
+                                                 int versionSeq, int uiSeq) {
+  for (WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.componentId == componentId &&
+        w.eventNumber == eventNumber)
+      return &w;
+  return nullptr;
+}
+
+bool CDBManager::HasOtherWorkForEvent(int excludeSeq, WorkRecord work) {
+  for (const WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, work.projectSeq, work.versionSeq, work.uiSeq) && w.seq != excludeSeq &&
+        w.componentId == work.componentId && w.eventNumber == work.eventNumber)
+      return true;
+  return false;
+}
+
+int CDBManager::GetWorkCount(int projectSeq, int versionSeq, int uiSeq) {
+  int count = 0;
+  for (const WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq)) ++count;
+  return count;
+}
+
+int CDBManager::GetMaxWorkSeq(int projectSeq, int versionSeq, int uiSeq) {
+  int highest = -1;
+  for (const WorkRecord& w : m_works)
+    if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.seq > highest) highest = w.seq;
+  return highest;
+}
