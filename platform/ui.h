@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/menu.h"
 #include "platform/wintypes.h"
 
 namespace pellora::ui {
@@ -79,6 +80,10 @@ class UserInterface {
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.
   virtual int RunModalJob(ModalJob& job);
+  // Shows a context menu at a screen point with the main window as its
+  // owner: the chosen command reaches the main window as a menu command
+  // does. Returns at once; without a window nothing is shown.
+  virtual void TrackPopupMenu(const Menu& menu, int screenX, int screenY) {}
 };
 
 // Installs the implementation (null removes it). Not owned.
