@@ -1,23 +1,24 @@
 #include "shell/core/MainFrame.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "components/text/TextFunctions.h"
+#include "appbase/Settings.h"
 #include "platform/codepage.h"
+#include "platform/fileversion.h"
 #include "platform/log.h"
+#include "platform/process.h"
 #include "platform/programfolder.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
+#include "shell/core/ProgramLog.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "shell/core/VerraneApp.h"
 
 namespace pellora::shell {
-
-namespace reg = pellora::registry;
 
 const std::array<PaneSpec, PANE_COUNT>& MainFramePanes() {
   static const std::array<PaneSpec, PANE_COUNT> panes = {{
@@ -31,9 +32,8 @@ const std::array<PaneSpec, PANE_COUNT>& MainFramePanes() {
 
 CMainFrame::CMainFrame() {
   m_bPaneShown = {1, 1, 1, 1};
-  m_nAppLook = reg::GetProfileInt(L"Workspace", L"ApplicationLook", 215);
-  const std::wstring skin = reg::GetProfileString(L"Settings", L"Device Skin", L"");
-  g_nDeviceSkin = skin.empty() ? 0 : static_cast<int>(std::wcstol(skin.c_str(), nullptr, 10));
+  theApp.m_nAppLook = ReadSettingNumber(kSettingApplicationLook);
+  g_nDeviceSkin = ReadSettingNumber(kSettingDeviceSkin);
   // The log belongs to the application, which may have started it already:
   // it is left as it is.
   const std::string temp = GetProgramFolders().temp;
@@ -42,7 +42,19 @@ CMainFrame::CMainFrame() {
   ResetOwnerDrawMenuTable();
 }
 
-CMainFrame::~CMainFrame() { m_pRibbonBuilder.reset(); }
+CMainFrame::~CMainFrame() {
+  m_pRibbonBuilder.reset();
+  m_pHistoryDlg = nullptr;
+  EndProgramLog();
+}
+
+void CMainFrame::PreCreateWindow() { theApp.StartInstanceListener(); }
+
+std::wstring CMainFrame::MakeTitle() {
+  const std::wstring version =
+      GetFileProductVersion(pellora::codepage::Utf8ToWide(pellora::process::ExecutablePath()));
+  return MakeTitle(version, g_bDevServer == 1);
+}
 
 std::wstring CMainFrame::MakeTitle(const std::wstring& version, bool devServer) {
   std::wstring title = LoadLangString(7068) + L" v" + version;
@@ -74,11 +86,12 @@ int CMainFrame::OnCreate(MainFrameWindow* window) {
       return -1;
     }
   }
-  window->SetPaneIcon(PANE_PROPERTIES, m_bHiColorIcons ? 168 : 167);
+  window->SetPaneIcon(PANE_PROPERTIES, theApp.m_bHiColorIcons ? 168 : 167);
   window->DockPanes();
-  window->SetTitle(MakeTitle(L"", false));
+  window->SetTitle(MakeTitle());
   window->PostTogglePane(-1);
-  OnApplicationLook(static_cast<UINT>(m_nAppLook));
+  if (g_bDevServer == 1) pellora::ui::AfxMessageBox(L"개발용 버전입니다.", pellora::ui::MB_OK);
+  OnApplicationLook(static_cast<UINT>(theApp.m_nAppLook));
   return 0;
 }
 
@@ -93,7 +106,7 @@ FrameCommandState CMainFrame::GetCommandState() const {
   state.activeCanvas = canvas != nullptr;
   state.activeDocumentModified = canvas && canvas->HasDocument() && canvas->IsDocumentModified();
   for (int i = 0; i < PANE_COUNT; ++i) state.paneShown[i] = m_bPaneShown[i];
-  state.appLook = m_nAppLook;
+  state.appLook = theApp.m_nAppLook;
   return state;
 }
 
@@ -165,9 +178,9 @@ BOOL CMainFrame::OnCloseMiniFrame(int pane) {
 }
 
 void CMainFrame::OnApplicationLook(UINT id) {
-  m_nAppLook = static_cast<int>(id);
-  if (m_window) m_window->ApplyLook(LookSchemeOf(m_nAppLook));
-  reg::WriteProfileInt(L"Workspace", L"ApplicationLook", m_nAppLook);
+  theApp.m_nAppLook = static_cast<int>(id);
+  if (m_window) m_window->ApplyLook(LookSchemeOf(theApp.m_nAppLook));
+  WriteSettingNumber(kSettingApplicationLook, theApp.m_nAppLook);
 }
 
 void CMainFrame::OnRibbonSave() {
@@ -205,8 +218,12 @@ void CMainFrame::OnSettings() {
 
 void CMainFrame::ApplySettingsChoice(const SettingsChoice& choice) {
   g_nDeviceSkin = choice.deviceSkin;
-  reg::WriteProfileString(L"Settings", L"Device Skin", std::to_wstring(choice.deviceSkin));
+  WriteSettingNumber(kSettingDeviceSkin, choice.deviceSkin);
   if (choice.look >= 0) OnApplicationLook(static_cast<UINT>(choice.look));
+  if (choice.language >= 0) {
+    WriteLanguageSetting(&theApp.m_nLanguageIndex, GetLanguageName(choice.language));
+    pellora::ui::AfxMessageBox(LoadLangString(8000));
+  }
 }
 
 void CMainFrame::OnViewerInfo() {

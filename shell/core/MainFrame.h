@@ -57,6 +57,7 @@ class CMainFrame {
   // Construction steps: pane flags, the stored look, the device skin, the
   // private temp folder, an empty menu table.
   CMainFrame();
+  // Drops the ribbon builder and ends the program's log.
   ~CMainFrame();
   CMainFrame(const CMainFrame&) = delete;
   CMainFrame& operator=(const CMainFrame&) = delete;
@@ -69,6 +70,11 @@ class CMainFrame {
   // The title: "%s v%s" of 7068 and the version, with " (개발 버전입니다.)"
   // under the development marker.
   static std::wstring MakeTitle(const std::wstring& version, bool devServer);
+  // The title of the running program under the chosen servers.
+  static std::wstring MakeTitle();
+  // Just before the window is made: a second start may now ask this one
+  // to raise its window.
+  void PreCreateWindow();
 
   // Commands. OnCommand runs the frame's own command and answers whether
   // it had one; GetCommandUi gives its enabled and checked state.
@@ -98,7 +104,6 @@ class CMainFrame {
 
   CRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }
   FrameCanvas* GetActiveCanvas() const { return m_window ? m_window->GetActiveCanvas() : nullptr; }
-  int GetAppLook() const { return m_nAppLook; }
 
   std::array<int, PANE_COUNT> m_bPaneShown{1, 1, 1, 1};
   FrameDialogs m_dialogs;
@@ -106,13 +111,11 @@ class CMainFrame {
   FrameHistory* m_pHistoryDlg = nullptr;
   // The active screen, when a screen is active.
   std::function<bool(ActiveScreenInfo*)> m_activeScreenInfo;
-  bool m_bHiColorIcons = true;
 
  private:
   MainFrameWindow* m_window = nullptr;
   std::unique_ptr<RibbonBuilder> m_pRibbonBuilder;
   CRibbonStatusBar m_wndStatusBar;
-  int m_nAppLook = 215;
 };
 
 // The four panes, in creation order (apps, media, palette, properties).

@@ -11,6 +11,7 @@
 #include "platform/olvlog.h"
 #include "platform/registry.h"
 #include "server/DBManager.h"
+#include "shell/core/VerraneApp.h"
 #include "tests/shell/frame_fakes_support.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
@@ -69,7 +70,7 @@ TEST_F(MainFrameTest, ConstructionReadsTheLookAndSkinAndEmptiesTheMenuTable) {
   reg::WriteProfileString(L"Settings", L"Device Skin", L"1");
   AppendOwnerDrawItem(*std::make_shared<pellora::ui::Menu>(), L"x", -1, -1, 100);
   CMainFrame frame;
-  EXPECT_EQ(frame.GetAppLook(), 216);
+  EXPECT_EQ(theApp.m_nAppLook, 216);
   EXPECT_EQ(g_nDeviceSkin, 1);
   EXPECT_EQ(GetOwnerDrawMenuTable().last, -1);
   EXPECT_FALSE(g_strTempPath.empty());
@@ -80,8 +81,9 @@ TEST_F(MainFrameTest, ConstructionReadsTheLookAndSkinAndEmptiesTheMenuTable) {
 
 TEST_F(MainFrameTest, HiColorIconsChooseThePropertiesIcon) {
   CMainFrame frame;
-  frame.m_bHiColorIcons = false;
+  theApp.m_bHiColorIcons = FALSE;
   Create(frame);
+  theApp.m_bHiColorIcons = TRUE;
   EXPECT_NE(std::find(window.steps.begin(), window.steps.end(), "pane icon 167"), window.steps.end());
 }
 
@@ -311,7 +313,7 @@ TEST_F(MainFrameTest, SettingsChoiceSetsTheSkinAndTheLook) {
   frame.OnCommand(20009);
   EXPECT_EQ(g_nDeviceSkin, 1);
   EXPECT_EQ(reg::GetProfileString(L"Settings", L"Device Skin"), L"1");
-  EXPECT_EQ(frame.GetAppLook(), 217);
+  EXPECT_EQ(theApp.m_nAppLook, 217);
   EXPECT_EQ(window.looks.back(), LookScheme::Office2007Silver);
   frame.m_dialogs.settings = [](SettingsChoice* c) {
     c->deviceSkin = 0;
@@ -319,6 +321,17 @@ TEST_F(MainFrameTest, SettingsChoiceSetsTheSkinAndTheLook) {
   };
   frame.OnCommand(20009);
   EXPECT_EQ(g_nDeviceSkin, 1);
+}
+
+TEST_F(MainFrameTest, AChosenLanguageIsWrittenAndTheRestartNoticeShown) {
+  RecordingUi ui;
+  const int savedIndex = theApp.m_nLanguageIndex;
+  CMainFrame frame;
+  frame.ApplySettingsChoice(SettingsChoice{0, -1, 0});
+  EXPECT_EQ(reg::GetProfileString(L"Settings", L"language"), L"한국어");
+  EXPECT_EQ(theApp.m_nLanguageIndex, 0);
+  theApp.m_nLanguageIndex = savedIndex;
+  EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
 TEST_F(MainFrameTest, ViewerInfoGetsTheAccountAndTheActiveScreen) {
