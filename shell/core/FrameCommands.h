@@ -60,6 +60,17 @@ struct CommandUi {
 
 CommandUi GetCommandUi(UINT id, const FrameCommandState& state);
 
+// Where the commands the frame does not handle go: the active screen's
+// view, which passes on to its document.
+class CommandTarget {
+ public:
+  virtual ~CommandTarget() = default;
+  // Whether the command was handled.
+  virtual bool OnCommand(UINT id) = 0;
+  // Whether the target has a rule for the id; *ui then holds it.
+  virtual bool OnUpdateCommand(UINT id, CommandUi* ui) = 0;
+};
+
 // The pane index of a Window command (10051 apps 0, 10052 media 1, 10053
 // properties 2, 10054 palette 3), or -1.
 int PaneIndexOfWindowCommand(UINT id);
