@@ -80,7 +80,11 @@ int PelloraMainFrame::PaneIndexOf(wxWindow* window) const {
   return -1;
 }
 
-void PelloraMainFrame::RaiseToForeground() { Raise(); }
+void PelloraMainFrame::RaiseToForeground() {
+  // GTK's raise also shows a window: the frame stays hidden until the
+  // application shows it.
+  if (IsShown()) Raise();
+}
 
 void PelloraMainFrame::SetFrameIcon(int iconId) {
   wxImage image = ResourceWxImage("ICON", iconId);
