@@ -4,7 +4,6 @@
 #include "appbase/LanguagePack.h"
 #include "appbase/Settings.h"
 #include "components/text/CompareNoCase.h"
-#include "platform/codepage.h"
 #include "platform/resources.h"
 
 const wchar_t* const g_szLanguageNames[kLanguageCount] = {L"한국어", L"english"};
@@ -12,9 +11,8 @@ const wchar_t* const g_szLanguagePackFiles[kLanguageCount] = {L"Hanpack.so", L"A
 
 std::wstring LoadLangStringFor(int languageIndex, UINT id) {
   if (languageIndex >= 0 && languageIndex < kLanguageCount) {
-    const std::string path = pellora::LanguagePackFolder() + "/" +
-                             pellora::codepage::WideToUtf8(g_szLanguagePackFiles[languageIndex]);
-    if (const pellora::LanguagePack* pack = pellora::LanguagePack::Open(path)) {
+    if (const pellora::LanguagePack* pack =
+            pellora::LanguagePack::OpenInSlot(languageIndex, g_szLanguagePackFiles[languageIndex])) {
       const std::wstring* text = pack->Find(static_cast<int>(id));
       return text ? *text : std::wstring();
     }

@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string_view>
 
+#include "platform/codepage.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 
@@ -27,6 +29,16 @@ std::map<std::string, const LanguagePack*>& Packs() {
   static auto* packs = new std::map<std::string, const LanguagePack*>;
   return *packs;
 }
+
+constexpr int kSlots = 8;
+// A slot is valid while its generation is the current one; changing the
+// folder starts a new generation.
+struct Slot {
+  std::atomic<unsigned> generation{0};
+  std::atomic<const LanguagePack*> pack{nullptr};
+};
+Slot g_slots[kSlots];
+std::atomic<unsigned> g_generation{1};
 
 std::string& FolderOverride() {
   static std::string folder;
@@ -56,6 +68,18 @@ const LanguagePack* LanguagePack::Open(const std::string& path) {
   return pack;
 }
 
+const LanguagePack* LanguagePack::OpenInSlot(int slot, const wchar_t* fileName) {
+  if (slot < 0 || slot >= kSlots) return Open(LanguagePackFolder() + "/" + codepage::WideToUtf8(fileName));
+  Slot& s = g_slots[slot];
+  const unsigned generation = g_generation.load(std::memory_order_acquire);
+  if (s.generation.load(std::memory_order_acquire) == generation) return s.pack.load(std::memory_order_acquire);
+  // Two threads may both get here: Open gives both the same pack.
+  const LanguagePack* pack = Open(LanguagePackFolder() + "/" + codepage::WideToUtf8(fileName));
+  s.pack.store(pack, std::memory_order_release);
+  s.generation.store(generation, std::memory_order_release);
+  return pack;
+}
+
 const std::wstring* LanguagePack::Find(int id) const {
   auto it = m_texts.find(id);
   if (it == m_texts.end() || it->second.empty()) return nullptr;
@@ -73,6 +97,7 @@ std::string LanguagePackFolder() {
 void SetLanguagePackFolder(const std::string& folder) {
   std::lock_guard<std::mutex> lock(PackMutex());
   FolderOverride() = folder;
+  g_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace pellora

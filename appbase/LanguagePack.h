@@ -15,6 +15,9 @@ class LanguagePack {
   // The pack at an absolute path, loaded on the first call for that path;
   // null when it cannot be loaded (also remembered).
   static const LanguagePack* Open(const std::string& path);
+  // The pack fileName of the pack folder, remembered in slot (0 to 7) so
+  // that the lookup of every text costs no path, lock or search.
+  static const LanguagePack* OpenInSlot(int slot, const wchar_t* fileName);
 
   // The text of id; null when the pack has none (an empty text is none).
   const std::wstring* Find(int id) const;
@@ -27,7 +30,7 @@ class LanguagePack {
 };
 
 // The folder the packs are loaded from: the executable's folder unless a
-// test set another.
+// test set another (which also forgets the slots).
 std::string LanguagePackFolder();
 void SetLanguagePackFolder(const std::string& folder);
 

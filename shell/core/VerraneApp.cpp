@@ -117,9 +117,20 @@ BOOL CVerraneApp::CheckSingleInstance() {
 BOOL CVerraneApp::StartInstanceListener() {
   if (!m_hInstanceMutex || !m_hInstanceMutex->HoldsLock()) return FALSE;
   const bool listening = m_hInstanceMutex->Listen([this] {
-    if (CAppHost* host = m_pHost) host->CallOnUiThread([host] { host->RestoreOrRaiseMainWindow(); });
+    if (CAppHost* host = m_pHost)
+      host->CallOnUiThread([host] {
+        PLOG(2, "[%s:%d] a second start asked for the main window\n");
+        host->RestoreOrRaiseMainWindow();
+      });
   });
-  if (!listening) PLOG(1, "[%s:%d] %s\n", m_hInstanceMutex->Error().c_str());
+  if (!listening) {
+    // The main frame starts this before the log: the line waits for it.
+    const std::string error = "no second start can raise this one: " + m_hInstanceMutex->Error();
+    if (g_hLog)
+      PLOG(1, "[%s:%d] %s\n", error.c_str());
+    else
+      m_strEarlyError = error;
+  }
   return listening ? TRUE : FALSE;
 }
 
