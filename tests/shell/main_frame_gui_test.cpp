@@ -20,13 +20,12 @@
 
 #include "appbase/OwnerDrawMenu.h"
 #include "platform/olvlog.h"
-#include "platform/registry.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "shell/gui/WxUserInterface.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 using namespace pellora::shell;
 
@@ -52,7 +51,7 @@ bool PumpUntil(Done done, int milliseconds = 3000) {
   return done();
 }
 
-class MainFrameGuiTest : public ::testing::Test {
+class MainFrameGuiTest : public TempSettingsTest {
  protected:
   static void SetUpTestSuite() {
     static int argc = 1;
@@ -66,8 +65,7 @@ class MainFrameGuiTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
+    TempSettingsTest::SetUp();
     pellora::ui::SetUserInterface(&ui);
     frame = new PelloraMainFrame();
     ASSERT_TRUE(frame->CreateFrame());
@@ -121,7 +119,6 @@ class MainFrameGuiTest : public ::testing::Test {
     EXPECT_TRUE(picture.SaveFile(std::string(PELLORA_BUILD_DIR) + "/" + name, wxBITMAP_TYPE_PNG));
   }
 
-  TempFolder home;
   WxUserInterface ui;
   wxUIActionSimulator sim;
   PelloraMainFrame* frame = nullptr;

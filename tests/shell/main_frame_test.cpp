@@ -1,7 +1,6 @@
 // The main frame's logic over fakes of its window, status bar, ribbon and
 // canvas: creation, panes, looks, enable rules, zoom and the ribbon.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -14,19 +13,15 @@
 #include "shell/core/VerraneApp.h"
 #include "tests/shell/frame_fakes_support.h"
 #include "tests/support/RecordingUi.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 using namespace frame_test;
 namespace reg = pellora::registry;
 
 namespace {
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public TempSettingsTest {
  protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    reg::SetRegistryKey(L"Corvell.Pellora.Studio");
-  }
   void TearDown() override {
     if (g_hLog) CloseLog(g_hLog);
     g_hLog = nullptr;
@@ -43,7 +38,6 @@ class MainFrameTest : public ::testing::Test {
   // A created frame over the fake window.
   void Create(CMainFrame& frame) { ASSERT_EQ(frame.OnCreate(&window), 0); }
 
-  TempFolder home;
   FakeWindow window;
   FakeCanvas canvas;
 };

@@ -2,17 +2,16 @@
 // template's package is downloaded and handed to the active screen; without
 // a screen it is dropped.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
 #include "components/text/TextFunctions.h"
-#include "platform/registry.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
 #include "tests/shell/frame_fakes_support.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 using namespace frame_test;
 
@@ -21,11 +20,10 @@ namespace {
 // The demo account's template, the first the stand-in stores.
 constexpr int kDemoTemplateSeq = 1;
 
-class TemplateMarketServiceTest : public ::testing::Test {
+class TemplateMarketServiceTest : public TempSettingsTest {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
+    TempSettingsTest::SetUp();
     std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/api_port");
     int port = 0;
     in >> port;
@@ -53,7 +51,7 @@ class TemplateMarketServiceTest : public ::testing::Test {
   }
   void TearDown() override { db->Close(); }
 
-  TempFolder home, data;
+  TempFolder data;
   CDBManager* db = nullptr;
   FakeWindow window;
   FakeCanvas canvas;
