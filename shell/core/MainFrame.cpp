@@ -79,7 +79,7 @@ int CMainFrame::OnCreate(MainFrameWindow* window) {
     return -1;
   }
   if (!window->CreateHistoryDialog()) return -1;
-  if (!m_wndStatusBar.Create(window->CreateStatusBar())) return -1;
+  if (!m_wndStatusBar.Create(window->CreateRibbonStatusBar())) return -1;
   for (const PaneSpec& pane : MainFramePanes()) {
     if (!window->CreatePane(pane)) {
       if (pane.failureLine) PLOG_PLAIN(1, "%s", pane.failureLine);

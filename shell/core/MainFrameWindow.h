@@ -33,7 +33,7 @@ class MainFrameWindow {
   virtual bool CreateScreenArea() = 0;
   virtual RibbonTarget* CreateRibbon() = 0;
   virtual bool CreateHistoryDialog() = 0;
-  virtual StatusBarTarget* CreateStatusBar() = 0;
+  virtual StatusBarTarget* CreateRibbonStatusBar() = 0;
   virtual bool CreatePane(const PaneSpec& pane) = 0;
   virtual void SetPaneIcon(int index, int iconId) = 0;
   virtual void DockPanes() = 0;

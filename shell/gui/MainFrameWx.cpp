@@ -127,7 +127,7 @@ bool PelloraMainFrame::CreateHistoryDialog() {
   return true;
 }
 
-StatusBarTarget* PelloraMainFrame::CreateStatusBar() {
+StatusBarTarget* PelloraMainFrame::CreateRibbonStatusBar() {
   m_statusBar = new MainFrameStatusBar(this, [this] {
     wxCommandEvent command(wxEVT_MENU, static_cast<int>(ID_ZOOM_SLIDER));
     command.SetEventObject(this);

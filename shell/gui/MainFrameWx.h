@@ -66,7 +66,7 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   bool CreateScreenArea() override;
   pellora::shell::RibbonTarget* CreateRibbon() override;
   bool CreateHistoryDialog() override;
-  pellora::shell::StatusBarTarget* CreateStatusBar() override;
+  pellora::shell::StatusBarTarget* CreateRibbonStatusBar() override;
   bool CreatePane(const pellora::shell::PaneSpec& pane) override;
   void SetPaneIcon(int index, int iconId) override;
   void DockPanes() override;

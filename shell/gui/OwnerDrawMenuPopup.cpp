@@ -81,7 +81,7 @@ OwnerDrawMenuPopup::OwnerDrawMenuPopup(wxWindow* owner, const Menu& menu)
   Level root;
   root.menu = &m_menu;
   root.window = this;
-  Layout(root);
+  LayoutLevel(root);
   m_levels.push_back(root);
   SetClientSize(m_itemWidth, m_levels[0].items.empty() ? 1 : m_levels[0].items.back().GetBottom() + 1);
   Bind(wxEVT_PAINT, &OwnerDrawMenuPopup::OnPaint, this);
@@ -105,7 +105,7 @@ void OwnerDrawMenuPopup::StopKeyFilter() {
 
 int OwnerDrawMenuPopup::GetHighlight() const { return m_levels.empty() ? -1 : m_levels.back().highlight; }
 
-void OwnerDrawMenuPopup::Layout(Level& level) {
+void OwnerDrawMenuPopup::LayoutLevel(Level& level) {
   level.items.clear();
   int y = 0;
   for (const MenuItem& item : level.menu->Items()) {
@@ -174,7 +174,7 @@ void OwnerDrawMenuPopup::OpenSubmenu(size_t level, int item) {
   CloseLevelsAbove(level);
   Level sub;
   sub.menu = items[item].popup.get();
-  Layout(sub);
+  LayoutLevel(sub);
   const wxRect& r = m_levels[level].items[item];
   const wxPoint at = m_levels[level].window->ClientToScreen(wxPoint(r.GetRight() + 1, r.y));
   auto* window = new MenuLevelWindow(this, m_levels.size(), &m_levels);

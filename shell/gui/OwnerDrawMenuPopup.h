@@ -38,7 +38,7 @@ class OwnerDrawMenuPopup : public wxPopupTransientWindow {
   OwnerDrawMenuPopup(wxWindow* owner, const pellora::ui::Menu& menu);
   ~OwnerDrawMenuPopup() override;
 
-  void Layout(Level& level);
+  void LayoutLevel(Level& level);
   void OpenSubmenu(size_t level, int item);
   void CloseLevelsAbove(size_t level);
   // The deepest level and item under a screen point; false outside all.

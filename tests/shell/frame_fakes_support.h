@@ -74,7 +74,7 @@ struct FakeWindow : MainFrameWindow {
   bool CreateScreenArea() override { steps.push_back("screens"); return true; }
   RibbonTarget* CreateRibbon() override { steps.push_back("ribbon"); return noRibbon ? nullptr : &ribbon; }
   bool CreateHistoryDialog() override { steps.push_back("history"); return true; }
-  StatusBarTarget* CreateStatusBar() override { steps.push_back("status"); return &status; }
+  StatusBarTarget* CreateRibbonStatusBar() override { steps.push_back("status"); return &status; }
   bool CreatePane(const PaneSpec& pane) override;
   void SetPaneIcon(int index, int id) override { steps.push_back("pane icon " + std::to_string(id)); }
   void DockPanes() override { steps.push_back("dock"); }
