@@ -65,7 +65,6 @@ bool PelloraMainFrame::CreateFrame() {
 
   if (m_core->OnCreate(this) != 0) return false;
   SetUpAccelerators();
-  RestorePlacement();
   m_created = true;
   return true;
 }
@@ -186,6 +185,8 @@ void PelloraMainFrame::DockPanes() {
                                 .Resizable(false)
                                 .MinSize(-1, m_ribbon->GetBestSize().GetHeight()));
   }
+  // Before anything can run the queued toggle of all panes.
+  RestorePlacement();
   m_aui.Update();
 }
 
@@ -311,7 +312,13 @@ void PelloraMainFrame::RestorePlacement() {
   bool complete = !layout.empty();
   for (const char* name : {"screens", "ribbon", "apps", "media", "properties", "palette"})
     complete = complete && layout.Contains(wxString("name=") + name + ";");
-  if (complete) m_aui.LoadPerspective(layout, true);
+  if (!complete) return;
+  m_aui.LoadPerspective(layout, false);
+  // Every pane starts shown (its flag is 1), under its caption in the
+  // language of this start.
+  for (int index = 0; index < PANE_COUNT; ++index)
+    if (m_panes[index])
+      m_aui.GetPane(m_panes[index]).Caption(wxString(LoadLangString(m_paneSpecs[index].captionId))).Show(true);
 }
 
 void PelloraMainFrame::SavePlacement() {

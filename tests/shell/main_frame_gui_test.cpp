@@ -285,6 +285,27 @@ TEST_F(MainFrameGuiTest, HelpShowsItsNotice) {
   pellora::ui::SetUserInterface(&ui);
 }
 
+TEST_F(MainFrameGuiTest, TheNextStartKeepsThePlacementAndShowsEveryPane) {
+  frame->SetSize(60, 50, 1300, 820);
+  wxCommandEvent hide(wxEVT_MENU, 10052);
+  frame->ProcessWindowEvent(hide);
+  ASSERT_FALSE(frame->GetAuiManager().GetPane(frame->GetPane(PANE_MEDIA)).IsShown());
+  frame->Destroy();
+  Pump(200);
+
+  frame = new PelloraMainFrame();
+  ASSERT_TRUE(frame->CreateFrame());
+  frame->Show();
+  ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+  Pump(300);
+  EXPECT_EQ(frame->GetSize(), wxSize(1300, 820));
+  for (int pane = 0; pane < PANE_COUNT; ++pane) {
+    EXPECT_EQ(frame->Core().m_bPaneShown[pane], 1);
+    EXPECT_TRUE(frame->GetPane(pane)->IsShownOnScreen()) << pane;
+  }
+  EXPECT_EQ(frame->GetAuiManager().GetPane(frame->GetPane(PANE_MEDIA)).caption, "   Media");
+}
+
 TEST_F(MainFrameGuiTest, ClosingWritesTheEndLine) {
   const std::string path = home.path() + "/frame.log";
   g_hLog = InitLog(path);
