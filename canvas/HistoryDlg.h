@@ -87,6 +87,9 @@ class HistoryDlg {
   using StripFrameDrawer = std::function<void(pellora::gfx::Graphics&, int frameCount, int frameIndex, int x, int y)>;
   void SetStripFrameDrawer(StripFrameDrawer drawer) { m_drawStripFrame = std::move(drawer); }
 
+  // A group as the record list shows it: zero-padded to as many digits as
+  // the newest group (counter) has; a counter of -1 counts as 0.
+  static std::wstring FormatGroupText(int group, int counter);
   // The record an item of the record list shows; null for a bad index.
   const HistoryRecord* GetListedRecord(int index) const;
 

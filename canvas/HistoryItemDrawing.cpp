@@ -51,16 +51,15 @@ int DrawTextAt(Graphics& g, const pellora::gfx::Font& font, const std::wstring& 
   return width;
 }
 
-// The group, zero-padded to as many digits as the newest group has.
-std::wstring FormatGroup(int group, int counter) {
+}  // namespace
+
+std::wstring HistoryDlg::FormatGroupText(int group, int counter) {
   if (counter == -1) counter = 0;
   const int digits = static_cast<int>(std::to_wstring(counter < 0 ? -counter : counter).size());
   wchar_t text[32];
   std::swprintf(text, sizeof text / sizeof text[0], L"%0*d", digits, group);
   return text;
 }
-
-}  // namespace
 
 void HistoryDlg::DrawScreenItem(Graphics& g, int index, const Rect& rect, bool selected) {
   if (!m_listScreens.IsValid(index)) return;
@@ -91,7 +90,7 @@ void HistoryDlg::DrawRecordItem(Graphics& g, int index, const Rect& rect, bool s
   g.DrawLine(line, {half, top + 26}, {half, bottom - 3});
 
   const pellora::gfx::Font& font = *m_itemFont;
-  const int groupWidth = DrawTextAt(g, font, FormatGroup(record->group, m_nGroupCounter), left + 6, top + 6, rect);
+  const int groupWidth = DrawTextAt(g, font, FormatGroupText(record->group, m_nGroupCounter), left + 6, top + 6, rect);
   const std::wstring subject = record->componentType == -1 ? LoadLangString(7069) : record->after.ID;
   DrawTextAt(g, font, subject, left + 6 + groupWidth + 16, top + 6, rect);
   DrawTextAt(g, font, record->description, half + 6, top + 6, rect);
