@@ -128,3 +128,11 @@ function(pellora_folder_library name)
     pellora_core_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   endif()
 endfunction()
+
+# pellora_version_note(target version): the deliverable carries its product
+# version as an ELF note, which the update check reads back.
+function(pellora_version_note target version)
+  add_library(${target}_version_note OBJECT ${PROJECT_SOURCE_DIR}/resources/version/VersionNote.c)
+  target_compile_definitions(${target}_version_note PRIVATE PELLORA_NOTE_VERSION="${version}")
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_version_note>)
+endfunction()

@@ -15,11 +15,14 @@
 TEST(ProgramStart, OpensAndClosesCleanly) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
   TempFolder home;
+  TempFolder runtime;
   const std::string program = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+    // Its own instance lock: a designer running elsewhere must not be raised.
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
