@@ -5,7 +5,6 @@
 // canvas/gui/HistoryDialog.h) shows the two lists this class holds.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,10 +81,6 @@ class HistoryDlg {
   void DrawRecordItem(pellora::gfx::Graphics& graphics, int index, const pellora::gfx::Rect& rect, bool selected);
   // The font of the item texts (the dialog's).
   void SetItemFont(const pellora::gfx::Font& font) { m_itemFont = std::make_unique<pellora::gfx::Font>(font); }
-  // Draws frame i of an n-frame strip of bitmap 314 at (x, y) with white as
-  // the transparent colour; none set: the pictures are left out.
-  using StripFrameDrawer = std::function<void(pellora::gfx::Graphics&, int frameCount, int frameIndex, int x, int y)>;
-  void SetStripFrameDrawer(StripFrameDrawer drawer) { m_drawStripFrame = std::move(drawer); }
 
   // A group as the record list shows it: zero-padded to as many digits as
   // the newest group (counter) has; a counter of -1 counts as 0.
@@ -114,7 +109,6 @@ class HistoryDlg {
   std::wstring m_strTitle;
   int m_nRestartedGroup = -1;  // the group of the gesture that restarted at 1
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
-  StripFrameDrawer m_drawStripFrame;
 };
 
 // The main frame's history dialog, through which every recorder reaches it;

@@ -6,6 +6,7 @@
 
 #include "appbase/LangString.h"
 #include "canvas/HistoryDlg.h"
+#include "platform/gfx/ResourceDrawing.h"
 
 namespace {
 
@@ -65,10 +66,8 @@ void HistoryDlg::DrawScreenItem(Graphics& g, int index, const Rect& rect, bool s
   if (!m_listScreens.IsValid(index)) return;
   const HistoryScreenEntry* entry = m_listScreens.GetItemData(index).get();
   DrawItemBox(g, rect, selected, kScreenFill);
-  if (m_drawStripFrame) {
-    m_drawStripFrame(g, kStripFrames, 2, rect.x + 12, rect.y + 12);
-    m_drawStripFrame(g, kStripFrames, 4, rect.x + 32, rect.y + 32);
-  }
+  pellora::gfx::DrawBitmapStripFrame(&g, kStripFrames, 2, rect.x + 12, rect.y + 12);
+  pellora::gfx::DrawBitmapStripFrame(&g, kStripFrames, 4, rect.x + 32, rect.y + 32);
   if (!entry) return;
   DrawTextAt(g, *m_itemFont, entry->versionName, rect.x + 35, rect.y + 16, rect);
   DrawTextAt(g, *m_itemFont, entry->screenName, rect.x + 55, rect.y + 36, rect);

@@ -3,8 +3,6 @@
 // of a screen item, and texts kept inside the item.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "canvas/HistoryDlg.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
@@ -66,23 +64,30 @@ TEST_F(HistoryDrawingTest, RecordItemsAreFilledByKindAndBlueWhenSelected) {
 }
 
 TEST_F(HistoryDrawingTest, ScreenItemsAreGreyOrBlueWithTheirPicturesAndNames) {
-  std::vector<std::vector<int>> frames;
-  history.SetStripFrameDrawer([&](pellora::gfx::Graphics&, int count, int index, int x, int y) {
-    frames.push_back({count, index, x, y});
-  });
   const Rect second{0, HistoryDlg::kItemHeight, kWidth, HistoryDlg::kItemHeight};
+  const Color grey(255, 240, 240, 240);
   history.DrawScreenItem(graphics, 0, second, false);
-  EXPECT_EQ(At(kWidth - 8, 64 + 50), Color(255, 240, 240, 240));
+  EXPECT_EQ(At(kWidth - 8, 64 + 50), grey);
   EXPECT_EQ(At(0, 64 + 30), Color(0xFFFFFFFF));
   EXPECT_EQ(At(1, 64 + 30), Color(255, 127, 127, 127));
-  EXPECT_EQ(frames, (std::vector<std::vector<int>>{{8, 2, 12, 76}, {8, 4, 32, 96}}));
   EXPECT_EQ(At(5, 5), Color(0xFF102030)) << "nothing outside the item";
 
-  // The version name starts at x 35, the screen name at x 55.
-  const Rect names = surface.FindDrawnArea(Color(255, 240, 240, 240), {3, 64 + 3, kWidth - 6, 58});
-  EXPECT_GE(names.x, 35);
-  EXPECT_LE(names.x, 38);
-  EXPECT_GE(names.y, 64 + 16);
+  // Frames 2 and 4 of the 20-pixel icon strip at (12, 12) and (32, 32).
+  for (int corner : {12, 32}) {
+    const Rect icon = surface.FindDrawnArea(grey, {corner, 64 + corner, 20, 20});
+    EXPECT_GT(icon.width, 0) << corner;
+  }
+  EXPECT_EQ(surface.FindDrawnArea(grey, {3, 64 + 3, 8, 58}).width, 0) << "nothing left of the first icon";
+
+  // The version name starts at x 35 (above the second icon), the screen
+  // name at x 55 beside it.
+  const Rect version = surface.FindDrawnArea(grey, {33, 64 + 3, kWidth - 36, 28});
+  EXPECT_GE(version.x, 35);
+  EXPECT_LE(version.x, 38);
+  EXPECT_GE(version.y, 64 + 16);
+  const Rect screen = surface.FindDrawnArea(grey, {53, 64 + 33, kWidth - 56, 28});
+  EXPECT_GE(screen.x, 55);
+  EXPECT_LE(screen.x, 58);
 
   history.DrawScreenItem(graphics, 0, kItem, true);
   EXPECT_EQ(At(kWidth - 8, 50), Color(255, 51, 153, 255));
