@@ -58,6 +58,8 @@ HistoryDialog::HistoryDialog(wxWindow* parent)
   m_history.SetWindow(this);
   m_history.OnInitDialog();
   LayoutLists();
+  // The recorders reach the program's one history through GetHistoryDlg.
+  if (!GetHistoryDlg()) SetHistoryDlg(&m_history);
 }
 
 HistoryDialog::~HistoryDialog() {

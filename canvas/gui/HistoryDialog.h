@@ -1,7 +1,8 @@
 // The window of the history dialog (template 368): modeless, made hidden,
 // with the list of screens (1108) and the list of records (1119), both of
 // 64-pixel items that the history draws itself. OK, Cancel, Esc and Enter
-// do nothing; closing hides it. The window owns the history it shows.
+// do nothing; closing hides it. The window owns the history it shows; the
+// first one made is the one GetHistoryDlg gives, until it is destroyed.
 #pragma once
 
 #include <wx/dialog.h>

@@ -34,6 +34,7 @@ void Pump(int milliseconds = 200) {
   const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
   while (wxGetLocalTimeMillis() < end) {
     wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
     wxMilliSleep(10);
   }
 }
@@ -67,6 +68,7 @@ TEST_F(HistoryDialogGuiTest, HiddenOverAFrameItListsRecordsAndOnlyHidesOnClose) 
   EXPECT_EQ(dialog->GetId(), HistoryDlg::IDD);
   EXPECT_EQ(dialog->GetTitle(), wxString("History View"));
   HistoryDlg& history = dialog->GetHistory();
+  EXPECT_EQ(GetHistoryDlg(), &history) << "the recorders reach it";
 
   const HistoryScreen main{7, 70, 700, L"1.0", L"Main"};
   const HistoryScreen second{7, 70, 701, L"1.0", L"Second"};
@@ -142,6 +144,7 @@ TEST_F(HistoryDialogGuiTest, HiddenOverAFrameItListsRecordsAndOnlyHidesOnClose) 
   dialog->Destroy();
   frame->Destroy();
   Pump(100);
+  EXPECT_EQ(GetHistoryDlg(), nullptr);
   g_pDBManager->m_projects.clear();
 }
 
