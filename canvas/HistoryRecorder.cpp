@@ -10,6 +10,17 @@ HistoryRecord MakeModifiedRecord(const CUIComponent& component, int changeCode) 
   return record;
 }
 
+HistoryRecord MakeCreatedRecord(const CUIComponent& component) {
+  HistoryRecord record;
+  InitHistoryRecord(component.type, HISTORY_CREATED, HISTORY_COMPONENT_CREATED, record);
+  record.after.ID = component.ID;
+  record.after.x = component.x;
+  record.after.y = component.y;
+  record.after.Width = component.width;
+  record.after.Height = component.height;
+  return record;
+}
+
 bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIComponent& component,
                           int changeCode, int group, bool changed,
                           const std::function<void(ComponentState& state, bool after)>& fill,

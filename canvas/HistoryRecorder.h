@@ -24,6 +24,10 @@ struct HistoryScreen {
 // after block.
 HistoryRecord MakeModifiedRecord(const CUIComponent& component, int changeCode);
 
+// The Created record (9051) of a component just placed or pasted: its ID,
+// position and size in the after block. Undoing it deletes the component.
+HistoryRecord MakeCreatedRecord(const CUIComponent& component);
+
 // One recorded change of a component, the way every recorder does it:
 // nothing at all when !changed; else fill(state, false) puts the old value
 // into the before block and fill(state, true) the new one into the after

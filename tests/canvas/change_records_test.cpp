@@ -120,6 +120,23 @@ TEST(ChangeRecordsTest, ARenameCarriesTheOldIdBeforeAndTheNewAfter) {
   EXPECT_EQ(r.after.ID, L"Ok");
 }
 
+TEST(ChangeRecordsTest, ACreatedRecordCarriesTheNewComponentsPlace) {
+  CUIComponentList list;
+  CUIComponent* c = AddComponent(list, UI_LIST, L"List1", 5, 6, 70, 80);
+  const HistoryRecord r = MakeCreatedRecord(*c);
+  EXPECT_EQ(r.kind, HISTORY_CREATED);
+  EXPECT_EQ(r.changeCode, HISTORY_COMPONENT_CREATED);
+  EXPECT_EQ(r.componentType, UI_LIST);
+  EXPECT_EQ(r.description, L"Component Created");
+  EXPECT_EQ(r.after.ID, L"List1");
+  EXPECT_EQ(r.after.x, 5);
+  EXPECT_EQ(r.after.y, 6);
+  EXPECT_EQ(r.after.Width, 70);
+  EXPECT_EQ(r.after.Height, 80);
+  EXPECT_TRUE(r.before.ID.empty());
+  EXPECT_EQ(r.before.Width, 0);
+}
+
 class DragSnapshotTest : public ::testing::Test {
  protected:
   HistoryDlg history;

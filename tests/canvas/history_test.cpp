@@ -46,12 +46,8 @@ void MoveX(HistoryDlg& history, const HistoryScreen& screen, CUIComponent& c, in
 }
 
 void AddCreated(HistoryDlg& history, const HistoryScreen& screen, const CUIComponent& c, int group = -1) {
-  HistoryRecord record;
-  InitHistoryRecord(c.type, HISTORY_CREATED, HISTORY_COMPONENT_CREATED, record);
-  record.after.ID = c.ID;
-  record.after.x = c.x, record.after.y = c.y, record.after.Width = c.width, record.after.Height = c.height;
   history.AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
-                     record, group);
+                     MakeCreatedRecord(c), group);
 }
 
 class HistoryTest : public ::testing::Test {
