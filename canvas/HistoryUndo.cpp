@@ -1,4 +1,6 @@
 // Undoing a group of records on the active canvas.
+#include <vector>
+
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
@@ -74,32 +76,42 @@ bool HistoryDlg::RestoreScreenSnapshot(const HistoryRecord& record) {
 
 void HistoryDlg::UndoGroup(int group) {
   if (group == -1) return;
+  // The group's records are gathered first: what the canvas does while
+  // they are applied cannot disturb the entries being read.
+  struct Pending {
+    int versionSeq, uiSeq;
+    HistoryRecord record;
+  };
+  std::vector<Pending> pending;
   for (int i = 0; i < m_listScreens.GetCount(); ++i) {
     const HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
     if (!entry) continue;
     for (const HistoryRecord& record : entry->records) {
-      if (record.group != group) continue;
-      ActiveCanvas* canvas = GetActiveCanvas();
-      if (!canvas) return;
-      // A record of another screen is never applied here: IDs repeat
-      // from screen to screen.
-      if (entry->versionSeq != canvas->GetVersionSeq() || entry->uiSeq != canvas->GetUiSeq()) continue;
-
-      bool changed = false;
-      if (record.kind == HISTORY_MODIFIED) {
-        if (record.changeCode == HISTORY_FULL_SCREEN || record.changeCode == HISTORY_SCREEN_BACKGROUND_COLOR)
-          changed = RestoreScreenSnapshot(record);
-        else
-          changed = RestoreSnapshot(record);
-      } else if (record.kind == HISTORY_CREATED && record.changeCode == HISTORY_COMPONENT_CREATED) {
-        changed = DeleteCreatedComponent(record.after.ID);
-        canvas->RefreshProperties();
-      } else {
-        continue;
-      }
-      canvas->Invalidate();
-      canvas->PostRefreshProperty();
-      if (changed) canvas->SetModifiedFlag(TRUE);
+      if (record.group == group) pending.push_back({entry->versionSeq, entry->uiSeq, record});
     }
+  }
+  for (const Pending& item : pending) {
+    const HistoryRecord& record = item.record;
+    ActiveCanvas* canvas = GetActiveCanvas();
+    if (!canvas) return;
+    // A record of another screen is never applied here: IDs repeat from
+    // screen to screen.
+    if (item.versionSeq != canvas->GetVersionSeq() || item.uiSeq != canvas->GetUiSeq()) continue;
+
+    bool changed = false;
+    if (record.kind == HISTORY_MODIFIED) {
+      if (record.changeCode == HISTORY_FULL_SCREEN || record.changeCode == HISTORY_SCREEN_BACKGROUND_COLOR)
+        changed = RestoreScreenSnapshot(record);
+      else
+        changed = RestoreSnapshot(record);
+    } else if (record.kind == HISTORY_CREATED && record.changeCode == HISTORY_COMPONENT_CREATED) {
+      changed = DeleteCreatedComponent(record.after.ID);
+      canvas->RefreshProperties();
+    } else {
+      continue;
+    }
+    canvas->Invalidate();
+    canvas->PostRefreshProperty();
+    if (changed) canvas->SetModifiedFlag(TRUE);
   }
 }

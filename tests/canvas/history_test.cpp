@@ -526,6 +526,17 @@ TEST_F(HistoryTest, UnknownCodesAndTheIdRowAreHandled) {
   EXPECT_FALSE(history.RestoreSnapshot(record));
   record.changeCode = HISTORY_COMPONENT_CREATED;
   EXPECT_FALSE(history.RestoreSnapshot(record));
+
+  // A Created record of another code is skipped by the undo, nothing repainted.
+  HistoryRecord created;
+  InitHistoryRecord(UI_BUTTON, HISTORY_CREATED, HISTORY_POSITION, created);
+  created.after.ID = L"Was";
+  created.before.x = 77;
+  history.AddHistory(7, 70, 700, L"1.0", L"Main", created, -1);
+  EditUndo(history);
+  EXPECT_EQ(b->x, 0);
+  EXPECT_EQ(canvas.invalidates, 0);
+  EXPECT_EQ(canvas.list().GetCount(), 1);
 }
 
 }  // namespace
