@@ -1,6 +1,5 @@
 #include "shell/core/VerraneApp.h"
 
-
 #include <new>
 
 #include "appbase/AppGlobals.h"
