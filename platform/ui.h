@@ -9,6 +9,9 @@
 
 namespace pellora::ui {
 
+class PropertyGrid;
+class ObjectChooser;
+
 // Message box styles and answers keep their Windows values.
 enum : UINT {
   MB_OK = 0x0,
@@ -79,6 +82,11 @@ class UserInterface {
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.
   virtual int RunModalJob(ModalJob& job);
+
+  // The properties pane's grid and object chooser, or null while there is
+  // no pane (platform/propertypane.h).
+  virtual PropertyGrid* GetPropertyGrid() { return nullptr; }
+  virtual ObjectChooser* GetObjectChooser() { return nullptr; }
 };
 
 // Installs the implementation (null removes it). Not owned.
