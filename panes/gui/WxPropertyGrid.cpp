@@ -5,7 +5,8 @@
 #include "panes/gui/PropertyRowProperties.h"
 
 WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& grid)
-    : wxPropertyGridManager(parent, id, wxDefaultPosition, wxDefaultSize,
+    // A first size of its own: wx lays the description box out at creation.
+    : wxPropertyGridManager(parent, id, wxDefaultPosition, wxSize(200, 300),
                             wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL),
       m_grid(grid) {
   RegisterPropertyRowEditors();
