@@ -5,7 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/menu.h"
 #include "platform/wintypes.h"
+
+// Known to the seam by name only; their layers define them.
+class CDocument;
+class CView;
+class CVerraneView;
 
 namespace pellora::ui {
 
@@ -82,6 +88,19 @@ class UserInterface {
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.
   virtual int RunModalJob(ModalJob& job);
+  // Shows a context menu at a screen point with the main window as its
+  // owner: the chosen command reaches the main window as a menu command
+  // does. Returns at once; without a window nothing is shown.
+  virtual void TrackPopupMenu(const Menu& menu, int screenX, int screenY) {}
+
+  // The active canvas of the main window, or null (no main window, no
+  // active view, or a view that is no canvas).
+  virtual CVerraneView* GetActiveVerraneView() { return nullptr; }
+  // Gives a newly opened document (and its view, possibly null) a window;
+  // false when none could be made. The default has no windows.
+  virtual bool OpenDocumentWindow(CDocument& document, CView* view) { return true; }
+  // The document is closing: its window goes.
+  virtual void CloseDocumentWindow(CDocument& document) {}
 
   // The properties pane's grid and object chooser, or null while there is
   // no pane (platform/propertypane.h).
