@@ -25,6 +25,7 @@
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
+#include "tests/support/WxTestApp.h"
 
 namespace {
 
@@ -48,14 +49,7 @@ struct Canvas : ObjectComboCanvas {
 
 class PropertiesPaneGuiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_panes_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-  }
+  static void SetUpTestSuite() { StartWxTestApp("test_panes_gui"); }
   static void TearDownTestSuite() { wxEntryCleanup(); }
 
   void SetUp() override {
@@ -71,14 +65,7 @@ class PropertiesPaneGuiTest : public ::testing::Test {
     Pump(50);
   }
 
-  static void Pump(int milliseconds) {
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (wxGetLocalTimeMillis() < end) {
-      wxYield();
-      wxTheApp->ProcessIdle();
-      wxMilliSleep(5);
-    }
-  }
+  static void Pump(int milliseconds) { PumpWxEvents(milliseconds); }
   wxPropertyGrid* Grid() const { return pane->GetGridWindow()->GetGrid(); }
   // The labels the grid shows now, top to bottom.
   std::vector<wxString> VisibleLabels() const {
