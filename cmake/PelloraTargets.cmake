@@ -128,3 +128,39 @@ function(pellora_folder_library name)
     pellora_core_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   endif()
 endfunction()
+
+# pellora_version_note(target version): the deliverable carries its product
+# version as an ELF note, which the update check reads back.
+function(pellora_version_note target version)
+  add_library(${target}_version_note OBJECT ${PROJECT_SOURCE_DIR}/resources/version/VersionNote.c)
+  target_compile_definitions(${target}_version_note PRIVATE PELLORA_NOTE_VERSION="${version}")
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_version_note>)
+endfunction()
+
+# pellora_language_pack(target TABLE file.tsv OUTPUT_NAME name [OUTPUT_DIR dir]):
+# a data-only shared library holding the table behind the two exported
+# symbols the program reads, with no code and no other exports.
+function(pellora_language_pack target)
+  cmake_parse_arguments(ARG "" "TABLE;OUTPUT_NAME;OUTPUT_DIR" "" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_strings.c)
+  set(maker ${PROJECT_SOURCE_DIR}/langpack/MakePack.cmake)
+  set(exports ${PROJECT_SOURCE_DIR}/langpack/exports.map)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${ARG_TABLE} -DOUTPUT=${source} -P ${maker}
+    DEPENDS ${ARG_TABLE} ${maker}
+    COMMENT "Making the string table of ${ARG_OUTPUT_NAME}.so"
+    VERBATIM)
+  add_library(${target} SHARED ${source})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${ARG_OUTPUT_NAME} SUFFIX ".so"
+    C_VISIBILITY_PRESET hidden LINK_DEPENDS ${exports})
+  if(ARG_OUTPUT_DIR)
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
+  endif()
+  # Sanitizers would add code (global registration) to a pack that must
+  # hold none.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -fno-sanitize=all)
+  # No start-up files and no libraries: nothing in it runs.
+  target_link_options(${target} PRIVATE -fno-sanitize=all -nostartfiles -nodefaultlibs
+    -Wl,--version-script=${exports})
+endfunction()

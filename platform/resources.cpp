@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kEnglishStringTable = 1;
 
-// Lines "id<TAB>text"; "\n" and "\t" written as two characters stand for the
-// control characters.
+}  // namespace
+
 std::unordered_map<int, std::wstring> ParseStringTable(std::string_view text) {
   std::unordered_map<int, std::wstring> table;
   size_t pos = 0;
@@ -28,7 +28,8 @@ std::unordered_map<int, std::wstring> ParseStringTable(std::string_view text) {
     int id = 0;
     bool digits = true;
     for (char c : line.substr(0, tab)) {
-      if (c < '0' || c > '9') {
+      // Ids are small; a longer number is a bad line, not an overflow.
+      if (c < '0' || c > '9' || id > 9999999) {
         digits = false;
         break;
       }
@@ -51,6 +52,8 @@ std::unordered_map<int, std::wstring> ParseStringTable(std::string_view text) {
   }
   return table;
 }
+
+namespace {
 
 const std::unordered_map<int, std::wstring>& EnglishTable() {
   static const std::unordered_map<int, std::wstring> table = [] {

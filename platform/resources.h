@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace pellora {
 
@@ -24,5 +26,10 @@ std::span<const unsigned char> FindResourceData(const char* type, int id);
 // The text of a string id in the program's own table; empty when absent.
 const std::wstring& LoadResourceString(int id);
 bool HasResourceString(int id);
+
+// A string table in the program's text form: UTF-8 lines "id<TAB>text",
+// "\n" and "\t" standing for a line break and a tab. Lines that are not
+// of that form are skipped; a later line of the same id wins.
+std::unordered_map<int, std::wstring> ParseStringTable(std::string_view text);
 
 }  // namespace pellora

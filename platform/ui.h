@@ -7,6 +7,11 @@
 
 #include "platform/wintypes.h"
 
+// Known to the seam by name only; their layers define them.
+class CDocument;
+class CView;
+class CVerraneView;
+
 namespace pellora::ui {
 
 // Message box styles and answers keep their Windows values.
@@ -79,6 +84,15 @@ class UserInterface {
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.
   virtual int RunModalJob(ModalJob& job);
+
+  // The active canvas of the main window, or null (no main window, no
+  // active view, or a view that is no canvas).
+  virtual CVerraneView* GetActiveVerraneView() { return nullptr; }
+  // Gives a newly opened document (and its view, possibly null) a window;
+  // false when none could be made. The default has no windows.
+  virtual bool OpenDocumentWindow(CDocument& document, CView* view) { return true; }
+  // The document is closing: its window goes.
+  virtual void CloseDocumentWindow(CDocument& document) {}
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -57,7 +57,7 @@ int CDBManager::GetVersionControl() {
   CDBConnection connection;
   dbcalls::Range(1000);
   std::string url = "/API/API_VERSION_CONTROL.asp";
-  PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(2, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   PLOG_PLAIN(0, "서버에 존재하는 항목\n");
   std::vector<DBVersionFileInfo> files;
@@ -92,7 +92,7 @@ int CDBManager::GetProjectList() {
   m_projects.clear();
   dbcalls::Range(1000);
   std::string url = Format("/API/API_PROJECT_LIST.asp?pAdminSeq=%d", m_adminInfo.adminSeq);
-  PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(2, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row) m_projects.push_back(dbcalls::ProjectRow(connection, row));
   dbcalls::Position(1000);
@@ -110,7 +110,7 @@ int CDBManager::SetProjectCreate(const std::string& name, const std::string& des
   std::string url = Format("/API/API_PROJECT_CREATE.asp?pAdminSeq=%d&pName=%s&pDescription=%s&pBasicResoultion=%d",
                            m_adminInfo.adminSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str(),
                            basicResolution);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   PLOG(2, "[%s] --- %d : nRows\t\t : %d \n", connection.m_nRows);
   m_projects.push_back(dbcalls::ProjectRow(connection, 0));
@@ -142,7 +142,7 @@ int CDBManager::ReadVersionRows(int projectIndex, std::vector<DBProjectVersionIn
   dbcalls::Range(1000);
   std::string url = Format("/API/API_PROJECT_VERSION_LIST.asp?pProjectSeq=%d&pAdminSeq=%d", projectSeq,
                            m_adminInfo.adminSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (!connection.HasTable()) {
     m_nLastError = DB_NOT_EXIST;
@@ -172,7 +172,7 @@ int CDBManager::SetProjectVersionCreate(const std::string& isDeploy, const std::
       "&pIsPay=%s",
       projectSeq, m_adminInfo.adminSeq, UrlEncode(version).c_str(), UrlEncode(description).c_str(),
       UrlEncode(isDeploy).c_str(), UrlEncode(isPay).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   // The new version belongs to the app at that position; without one, to the
   // app the request named.
@@ -208,7 +208,7 @@ int CDBManager::ReadUIRows(int projectSeq, int versionSeq, std::vector<DBUIInfo>
   dbcalls::Range(1000);
   std::string url = Format("/API/API_UI_LIST.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d",
                            m_adminInfo.adminSeq, projectSeq, versionSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (!connection.HasTable()) {
     m_nLastError = DB_NOT_EXIST;
@@ -237,7 +237,7 @@ int CDBManager::SetUICreate(const std::string& kind, const std::string& name, co
       "&pDepth=%d&pParentUiNumber=%d",
       m_adminInfo.adminSeq, projectSeq, versionSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str(),
       UrlEncode(kind).c_str(), depth, parentUiNumber);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (!connection.HasTable()) {
     m_nLastError = DB_NOT_EXIST;
@@ -285,7 +285,7 @@ int CDBManager::GetUIResolutionList(int projectSeq, int versionSeq, int uiSeq) {
   std::string url =
       Format("/API/API_UI_RESOLUTION_LIST.asp?pAdminSeq=%d&pProjectSeq=%d&pProjectVersionSeq=%d&pUISeq=%d",
              m_adminInfo.adminSeq, projectSeq, versionSeq, uiSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row) m_uiResolutions.push_back(dbcalls::Int(connection, row, 0));
   dbcalls::Position(1000);
@@ -297,7 +297,7 @@ std::wstring CDBManager::LoadStoredText(const std::string& url, DBLoadOutcome* o
   DBLoadOutcome& result = outcome ? *outcome : ignored;
   CDBConnection connection;
   dbcalls::Range(1000);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   int code = Query(connection, url);
   dbcalls::Step(500);
   if (code != 0) {

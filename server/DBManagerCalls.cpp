@@ -128,7 +128,7 @@ bool IsRefusal(const CDBConnection& connection, int code) {
 
 CDBManager::ListReply CDBManager::QueryList(CDBConnection& connection, const std::string& url) {
   dbcalls::Range(1000);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   int code = Query(connection, url);
   if (code != 0 && !IsRefusal(connection, code)) return ListReply::Failed;
   if (connection.HasTable()) return ListReply::NewRows;
@@ -147,7 +147,7 @@ bool CDBManager::QueryTable(CDBConnection& connection, const std::string& url) {
 int CDBManager::SendCommand(const std::string& url, const CommandStyle& style) {
   CDBConnection connection;
   if (style.progress) dbcalls::Range(1000);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (int code = Query(connection, url); code != 0) {
     if (style.logFailure) PLOG_PLAIN(0, "return code = %d\n", code);
     return 0;

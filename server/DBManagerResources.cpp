@@ -47,7 +47,7 @@ int CDBManager::GetResourceImageList(int projectSeq) {
   dbcalls::Range(1000);
   std::string url =
       Format("/API/API_RESOURCE_IMAGE_LIST.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (int code = Query(connection, url); code != 0) {
     PLOG_PLAIN(0, "DB 조회 에러: %d\n", code);
     return 0;
@@ -79,8 +79,8 @@ int CDBManager::DownloadResourceImage(const std::string& url, int projectSeq, in
   std::string cacheFile = ResourceFilePath(folder, image.resourceSeq, url);
 
   std::string encoded = UrlEncode(url);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
-  PLOG_PLAIN(0, "pszURLEncoding= %s\n", encoded.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
+  PLOG_ADDRESS(0, "pszURLEncoding= %s\n", encoded);
   CDBConnection connection;
   int code = connection.DownloadWithLastModified(m_loginInfo.serverIp, "/" + encoded, m_loginInfo.serverPort,
                                                  cacheFile);
@@ -112,7 +112,7 @@ int CDBManager::GetResourceVideoList(int projectSeq) {
   dbcalls::Step(100);
   std::string url =
       Format("/API/API_RESOURCE_VIDEO_LIST.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (int code = Query(connection, url); code != 0) {
     PLOG_PLAIN(0, "DB 조회 에러: %d\n", code);
     return 0;
@@ -133,7 +133,7 @@ int CDBManager::GetExternalApiList(int projectSeq) {
   dbcalls::Range(1000);
   std::string url = Format("/API/API_RESOURCE_EXTERNAL_API_LIST.asp?pAdminSeq=%d&pProjectSeq=%d",
                            m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (connection.HasTable()) {
     for (int row = 0; row < connection.m_nRows; ++row) {
@@ -217,7 +217,7 @@ int CDBManager::SetExternalApiCreate(const std::string& serverIp, const std::str
       "&pExternalServerIP=%s&pExternalServerPort=%d&pURL=%s&pParam=%s&pMethod=%d",
       m_adminInfo.adminSeq, projectSeq, UrlEncode(name).c_str(), UrlEncode(description).c_str(),
       UrlEncode(serverIp).c_str(), port, UrlEncode(url).c_str(), UrlEncode(param).c_str(), method);
-  PLOG_PLAIN(0, "szURL= %s\n", request.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", request);
   if (Query(connection, request) != 0) return 0;
   if (connection.HasTable()) PLOG_PLAIN(0, "nResourceSeq= %d\n", dbcalls::Int(connection, 0, 0));
   dbcalls::Position(1000);
@@ -241,8 +241,8 @@ int CDBManager::DownloadToTempFolder(const std::string& fileName, const std::str
     return 0;
   }
   std::string encoded = UrlEncode(urlText);
-  PLOG_PLAIN(0, "szURL= %s\n", urlText.c_str());
-  PLOG_PLAIN(0, "pszURLEncoding= %s\n", encoded.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", urlText);
+  PLOG_ADDRESS(0, "pszURLEncoding= %s\n", encoded);
   CDBConnection connection;
   int code = connection.DownloadWithLastModified(m_loginInfo.serverIp, "/" + encoded, m_loginInfo.serverPort,
                                                  localFile);

@@ -32,7 +32,7 @@ int CDBManager::GetGlobalVariables(int projectSeq) {
   dbcalls::Range(1000);
   std::string url = Format("/API/API_RESOURCE_GLOBAL_VARIABLES_LOAD.asp?pAdminSeq=%d&pProjectSeq=%d",
                            m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (connection.HasTable()) {
     for (int row = 0; row < connection.m_nRows; ++row)
@@ -51,7 +51,7 @@ int CDBManager::SetGlobalVariables(const std::string& packed, int projectSeq) {
       "/API/API_RESOURCE_GLOBAL_VARIABLES_SAVE.asp?pAdminSeq=%d&pProjectSeq=%d&pName=%s&pDescription=%s"
       "&pGlobalVariable=%s",
       m_adminInfo.adminSeq, projectSeq, "name", "description", UrlEncode(packed).c_str());
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (Query(connection, url) != 0) return 0;
   if (!connection.HasTable()) return 0;
   PLOG_PLAIN(0, "nResourceSeq= %d\n", dbcalls::Int(connection, 0, 0));
@@ -101,7 +101,7 @@ bool CDBManager::GetBoardColumnListByName(CStringArray& columnNames, CStringArra
   CDBConnection connection;
   dbcalls::Range(1000);
   std::string url = Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", GetBoardSeqByTableName(tableName));
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return false;
   columnNames.clear();
   columnTypes.clear();
@@ -119,7 +119,7 @@ int CDBManager::GetTemplateUseTableList(int projectSeq) {
   dbcalls::Range(1000);
   std::string url =
       Format("/API/TemplateUseTableList.asp?pAdminSeq=%d&pProjectSeq=%d", m_adminInfo.adminSeq, projectSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   for (int row = 0; row < connection.m_nRows; ++row)
     m_templateUseTables.push_back(AnsiToWide(dbcalls::Text(connection, row, 1)));
@@ -131,7 +131,7 @@ int CDBManager::GetTemplateCategoryList() {
   CDBConnection connection;
   dbcalls::Range(1000);
   std::string url = "/API/TemplateCategoryList.asp";
-  PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(2, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   std::vector<DBTemplateCategoryInfo> categories;
   for (int row = 0; row < connection.m_nRows; ++row)
@@ -150,7 +150,7 @@ int CDBManager::SetTemplateSave(const std::string& name, const std::string& desc
     desc.replace(at, 1, "&#39;");
   std::string url = Format("/API/TemplateSave.asp?pAdminSeq=%d&pCategorySeq=%d&pName=%s&pDesc=%s",
                            m_adminInfo.adminSeq, categorySeq, UrlEncode(name).c_str(), UrlEncode(desc).c_str());
-  PLOG_PLAIN(2, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(2, "szURL= %s\n", url);
   if (!QueryTable(connection, url)) return 0;
   if (seq) *seq = dbcalls::Int(connection, 0, 0);
   dbcalls::Position(1000);
@@ -208,7 +208,7 @@ int CDBManager::ReadTemplateResourceRows(int templateSeq, bool append) {
   std::string url = Format(append ? "/API/TemplateResouceVideoList.asp?pTemplateSeq=%d"
                                   : "/API/TemplateResouceList.asp?pTemplateSeq=%d",
                            templateSeq);
-  PLOG_PLAIN(0, "szURL= %s\n", url.c_str());
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
   int code = Query(connection, url);
   dbcalls::Step(500);
   if (code != 0 || !connection.HasTable()) return 0;

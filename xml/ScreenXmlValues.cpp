@@ -53,8 +53,11 @@ std::wstring EscapeXmlElementText(const std::wstring& text) {
 }
 
 bool IsNoSettingsColumn(const std::wstring& column) {
-  const std::wstring current = LoadLangString(kNoSettingsId);
-  if (!current.empty() && column == current) return true;
-  const std::wstring english = pellora::LoadResourceString(static_cast<int>(kNoSettingsId));
-  return !english.empty() && column == english;
+  // A screen may have been saved under either language.
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const std::wstring text = LoadLangStringFor(language, kNoSettingsId);
+    if (!text.empty() && column == text) return true;
+  }
+  const std::wstring own = pellora::LoadResourceString(static_cast<int>(kNoSettingsId));
+  return !own.empty() && column == own;
 }

@@ -6,8 +6,9 @@
 
 #include <wx/frame.h>
 
-#include "platform/registry.h"
+#include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "shell/core/ProgramLog.h"
 
 namespace {
 
@@ -24,16 +25,72 @@ gboolean OnTerminateSignal(gpointer) {
 
 bool PelloraApp::OnInit() {
   pellora::ui::SetUserInterface(&m_ui);
-  pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   g_unix_signal_add(SIGTERM, OnTerminateSignal, nullptr);
 
-  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString(LoadLangString(128)), wxDefaultPosition, wxSize(1280, 800));
-  frame->Show();
-  SetTopWindow(frame);
+  theApp.SetHost(this);
+  std::vector<std::wstring> args;
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i].ToStdWstring());
+  if (!theApp.InitInstance(args)) {
+    // wx calls no OnExit after a failed OnInit: end here what OnExit would.
+    DestroyMainWindow();
+    theApp.ExitInstance();
+    theApp.SetHost(nullptr);
+    pellora::ui::SetUserInterface(nullptr);
+    return false;
+  }
   return true;
 }
 
 int PelloraApp::OnExit() {
+  theApp.ExitInstance();
+  theApp.SetHost(nullptr);
   pellora::ui::SetUserInterface(nullptr);
   return wxApp::OnExit();
 }
+
+// The main window until the main frame takes its place.
+bool PelloraApp::CreateMainWindow() {
+  theApp.StartInstanceListener();
+  m_pMainWindow = new wxFrame(nullptr, wxID_ANY, wxString(LoadLangString(128)), wxDefaultPosition, wxSize(1280, 800));
+  m_pMainWindow->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    CDocTemplate* docs = GetFirstDocTemplate();
+    if (event.CanVeto() && docs && !docs->SaveAllModified()) {
+      event.Veto();
+      return;
+    }
+    if (docs) docs->CloseAllDocuments();
+    m_pMainWindow->Destroy();
+  });
+  m_pMainWindow->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == m_pMainWindow) {
+      m_pMainWindow = nullptr;
+      EndProgramLog();
+    }
+    event.Skip();
+  });
+  SetTopWindow(m_pMainWindow);
+  return true;
+}
+
+void PelloraApp::ShowMainWindow() {
+  if (m_pMainWindow) m_pMainWindow->Show();
+}
+
+void PelloraApp::DestroyMainWindow() {
+  if (!m_pMainWindow) return;
+  wxFrame* window = m_pMainWindow;
+  window->Destroy();
+  // Destroy only schedules the deletion; the log ends now.
+  m_pMainWindow = nullptr;
+  EndProgramLog();
+}
+
+void PelloraApp::RestoreOrRaiseMainWindow() {
+  if (!m_pMainWindow) return;
+  if (m_pMainWindow->IsIconized())
+    m_pMainWindow->Iconize(false);
+  else
+    m_pMainWindow->Raise();
+}
+
+void PelloraApp::CallOnUiThread(std::function<void()> fn) { CallAfter(std::move(fn)); }

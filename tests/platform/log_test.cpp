@@ -71,3 +71,36 @@ TEST(Log, FileNameCarriesTheDate) {
   EXPECT_EQ(name.rfind("Verrane Log - ", 0), 0u);
   EXPECT_EQ(name.substr(name.size() - 4), ".log");
 }
+
+TEST(Log, AddressSecretsAreMasked) {
+  struct Case {
+    const char* address;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"/API/API_AUTH.asp?pID=demo&pPW=fe01ce2a7fbac8fa", "/API/API_AUTH.asp?pID=demo&pPW=****"},
+      {"/API/X.asp?pAdminPW=abc&pAdminName=Kim", "/API/X.asp?pAdminPW=****&pAdminName=Kim"},
+      {"/login.do?admin_id=a&admin_pw=secret#top", "/login.do?admin_id=a&admin_pw=****#top"},
+      // Any letter case; an empty value is masked too.
+      {"/a?ppw=x&PADMINPW=&q=1", "/a?ppw=****&PADMINPW=****&q=1"},
+      // Names that only contain a secret's name stay, and so does a path.
+      {"/pPW/a?xpPW=1&pPWx=2&pPW", "/pPW/a?xpPW=1&pPWx=2&pPW"},
+      {"/API/API_VERSION_CONTROL.asp", "/API/API_VERSION_CONTROL.asp"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pellora::MaskAddressSecrets(c.address), c.logged) << c.address;
+}
+
+TEST(Log, LoggedAddressLinesCarryNoPassword) {
+  TempFolder dir;
+  const std::string path = dir.path() + "/masked.log";
+  OLVLOG saved = g_hLog;
+  g_hLog = InitLog(path);
+  std::string url = "/API/API_AUTH.asp?pID=demo&pPW=0123456789abcdef";
+  PLOG_ADDRESS(0, "szURL= %s\n", url);
+  CloseLog(g_hLog);
+  g_hLog = saved;
+  const std::string text = ReadAll(path);
+  EXPECT_NE(text.find("szURL= /API/API_AUTH.asp?pID=demo&pPW=****"), std::string::npos) << text;
+  EXPECT_EQ(text.find("0123456789abcdef"), std::string::npos);
+}

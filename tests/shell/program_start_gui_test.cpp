@@ -7,37 +7,91 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "tests/support/TempFolder.h"
 
-TEST(ProgramStart, OpensAndClosesCleanly) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
-  TempFolder home;
-  const std::string program = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
+namespace {
+
+const std::string kProgram = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
+
+// The program with its own config and runtime folders: a designer running
+// elsewhere is neither raised nor in the way.
+pid_t StartProgram(const TempFolder& home, const TempFolder& runtime) {
   pid_t pid = fork();
-  ASSERT_GE(pid, 0);
   if (pid == 0) {
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Still running after a while: it started and did not fall over.
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
-  kill(pid, SIGTERM);
-  pid_t done = 0;
-  for (int i = 0; i < 100 && done == 0; ++i) {
+  return pid;
+}
+
+// Waits up to the time for the process to end; -1 when it still runs.
+int WaitExit(pid_t pid, std::chrono::milliseconds limit, int* status) {
+  for (auto waited = std::chrono::milliseconds(0); waited < limit; waited += std::chrono::milliseconds(100)) {
+    if (waitpid(pid, status, WNOHANG) == pid) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    done = waitpid(pid, &status, WNOHANG);
   }
-  if (done == 0) {
+  return -1;
+}
+
+void CloseProgram(pid_t pid) {
+  kill(pid, SIGTERM);
+  int status = 0;
+  if (WaitExit(pid, std::chrono::seconds(10), &status) != 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     FAIL() << "the program did not close";
   }
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// How often the program's logs (beside it) tell of a second start.
+int RaiseLines() {
+  int count = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PELLORA_BUILD_DIR) + "/bin/log", ec)) {
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) count += line.find("a second start asked for the main window") != std::string::npos;
+  }
+  return count;
+}
+
+}  // namespace
+
+TEST(ProgramStart, OpensAndClosesCleanly) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime;
+  pid_t pid = StartProgram(home, runtime);
+  ASSERT_GT(pid, 0);
+  // Still running after a while: it started and did not fall over.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
+  CloseProgram(pid);
+}
+
+TEST(ProgramStart, ASecondStartRaisesTheFirstAndEnds) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime;
+  const int before = RaiseLines();
+  pid_t first = StartProgram(home, runtime);
+  ASSERT_GT(first, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  pid_t second = StartProgram(home, runtime);
+  ASSERT_GT(second, 0);
+  int status = 0;
+  ASSERT_EQ(WaitExit(second, std::chrono::seconds(10), &status), 0) << "the second start kept running";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int i = 0; i < 50 && RaiseLines() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(RaiseLines(), before + 1);
+  CloseProgram(first);
 }

@@ -35,9 +35,27 @@ def parse_args(argv):
                         help="folder of stored media (default: <db>.files beside the db)")
     parser.add_argument("--seed-demo", action="store_true", help="create the demo account")
     parser.add_argument("--log", default=None, help="append one line per API request to this file")
+    parser.add_argument("--program-files", default=None, metavar="FILE",
+                        help="replace the update check's rows with those of FILE "
+                             "(UTF-8, one line per file: name<TAB>size<TAB>version<TAB>base URL)")
     parser.add_argument("--closed", action="store_true",
                         help="start switched to closed: every query gets 11121")
     return parser.parse_args(argv)
+
+
+def read_program_files(path):
+    """The rows of a program-file list: name, size, version, base URL."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line:
+                continue
+            cells = line.split("\t")
+            if len(cells) != 4:
+                raise SystemExit("%s:%d: expected name, size, version and base URL" % (path, number))
+            rows.append((cells[0], int(cells[1]), cells[2], cells[3]))
+    return rows
 
 
 class Running:
@@ -47,6 +65,8 @@ class Running:
         self.store = Store(args.db, args.files or args.db + ".files")
         if args.seed_demo:
             seed_demo(self.store)
+        if args.program_files:
+            self.store.set_program_files(read_program_files(args.program_files))
         self.log_file = open(args.log, "a", encoding="utf-8") if args.log else None
         self.service = Service(self.store, self.log_file)
         self.service.open = not args.closed

@@ -152,6 +152,13 @@ class Store:
         """One transaction; inside an open one it just joins it."""
         return _Transaction(self.db)
 
+    def set_program_files(self, rows):
+        """Replaces the update check's program-file rows, kept in this order."""
+        with self.transaction():
+            self.run("DELETE FROM program_files")
+            self.db.executemany("INSERT INTO program_files(file_name, size, version, base_url) "
+                                "VALUES(?, ?, ?, ?)", rows)
+
     # -- settings --
     def setting(self, key: str, default: str = "") -> str:
         row = self.one("SELECT value FROM settings WHERE key = ?", (key,))

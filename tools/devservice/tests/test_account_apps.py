@@ -1,8 +1,11 @@
 """Accounts, the start-up lists, apps and versions (Q1-Q11, Q19)."""
 
+import os
+import tempfile
 import unittest
 
-from wire_client import DEMO_ADMIN, DEMO_PW_MD5, ServiceTestCase, exchange, reply_of
+from wire_client import (DEMO_ADMIN, DEMO_PW_MD5, ServiceProcess, ServiceTestCase, exchange, query,
+                         reply_of)
 
 
 def sign_up(case, login_id, pw_md5="0" * 32, name="n"):
@@ -125,3 +128,19 @@ class VersionsTest(ServiceTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ProgramFilesTest(unittest.TestCase):
+    def test_rows_given_at_start_replace_the_default_in_order(self):
+        with tempfile.TemporaryDirectory() as folder:
+            rows = os.path.join(folder, "rows.tsv")
+            with open(rows, "w", encoding="utf-8") as f:
+                f.write("Pellora\t100\t1.0.1.8\thttp://127.0.0.1/a/\n\nHanpack.so\t5\t1.0.1.7\thttp://b/\n")
+            service = ServiceProcess(os.path.join(folder, "state"), extra=("--program-files", rows))
+            try:
+                code, rows = query(service.api_port, "API_VERSION_CONTROL.asp")
+                self.assertEqual(0, code)
+                self.assertEqual([[b"Pellora", b"100", b"1.0.1.8", b"http://127.0.0.1/a/"],
+                                  [b"Hanpack.so", b"5", b"1.0.1.7", b"http://b/"]], rows)
+            finally:
+                service.close()

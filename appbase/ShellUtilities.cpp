@@ -1,0 +1,43 @@
+#include "appbase/ShellUtilities.h"
+
+#include "appbase/LangString.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+
+CVerraneView* GetActiveVerraneView() {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  return ui ? ui->GetActiveVerraneView() : nullptr;
+}
+
+std::string KeepValidIDBytes(std::string_view bytes, bool* dropped_out) {
+  std::string kept;
+  kept.reserve(bytes.size());
+  bool dropped = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c & 0x80) {
+      // A lead byte with nothing after it is no character.
+      if (i + 1 >= bytes.size()) {
+        dropped = true;
+        break;
+      }
+      kept.push_back(bytes[i]);
+      kept.push_back(bytes[++i]);
+    } else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      kept.push_back(bytes[i]);
+    } else {
+      dropped = true;
+    }
+  }
+  if (dropped_out) *dropped_out = dropped;
+  return kept;
+}
+
+std::wstring GetValidID(const std::wstring& id) {
+  const std::string bytes = pellora::codepage::WideToCp949(id);
+  if (bytes.empty()) return {};
+  bool dropped = false;
+  const std::string kept = KeepValidIDBytes(bytes, &dropped);
+  if (dropped) pellora::ui::AfxMessageBox(LoadLangString(8118), pellora::ui::MB_OK);
+  return pellora::codepage::Cp949ToWide(kept);
+}

@@ -1,0 +1,193 @@
+#include "shell/core/VerraneApp.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <new>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/DocTemplate.h"
+#include "appbase/LangString.h"
+#include "appbase/ShellUtilities.h"
+#include "components/text/TextFunctions.h"
+#include "platform/codepage.h"
+#include "platform/fileversion.h"
+#include "platform/log.h"
+#include "platform/process.h"
+#include "platform/programfolder.h"
+#include "platform/registry.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "shell/core/ProgramLog.h"
+#include "shell/core/ProgramUpdate.h"
+#include "shell/core/ServerSelection.h"
+
+CVerraneApp theApp;
+
+namespace {
+
+constexpr UINT kDocumentResource = 130;
+constexpr UINT kEditMenu = 119;
+constexpr UINT kExplorerMenu = 174;
+constexpr UINT kComponentMenu = 332;
+constexpr UINT kUpdateMessage = 8116;
+
+std::string RunningExecutablePath() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+CVerraneApp::CVerraneApp() : m_nLanguageIndex(g_nLanguageIndex) { m_nLanguageIndex = kLanguageEnglish; }
+
+CVerraneApp::~CVerraneApp() = default;
+
+BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
+  if (m_strProgramFolder.empty()) m_strProgramFolder = pellora::GetProgramFolders().program;
+  if (m_strLogFolder.empty()) m_strLogFolder = pellora::GetProgramFolders().log;
+  if (m_strExecutablePath.empty()) m_strExecutablePath = RunningExecutablePath();
+
+  m_bEndedOnPurpose = FALSE;
+  if (CheckSingleInstance()) {
+    m_bEndedOnPurpose = TRUE;
+    return FALSE;
+  }
+  ApplyServerSelection(SelectServers(args));
+  pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
+  try {
+    if (!GetFirstDocTemplate())
+      AddDocTemplate(std::make_unique<CDocTemplate>(kDocumentResource, nullptr, nullptr));
+  } catch (const std::bad_alloc& e) {
+    PLOG(2, "[%s:%d] %s\n", SetExceptionText(e.what()).c_str());
+    return FALSE;
+  }
+  // Before any window: every text of the main window is in this language.
+  ReadLanguageSetting(&m_nLanguageIndex);
+  PreLoadState();
+  if (!m_pHost || !m_pHost->CreateMainWindow()) return FALSE;
+  CreateProgramFonts();
+  StartProgramLog(m_strLogFolder);
+  if (!m_strEarlyError.empty()) {
+    PLOG(1, "[%s:%d] %s\n", m_strEarlyError.c_str());
+    m_strEarlyError.clear();
+  }
+  if (ProgramUpdate()) {
+    m_bEndedOnPurpose = TRUE;
+    return FALSE;
+  }
+  m_pHost->ShowMainWindow();
+  AddContextMenu(L"UICOMPONENT", kComponentMenu);
+  return TRUE;
+}
+
+int CVerraneApp::ExitInstance() {
+  delete g_pDBManager;
+  g_pDBManager = nullptr;
+  if (m_hInstanceMutex) {
+    m_hInstanceMutex->Release();
+    m_hInstanceMutex.reset();
+  }
+  DeleteProgramFonts();
+  RemoveAllDocTemplates();
+  return 0;
+}
+
+BOOL CVerraneApp::CheckSingleInstance() {
+  auto instance = std::make_unique<SingleInstance>(m_strInstanceFolder);
+  switch (instance->Check()) {
+    case SingleInstance::Outcome::First:
+      m_hInstanceMutex = std::move(instance);
+      return FALSE;
+    case SingleInstance::Outcome::RaisedOther:
+      return TRUE;
+    case SingleInstance::Outcome::OtherNotReady:
+      // The first one is still starting: both run.
+      return FALSE;
+    case SingleInstance::Outcome::Failed:
+      m_strEarlyError = "single-instance check skipped: " + instance->Error();
+      return FALSE;
+  }
+  return FALSE;
+}
+
+BOOL CVerraneApp::StartInstanceListener() {
+  if (!m_hInstanceMutex || !m_hInstanceMutex->HoldsLock()) return FALSE;
+  const bool listening = m_hInstanceMutex->Listen([this] {
+    if (CAppHost* host = m_pHost)
+      host->CallOnUiThread([host] {
+        PLOG(2, "[%s:%d] a second start asked for the main window\n");
+        host->RestoreOrRaiseMainWindow();
+      });
+  });
+  if (!listening) PLOG(1, "[%s:%d] %s\n", m_hInstanceMutex->Error().c_str());
+  return listening ? TRUE : FALSE;
+}
+
+bool CVerraneApp::ProgramUpdate() {
+  PLOG(2, "[%s:%d] PelloraStudio Update Check Start..\n");
+  if (!g_pDBManager) return false;
+  g_pDBManager->SetServer();
+  CDBManagerProgress job;
+  job.m_nRequestCode = DBREQ_VERSION_CONTROL;
+  job.InitParams();
+  job.DoModal();
+  if (job.m_nResult == 0) {
+    PLOG_PLAIN(2, "프로그램 버전 업데이트 목록 조회 실패\n");
+    return false;
+  }
+  const UpdatePlan plan = PlanProgramUpdate(g_pDBManager->m_versionFiles, m_strProgramFolder, GetFileProductVersion);
+  for (const std::string& name : plan.refused)
+    PLOG(1, "[%s:%d] update list entry skipped, not a plain file name: %s\n", name.c_str());
+  if (!plan.NeedsUpdate()) return false;
+
+  PLOG(2, "[%s:%d] 업데이트 해야할 항목 존재함.\n");
+  const std::wstring text = LoadLangString(kUpdateMessage);
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
+    ui->MessageBox(text, L"PelloraStudio", pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);
+  else
+    PLOG(2, "[%s:%d] %s\n", pellora::codepage::WideToUtf8(text).c_str());
+
+  const std::string ip = ResolveHostToIp(WideToAnsi(g_strWebHost).c_str());
+  const std::vector<std::string> args = UpdaterArguments(ip, g_nWebPort, plan, m_strExecutablePath);
+  const std::string updater = FindUpdater(m_strProgramFolder);
+  if (!pellora::process::Start(updater, args, false).started) {
+    // Start-up goes on: a missing updater must not keep the designer from starting.
+    PLOG(1, "[%s:%d] the updater %s could not be started\n", updater.c_str());
+    return false;
+  }
+  return true;
+}
+
+void CVerraneApp::PreLoadState() {
+  // Framework texts: always the program's own table.
+  AddContextMenu(pellora::LoadResourceString(306), kEditMenu);
+  AddContextMenu(pellora::LoadResourceString(305), kExplorerMenu);
+}
+
+void CVerraneApp::OnAppAbout() {
+  if (m_pHost) m_pHost->ShowAboutBox();
+}
+
+std::wstring CVerraneApp::GetLanguagePackName() const { return GetLanguagePackFileName(m_nLanguageIndex); }
+
+std::wstring CVerraneApp::GetValidID(const std::wstring& id) { return ::GetValidID(id); }
+
+void CVerraneApp::AddContextMenu(const std::wstring& name, UINT menuId) {
+  for (auto& entry : m_contextMenus) {
+    if (entry.first == name) {
+      entry.second = menuId;
+      return;
+    }
+  }
+  m_contextMenus.emplace_back(name, menuId);
+}
+
+UINT CVerraneApp::GetContextMenu(const std::wstring& name) const {
+  for (const auto& entry : m_contextMenus)
+    if (entry.first == name) return entry.second;
+  return 0;
+}

@@ -1,0 +1,111 @@
+// The start-up and end of the application object with a recording window
+// side, without a service (production hosts are empty in test builds, so the
+// update check fails at once and start-up goes on).
+#include <gtest/gtest.h>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/DocTemplate.h"
+#include "appbase/LangString.h"
+#include "appbase/LanguagePack.h"
+#include "platform/olvlog.h"
+#include "platform/registry.h"
+#include "server/DBManager.h"
+#include "tests/shell/app_support.h"
+#include "tests/support/RecordingUi.h"
+
+TEST(Startup, StartsShowsAndEndsCleanly) {
+  AppRunFolders folders;
+  RecordingUi ui;
+  FakeHost host;
+  CVerraneApp app;
+  folders.Prepare(app);
+  app.SetHost(&host);
+  ASSERT_TRUE(app.InitInstance({}));
+  EXPECT_EQ(host.created, 1);
+  EXPECT_EQ(host.shown, 1);
+  EXPECT_EQ(g_bDevServer, 0);
+  ASSERT_NE(GetFirstDocTemplate(), nullptr);
+  EXPECT_EQ(GetFirstDocTemplate()->OpenDocumentFile(), nullptr);  // no document kind yet
+  EXPECT_NE(g_fontArial14, nullptr);
+  EXPECT_NE(g_hLog, nullptr);
+  EXPECT_EQ(app.GetContextMenu(L"UICOMPONENT"), 332u);
+  EXPECT_EQ(app.GetContextMenu(L"편집"), 119u);
+  EXPECT_EQ(app.GetContextMenu(L"탐색기"), 174u);
+  EXPECT_TRUE(ui.boxes.empty());  // a failed update check says nothing
+
+  host.DestroyMainWindow();
+  EXPECT_EQ(g_hLog, nullptr);
+  EXPECT_EQ(app.ExitInstance(), 0);
+  EXPECT_EQ(g_pDBManager, nullptr);
+  EXPECT_EQ(g_fontArial14, nullptr);
+  EXPECT_EQ(app.m_hInstanceMutex, nullptr);
+
+  const std::string log = folders.ReadLog();
+  const size_t start = log.find("------------------------- Log Start -------------------------");
+  const size_t check = log.find("[CVerraneApp::ProgramUpdate:");
+  const size_t failed = log.find("프로그램 버전 업데이트 목록 조회 실패");
+  const size_t end = log.find("------------------------- Log   End -------------------------");
+  ASSERT_NE(start, std::string::npos) << log;
+  EXPECT_LT(start, check);
+  EXPECT_LT(check, failed);
+  EXPECT_LT(failed, end);
+  EXPECT_NE(end, std::string::npos);
+}
+
+TEST(Startup, LanguageIsReadBeforeTheWindowIsMade) {
+  AppRunFolders folders;
+  pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
+  WriteLanguageSetting(&g_nLanguageIndex, L"한국어");
+  g_nLanguageIndex = kLanguageEnglish;
+  FakeHost host;
+  host.allowWindow = false;  // and a window that cannot be made ends the start
+  CVerraneApp app;
+  folders.Prepare(app);
+  app.SetHost(&host);
+  EXPECT_FALSE(app.InitInstance({L"#SKOGV#"}));
+  EXPECT_FALSE(app.EndedOnPurpose());
+  EXPECT_EQ(host.languageAtCreation, kLanguageKorean);
+  EXPECT_EQ(app.GetLanguagePackName(), L"Hanpack.so");
+  EXPECT_EQ(g_bDevServer, 1);
+  EXPECT_EQ(g_hLog, nullptr);  // the log starts only after the window
+  EndFailedStart(app, host);
+}
+
+TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
+  AppRunFolders folders;
+  RecordingUi ui;
+  FakeHost firstHost;
+  CVerraneApp first;
+  folders.Prepare(first);
+  first.SetHost(&firstHost);
+  ASSERT_TRUE(first.InitInstance({}));
+  // Not listening yet: the main frame starts the listener as its window is made.
+  {
+    FakeHost host;
+    CVerraneApp early;
+    folders.Prepare(early);
+    early.SetHost(&host);
+    EXPECT_TRUE(early.InitInstance({}));
+    EXPECT_EQ(host.shown, 1);
+    host.DestroyMainWindow();
+    early.ExitInstance();
+    g_pDBManager = CDBManager::GetInstance();
+  }
+  ASSERT_TRUE(first.StartInstanceListener());
+
+  FakeHost secondHost;
+  CVerraneApp second;
+  folders.Prepare(second);
+  second.SetHost(&secondHost);
+  EXPECT_FALSE(second.InitInstance({}));
+  EXPECT_TRUE(second.EndedOnPurpose());
+  EXPECT_EQ(secondHost.created, 0);
+  for (int i = 0; i < 200 && firstHost.raised == 0; ++i) usleep(10000);
+  EXPECT_EQ(firstHost.raised, 1);
+  EndFailedStart(second, secondHost);
+  g_pDBManager = CDBManager::GetInstance();
+
+  firstHost.DestroyMainWindow();
+  first.ExitInstance();
+  EXPECT_TRUE(ui.boxes.empty());
+}
