@@ -8,10 +8,11 @@ cd "$top"
 
 bash tools/setup.sh
 build="${PELLORA_RUN_BUILD:-build-release}"
+case "$build" in /*) ;; *) build="$top/$build" ;; esac
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORA_TESTS=OFF -DPELLORA_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-state="$top/$build/devservice-state"
+state="$build/devservice-state"
 mkdir -p "$state"
 # The development ports of the service.
 python3 tools/devservice/devservice.py --port 9191 --web-port 8080 --db "$state/state.sqlite3" --seed-demo \

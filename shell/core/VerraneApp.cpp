@@ -123,7 +123,14 @@ BOOL CVerraneApp::StartInstanceListener() {
         host->RestoreOrRaiseMainWindow();
       });
   });
-  if (!listening) PLOG(1, "[%s:%d] %s\n", m_hInstanceMutex->Error().c_str());
+  if (!listening) {
+    // The main frame starts this before the log: the line waits for it.
+    const std::string error = "no second start can raise this one: " + m_hInstanceMutex->Error();
+    if (g_hLog)
+      PLOG(1, "[%s:%d] %s\n", error.c_str());
+    else
+      m_strEarlyError = error;
+  }
   return listening ? TRUE : FALSE;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -11,16 +10,13 @@
 #include "platform/registry.h"
 #include "platform/resources.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 namespace {
 
 // Chooses a language and a pack folder for one test, and puts both back.
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public TempSettingsTest {
  protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
-  }
   void TearDown() override {
     g_nLanguageIndex = kLanguageEnglish;
     pellora::SetLanguagePackFolder("");
@@ -29,7 +25,6 @@ class LanguageTest : public ::testing::Test {
     pellora::SetLanguagePackFolder(TEST_PACK_DIR);
     g_nLanguageIndex = language;
   }
-  TempFolder home;
 };
 
 }  // namespace
@@ -95,9 +90,7 @@ TEST_F(LanguageTest, ReadLanguageSetting) {
       {nullptr, 0, 0, FALSE},
   };
   for (const Case& c : cases) {
-    TempFolder fresh;
-    setenv("XDG_CONFIG_HOME", fresh.path().c_str(), 1);
-    pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
+    FreshStore();
     if (c.stored) pellora::registry::WriteProfileString(L"Settings", L"language", c.stored);
     int index = c.start;
     EXPECT_EQ(ReadLanguageSetting(&index), c.found) << (c.stored ? "value" : "none");

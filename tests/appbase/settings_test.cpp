@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/registry.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 using namespace pellora::registry;
 
 namespace {
-class SettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    SetRegistryKey(L"Corvell.Pellora.Studio");
-  }
-  TempFolder home;
-};
+using SettingsTest = TempSettingsTest;
 }  // namespace
 
 TEST_F(SettingsTest, DefaultsWhenNothingIsStored) {

@@ -6,18 +6,12 @@
 #include <fstream>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
 
 using namespace pellora::registry;
 
 namespace {
-class RegistryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    SetRegistryKey(L"Corvell.Pellora.Studio");
-  }
-  TempFolder home;
-};
+using RegistryTest = TempSettingsTest;
 }  // namespace
 
 TEST_F(RegistryTest, MissingFileGivesDefaults) {

@@ -43,5 +43,15 @@ class AppRunFolders {
   TempFolder log;
 };
 
+// An application object and its recording host, set up to run in folders.
+struct AppUnderTest {
+  explicit AppUnderTest(const AppRunFolders& folders) {
+    folders.Prepare(app);
+    app.SetHost(&host);
+  }
+  FakeHost host;
+  CVerraneApp app;
+};
+
 // The host's share of a FALSE start: the window goes, then ExitInstance.
 void EndFailedStart(CVerraneApp& app, FakeHost& host);

@@ -16,10 +16,9 @@
 TEST(Startup, StartsShowsAndEndsCleanly) {
   AppRunFolders folders;
   RecordingUi ui;
-  FakeHost host;
-  CVerraneApp app;
-  folders.Prepare(app);
-  app.SetHost(&host);
+  AppUnderTest run(folders);
+  FakeHost& host = run.host;
+  CVerraneApp& app = run.app;
   ASSERT_TRUE(app.InitInstance({}));
   EXPECT_EQ(host.created, 1);
   EXPECT_EQ(host.shown, 1);
@@ -57,11 +56,10 @@ TEST(Startup, LanguageIsReadBeforeTheWindowIsMade) {
   pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   WriteLanguageSetting(&g_nLanguageIndex, L"한국어");
   g_nLanguageIndex = kLanguageEnglish;
-  FakeHost host;
+  AppUnderTest run(folders);
+  FakeHost& host = run.host;
+  CVerraneApp& app = run.app;
   host.allowWindow = false;  // and a window that cannot be made ends the start
-  CVerraneApp app;
-  folders.Prepare(app);
-  app.SetHost(&host);
   EXPECT_FALSE(app.InitInstance({L"#SKOGV#"}));
   EXPECT_FALSE(app.EndedOnPurpose());
   EXPECT_EQ(host.languageAtCreation, kLanguageKorean);
@@ -74,35 +72,28 @@ TEST(Startup, LanguageIsReadBeforeTheWindowIsMade) {
 TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
   AppRunFolders folders;
   RecordingUi ui;
-  FakeHost firstHost;
-  CVerraneApp first;
-  folders.Prepare(first);
-  first.SetHost(&firstHost);
+  AppUnderTest firstRun(folders);
+  FakeHost& firstHost = firstRun.host;
+  CVerraneApp& first = firstRun.app;
   ASSERT_TRUE(first.InitInstance({}));
   // Not listening yet: the main frame starts the listener as its window is made.
   {
-    FakeHost host;
-    CVerraneApp early;
-    folders.Prepare(early);
-    early.SetHost(&host);
-    EXPECT_TRUE(early.InitInstance({}));
-    EXPECT_EQ(host.shown, 1);
-    host.DestroyMainWindow();
-    early.ExitInstance();
+    AppUnderTest early(folders);
+    EXPECT_TRUE(early.app.InitInstance({}));
+    EXPECT_EQ(early.host.shown, 1);
+    early.host.DestroyMainWindow();
+    early.app.ExitInstance();
     g_pDBManager = CDBManager::GetInstance();
   }
   ASSERT_TRUE(first.StartInstanceListener());
 
-  FakeHost secondHost;
-  CVerraneApp second;
-  folders.Prepare(second);
-  second.SetHost(&secondHost);
-  EXPECT_FALSE(second.InitInstance({}));
-  EXPECT_TRUE(second.EndedOnPurpose());
-  EXPECT_EQ(secondHost.created, 0);
+  AppUnderTest secondRun(folders);
+  EXPECT_FALSE(secondRun.app.InitInstance({}));
+  EXPECT_TRUE(secondRun.app.EndedOnPurpose());
+  EXPECT_EQ(secondRun.host.created, 0);
   for (int i = 0; i < 200 && firstHost.raised == 0; ++i) usleep(10000);
   EXPECT_EQ(firstHost.raised, 1);
-  EndFailedStart(second, secondHost);
+  EndFailedStart(secondRun.app, secondRun.host);
   g_pDBManager = CDBManager::GetInstance();
 
   firstHost.DestroyMainWindow();

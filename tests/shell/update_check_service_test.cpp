@@ -8,9 +8,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include "appbase/AppGlobals.h"
@@ -59,21 +59,13 @@ class OwnService {
   int webPort = 0;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 }  // namespace
 
 TEST(UpdateCheckService, AnOlderInstalledFileHandsOverToTheUpdater) {
   AppRunFolders folders;
   // Installed: a copy of the Korean pack (1.0.1.7) and a file without a note.
-  const std::string pack = ReadFile(std::string(PELLORA_BUILD_DIR) + "/bin/Hanpack.so");
-  ASSERT_FALSE(pack.empty());
-  folders.program.WriteFile("Hanpack.so", pack);
+  std::filesystem::copy_file(std::string(PELLORA_BUILD_DIR) + "/bin/Hanpack.so",
+                             folders.program.path() + "/Hanpack.so");
   folders.program.WriteFile("readme.dat", "no version here");
   const std::string record = folders.program.path() + "/updater-args";
   const std::string updater =
@@ -89,10 +81,9 @@ TEST(UpdateCheckService, AnOlderInstalledFileHandsOverToTheUpdater) {
   ASSERT_GT(service.apiPort, 0);
 
   RecordingUi ui;
-  FakeHost host;
-  CVerraneApp app;
-  folders.Prepare(app);
-  app.SetHost(&host);
+  AppUnderTest run(folders);
+  FakeHost& host = run.host;
+  CVerraneApp& app = run.app;
   // The development servers, pointed at this stand-in's ports.
   ApplyServerSelection(SelectServers({L"#SKOGV#"}));
   g_nApiPort = service.apiPort;
@@ -106,7 +97,7 @@ TEST(UpdateCheckService, AnOlderInstalledFileHandsOverToTheUpdater) {
   std::string args;
   for (int i = 0; i < 200 && args.find("-PROCESS") == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    args = ReadFile(record);
+    args = folders.program.ReadFile("updater-args");
   }
   EXPECT_EQ(args, "-IP127.0.0.1\n-PORT" + std::to_string(service.webPort) +
                       "\n-FILEHanpack.so,readme.dat,\n-BASE_URLhttp://127.0.0.1/update/\n-RERUN_EXE" +
