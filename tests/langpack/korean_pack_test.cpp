@@ -3,10 +3,6 @@
 // the real LoadLangString.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "appbase/AppGlobals.h"
@@ -15,44 +11,31 @@
 #include "appbase/LanguagePack.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
-#include "platform/registry.h"
 #include "platform/resources.h"
-#include "tests/support/TempFolder.h"
+#include "tests/langpack/pack_folder_support.h"
+#include "tests/support/TempSettings.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool IsPackId(int id) {
   if (id == 7079 || (id >= 7200 && id <= 7202)) return false;
   return id == 128 || (id >= 2000 && id <= 9050);
 }
 
-class KoreanPackTest : public ::testing::Test {
+class KoreanPackTest : public TempSettingsTest {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
-    const std::string pack = ReadBytes(HANPACK_FILE);
-    ASSERT_FALSE(pack.empty()) << HANPACK_FILE;
-    programFolder.WriteFile("Hanpack.so", pack);
-    pellora::SetLanguagePackFolder(programFolder.path());
+    TempSettingsTest::SetUp();
+    ASSERT_TRUE(programFolder.ready()) << HANPACK_FILE;
   }
-  void TearDown() override {
-    g_nLanguageIndex = kLanguageEnglish;
-    pellora::SetLanguagePackFolder("");
-  }
+  void TearDown() override { g_nLanguageIndex = kLanguageEnglish; }
   void ChooseKorean() {
     WriteLanguageSetting(&g_nLanguageIndex, L"한국어");
     ASSERT_EQ(g_nLanguageIndex, kLanguageKorean);
   }
-  TempFolder home;
-  TempFolder programFolder;
+  KoreanPackFolder programFolder;
 };
 
 }  // namespace
@@ -90,12 +73,12 @@ TEST_F(KoreanPackTest, KoreanChosenGivesThePackTexts) {
 
 TEST_F(KoreanPackTest, EveryTextOfTheTableReadsBackFromTheBuiltPack) {
   ChooseKorean();
-  const auto table = pellora::ParseStringTable(ReadBytes(std::string(PELLORA_SOURCE_DIR) + "/langpack/ko.tsv"));
+  const auto table = pellora::ParseStringTable(ReadFileBytes(std::string(PELLORA_SOURCE_DIR) + "/langpack/ko.tsv"));
   ASSERT_GT(table.size(), 700u);
   for (const auto& [id, text] : table) EXPECT_EQ(LoadLangString(static_cast<UINT>(id)), text) << id;
 
   const auto english = pellora::ParseStringTable(
-      ReadBytes(std::string(PELLORA_SOURCE_DIR) + "/resources/strings/en.tsv"));
+      ReadFileBytes(std::string(PELLORA_SOURCE_DIR) + "/resources/strings/en.tsv"));
   int carried = 0;
   for (const auto& [id, text] : english) {
     if (!IsPackId(id)) continue;
