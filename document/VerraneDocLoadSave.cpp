@@ -44,6 +44,11 @@ BOOL CVerraneDoc::LoadXml() {
     return FALSE;
   }
   m_bLoadRefused = FALSE;
+  ReadScreenText(std::move(xml));
+  return TRUE;
+}
+
+void CVerraneDoc::ReadScreenText(std::wstring xml) {
   CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   PLOG(2, "[%s:%d] [INFO] XML===>\n%s\n", pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
@@ -51,7 +56,6 @@ BOOL CVerraneDoc::LoadXml() {
   GetDocumentUi().RefreshComponentList(*this);
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
-  return TRUE;
 }
 
 bool CVerraneDoc::HasUITemplateChanged() {
