@@ -24,8 +24,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   };
 
   CVerraneDoc();
-  // Frees the component list (through the screen data), empties the
-  // property grid and the object combo.
+  // The screen data frees the component list and the local variables.
   ~CVerraneDoc() override;
 
   // The framework's: stores the flag, then renews the title.

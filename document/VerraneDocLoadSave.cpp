@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "appbase/LangString.h"
-#include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -53,7 +52,6 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   PLOG(2, "[%s:%d] [INFO] XML===>\n%s\n", pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
   parser.LoadXml(xml, this);
-  GetDocumentUi().RefreshComponentList(*this);
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
 }

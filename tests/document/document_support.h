@@ -39,8 +39,6 @@ class RecordingDocumentUi : public DocumentUi {
   void RunSelectBoxValue(int kind, CUIComponent* component) override { selectBox.push_back(kind); }
   void RunSetPopupComponent(CUIComponent* component) override { popups.push_back(component); }
   void OnTitleChanged(CDocument& document) override { titles.push_back(document.GetTitle()); }
-  void ClearProperties() override { ++clears; }
-  void RefreshComponentList(CDocument& document) override { ++comboRefills; }
 
   int selectedSeq = -1;
   int selectedResolution = 0;
@@ -48,8 +46,6 @@ class RecordingDocumentUi : public DocumentUi {
   std::vector<int> selectBox;
   std::vector<CUIComponent*> popups;
   std::vector<std::wstring> titles;
-  int clears = 0;
-  int comboRefills = 0;
 };
 
 // The active canvas of one document, counting what it is asked; installed

@@ -39,17 +39,14 @@ TEST(ScreenDocument, TitleShowsNameZoomAndTheModifiedMark) {
   EXPECT_EQ(doc->GetVersionName(), L"0.1");
 }
 
-TEST(ScreenDocument, NewDocumentReplacesTheListAndClosingClearsTheGrid) {
-  RecordingDocumentUi ui;
-  {
-    auto doc = NewScreenDocument();
-    AddComponent(*doc, UI_BUTTON);
-    EXPECT_TRUE(doc->OnNewDocument());
-    ASSERT_NE(doc->m_pComponentList, nullptr);
-    EXPECT_EQ(doc->m_pComponentList->GetCount(), 0);
-    EXPECT_FALSE(doc->IsModified());
-  }
-  EXPECT_EQ(ui.clears, 1);
+TEST(ScreenDocument, NewDocumentReplacesTheList) {
+  auto doc = NewScreenDocument();
+  AddComponent(*doc, UI_BUTTON);
+  doc->SetModifiedFlag(TRUE);
+  EXPECT_TRUE(doc->OnNewDocument());
+  ASSERT_NE(doc->m_pComponentList, nullptr);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 0);
+  EXPECT_FALSE(doc->IsModified());
 }
 
 TEST(ScreenDocument, ResolutionTakesTheFirstMatchAndAnUnknownCodeKeepsTheSize) {
