@@ -49,7 +49,9 @@ BOOL CVerraneDoc::LoadXml() {
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
   CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
-  PLOG(2, "[%s:%d] [INFO] XML===>\n%s\n", pellora::codepage::WideToUtf8(xml).c_str());
+  // Logged as the load's own line: this is its second half.
+  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
+         pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
   parser.LoadXml(xml, this);
   CParser snapshot;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
@@ -148,6 +149,27 @@ TEST_F(DocumentSaveTest, WorksOfTheComponentSaveFirstWithoutAsking) {
   ASSERT_EQ(documentUi.workManager.size(), 2u);
   EXPECT_EQ(documentUi.workManager[1].componentId, L"");
   EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(DocumentSaveTest, AStoredScreenIsReadLoggedAndSnapshotted) {
+  auto stored = NewScreenDocument();
+  CUIComponent* button = AddComponent(*stored, UI_BUTTON, 40, 50);
+  button->Text = L"\uD655\uC778";
+  Serve({HttpReply(DBReplyBytes(0, {{WideToAnsi(ScreenText(*stored))}}))});
+  auto opened = NewScreenDocument();
+  ASSERT_TRUE(opened->LoadXml());
+  EXPECT_FALSE(opened->IsLoadRefused());
+  ASSERT_EQ(opened->m_pComponentList->GetCount(), 1);
+  EXPECT_EQ(opened->m_pComponentList->GetAt(0)->Text, L"\uD655\uC778");
+  EXPECT_EQ(opened->m_pComponentList->GetAt(0)->x, 40);
+  EXPECT_FALSE(opened->HasUITemplateChanged());
+  EXPECT_TRUE(ui.boxes.empty());
+  const std::vector<std::string> requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].find("pUISeq=33&pResolution=1001"), std::string::npos);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[CVerraneDoc::LoadXml:"), std::string::npos);
+  EXPECT_NE(log.find("] [INFO] XML===>\n<?xml"), std::string::npos);
 }
 
 TEST_F(DocumentSaveTest, ARefusedLoadOpensNothingAndCanNeverBeSaved) {
