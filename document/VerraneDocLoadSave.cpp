@@ -31,6 +31,18 @@ std::wstring_view UITemplatePart(std::wstring_view text) {
   return text.substr(from, end - from);
 }
 
+// The end of both saves: the modified mark cleared, or the failure logged
+// under the caller's name and told.
+BOOL EndSave(CVerraneDoc& doc, bool saved, const char* caller) {
+  if (!saved) {
+    SetLog(g_hLog, 1, "[%s:%d] [ERROR] 데이타 저장 실패\n", caller, __LINE__);
+    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
+    return FALSE;
+  }
+  doc.SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL CVerraneDoc::LoadXml() {
@@ -91,15 +103,7 @@ BOOL CVerraneDoc::SaveModified() {
   }
   const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
                                                 pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
-  if (answer == pellora::ui::IDYES) {
-    if (!SaveScreen()) {
-      PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
-      pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
-      return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
-  }
+  if (answer == pellora::ui::IDYES) return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
   if (answer == pellora::ui::IDNO) {
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -109,11 +113,5 @@ BOOL CVerraneDoc::SaveModified() {
 }
 
 BOOL CVerraneDoc::SaveNotMessageBoxModified() {
-  if (!SaveScreen()) {
-    PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
-    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
+  return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveNotMessageBoxModified");
 }
