@@ -17,9 +17,10 @@
 CVerraneDoc::CVerraneDoc() = default;
 
 CVerraneDoc::~CVerraneDoc() {
-  // The grid shows this screen's rows: they go with it.
+  // The grid and the combo show this screen's rows and IDs: they go with it.
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::PropertyGrid* grid = ui->GetPropertyGrid()) grid->InitProperty();
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->ResetContent();
   }
 }
 
