@@ -12,10 +12,6 @@
 namespace pellora::gfx {
 namespace {
 
-bool SizeAllowed(long long w, long long h) {
-  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide && w * h <= Image::kMaxPixels;
-}
-
 // The decoder tells the size it is about to decode; anything else than what
 // the header said, or too large, stops the picture from being used.
 struct SizeCheck {
@@ -26,7 +22,7 @@ struct SizeCheck {
 
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<SizeCheck*>(data);
-  if (!SizeAllowed(width, height) || width != check->expectedWidth || height != check->expectedHeight) {
+  if (!ImageSizeAllowed(width, height) || width != check->expectedWidth || height != check->expectedHeight) {
     check->refused = true;
     // Make whatever is still decoded tiny.
     gdk_pixbuf_loader_set_size(loader, 1, 1);
@@ -75,12 +71,8 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
   Status dummy;
   Status& result = status ? *status : dummy;
   ImageHeader header;
-  if (!ReadImageHeader(bytes, header)) {
-    result = Status::UnknownImageFormat;
-    return nullptr;
-  }
-  if (!SizeAllowed(header.width, header.height)) {
-    result = Status::ImageTooLarge;
+  if (Status checked = CheckImageHeader(bytes, header); checked != Status::Ok) {
+    result = checked;
     return nullptr;
   }
   GError* error = nullptr;
@@ -92,7 +84,11 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
   }
   SizeCheck check{header.width, header.height};
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
-  bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), &error);
+  // Of a GIF only the first frame is shown, so only it is decoded.
+  static const unsigned char kGifTrailer = 0x3B;
+  const std::span<const unsigned char> decoded = header.firstFrameEnd ? bytes.first(header.firstFrameEnd) : bytes;
+  bool ok = gdk_pixbuf_loader_write(loader, decoded.data(), decoded.size(), &error);
+  if (ok && header.firstFrameEnd) ok = gdk_pixbuf_loader_write(loader, &kGifTrailer, 1, &error);
   if (error) {
     g_error_free(error);
     error = nullptr;
@@ -112,7 +108,7 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
 }
 
 std::unique_ptr<Image> Image::Filled(int width, int height, Color color) {
-  if (!SizeAllowed(width, height)) return nullptr;
+  if (!ImageSizeAllowed(width, height)) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
