@@ -16,7 +16,7 @@ struct ImageSeqs : ::testing::Test {
 
 TEST_F(ImageSeqs, AFoundSeqDecodesThePictureAndItsSize) {
   images.images[12] = SolidPng(6, 4, pellora::gfx::Color(0xFF102030));
-  button.SetImageNumber(12);
+  button.SetImageNumber(12, kTestApp);
   EXPECT_EQ(button.ImageSeq, 12);
   ASSERT_TRUE(button.image);
   EXPECT_EQ(button.imageWidth, 6);
@@ -25,23 +25,23 @@ TEST_F(ImageSeqs, AFoundSeqDecodesThePictureAndItsSize) {
 
 TEST_F(ImageSeqs, ASeqTheLoadedListLacksBecomesMinusOne) {
   images.images[12] = SolidPng(6, 4, pellora::gfx::Color(0xFF102030));
-  button.SetImageNumber(12);
-  button.SetImageNumber(13);
+  button.SetImageNumber(12, kTestApp);
+  button.SetImageNumber(13, kTestApp);
   EXPECT_EQ(button.ImageSeq, -1);
   EXPECT_FALSE(button.image);
   EXPECT_EQ(button.imageWidth, 0);
   images.images.clear();
-  button.SetImageNumber(0);  // an empty list
+  button.SetImageNumber(0, kTestApp);  // an empty list
   EXPECT_EQ(button.ImageSeq, -1);
 }
 
 TEST_F(ImageSeqs, WithoutALoadedListTheSeqIsKeptForLater) {
   images.loaded = false;
-  button.SetImageNumber(12);
+  button.SetImageNumber(12, kTestApp);
   EXPECT_EQ(button.ImageSeq, 12);
   EXPECT_FALSE(button.image);
   SetComponentImageSource(nullptr);  // no server record at all
-  button.SetImageNumber(14);
+  button.SetImageNumber(14, kTestApp);
   EXPECT_EQ(button.ImageSeq, 14);
   SetComponentImageSource(&images);
 }
@@ -49,9 +49,9 @@ TEST_F(ImageSeqs, WithoutALoadedListTheSeqIsKeptForLater) {
 TEST_F(ImageSeqs, AFailedDecodeClearsTheOldPicture) {
   images.images[12] = SolidPng(6, 4, pellora::gfx::Color(0xFF102030));
   images.images[13] = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
-  button.SetImageNumber(12);
+  button.SetImageNumber(12, kTestApp);
   ASSERT_TRUE(button.image);
-  button.SetImageNumber(13);
+  button.SetImageNumber(13, kTestApp);
   EXPECT_EQ(button.ImageSeq, 13);
   EXPECT_FALSE(button.image);
   EXPECT_EQ(button.imageWidth, 0);

@@ -13,15 +13,19 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 
+// The app of the screens the tests draw, whose image list the fake holds.
+constexpr int kTestApp = 7;
+
 // Installs itself as the components' image source for its lifetime.
 class FakeImageSource : public ComponentImageSource {
  public:
   FakeImageSource();
   ~FakeImageSource() override;
-  bool HasImageList() const override { return loaded; }
+  bool HasImageList(int projectSeq) const override { return loaded && projectSeq == app; }
   std::optional<std::span<const unsigned char>> FindImageData(int seq) const override;
 
   bool loaded = true;
+  int app = kTestApp;  // whose list is held
   std::map<int, std::vector<unsigned char>> images;
 };
 
@@ -50,7 +54,7 @@ struct DrawingTest : ::testing::Test {
   pellora::gfx::Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
   FakeImageSource images;
   TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
+  DrawContext at100{100, {0, 0}, kTestApp};
 };
 
 namespace pellora::gfx {
