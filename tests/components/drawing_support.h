@@ -4,30 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <vector>
 
-#include "components/ComponentImageSource.h"
 #include "components/DrawContext.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
-
-// The app of the screens the tests draw, whose image list the fake holds.
-constexpr int kTestApp = 7;
-
-// Installs itself as the components' image source for its lifetime.
-class FakeImageSource : public ComponentImageSource {
- public:
-  FakeImageSource();
-  ~FakeImageSource() override;
-  bool HasImageList(int projectSeq) const override { return loaded && projectSeq == app; }
-  std::optional<std::span<const unsigned char>> FindImageData(int seq) const override;
-
-  bool loaded = true;
-  int app = kTestApp;  // whose list is held
-  std::map<int, std::vector<unsigned char>> images;
-};
+#include "tests/support/FakeImageSource.h"
 
 // PNG bytes of a width x height picture of one colour.
 std::vector<unsigned char> SolidPng(int width, int height, pellora::gfx::Color color);
