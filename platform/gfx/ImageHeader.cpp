@@ -81,7 +81,18 @@ Status CheckJpeg(Bytes b, ImageHeader& h) {
     if (length < 2 || pos + 2 + length > b.size()) return Status::GenericError;
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
+      // The decoder keeps a buffer per component: only the 8-bit grey, colour
+      // and CMYK pictures it can show pass, with sampling factors it knows.
       if (length < 8) return Status::GenericError;
+      const unsigned components = b[pos + 9];
+      if (b[pos + 4] != 8 || (components != 1 && components != 3 && components != 4) ||
+          length != 8 + 3 * components)
+        return Status::GenericError;
+      for (unsigned i = 0; i < components; ++i) {
+        const unsigned char sampling = b[pos + 11 + 3 * i];
+        const int horizontal = sampling >> 4, vertical = sampling & 0x0F;
+        if (horizontal < 1 || horizontal > 4 || vertical < 1 || vertical > 4) return Status::GenericError;
+      }
       return Accept(h, Be16(b.data() + pos + 7), Be16(b.data() + pos + 5));
     }
     pos += 2 + static_cast<std::size_t>(length);

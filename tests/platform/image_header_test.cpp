@@ -230,6 +230,9 @@ TEST(ImageHeaders, HostilePicturesAreRefusedBeforeDecoding) {
       {"jpeg: zero height", jpegWith(sof + 6, 0), Status::GenericError},
       {"jpeg: 9000 x 9000", jpegHuge, Status::ImageTooLarge},
       {"jpeg: a segment past the end", jpegWith(4, 0xFF), Status::GenericError},
+      {"jpeg: 12-bit samples", jpegWith(sof + 4, 12), Status::GenericError},
+      {"jpeg: 10 components", jpegWith(sof + 9, 10), Status::GenericError},
+      {"jpeg: sampling factor 0", jpegWith(sof + 11, 0x01), Status::GenericError},
       {"jpeg: cut before its frame", Bytes(jpeg.begin(), jpeg.begin() + static_cast<long>(sof) + 4),
        Status::GenericError},
   };
