@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Long fuzz runs, by hand (the test command runs each target only briefly):
-# every fuzz target in turn, from its seed corpus, for MINUTES each (10 when
-# not given), with a 2 GB memory limit. Prints per target the runs done and
+# every fuzz target in turn (or only those named), from its seed corpus, for
+# MINUTES each (10 when not given), with a 2 GB memory limit. Prints per target the runs done and
 # whether it ended clean; a crash, leak, out-of-memory or hang leaves its
 # input and the whole log in the build folder. Exits non-zero unless every
 # target ended clean.
 #
-#   bash tools/fuzz.sh [MINUTES]
+#   bash tools/fuzz.sh [MINUTES [fuzz_TARGET...]]
 #
 # Uses the test command's build folder (PELLORA_TEST_BUILD, else build-asan),
 # building the fuzz targets there first.
@@ -16,16 +16,25 @@ cd "$top"
 
 minutes="${1:-10}"
 if ! [[ "$minutes" =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: bash tools/fuzz.sh [MINUTES]" >&2
+  echo "usage: bash tools/fuzz.sh [MINUTES [fuzz_TARGET...]]" >&2
   exit 2
 fi
+shift $(($# > 0 ? 1 : 0))
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+for name in "${targets[@]}"; do
+  if [ ! -f "tests/fuzz/$name.cpp" ]; then
+    echo "fuzz: no target $name" >&2
+    exit 2
+  fi
+done
 
 build="${PELLORA_TEST_BUILD:-build-asan}"
 source tools/sanitized_build.sh
 pellora_configure_sanitized "$build" || exit 1
-
-targets=()
-for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null || {
   echo "fuzz: the targets do not build" >&2
   exit 1

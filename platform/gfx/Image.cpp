@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/PixelAccess.h"
@@ -27,6 +28,15 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     // Make whatever is still decoded tiny.
     gdk_pixbuf_loader_set_size(loader, 1, 1);
   }
+}
+
+// What ends a picture of the format: the GIF trailer, the JPEG end of image.
+std::span<const unsigned char> EndMarker(ImageFormat format) {
+  static const unsigned char kGifTrailer[] = {0x3B};
+  static const unsigned char kJpegEnd[] = {0xFF, 0xD9};
+  if (format == ImageFormat::Gif) return kGifTrailer;
+  if (format == ImageFormat::Jpeg) return kJpegEnd;
+  return {};
 }
 
 // Rows of RGB(A) bytes to premultiplied native-endian ARGB32.
@@ -84,11 +94,20 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
   }
   SizeCheck check{header.width, header.height};
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
-  // Of a GIF only the first frame is shown, so only it is decoded.
-  static const unsigned char kGifTrailer = 0x3B;
-  const std::span<const unsigned char> decoded = header.firstFrameEnd ? bytes.first(header.firstFrameEnd) : bytes;
+  // Of a GIF only the first frame is shown, so only it is decoded. The
+  // decoder meets the picture's end marker in the same write, whatever
+  // follows the frame or wherever the file is cut: given a cut
+  // arithmetic-coded JPEG alone, it waited for the rest for ever.
+  const std::span<const unsigned char> shown = header.firstFrameEnd ? bytes.first(header.firstFrameEnd) : bytes;
+  const std::span<const unsigned char> end = EndMarker(header.format);
+  std::vector<unsigned char> whole;
+  if (!end.empty()) {
+    whole.reserve(shown.size() + end.size());
+    whole.assign(shown.begin(), shown.end());
+    whole.insert(whole.end(), end.begin(), end.end());
+  }
+  const std::span<const unsigned char> decoded = end.empty() ? shown : std::span<const unsigned char>(whole);
   bool ok = gdk_pixbuf_loader_write(loader, decoded.data(), decoded.size(), &error);
-  if (ok && header.firstFrameEnd) ok = gdk_pixbuf_loader_write(loader, &kGifTrailer, 1, &error);
   if (error) {
     g_error_free(error);
     error = nullptr;

@@ -81,6 +81,9 @@ Status CheckJpeg(Bytes b, ImageHeader& h) {
     if (length < 2 || pos + 2 + length > b.size()) return Status::GenericError;
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) {
+      // Arithmetic coding (frames 9 and up): its decoder, given a picture
+      // cut at a scan, waited for the rest for ever.
+      if (marker >= 0xC9) return Status::GenericError;
       // The decoder keeps a buffer per component: only the 8-bit grey, colour
       // and CMYK pictures it can show pass, with sampling factors it knows.
       if (length < 8) return Status::GenericError;

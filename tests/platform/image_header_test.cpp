@@ -267,3 +267,26 @@ TEST(ImageHeaders, OnlyTheFirstFrameOfAGifIsDecoded) {
   EXPECT_EQ(picture->GetWidth(), 1);
   EXPECT_EQ(picture->GetPixel(0, 0), Color(0xFFFFFFFF));
 }
+
+TEST(ImageHeaders, ACutJpegEndsDecoding) {
+  // Cut right after its scan header: arithmetic coding made the decoder wait
+  // for the rest for ever (found by fuzzing), so it is refused; Huffman
+  // coding draws what the data gave.
+  Bytes jpeg = TwoColourPicture("jpeg");
+  std::size_t frame = 2;
+  while (frame + 3 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0)) ++frame;
+  std::size_t scan = frame;
+  while (scan + 3 < jpeg.size() && !(jpeg[scan] == 0xFF && jpeg[scan + 1] == 0xDA)) ++scan;
+  ASSERT_LT(scan + 3, jpeg.size());
+  jpeg.resize(scan + 2 + ((jpeg[scan + 2] << 8) | jpeg[scan + 3]));
+  ImageHeader h;
+  ASSERT_EQ(CheckImageHeader(jpeg, h), Status::Ok);
+  auto picture = Image::FromMemory(jpeg);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->GetWidth(), 4);
+  for (unsigned char arithmetic : {0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF}) {
+    jpeg[frame + 1] = arithmetic;
+    EXPECT_EQ(CheckImageHeader(jpeg, h), Status::GenericError);
+    EXPECT_FALSE(Image::FromMemory(jpeg));
+  }
+}
