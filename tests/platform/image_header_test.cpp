@@ -2,6 +2,7 @@
 // pass with their size, hostile ones are refused before a byte is decoded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,8 @@ struct Bmp {
       PutLe32(b, 30, compression);
       PutLe32(b, 46, coloursUsed);
     }
-    if (compression == 3) {  // masks of 8-bit red, green and blue: after the old header, in the newer ones
+    // Masks of 8-bit red, green and blue: after the old header, inside the newer ones.
+    if (compression == 3) {
       if (infoSize == 40) b.resize(b.size() + 12);
       PutLe32(b, 54, 0x00FF0000u);
       PutLe32(b, 58, 0x0000FF00u);
