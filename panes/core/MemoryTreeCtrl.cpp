@@ -99,6 +99,11 @@ UINT MemoryTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const { return item
 void MemoryTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
   if (item) N(item)->state = (N(item)->state & ~mask) | (state & mask);
 }
+void MemoryTreeCtrl::SelectItem(HTREEITEM item) {
+  m_selected = item;
+  for (Node* up = item ? N(item)->parent : nullptr; up && up != m_root.get(); up = up->parent) up->state |= TVIS_EXPANDED;
+}
+
 void MemoryTreeCtrl::Expand(HTREEITEM item) {
   if (item && !N(item)->children.empty()) N(item)->state |= TVIS_EXPANDED;
 }

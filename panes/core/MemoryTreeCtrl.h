@@ -32,7 +32,8 @@ class MemoryTreeCtrl : public CTreeCtrl {
   void SetItemState(HTREEITEM item, UINT state, UINT mask) override;
   void Expand(HTREEITEM item) override;
   HTREEITEM GetSelectedItem() const override { return m_selected; }
-  void SelectItem(HTREEITEM item) override { m_selected = item; }
+  // As a tree control does, the item's ancestors are expanded to show it.
+  void SelectItem(HTREEITEM item) override;
   HTREEITEM HitTest(int x, int y) const override;
   bool GetItemRect(HTREEITEM item, TreeRect* rect, bool textOnly) const override;
   TreeRect GetClientRect() const override { return m_client; }

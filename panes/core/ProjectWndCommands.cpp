@@ -159,19 +159,36 @@ void CProjectWnd::OnReadScreenList() {
     db->ShowErrorMessage();
     return;
   }
+  // A child listed before its parent waits until the parent's node is
+  // there, so a moved screen stays in its folder whatever the list order;
+  // a child whose parent never appears goes under the version.
+  std::vector<size_t> pending;
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
-    const DBUIInfo ui = db->m_uis[i];
-    if (ui.versionSeq != versionSeq || ui.projectSeq != projectSeq || ui.uiSeq == -1) continue;
-    HTREEITEM parent = versionItem;
-    if (ui.parentUiNumber != 0) {
-      bool known = false;
-      HTREEITEM found = FindParentNode(versionItem, projectSeq, versionSeq, ui.parentUiNumber, &known);
-      // A child listed before its parent lands at the top level.
-      if (known) parent = found;
+    const DBUIInfo& ui = db->m_uis[i];
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) pending.push_back(i);
+  }
+  bool placing = true;
+  while (!pending.empty()) {
+    std::vector<size_t> waiting;
+    for (size_t i : pending) {
+      const DBUIInfo ui = db->m_uis[i];
+      HTREEITEM parent = versionItem;
+      if (ui.parentUiNumber != 0) {
+        bool known = false;
+        HTREEITEM found = FindParentNode(versionItem, projectSeq, versionSeq, ui.parentUiNumber, &known);
+        if (known && !found && placing) {
+          waiting.push_back(i);
+          continue;
+        }
+        if (found) parent = found;
+      }
+      const bool folder = ui.kind == "F";
+      InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN, static_cast<int>(i),
+                 ui.uiSeq, folder ? 1 : 0);
     }
-    const bool folder = ui.kind == "F";
-    InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN, static_cast<int>(i),
-               ui.uiSeq, folder ? 1 : 0);
+    // No progress: the rest (a loop of parents) is placed under the version.
+    placing = waiting.size() < pending.size();
+    pending.swap(waiting);
   }
   if (DBProjectVersionInfo* read = RecordAt(db->m_versions, versionNode->index)) read->uisLoaded = 1;
   ExpandTreeItemRecursive(&m_tree, versionItem);
