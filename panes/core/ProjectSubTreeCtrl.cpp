@@ -2,6 +2,12 @@
 
 #include "components/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
+#include "appbase/AppGlobals.h"
+#include "appbase/CheckedFormat.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/ResourceDrawing.h"
+#include "platform/gfx/SolidBrush.h"
+#include "platform/gfx/StringFormat.h"
 #include "server/DBManager.h"
 
 void CProjectSubTreeCtrl::DeleteAllItems() {
@@ -44,4 +50,38 @@ void CProjectSubTreeCtrl::GetSelectedServiceCodeAndVersion(std::wstring* code, s
   if (version && versionNode && db && versionNode->index >= 0 &&
       versionNode->index < static_cast<int>(db->m_versions.size()))
     *version = AnsiToWide(db->m_versions[static_cast<size_t>(versionNode->index)].version);
+}
+
+void CProjectSubTreeCtrl::OnPaint(pellora::gfx::Graphics* graphics, int width, int height) {
+  using namespace pellora::gfx;
+  if (!graphics) return;
+  const int third = height / 3;
+  graphics->FillRectangle(SolidBrush(Color(static_cast<std::uint32_t>(kBandColor))), Rect{0, 0, width, third});
+  StringFormat oneLine;
+  oneLine.SetWrap(false);
+  if (g_fontVerdana15Bold)
+    graphics->DrawString(L"View this app in your phone.", *g_fontVerdana15Bold, SolidBrush(Color(0xFFFFFFFF)),
+                         Rect{10, 2, width - 10, third}, oneLine);
+  DrawPng(graphics, "PNG", kViewerIcon, width - 20, 2);
+  m_rcIcon = TreeRect{width - 20, 0, width, 20};
+  std::wstring code, version;
+  GetSelectedServiceCodeAndVersion(&code, &version);
+  if (!g_fontVerdana15) return;
+  const SolidBrush black(Color(0xFF000000));
+  if (!code.empty())
+    graphics->DrawString(CheckedFormat(L"\u2514My App Service Code : %s", {code}), *g_fontVerdana15, black,
+                         Rect{20, third + 2, width - 20, third}, oneLine);
+  if (!version.empty())
+    graphics->DrawString(CheckedFormat(L"\u2514My App Release Version : %s", {version}), *g_fontVerdana15, black,
+                         Rect{20, 2 * third + 2, width - 20, third}, oneLine);
+}
+
+std::wstring CProjectSubTreeCtrl::GetViewerAddress(const std::wstring& webHost) {
+  CDBManager* db = CDBManager::GetInstance();
+  std::wstring code, version;
+  GetSelectedServiceCodeAndVersion(&code, &version);
+  const std::string id = db ? db->m_loginInfo.id : std::string();
+  // The values are encoded: an id or version is outside text in the query.
+  return L"http://" + webHost + L"/resource/resource_qr_view.do?id=" + AnsiToWide(UrlEncode(id)) +
+         L"&code=" + AnsiToWide(UrlEncode(WideToAnsi(code))) + L"&ver=" + AnsiToWide(UrlEncode(WideToAnsi(version)));
 }

@@ -10,6 +10,9 @@
 #include "panes/core/ProjectTreeItemData.h"
 
 class CProjectWnd;
+namespace pellora::gfx {
+class Graphics;
+}
 
 class CProjectSubTreeCtrl {
  public:
@@ -33,10 +36,22 @@ class CProjectSubTreeCtrl {
   void OnLButtonDown(int x, int y);
   void OnSetFocus();
 
+  // The panel's picture in a client area of width x height: the band, its
+  // line, the viewer icon (whose rectangle is kept) and the two lines of
+  // the app.
+  void OnPaint(pellora::gfx::Graphics* graphics, int width, int height);
+  bool IsOverIcon(int x, int y) const { return m_rcIcon.Contains(x, y); }
+  // The viewer page's address for the signed-in id and the selection.
+  std::wstring GetViewerAddress(const std::wstring& webHost);
+
   int GetSelectedResolution();
   void GetSelectedServiceCodeAndVersion(std::wstring* code, std::wstring* version);
 
+  static constexpr int kBandColor = 0xFF5B9CD5;  // RGB(91, 156, 213)
+  static constexpr int kViewerIcon = 385;
+
   ProjectTreeItemData m_node;  // the screen node shown
+  TreeRect m_rcIcon;
   bool m_bShown = true;
 
  private:

@@ -1,7 +1,11 @@
 #include "panes/core/ProjectTreeCtrl.h"
 
 #include "appbase/LangString.h"
+#include "appbase/DocTemplate.h"
+#include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
+#include "document/ScreenDocuments.h"
+#include "document/VerraneDoc.h"
 #include "panes/core/ProjectJobs.h"
 #include "panes/core/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
@@ -132,34 +136,33 @@ CDocument* CProjectTreeCtrl::OpenScreen() {
   ProjectTreeItemData* version = GetSelectedNodeOfType(nullptr, NODE_VERSION);
   ProjectTreeItemData* app = version ? GetSelectedNodeOfType(nullptr, NODE_APP) : nullptr;
   if (!app) return nullptr;
-  ScreenDocuments& documents = m_pane.Documents();
-  const int resolution = m_pane.GetSubPanel().GetSelectedResolution();
-  if (CDocument* open = documents.FindDocumentForSelectedScreen(screen->nServerSeq, resolution)) {
+  if (CVerraneDoc* open = FindDocumentForSelectedScreen()) {
     if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->ActivateDocumentWindow(*open);
     return open;
   }
   CDocTemplate* docTemplate = GetFirstDocTemplate();
-  CDocument* document = docTemplate ? docTemplate->OpenDocumentFile(nullptr) : nullptr;
-  if (!document) return nullptr;
+  CDocument* opened = docTemplate ? docTemplate->OpenDocumentFile(nullptr) : nullptr;
+  auto* document = dynamic_cast<CVerraneDoc*>(opened);
+  if (!document) return opened;
   CDBManager* db = CDBManager::GetInstance();
   DBUIInfo* ui = db ? RecordAt(db->m_uis, screen->index) : nullptr;
   DBProjectInfo* appRecord = db ? RecordAt(db->m_projects, app->index) : nullptr;
   DBProjectVersionInfo* versionRecord = db ? RecordAt(db->m_versions, version->index) : nullptr;
   if (!ui || !appRecord || !versionRecord) return document;
-  ScreenOpenInfo info;
-  info.appIndex = app->index;
-  info.versionSeq = version->nServerSeq;
-  info.projectSeq = app->nServerSeq;
-  info.uiSeq = screen->nServerSeq;
-  info.uiIndex = screen->index;
-  info.version = AnsiToWide(versionRecord->version);
-  info.screenName = AnsiToWide(ui->name);
-  info.basicResolution = appRecord->basicResolution;
-  if (!documents.Load(*document, info, resolution)) {
-    // A screen that could not be loaded is not left open half-built.
+  document->SetScreenInfo(app->index, version->nServerSeq, app->nServerSeq, screen->nServerSeq, screen->index,
+                          AnsiToWide(versionRecord->version), AnsiToWide(ui->name));
+  const CVerraneDoc::ScreenSize size = document->SetResolution(appRecord->basicResolution);
+  if (document->m_pComponentList) {
+    document->m_pComponentList->screenWidth = size.width;
+    document->m_pComponentList->screenHeight = size.height;
+  }
+  document->UpdateTitle();
+  if (!document->LoadXml()) {
+    // A screen the service would not give is not left open half-built.
     docTemplate->CloseDocument(document);
     return nullptr;
   }
+  if (onScreenOpened) onScreenOpened(*document);
   return document;
 }
 

@@ -8,8 +8,9 @@
 
 #include <functional>
 
+class CDocument;
+
 #include "panes/core/ProjectTreeItemData.h"
-#include "panes/core/ScreenDocuments.h"
 
 class CProjectWnd;
 
@@ -64,6 +65,8 @@ class CProjectTreeCtrl {
   std::function<void(ProjectTreeItemData* node)> onInitProperty;
   // The resource pane's fill for an app, while that pane exists.
   std::function<void(ProjectTreeItemData* appNode)> onInitResource;
+  // A screen was opened: the frame's zoom shows 100.
+  std::function<void(CDocument& document)> onScreenOpened;
   // Whether double clicks may run (a main window exists).
   bool m_bHasMainWindow = true;
 

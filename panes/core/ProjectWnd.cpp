@@ -1,9 +1,11 @@
 #include "panes/core/ProjectWnd.h"
 
 #include "appbase/DisplayTexts.h"
+#include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "components/text/TextFunctions.h"
+#include "document/VerraneDoc.h"
 #include "panes/core/ProjectJobs.h"
 #include "panes/core/ProjectTreeLookups.h"
 #include "platform/log.h"
@@ -13,9 +15,11 @@
 
 CProjectWnd::CProjectWnd(CTreeCtrl& tree) : m_tree(tree), m_wndProjectTree(tree, *this), m_wndSubTree(*this) {
   m_store.onRelease = [this](ProjectTreeItemData* data) { m_wndProjectTree.ForgetData(data); };
+  SetDocumentUi(&m_selectionUi);
 }
 
 CProjectWnd::~CProjectWnd() {
+  if (&GetDocumentUi() == &m_selectionUi) SetDocumentUi(nullptr);
   m_store.onRelease = nullptr;
   m_tree.DeleteAllItems();
   m_store.ReleaseAll();
@@ -99,9 +103,22 @@ void CProjectWnd::SetSelectedItemText(const std::wstring& text) {
 
 void CProjectWnd::CloseScreenDocument(int uiSeq) {
   CDocTemplate* docTemplate = GetFirstDocTemplate();
-  if (CDocument* document = docTemplate ? m_documents.FindDocumentOfScreen(uiSeq) : nullptr)
-    docTemplate->CloseDocument(document);
+  if (!docTemplate) return;
+  for (CDocument* document : docTemplate->GetDocuments()) {
+    auto* screen = dynamic_cast<CVerraneDoc*>(document);
+    if (!screen || screen->m_nUISeq != uiSeq) continue;
+    // Closed without the save question: the screen is gone.
+    docTemplate->CloseDocument(screen);
+    return;
+  }
 }
+
+int CProjectWnd::SelectionUi::GetSelectedTreeSeq() {
+  ProjectTreeItemData* data = m_pane.m_wndProjectTree.GetSelectedNodeData();
+  return data ? data->nServerSeq : -1;
+}
+
+int CProjectWnd::SelectionUi::GetSelectedResolution() { return m_pane.m_wndSubTree.GetSelectedResolution(); }
 
 int CProjectWnd::GetSelectedProjectResolution() {
   ProjectTreeItemData* app = m_wndProjectTree.GetSelectedNodeOfType(nullptr, NODE_APP);

@@ -8,7 +8,7 @@
 
 #include "panes/core/ProjectSubTreeCtrl.h"
 #include "panes/core/ProjectTreeCtrl.h"
-#include "panes/core/ScreenDocuments.h"
+#include "document/DocumentUi.h"
 
 class CServiceNewDlg;
 class CVersionNewDlg;
@@ -60,7 +60,6 @@ class CProjectWnd {
   void SetWindow(ProjectPaneWindow* window) { m_window = window; }
   CProjectTreeCtrl& GetTree() { return m_wndProjectTree; }
   CProjectSubTreeCtrl& GetSubPanel() { return m_wndSubTree; }
-  ScreenDocuments& Documents() { return m_documents; }
   ProjectTreeItemStore& Store() { return m_store; }
 
   HTREEITEM InsertItem(HTREEITEM parent, const std::wstring& text, int image, int nodeType, int index, int seq,
@@ -109,7 +108,17 @@ class CProjectWnd {
 
   CTreeCtrl& m_tree;
   ProjectTreeItemStore m_store;
-  ScreenDocuments m_documents;
+  // What the screen documents ask of the tree and the panel.
+  class SelectionUi : public DocumentUi {
+   public:
+    explicit SelectionUi(CProjectWnd& pane) : m_pane(pane) {}
+    int GetSelectedTreeSeq() override;
+    int GetSelectedResolution() override;
+
+   private:
+    CProjectWnd& m_pane;
+  };
+  SelectionUi m_selectionUi{*this};
   CProjectTreeCtrl m_wndProjectTree;
   CProjectSubTreeCtrl m_wndSubTree;
   ProjectPaneWindow* m_window = nullptr;

@@ -10,6 +10,7 @@
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
+#include "document/VerraneDoc.h"
 #include "panes/core/ProjectTreeLookups.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
@@ -42,7 +43,7 @@ class ProjectPaneServiceTest : public TempSettingsTest {
     ASSERT_EQ(db->SetUserCreate("secret", "Pane Test", "Pellora", "000", id), 1) << db->m_nLastError;
     ASSERT_TRUE(SignIn());
     AddDocTemplate(std::make_unique<CDocTemplate>(
-        128, [] { return std::make_unique<CDocument>(); }, nullptr));
+        128, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
     pane.SetWindow(&window);
     window.onServiceNew = [this](CServiceNewDlg& dialog) {
       dialog.m_strName = L"App " + std::to_wstring(++apps);
@@ -144,7 +145,11 @@ TEST_F(ProjectPaneServiceTest, NewAppSendsItsFourRequestsAndOpensTheDefaultScree
   EXPECT_EQ(tree.GetSelectedItem(), screen);
   EXPECT_EQ(db->m_versions.back().startPage, db->m_uis.back().uiNumber);
   ASSERT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
-  EXPECT_EQ(GetFirstDocTemplate()->GetDocuments()[0]->GetTitle(), LoadLangString(7278));
+  auto* document = dynamic_cast<CVerraneDoc*>(GetFirstDocTemplate()->GetDocuments()[0]);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->m_strScreenName, LoadLangString(7278));
+  EXPECT_EQ(document->m_nUISeq, db->m_uis.back().uiSeq);
+  EXPECT_EQ(document->m_nResolution, 1008);
   // A second double click only raises it.
   DoubleClick(screen);
   EXPECT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
