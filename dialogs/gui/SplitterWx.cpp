@@ -4,7 +4,8 @@
 #include <wx/settings.h>
 
 CSSplitterWx::CSSplitterWx(wxWindow* parent)
-    : wxWindow(parent, CSSplitter::kControlId, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxWANTS_CHARS) {
+    // 40001 names its setting; wx window ids stop below 32767.
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxWANTS_CHARS) {
   Bind(wxEVT_SIZE, &CSSplitterWx::OnSize, this);
   Bind(wxEVT_LEFT_DOWN, &CSSplitterWx::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CSSplitterWx::OnLeftUp, this);
@@ -29,8 +30,8 @@ void CSSplitterWx::Place() {
   if (!m_top || !m_bottom) return;
   const SplitterRect& top = m_core.TopPane();
   const SplitterRect& bottom = m_core.BottomPane();
-  m_top->SetSize(top.left, top.top, top.right - top.left, std::max(0, top.Height()));
-  m_bottom->SetSize(bottom.left, bottom.top, bottom.right - bottom.left, std::max(0, bottom.Height()));
+  m_top->SetSize(top.left, top.top, std::max(0, top.right - top.left), std::max(0, top.Height()));
+  m_bottom->SetSize(bottom.left, bottom.top, std::max(0, bottom.right - bottom.left), std::max(0, bottom.Height()));
   m_top->Refresh();
   m_bottom->Refresh();
 }
