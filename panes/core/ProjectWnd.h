@@ -74,6 +74,8 @@ class CProjectWnd {
   void ShowLoadedState();
   void ShowServiceCodeItem(int projectSeq);
   void FillScreenResolutionList(ProjectTreeItemData* screenNode);
+  // The nodes of the version's cached screens and folders below its node.
+  void InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int versionSeq);
   // Sign-out: the tree and the app panel are emptied.
   void Clear();
 

@@ -141,24 +141,9 @@ HTREEITEM CProjectWnd::FindParentNode(HTREEITEM versionItem, int projectSeq, int
   return nullptr;
 }
 
-void CProjectWnd::OnReadScreenList() {
-  HTREEITEM versionItem = m_tree.GetSelectedItem();
-  ProjectTreeItemData* versionNode = GetNodeData(m_tree, versionItem);
+void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int versionSeq) {
   CDBManager* db = CDBManager::GetInstance();
-  if (!versionNode || versionNode->nodeType != NODE_VERSION || !db) return;
-  DBProjectVersionInfo* version = RecordAt(db->m_versions, versionNode->index);
-  if (!version) return;
-  if (version->uisLoaded == 1) {
-    ExpandTreeItemRecursive(&m_tree, versionItem);
-    m_wndProjectTree.InitProperty();
-    return;
-  }
-  const int projectSeq = version->projectSeq;
-  const int versionSeq = version->versionSeq;
-  if (!RunProjectJob(DBREQ_UI_LIST, {projectSeq, versionSeq, versionNode->index, -1}) && db->m_nLastError != 122) {
-    db->ShowErrorMessage();
-    return;
-  }
+  if (!db) return;
   // A child listed before its parent waits until the parent's node is
   // there, so a moved screen stays in its folder whatever the list order;
   // a child whose parent never appears goes under the version.
@@ -190,6 +175,27 @@ void CProjectWnd::OnReadScreenList() {
     placing = waiting.size() < pending.size();
     pending.swap(waiting);
   }
+}
+
+void CProjectWnd::OnReadScreenList() {
+  HTREEITEM versionItem = m_tree.GetSelectedItem();
+  ProjectTreeItemData* versionNode = GetNodeData(m_tree, versionItem);
+  CDBManager* db = CDBManager::GetInstance();
+  if (!versionNode || versionNode->nodeType != NODE_VERSION || !db) return;
+  DBProjectVersionInfo* version = RecordAt(db->m_versions, versionNode->index);
+  if (!version) return;
+  if (version->uisLoaded == 1) {
+    ExpandTreeItemRecursive(&m_tree, versionItem);
+    m_wndProjectTree.InitProperty();
+    return;
+  }
+  const int projectSeq = version->projectSeq;
+  const int versionSeq = version->versionSeq;
+  if (!RunProjectJob(DBREQ_UI_LIST, {projectSeq, versionSeq, versionNode->index, -1}) && db->m_nLastError != 122) {
+    db->ShowErrorMessage();
+    return;
+  }
+  InsertScreenNodes(versionItem, projectSeq, versionSeq);
   if (DBProjectVersionInfo* read = RecordAt(db->m_versions, versionNode->index)) read->uisLoaded = 1;
   ExpandTreeItemRecursive(&m_tree, versionItem);
   m_wndProjectTree.InitProperty();
