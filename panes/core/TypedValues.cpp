@@ -1,23 +1,11 @@
 #include "panes/core/TypedValues.h"
 
 #include <algorithm>
-#include <climits>
-#include <cwctype>
 
-int ParseTypedNumber(const std::wstring& text) {
-  size_t pos = 0;
-  while (pos < text.size() && std::iswspace(static_cast<wint_t>(text[pos]))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == L'+' || text[pos] == L'-')) negative = text[pos++] == L'-';
-  long long value = 0;
-  for (; pos < text.size() && text[pos] >= L'0' && text[pos] <= L'9'; ++pos) {
-    value = value * 10 + (text[pos] - L'0');
-    // Past the limits every further digit changes nothing.
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+#include "xml/ScreenXmlValues.h"
+
+// Typed numbers read as stored ones do.
+int ParseTypedNumber(const std::wstring& text) { return ReadXmlInt(text); }
 
 int SpinStep(int value, int maximum, int minimum, bool up) {
   const int low = std::min(maximum, minimum);

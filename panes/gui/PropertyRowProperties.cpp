@@ -82,7 +82,7 @@ class SpinNumberEditor : public wxPGTextCtrlEditor {
     // handlers step the text and commit it as Enter would.
     auto step = [grid, property, text](wxSpinEvent& event) {
       auto* row = dynamic_cast<SpinNumberRowProperty*>(property);
-      auto* edit = wxDynamicCast(text, wxTextCtrl);
+      auto* edit = dynamic_cast<wxTextCtrl*>(text);
       if (!row || !edit || grid->GetSelection() != property) return;
       const int value = ParseTypedNumber(edit->GetValue().ToStdWstring());
       const bool up = event.GetEventType() == wxEVT_SPIN_UP;

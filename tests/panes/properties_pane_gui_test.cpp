@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/combobox.h>
+#include <wx/button.h>
+#include <wx/colordlg.h>
 #include <wx/combo.h>
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -85,6 +88,7 @@ class PropertiesPaneGuiTest : public ::testing::Test {
     grid.AddGroup(L"Look");
     grid.AddPropertyDataForString(L"ID", L"Button1", L"", TRUE);
     grid.AddPropertyDataForColor(L"Background", RGB(0xC0, 0x20, 0x10), L"", TRUE);
+    grid.AddPropertyDataForColor(L"Border", RGB(0, 0, 0), L"", FALSE);
     grid.AddPropertyDataForDynamicValue(L"Items", L"(Edit...)", L"", 6, 5);
     grid.AddPropertyDataForString(L"Alpha", L"greyed", L"", FALSE);
     grid.ExpandAll();
@@ -99,8 +103,8 @@ class PropertiesPaneGuiTest : public ::testing::Test {
     Pump(50);
     wxWindow* control = Grid()->GetEditorControl();
     // A row with choices opens a combo box that can be typed in.
-    if (auto* combo = wxDynamicCast(control, wxComboCtrl)) control = combo->GetTextCtrl();
-    auto* editor = wxDynamicCast(control, wxTextCtrl);
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) control = combo->GetTextCtrl();
+    auto* editor = dynamic_cast<wxTextCtrl*>(control);
     ASSERT_NE(editor, nullptr) << "the row opens a text editor";
     editor->SetFocus();
     editor->SelectAll();
@@ -147,7 +151,7 @@ TEST_F(PropertiesPaneGuiTest, ShowsItsFirstContentUntilTheFirstFill) {
 
   Fill();
   EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"Position", L"X", L"Y", L"Font Size", L"Look", L"ID",
-                                                    L"Background", L"Items", L"Alpha"}));
+                                                    L"Background", L"Border", L"Items", L"Alpha"}));
   EXPECT_FALSE(Grid()->IsPropertyEnabled(WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Alpha"))));
   wxPGProperty* size = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Font Size"));
   EXPECT_EQ(size->GetValueAsString(), wxS("16")) << "a row's choices leave its value alone";
@@ -203,8 +207,8 @@ TEST_F(PropertiesPaneGuiTest, TheSortButtonTwiceReturnsToGroupedOrder) {
 
   tools->OnLeftClick(CPropertiesToolBar::ID_SORTPROPERTIES, true);
   Pump(50);
-  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"Alpha", L"Background", L"Font Size", L"ID", L"Items", L"X",
-                                                    L"Y"}));
+  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"Alpha", L"Background", L"Border", L"Font Size", L"ID",
+                                                    L"Items", L"X", L"Y"}));
   EXPECT_TRUE(tools->GetToolState(CPropertiesToolBar::ID_SORTPROPERTIES));
   SavePicture("properties_pane_sorted.png");
 
@@ -234,7 +238,7 @@ TEST_F(PropertiesPaneGuiTest, AButtonRowRunsItsEditorAfterTheClick) {
   Pump(50);
   wxWindow* button = Grid()->GetEditorControlSecondary();
   ASSERT_NE(button, nullptr);
-  auto* text = wxDynamicCast(Grid()->GetEditorControl(), wxTextCtrl);
+  auto* text = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
   ASSERT_NE(text, nullptr);
   EXPECT_FALSE(text->IsEditable());
   sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(4, 4));
@@ -244,6 +248,53 @@ TEST_F(PropertiesPaneGuiTest, AButtonRowRunsItsEditorAfterTheClick) {
   EXPECT_EQ(ran, std::vector<int>{5});
   EXPECT_TRUE(owner.changed.empty());
   SetDynamicValueEditor(6, nullptr);
+}
+
+TEST_F(PropertiesPaneGuiTest, OtherOpensTheColourDialogAndAPickedOnlyColourCannotBeTyped) {
+  Fill();
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  Grid()->SelectProperty(WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(L"Border")), true);
+  Pump(50);
+  auto* text = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+  auto* button = dynamic_cast<wxButton*>(Grid()->GetEditorControlSecondary());
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(text->IsEditable());
+  EXPECT_EQ(button->GetLabel(), wxS("Other.."));
+
+  // The dialog is answered from a timer: pure blue, OK.
+  bool answered = false;
+  wxTimer answer;
+  // The colour dialog is GTK's own: it is found among GTK's windows.
+  answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (answered) return;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+      GtkWidget* window = GTK_WIDGET(item->data);
+      // wx shows GTK's colour selection dialog.
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      if (!GTK_IS_COLOR_SELECTION_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
+      const GdkRGBA blue = {0.0, 0.0, 1.0, 1.0};
+      GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(window));
+      gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &blue);
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      answered = true;
+      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
+      break;
+    }
+    g_list_free(windows);
+  });
+  answer.Start(50);
+  sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(4, 4));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+  answer.Stop();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(grid.GetPropertyColor(L"Border"), RGB(0, 0, 255));
+  EXPECT_EQ(grid.GetPropertyValueText(L"Border"), L"16711680");
+  EXPECT_EQ(owner.changed, std::vector<std::wstring>{L"Border"});
+  SavePicture("properties_pane_colour.png");
 }
 
 TEST_F(PropertiesPaneGuiTest, ChoosingAnIdSelectsItsComponent) {
