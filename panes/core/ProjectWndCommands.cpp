@@ -10,6 +10,7 @@
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "server/DBCachePaths.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 
@@ -275,8 +276,7 @@ void CProjectWnd::OnDeleteProject() {
   CloseDocumentsOf(projectSeq, -1);
   DeleteTreeNode(item);
   std::error_code ignored;
-  std::filesystem::remove_all(std::filesystem::path(db->GetDataFolder()) / "image" / std::to_string(projectSeq),
-                              ignored);
+  std::filesystem::remove_all(ImageCacheFolder(db->GetDataFolder(), projectSeq), ignored);
   m_wndProjectTree.InitProperty();
   if (m_window) m_window->InvalidateSubPanel();
 }

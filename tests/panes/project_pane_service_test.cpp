@@ -2,8 +2,8 @@
 // of its own: the new-app flow and its requests, permissions, reading
 // versions and screens, creation errors, deletions and moves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "appbase/DocTemplate.h"
@@ -16,6 +16,7 @@
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
 #include "tests/panes/project_fakes_support.h"
+#include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 
@@ -27,21 +28,12 @@ class ProjectPaneServiceTest : public TempSettingsTest {
  protected:
   void SetUp() override {
     TempSettingsTest::SetUp();
-    std::ifstream in(StandInFile("api_port"));
-    int port = 0;
-    in >> port;
-    ASSERT_GT(port, 0) << "the stand-in service is not running";
+    apiPort = standin::ApiPort();
+    ASSERT_GT(apiPort, 0) << "the stand-in service is not running";
     db = CDBManager::GetInstance();
-    apiPort = port;
-    db->Close();
-    db->m_loginInfo.serverIp = "127.0.0.1";
-    db->m_loginInfo.serverPort = port;
-    db->SetPausesEnabled(false);
-    db->SetDataFolder(data.path());
-    static int serial = 0;
-    id = "pane" + std::to_string(getpid()) + "n" + std::to_string(++serial);
-    ASSERT_EQ(db->SetUserCreate("secret", "Pane Test", "Pellora", "000", id), 1) << db->m_nLastError;
-    ASSERT_TRUE(SignIn());
+    standin::UseStandIn(*db, apiPort, data.path());
+    ASSERT_TRUE(standin::SignUpAndIn(*db, "pane")) << db->m_nLastError;
+    id = db->m_loginInfo.id;
     AddDocTemplate(std::make_unique<CDocTemplate>(
         128, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
     pane.SetWindow(&window);
@@ -56,12 +48,11 @@ class ProjectPaneServiceTest : public TempSettingsTest {
     db->Close();
   }
 
+  // Signs out and in again, as the user does.
   bool SignIn() {
-    db->Close();
-    db->m_loginInfo.serverIp = "127.0.0.1";
-    db->m_loginInfo.serverPort = apiPort;
+    standin::UseStandIn(*db, apiPort, data.path());
     CMD5Hash md5;
-    md5.SetText(L"secret");
+    md5.SetText(L"pw");
     db->SetLoginInfo(AnsiToWide(id), md5.GetHexDigest());
     return db->Login() == 1;
   }
@@ -309,6 +300,24 @@ TEST_F(ProjectPaneServiceTest, ARefusedVersionDeleteKeepsItsScreensOpen) {
   EXPECT_EQ(ui.boxes.size(), 1u) << "the service's error";
   EXPECT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
   EXPECT_EQ(Child(Child(AccountItem(), L"App 1"), L"0.1"), version);
+}
+
+TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesItsScreensAndDropsItsImageCache) {
+  pane.ReadProjectList();
+  pane.OnCommand(ID_RIBBON_NEW_APP);
+  ASSERT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
+  HTREEITEM app = Child(AccountItem(), L"App 1");
+  const int projectSeq = GetNodeData(tree, app)->nServerSeq;
+  const std::string cache = data.path() + "/image/" + std::to_string(projectSeq);
+  std::filesystem::create_directories(cache);
+  std::ofstream(cache + "/1.png") << "x";
+  tree.SelectItem(app);
+  ui.leftShift = true;
+  pane.OnDeleteSelectedNode();
+  EXPECT_EQ(Child(AccountItem(), L"App 1"), nullptr);
+  EXPECT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(cache));
+  ASSERT_EQ(Requests("API_PROJECT_DELETE").size(), 1u);
 }
 
 TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
