@@ -14,7 +14,6 @@
 #include <wx/uiaction.h>
 
 #include <chrono>
-#include <thread>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
@@ -30,26 +29,15 @@
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
 
 namespace {
 
-void Pump(int milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < end) {
-    wxTheApp->Yield(true);
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
+void Pump(int milliseconds) { PumpWxEvents(milliseconds); }
 
 template <typename Done>
 bool PumpUntil(Done done, int milliseconds = 5000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    Pump(20);
-  }
+  for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
   return done();
 }
 
@@ -65,12 +53,7 @@ wxDialog* OpenDialog(int id) {
 class ProjectPaneGuiTest : public TempSettingsTest {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_panes_service_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
+    StartWxTestApp("test_panes_service_gui");
     CreateProgramFonts();
   }
   static void TearDownTestSuite() {
@@ -142,13 +125,7 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     frame->Refresh();
     frame->Update();
     Pump(200);
-    const wxRect rect = frame->GetScreenRect();
-    wxBitmap picture(rect.width, rect.height);
-    wxMemoryDC memory(picture);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    EXPECT_TRUE(picture.SaveFile(std::string(PELLORA_BUILD_DIR) + "/" + name, wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/" + name));
   }
   const DBUIInfo* FindUi(const std::string& name) {
     for (const DBUIInfo& ui : db->m_uis)
