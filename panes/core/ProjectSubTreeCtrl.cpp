@@ -76,12 +76,16 @@ void CProjectSubTreeCtrl::OnPaint(pellora::gfx::Graphics* graphics, int width, i
                          Rect{20, 2 * third + 2, width - 20, third}, oneLine);
 }
 
+std::wstring ViewerPageAddress(const std::wstring& webHost, const std::wstring& id, const std::wstring& code,
+                               const std::wstring& version) {
+  auto encoded = [](const std::wstring& value) { return AnsiToWide(UrlEncode(WideToAnsi(value))); };
+  return L"http://" + webHost + L"/resource/resource_qr_view.do?id=" + encoded(id) + L"&code=" + encoded(code) +
+         L"&ver=" + encoded(version);
+}
+
 std::wstring CProjectSubTreeCtrl::GetViewerAddress(const std::wstring& webHost) {
   CDBManager* db = CDBManager::GetInstance();
   std::wstring code, version;
   GetSelectedServiceCodeAndVersion(&code, &version);
-  const std::string id = db ? db->m_loginInfo.id : std::string();
-  // The values are encoded: an id or version is outside text in the query.
-  return L"http://" + webHost + L"/resource/resource_qr_view.do?id=" + AnsiToWide(UrlEncode(id)) +
-         L"&code=" + AnsiToWide(UrlEncode(WideToAnsi(code))) + L"&ver=" + AnsiToWide(UrlEncode(WideToAnsi(version)));
+  return ViewerPageAddress(webHost, db ? AnsiToWide(db->m_loginInfo.id) : std::wstring(), code, version);
 }

@@ -14,6 +14,11 @@ namespace pellora::gfx {
 class Graphics;
 }
 
+// The service's QR viewer page of an app version for an account; each
+// query value is encoded.
+std::wstring ViewerPageAddress(const std::wstring& webHost, const std::wstring& id, const std::wstring& code,
+                               const std::wstring& version);
+
 class CProjectSubTreeCtrl {
  public:
   static constexpr int kRowHeight = 20;

@@ -13,7 +13,6 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "panes/core/ProjectSubTreeCtrl.h"
 #include "panes/gui/WebBrowser.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/ResourceDrawing.h"
@@ -196,7 +195,7 @@ int RunScreenNewDialog(wxWindow* parent, CScreenNewDlg& logic) {
   return dialog.ShowModal() == wxID_OK ? pellora::ui::IDOK : pellora::ui::IDCANCEL;
 }
 
-void RunViewerInfoDialog(wxWindow* parent, CProjectSubTreeCtrl& panel) {
+void RunViewerInfoDialog(wxWindow* parent, const std::wstring& address) {
   wxDialog dialog(parent, 363, wxString(), wxDefaultPosition, wxSize(420, 520));
   auto* browser = new CWebBrowser();
   const wxSize size = dialog.GetSize();
@@ -205,6 +204,6 @@ void RunViewerInfoDialog(wxWindow* parent, CProjectSubTreeCtrl& panel) {
   (void)close;
   // Enter does nothing; only Close ends the page.
   dialog.Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, wxID_OK);
-  browser->Navigate(panel.GetViewerAddress(g_strWebHost));
+  browser->Navigate(address);
   dialog.ShowModal();
 }

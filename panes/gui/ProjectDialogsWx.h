@@ -13,5 +13,5 @@ int RunServiceNewDialog(wxWindow* parent, CServiceNewDlg& dialog);
 int RunDeviceListDialog(wxWindow* parent, DeviceListDlg& dialog);
 int RunVersionNewDialog(wxWindow* parent, CVersionNewDlg& dialog);
 int RunScreenNewDialog(wxWindow* parent, CScreenNewDlg& dialog);
-// The viewer page of the app selected in the project tree.
-void RunViewerInfoDialog(wxWindow* parent, CProjectSubTreeCtrl& panel);
+// The viewer page at that address.
+void RunViewerInfoDialog(wxWindow* parent, const std::wstring& address);

@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "dialogs/gui/SplitterWx.h"
 #include "panes/gui/ProjectDialogsWx.h"
@@ -81,7 +82,7 @@ void CProjectSubPanelWx::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CProjectSubPanelWx::OnLeftUp(wxMouseEvent& event) {
-  if (m_core.IsOverIcon(event.GetX(), event.GetY())) RunViewerInfoDialog(this, m_core);
+  if (m_core.IsOverIcon(event.GetX(), event.GetY())) RunViewerInfoDialog(this, m_core.GetViewerAddress(g_strWebHost));
   event.Skip();
 }
 

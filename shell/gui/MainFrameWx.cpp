@@ -4,9 +4,11 @@
 #include <wx/aui/auibook.h>
 #include <wx/ribbon/buttonbar.h>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "shell/core/MainFrameSettings.h"
@@ -150,6 +152,10 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
     m_core->m_panes.readProjectList = [&apps] { apps.ReadProjectList(); };
     m_core->m_panes.clearApps = [&apps] { apps.Clear(); };
     m_core->m_dialogs.newApp = [&apps] { apps.OnAddProjectCreate(); };
+    m_core->m_dialogs.viewerInfo = [this](const std::wstring& id, const std::wstring& code,
+                                          const std::wstring& version) {
+      RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, id, code, version));
+    };
     apps.GetTree().onScreenOpened = [this](CDocument&) {
       if (m_core->GetStatusBar().HasSlider()) m_core->GetStatusBar().SetSliderPos(100);
       m_core->GetStatusBar().SetZoomText(L"100%");
