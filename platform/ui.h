@@ -92,6 +92,8 @@ class UserInterface {
   // Whether the left-hand Ctrl key is held down now (the right one does
   // not count).
   virtual bool IsLeftControlDown() { return false; }
+  // The same for the left-hand Shift key.
+  virtual bool IsLeftShiftDown() { return false; }
   // Empties the system clipboard, owned by the active canvas window.
   virtual void EmptyClipboard() {}
   // Opens a modal window for the job and returns when the job has closed
@@ -115,6 +117,8 @@ class UserInterface {
   // Gives a newly opened document (and its view, possibly null) a window;
   // false when none could be made. The default has no windows.
   virtual bool OpenDocumentWindow(CDocument& document, CView* view) { return true; }
+  // Brings the document's window to the front.
+  virtual void ActivateDocumentWindow(CDocument& document) {}
   // The document is closing: its window goes.
   virtual void CloseDocumentWindow(CDocument& document) {}
 

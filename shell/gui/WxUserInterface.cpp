@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
@@ -90,6 +91,12 @@ CVerraneView* WxUserInterface::GetActiveVerraneView() {
 bool WxUserInterface::OpenDocumentWindow(CDocument& document, CView* view) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
   return frame && frame->AddScreenPage(document, view) != nullptr;
+}
+
+bool WxUserInterface::IsLeftShiftDown() { return wxGetKeyState(WXK_SHIFT); }
+
+void WxUserInterface::ActivateDocumentWindow(CDocument& document) {
+  if (PelloraMainFrame* frame = PelloraMainFrame::Instance()) frame->ActivateScreenPage(document);
 }
 
 void WxUserInterface::CloseDocumentWindow(CDocument& document) {

@@ -7,6 +7,8 @@ class WxUserInterface : public pellora::ui::UserInterface {
  public:
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void FlushMouseMessages() override;
+  // GTK tells no left from right Shift: either counts.
+  bool IsLeftShiftDown() override;
   // A server job runs behind the progress dialog.
   int RunModalJob(pellora::ui::ModalJob& job) override;
   // The designer's own menu window, owned by the main window.
@@ -19,6 +21,7 @@ class WxUserInterface : public pellora::ui::UserInterface {
   CVerraneView* GetActiveVerraneView() override;
   bool OpenDocumentWindow(CDocument& document, CView* view) override;
   void CloseDocumentWindow(CDocument& document) override;
+  void ActivateDocumentWindow(CDocument& document) override;
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
