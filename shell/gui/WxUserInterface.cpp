@@ -4,6 +4,8 @@
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 
+#include "dialogs/core/ExternalApiDlg.h"
+#include "dialogs/gui/ExternalApiDlgWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
@@ -70,6 +72,7 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case CLoginDlg::IDD: return RunLoginDialog(static_cast<CLoginDlg&>(dialog), ModalParent());
     case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());
     case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
+    case CExternalApiDlg::IDD: return RunExternalApiDialog(static_cast<CExternalApiDlg&>(dialog), ModalParent());
     default: return -1;
   }
 }
