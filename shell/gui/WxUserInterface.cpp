@@ -6,6 +6,7 @@
 
 #include "dialogs/core/ExternalApiDlg.h"
 #include "dialogs/gui/ExternalApiDlgWx.h"
+#include "dialogs/gui/FileChooserWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
@@ -78,6 +79,11 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
 }
 
 bool WxUserInterface::OpenInBrowser(const std::string& address) { return pellora::process::OpenAddress(address); }
+
+bool WxUserInterface::ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                                        std::vector<std::wstring>* names) {
+  return RunOpenFilesChooser(ModalParent(), filter, paths, names);
+}
 
 void WxUserInterface::TrackPopupMenu(const Menu& menu, int screenX, int screenY) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
