@@ -18,6 +18,16 @@ namespace pellora::dialogs {
 bool RectContains(const gfx::Rect& rect, gfx::Point point) {
   return point.x >= rect.x && point.x < rect.x + rect.width && point.y >= rect.y && point.y < rect.y + rect.height;
 }
+
+bool PickComponentImages(int componentType, int* firstImageNumber, int* secondImageNumber) {
+  CImageListDlg dialog(componentType);
+  dialog.SetImageSeq(*firstImageNumber);
+  dialog.SetSecondImageSeq(*secondImageNumber);
+  if (dialog.DoModal() != ui::IDOK) return false;
+  *firstImageNumber = dialog.m_nFirstImageNumber;
+  *secondImageNumber = dialog.m_nSecondImageNumber;
+  return true;
+}
 }  // namespace pellora::dialogs
 
 namespace {

@@ -86,6 +86,9 @@ class CImageListDlg : public pellora::ui::ModalDialog {
 };
 
 namespace pellora::dialogs {
+// The image settings of a component: the picker preset with both image
+// numbers; true after OK, with the chosen numbers written back.
+bool PickComponentImages(int componentType, int* firstImageNumber, int* secondImageNumber);
 // Whether the point lies in the rectangle (its right and bottom edges out).
 bool RectContains(const gfx::Rect& rect, gfx::Point point);
 }  // namespace pellora::dialogs

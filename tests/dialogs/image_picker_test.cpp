@@ -234,3 +234,29 @@ TEST_F(ImagePickerTest, AOneSlotTypeTakesNoDropOnTheHiddenSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImagePickerTest, ComponentImageSettingsRunThePickerPresetAndReadItBack) {
+  int first = 101;
+  int second = 0;
+  ui.dialogAnswers.push_back([](pellora::ui::ModalDialog& dialog) {
+    auto& picker = static_cast<CImageListDlg&>(dialog);
+    EXPECT_EQ(picker.m_nFirstImageNumber, 101);
+    EXPECT_EQ(picker.m_strFirstCaption, L"11-logo");
+    EXPECT_EQ(picker.m_nSecondImageNumber, -1);
+    picker.OnInitDialog();
+    picker.OnImageListDblClk(2);
+    return pellora::ui::IDOK;
+  });
+  EXPECT_TRUE(dialogs::PickComponentImages(0, &first, &second));
+  EXPECT_EQ(ui.dialogTemplates, std::vector<UINT>{CImageListDlg::IDD});
+  EXPECT_EQ(first, 103);
+  EXPECT_EQ(second, -1);
+
+  ui.dialogAnswers.push_back([](pellora::ui::ModalDialog&) { return pellora::ui::IDCANCEL; });
+  EXPECT_FALSE(dialogs::PickComponentImages(0, &first, &second));
+  EXPECT_EQ(first, 103);
+}
+
+}  // namespace
