@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/core/ExternalApiDlg.h"
+#include "dialogs/gui/DialogButtons.h"
 
 namespace {
 
@@ -69,13 +70,8 @@ class ExternalApiDlgWx : public wxDialog {
                             wxTE_READONLY);
     confirm->Add(confirmFields, 0, wxEXPAND | wxALL, 6);
 
-    auto* ok = new wxButton(this, wxID_OK, wxString(m_core.GetButtonText(pellora::ui::IDOK)));
-    auto* cancel = new wxButton(this, wxID_CANCEL, wxString(m_core.GetButtonText(pellora::ui::IDCANCEL)));
-    ok->SetDefault();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(cancel);
+    wxSizer* buttons =
+        MakeOkCancelButtons(this, m_core.GetButtonText(pellora::ui::IDOK), m_core.GetButtonText(pellora::ui::IDCANCEL));
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(input, 0, wxEXPAND | wxALL, 10);

@@ -16,6 +16,7 @@
 
 #include "dialogs/core/ImageFit.h"
 #include "dialogs/core/ImageListDlg.h"
+#include "dialogs/gui/DialogButtons.h"
 #include "dialogs/gui/StaticImageWx.h"
 
 using pellora::gfx::Point;
@@ -154,13 +155,8 @@ class ImageListDlgWx : public wxDialog {
     body->Add(m_list, 1, wxEXPAND | wxRIGHT, 10);
     body->Add(slots, 0);
 
-    auto* ok = new wxButton(this, wxID_OK, wxString(m_core.GetControlText(pellora::ui::IDOK)));
-    auto* cancel = new wxButton(this, wxID_CANCEL, wxString(m_core.GetControlText(pellora::ui::IDCANCEL)));
-    ok->SetDefault();
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(cancel);
+    wxSizer* buttons =
+        MakeOkCancelButtons(this, m_core.GetControlText(pellora::ui::IDOK), m_core.GetControlText(pellora::ui::IDCANCEL));
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(body, 1, wxEXPAND | wxALL, 10);

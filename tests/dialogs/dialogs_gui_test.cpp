@@ -1,4 +1,3 @@
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -16,6 +15,7 @@
 #include "platform/gfx/Surface.h"
 #include <wx/listctrl.h>
 #include "server/DBManager.h"
+#include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
 
 namespace {
@@ -35,20 +35,9 @@ wxDialog* OpenModalDialog() {
   return nullptr;
 }
 
-// Draws the window as GTK draws it, into a PNG of the build folder.
 void SaveDialogPicture(wxWindow* window, const std::string& name) {
   PumpWxEvents(100);
-  GtkWidget* widget = window->GetHandle();
-  const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  gtk_widget_draw(widget, cr);
-  cairo_destroy(cr);
-  const std::string path = std::string(PELLORA_BUILD_DIR) + "/" + name;
-  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-  cairo_surface_destroy(surface);
+  SaveWidgetPicture(window, std::string(PELLORA_BUILD_DIR) + "/" + name);
 }
 
 // Drives the modal dialog from a timer once it is shown; closes it with
