@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/menu.h"
 #include "platform/wintypes.h"
@@ -110,6 +111,20 @@ class UserInterface {
   // Opens the address in the desktop's web browser; false when none could
   // be started.
   virtual bool OpenInBrowser(const std::string& address) { return false; }
+  // The image picker of a component's image settings, preset with both
+  // image numbers; true after OK with the chosen numbers written back (-1
+  // for an empty slot), false when cancelled or without a window.
+  virtual bool PickComponentImages(int componentType, int* firstImageNumber, int* secondImageNumber) {
+    return false;
+  }
+  // A modal chooser of existing files to open, several at once; filter is
+  // in wx's wildcard form ("PNG Files (*.png)|*.png"). Fills the chosen
+  // full paths (file-system bytes) and their file names in the same order;
+  // false when nothing was chosen (cancelled, or no window).
+  virtual bool ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                                 std::vector<std::wstring>* names) {
+    return false;
+  }
 
   // The active canvas of the main window, or null (no main window, no
   // active view, or a view that is no canvas).

@@ -5,6 +5,11 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "dialogs/core/ExternalApiDlg.h"
+#include "dialogs/core/ImageListDlg.h"
+#include "dialogs/gui/ExternalApiDlgWx.h"
+#include "dialogs/gui/FileChooserWx.h"
+#include "dialogs/gui/ImageListDlgWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
@@ -71,11 +76,22 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case CLoginDlg::IDD: return RunLoginDialog(static_cast<CLoginDlg&>(dialog), ModalParent());
     case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());
     case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
+    case CExternalApiDlg::IDD: return RunExternalApiDialog(static_cast<CExternalApiDlg&>(dialog), ModalParent());
+    case CImageListDlg::IDD: return RunImageListDialog(static_cast<CImageListDlg&>(dialog), ModalParent());
     default: return -1;
   }
 }
 
 bool WxUserInterface::OpenInBrowser(const std::string& address) { return pellora::process::OpenAddress(address); }
+
+bool WxUserInterface::PickComponentImages(int componentType, int* firstImageNumber, int* secondImageNumber) {
+  return pellora::dialogs::PickComponentImages(componentType, firstImageNumber, secondImageNumber);
+}
+
+bool WxUserInterface::ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                                        std::vector<std::wstring>* names) {
+  return RunOpenFilesChooser(ModalParent(), filter, paths, names);
+}
 
 void WxUserInterface::TrackPopupMenu(const Menu& menu, int screenX, int screenY) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();

@@ -17,6 +17,11 @@ class WxUserInterface : public pellora::ui::UserInterface {
   int RunModalDialog(pellora::ui::ModalDialog& dialog) override;
   // The desktop's default browser, started without a shell.
   bool OpenInBrowser(const std::string& address) override;
+  // The image picker of the dialogs.
+  bool PickComponentImages(int componentType, int* firstImageNumber, int* secondImageNumber) override;
+  // wx's file dialog over the topmost modal window.
+  bool ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                         std::vector<std::wstring>* names) override;
   // The main window's screens: a notebook page per document.
   CVerraneView* GetActiveVerraneView() override;
   bool OpenDocumentWindow(CDocument& document, CView* view) override;

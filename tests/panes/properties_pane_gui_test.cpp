@@ -28,6 +28,7 @@
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
+#include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
 
 namespace {
@@ -117,17 +118,7 @@ class PropertiesPaneGuiTest : public ::testing::Test {
   // folder.
   void SavePicture(const std::string& name) {
     Pump(50);
-    GtkWidget* widget = pane->GetHandle();
-    const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-    const std::string path = std::string(PELLORA_BUILD_DIR) + "/" + name;
-    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(surface);
+    SaveWidgetPicture(pane, std::string(PELLORA_BUILD_DIR) + "/" + name);
   }
 
   wxFrame* frame = nullptr;

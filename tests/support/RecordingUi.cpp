@@ -24,3 +24,13 @@ bool RecordingUi::OpenInBrowser(const std::string& address) {
   browserAddresses.push_back(address);
   return true;
 }
+
+bool RecordingUi::ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                                    std::vector<std::wstring>* names) {
+  fileFilters.push_back(filter);
+  if (fileChoices.empty()) return false;
+  *paths = std::move(fileChoices.front().paths);
+  *names = std::move(fileChoices.front().names);
+  fileChoices.pop_front();
+  return true;
+}

@@ -27,6 +27,9 @@ class RecordingUi : public pellora::ui::UserInterface {
   // without a window, when none is queued.
   int RunModalDialog(pellora::ui::ModalDialog& dialog) override;
   bool OpenInBrowser(const std::string& address) override;
+  // The next queued choice answers; nothing queued is a cancel.
+  bool ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
+                         std::vector<std::wstring>* names) override;
 
   std::vector<Box> boxes;
   std::deque<int> answers;
@@ -34,6 +37,12 @@ class RecordingUi : public pellora::ui::UserInterface {
   std::deque<std::function<int(pellora::ui::ModalDialog&)>> dialogAnswers;
   std::vector<UINT> dialogTemplates;  // of every dialog run, in order
   std::vector<std::string> browserAddresses;
+  struct FileChoice {
+    std::vector<std::string> paths;
+    std::vector<std::wstring> names;
+  };
+  std::deque<FileChoice> fileChoices;
+  std::vector<std::wstring> fileFilters;  // of every chooser shown, in order
 
  private:
   pellora::ui::UserInterface* m_previous;

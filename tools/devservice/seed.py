@@ -4,6 +4,7 @@ import struct
 import zlib
 
 import endpoints_apps
+import endpoints_data
 import endpoints_resources
 import endpoints_screens
 from codec import password_digest
@@ -15,6 +16,9 @@ from params import Params
 DEMO_ID = "demo"
 DEMO_PASSWORD = "demo"
 DEMO_RESOLUTION = 1001
+# The demo app's data table: a text, a picture and a long text per row.
+DEMO_TABLE = "DemoTable"
+DEMO_TABLE_COLUMNS = "Text|Text,image|image,Content|Content"
 # What the designer writes for an empty 320x480 screen: the works' sections
 # go in after its HEAD.
 EMPTY_SCREEN = (b'<?xml version="1.0" encoding="utf-8"?>\r\n<VERRANE>\r\n'
@@ -67,6 +71,9 @@ def seed_demo(store):
         endpoints_resources.image_save(store, Params(dict(
             base, pResolution=str(DEMO_RESOLUTION), pName="logo", pDescription="",
             pFileName="logo.png")), tiny_png())
+
+        endpoints_data.table_create(store, Params(dict(
+            base, pTableName=DEMO_TABLE, pColumnInfo=DEMO_TABLE_COLUMNS)))
 
         (category_seq,) = store.one("SELECT category_seq FROM template_categories "
                                     "ORDER BY sort_order, category_seq LIMIT 1")

@@ -46,13 +46,20 @@ class GlobalVariablesTest(ServiceTestCase):
 
 
 class TablesTest(ServiceTestCase):
+    def test_the_demo_app_has_its_data_table(self):
+        tables = self.q("API_TABLE_LIST.asp", *self.app_pairs())[1]
+        demo = [r for r in tables if r[1] == b"DemoTable"]
+        self.assertEqual(1, len(demo))
+        self.assertEqual((0, [[b"Text", b"Text", b"image", b"image", b"Content", b"Content"]]),
+                         self.q("API_BOARD_COLUNM2.asp", ("pBoardSeq", int(demo[0][0]))))
+
     def test_create_list_columns_and_delete(self):
         pairs = self.app_pairs()
         raw = exchange(self.port, b"GET /API/TemplateCreateDB.asp?pAdminSeq=1&pProjectSeq=1&pTableName=a%26b"
                                   b"&pColumnInfo=name%7CText%2Cage%7CText\r\n\r\n")
         self.assertEqual(0, reply_of(raw)[0])
         self.q("TemplateCreateDB.asp", *pairs, ("pTableName", "게시판"), ("pColumnInfo", ""))
-        tables = [r for r in self.q("API_TABLE_LIST.asp", *pairs)[1] if r[1] != b"wide"]
+        tables = [r for r in self.q("API_TABLE_LIST.asp", *pairs)[1] if r[1] not in (b"wide", b"DemoTable")]
         self.assertEqual([b"a&b", "게시판".encode("cp949")], [r[1] for r in tables])
         self.assertEqual(self.q("API_TABLE_LIST.asp", *pairs), self.q("TemplateUseTableList.asp", *pairs))
         board = int(tables[0][0])

@@ -1,4 +1,4 @@
-#include "dialogs/Splitter.h"
+#include "dialogs/core/Splitter.h"
 
 #include <algorithm>
 
