@@ -20,5 +20,7 @@ bool OpenAddress(const std::string& address);
 
 // The folder of the running executable ("" when it cannot be told).
 std::string ExecutableFolder();
+// The running program's own file; "" when it cannot be found.
+std::string ExecutablePath();
 
 }  // namespace pellora::process

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/menu.h"
 #include "platform/wintypes.h"
 
 // Known to the seam by name only; their layers define them.
@@ -84,6 +85,10 @@ class UserInterface {
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.
   virtual int RunModalJob(ModalJob& job);
+  // Shows a context menu at a screen point with the main window as its
+  // owner: the chosen command reaches the main window as a menu command
+  // does. Returns at once; without a window nothing is shown.
+  virtual void TrackPopupMenu(const Menu& menu, int screenX, int screenY) {}
 
   // The active canvas of the main window, or null (no main window, no
   // active view, or a view that is no canvas).

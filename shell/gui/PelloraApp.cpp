@@ -9,6 +9,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "shell/core/ProgramLog.h"
+#include "shell/gui/MainFrameWx.h"
 
 namespace {
 
@@ -48,10 +49,13 @@ int PelloraApp::OnExit() {
   return wxApp::OnExit();
 }
 
-// The main window until the main frame takes its place.
 bool PelloraApp::CreateMainWindow() {
-  theApp.StartInstanceListener();
-  m_pMainWindow = new wxFrame(nullptr, wxID_ANY, wxString(LoadLangString(128)), wxDefaultPosition, wxSize(1280, 800));
+  auto* frame = new PelloraMainFrame();
+  if (!frame->CreateFrame()) {
+    frame->Destroy();
+    return false;
+  }
+  m_pMainWindow = frame;
   m_pMainWindow->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     CDocTemplate* docs = GetFirstDocTemplate();
     if (event.CanVeto() && docs && !docs->SaveAllModified()) {

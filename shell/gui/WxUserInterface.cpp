@@ -4,6 +4,8 @@
 #include <wx/msgdlg.h>
 
 #include "server/gui/JobDialog.h"
+#include "shell/gui/MainFrameWx.h"
+#include "shell/gui/OwnerDrawMenuPopup.h"
 
 using namespace pellora::ui;
 
@@ -39,4 +41,24 @@ void WxUserInterface::FlushMouseMessages() {
 
 int WxUserInterface::RunModalJob(ModalJob& job) {
   return RunJobDialog(job, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+}
+
+void WxUserInterface::TrackPopupMenu(const Menu& menu, int screenX, int screenY) {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  if (frame && !menu.Empty()) OwnerDrawMenuPopup::Open(frame, menu, wxPoint(screenX, screenY));
+}
+
+CVerraneView* WxUserInterface::GetActiveVerraneView() {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  CChildFrame* page = frame ? frame->GetActivePage() : nullptr;
+  return page ? page->m_pVerraneView : nullptr;
+}
+
+bool WxUserInterface::OpenDocumentWindow(CDocument& document, CView* view) {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  return frame && frame->AddScreenPage(document, view) != nullptr;
+}
+
+void WxUserInterface::CloseDocumentWindow(CDocument& document) {
+  if (PelloraMainFrame* frame = PelloraMainFrame::Instance()) frame->RemoveScreenPage(document);
 }

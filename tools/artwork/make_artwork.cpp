@@ -224,6 +224,367 @@ cairo_surface_t* SampleRow(int w, int h) {
   return s;
 }
 
+// The ribbon's icons, drawn in 32 units: index 0 and the unused 5 and 12
+// stay empty.
+void Person(cairo_t* cr, double cx, double cy, unsigned color) {
+  Source(cr, Hex(color));
+  cairo_arc(cr, cx, cy - 6, 5, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy + 10, 10, kPi, 2 * kPi);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Arrow(cairo_t* cr, double x1, double y1, double x2, double y2, unsigned color, double width = 3) {
+  Source(cr, Hex(color));
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+  double angle = std::atan2(y2 - y1, x2 - x1);
+  cairo_move_to(cr, x2 + 2 * std::cos(angle), y2 + 2 * std::sin(angle));
+  cairo_line_to(cr, x2 - 6 * std::cos(angle - 0.7), y2 - 6 * std::sin(angle - 0.7));
+  cairo_line_to(cr, x2 - 6 * std::cos(angle + 0.7), y2 - 6 * std::sin(angle + 0.7));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void Gear(cairo_t* cr, double cx, double cy, double r, unsigned color) {
+  Source(cr, Hex(color));
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, i * kPi / 4);
+    cairo_rectangle(cr, -2.5, -r - 3, 5, 6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  cairo_fill(cr);
+  Source(cr, Hex(0xFFFFFF));
+  cairo_arc(cr, cx, cy, r * 0.4, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+void Sheet(cairo_t* cr, unsigned border) {
+  RoundedPath(cr, 7, 3, 18, 26, 2);
+  Source(cr, Hex(0xFFFFFF));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  Source(cr, Hex(border));
+  cairo_stroke(cr);
+}
+
+void RibbonIcon(cairo_t* cr, int index) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  switch (index) {
+    case 1:  // sign in: a person and an arrow going in
+      Person(cr, 20, 14, 0x2E6DB4);
+      Arrow(cr, 2, 16, 12, 16, 0x2F9E44);
+      break;
+    case 2:  // sign out: the arrow going out
+      Person(cr, 12, 14, 0x6C7A89);
+      Arrow(cr, 20, 16, 30, 16, 0xD9480F);
+      break;
+    case 3:  // add account: a person and a plus
+      Person(cr, 13, 14, 0x2E6DB4);
+      Source(cr, Hex(0x2F9E44));
+      cairo_rectangle(cr, 22, 4, 4, 14);
+      cairo_rectangle(cr, 17, 9, 14, 4);
+      cairo_fill(cr);
+      break;
+    case 4:  // save: a disk
+      RoundedPath(cr, 4, 4, 24, 24, 3);
+      Source(cr, Hex(0x2E6DB4));
+      cairo_fill(cr);
+      Source(cr, Hex(0xFFFFFF));
+      cairo_rectangle(cr, 9, 4, 14, 9);
+      cairo_fill(cr);
+      Source(cr, Hex(0xDDE7F3));
+      cairo_rectangle(cr, 8, 18, 16, 10);
+      cairo_fill(cr);
+      Source(cr, Hex(0x2E6DB4));
+      cairo_rectangle(cr, 18, 6, 3, 5);
+      cairo_fill(cr);
+      break;
+    case 6:  // my apps: four app tiles
+      for (int i = 0; i < 4; ++i) {
+        RoundedPath(cr, 4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11, 2.5);
+        Source(cr, Hex(i == 0 ? 0xE8590C : i == 1 ? 0x2E6DB4 : i == 2 ? 0x2F9E44 : 0xF2C14E));
+        cairo_fill(cr);
+      }
+      break;
+    case 7:  // media: a picture
+      RoundedPath(cr, 3, 6, 26, 20, 2);
+      Source(cr, Hex(0xBFD9F2));
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 1.5);
+      Source(cr, Hex(0x2E6DB4));
+      cairo_stroke(cr);
+      Source(cr, Hex(0x6BA35B));
+      cairo_move_to(cr, 4, 25);
+      cairo_line_to(cr, 12, 14);
+      cairo_line_to(cr, 19, 22);
+      cairo_line_to(cr, 23, 18);
+      cairo_line_to(cr, 28, 25);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      Source(cr, Hex(0xF2C14E));
+      cairo_arc(cr, 22, 11, 2.5, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    case 8:  // editor: a property list
+      Sheet(cr, 0x2E6DB4);
+      Source(cr, Hex(0x2E6DB4));
+      for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, 10, 8 + i * 5, 4, 2.5);
+        cairo_rectangle(cr, 15, 8 + i * 5, 7, 2.5);
+      }
+      cairo_fill(cr);
+      break;
+    case 9:  // components: a square, a circle and a triangle
+      Source(cr, Hex(0xE8590C));
+      cairo_rectangle(cr, 3, 4, 12, 12);
+      cairo_fill(cr);
+      Source(cr, Hex(0x2E6DB4));
+      cairo_arc(cr, 23, 10, 6, 0, 2 * kPi);
+      cairo_fill(cr);
+      Source(cr, Hex(0x2F9E44));
+      cairo_move_to(cr, 16, 18);
+      cairo_line_to(cr, 25, 29);
+      cairo_line_to(cr, 7, 29);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case 10:  // work manager: a gear with a lightning bolt
+      Gear(cr, 14, 14, 8, 0x6C7A89);
+      Source(cr, Hex(0xF59F00));
+      cairo_move_to(cr, 24, 14);
+      cairo_line_to(cr, 18, 23);
+      cairo_line_to(cr, 23, 23);
+      cairo_line_to(cr, 20, 31);
+      cairo_line_to(cr, 29, 20);
+      cairo_line_to(cr, 24, 20);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case 11:  // data manager: a database drum
+      Source(cr, Hex(0x2E6DB4));
+      cairo_rectangle(cr, 6, 8, 20, 16);
+      cairo_fill(cr);
+      cairo_save(cr);
+      cairo_translate(cr, 16, 24);
+      cairo_scale(cr, 10, 4);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      cairo_fill(cr);
+      cairo_save(cr);
+      cairo_translate(cr, 16, 8);
+      cairo_scale(cr, 10, 4);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      Source(cr, Hex(0x7FA6D6));
+      cairo_fill(cr);
+      break;
+    case 13:  // template upload: a sheet and an arrow up
+      Sheet(cr, 0x6C7A89);
+      Arrow(cr, 16, 25, 16, 10, 0x2F9E44, 4);
+      break;
+    case 14:  // viewer info: a phone
+      RoundedPath(cr, 9, 2, 14, 28, 3);
+      Source(cr, Hex(0x343A40));
+      cairo_fill(cr);
+      Source(cr, Hex(0x74C0FC));
+      cairo_rectangle(cr, 11, 6, 10, 18);
+      cairo_fill(cr);
+      Source(cr, Hex(0xFFFFFF));
+      cairo_arc(cr, 16, 27, 1.5, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    case 15:  // template market: a shopping bag
+      Source(cr, Hex(0xE8590C));
+      RoundedPath(cr, 5, 11, 22, 18, 2);
+      cairo_fill(cr);
+      cairo_set_line_width(cr, 2.5);
+      Source(cr, Hex(0x9C3A06));
+      cairo_arc(cr, 16, 11, 5, kPi, 2 * kPi);
+      cairo_stroke(cr);
+      break;
+    case 16:  // new app: a tile with a plus
+      RoundedPath(cr, 4, 4, 24, 24, 5);
+      Source(cr, Hex(0x2E6DB4));
+      cairo_fill(cr);
+      Source(cr, Hex(0xFFFFFF));
+      cairo_rectangle(cr, 14, 9, 4, 14);
+      cairo_rectangle(cr, 9, 14, 14, 4);
+      cairo_fill(cr);
+      break;
+    case 17: {  // help: a question mark in a circle
+      Source(cr, Hex(0x2E6DB4));
+      cairo_arc(cr, 16, 16, 13, 0, 2 * kPi);
+      cairo_fill(cr);
+      Source(cr, Hex(0xFFFFFF));
+      cairo_set_line_width(cr, 3.5);
+      cairo_arc(cr, 16, 12, 4.5, kPi, 2.4 * kPi);
+      cairo_line_to(cr, 16, 19);
+      cairo_stroke(cr);
+      cairo_arc(cr, 16, 24, 2, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    }
+    case 18:  // settings: a gear
+      Gear(cr, 16, 16, 9, 0x495057);
+      break;
+    default:
+      break;
+  }
+}
+
+// Strip 310 (32 × 32) or 311 (16 × 16): frames 0 to 18 side by side.
+cairo_surface_t* RibbonStrip(int size) {
+  constexpr int kFrames = 19;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size * kFrames, size);
+  cairo_t* cr = cairo_create(s);
+  for (int i = 0; i < kFrames; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, i * size, 0);
+    cairo_rectangle(cr, 0, 0, size, size);
+    cairo_clip(cr);
+    cairo_scale(cr, size / 32.0, size / 32.0);
+    RibbonIcon(cr, i);
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
+// The program's icon: a phone on a rounded blue tile with a pen.
+cairo_surface_t* AppIcon(int size) {
+  cairo_t* cr;
+  cairo_surface_t* s = IconPicture(size, &cr);
+  RoundedPath(cr, 1, 1, 30, 30, 6);
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, 32);
+  cairo_pattern_add_color_stop_rgb(gradient, 0, 0.24, 0.52, 0.86);
+  cairo_pattern_add_color_stop_rgb(gradient, 1, 0.10, 0.30, 0.62);
+  cairo_set_source(cr, gradient);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gradient);
+  RoundedPath(cr, 10, 5, 12, 22, 2.5);
+  Source(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  Source(cr, Hex(0xF2C14E));
+  cairo_rectangle(cr, 12, 8, 8, 5);
+  cairo_fill(cr);
+  Source(cr, Hex(0x7FA6D6));
+  cairo_rectangle(cr, 12, 15, 8, 2);
+  cairo_rectangle(cr, 12, 19, 5, 2);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
+// The properties pane's small icon (167 plain colours, 168 shaded).
+cairo_surface_t* PropertiesIcon(bool shaded) {
+  cairo_t* cr;
+  cairo_surface_t* s = IconPicture(16, &cr);
+  Sheet(cr, 0x2E6DB4);
+  if (shaded) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 3, 0, 29);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, 0.45, 0.65, 0.9, 0.45);
+    cairo_set_source(cr, gradient);
+    cairo_rectangle(cr, 8, 4, 16, 24);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+  }
+  Source(cr, Hex(0x2E6DB4));
+  for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 10, 8 + i * 5, 12, 2.5);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
+// The pane caption's band: left end (5 × 20), middle (2 × 20, stretched)
+// and right end (45 × 20), a light vertical gradient.
+cairo_surface_t* CaptionBand(int w, bool leftEnd, bool rightEnd) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, 20);
+  cairo_t* cr = cairo_create(s);
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, 20);
+  cairo_pattern_add_color_stop_rgb(gradient, 0, 0.99, 0.99, 1.0);
+  cairo_pattern_add_color_stop_rgb(gradient, 1, 0.84, 0.89, 0.96);
+  cairo_set_source(cr, gradient);
+  cairo_paint(cr);
+  cairo_pattern_destroy(gradient);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  Source(cr, Hex(0xA9BED9));
+  cairo_rectangle(cr, 0, 0, w, 1);
+  if (leftEnd) cairo_rectangle(cr, 0, 0, 1, 20);
+  if (rightEnd) cairo_rectangle(cr, w - 1, 0, 1, 20);
+  cairo_fill(cr);
+  if (rightEnd) {
+    // Three grip dots.
+    Source(cr, Hex(0x8AA2C2));
+    for (int i = 0; i < 3; ++i) cairo_rectangle(cr, 18 + i * 5, 9, 2, 2);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
+// The caption's icon: a small blue diamond.
+cairo_surface_t* CaptionIcon() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  cairo_t* cr = cairo_create(s);
+  Source(cr, Hex(0x2E6DB4));
+  cairo_move_to(cr, 4, 0);
+  cairo_line_to(cr, 8, 4);
+  cairo_line_to(cr, 4, 8);
+  cairo_line_to(cr, 0, 4);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
+// Strip 314: the history dialog's eight 20 × 20 icons on white, the
+// transparent colour of that strip; drawn without antialiasing so that no
+// pixel mixes with the key.
+cairo_surface_t* HistoryStrip() {
+  cairo_t* cr;
+  cairo_surface_t* s = WhitePicture(160, 20, &cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const unsigned colors[8] = {0x2E6DB4, 0x2F9E44, 0xE8590C, 0xD6336C, 0x7048E8, 0xF59F00, 0x1098AD, 0x495057};
+  for (int i = 0; i < 8; ++i) {
+    double x = i * 20;
+    Source(cr, Hex(colors[i]));
+    switch (i % 4) {
+      case 0: cairo_rectangle(cr, x + 3, 3, 14, 14); break;
+      case 1: cairo_arc(cr, x + 10, 10, 7, 0, 2 * kPi); break;
+      case 2:
+        cairo_move_to(cr, x + 10, 2);
+        cairo_line_to(cr, x + 18, 17);
+        cairo_line_to(cr, x + 2, 17);
+        cairo_close_path(cr);
+        break;
+      default:
+        cairo_move_to(cr, x + 10, 2);
+        cairo_line_to(cr, x + 18, 10);
+        cairo_line_to(cr, x + 10, 18);
+        cairo_line_to(cr, x + 2, 10);
+        cairo_close_path(cr);
+        break;
+    }
+    cairo_fill(cr);
+    if (i >= 4) {
+      Source(cr, Hex(0xFFFF00));
+      cairo_rectangle(cr, x + 8, 8, 4, 4);
+      cairo_fill(cr);
+    }
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +600,16 @@ int main(int argc, char** argv) {
       {SampleRow(624, 181), out + "/bitmap/BITMAP_370_sample_row.png"},
       {Board(32), out + "/png/PNG_391_board.png"},
       {Padlock(32), out + "/png/PNG_392_padlock.png"},
+      {AppIcon(48), out + "/icon/ICON_128_app.png"},
+      {PropertiesIcon(false), out + "/icon/ICON_167_properties.png"},
+      {PropertiesIcon(true), out + "/icon/ICON_168_properties_hicolor.png"},
+      {RibbonStrip(32), out + "/bitmap/BITMAP_310_ribbon_large.png"},
+      {RibbonStrip(16), out + "/bitmap/BITMAP_311_ribbon_small.png"},
+      {HistoryStrip(), out + "/bitmap/BITMAP_314_history_icons.png"},
+      {CaptionBand(2, false, false), out + "/bitmap/BITMAP_346_caption_middle.png"},
+      {CaptionBand(5, true, false), out + "/bitmap/BITMAP_347_caption_left.png"},
+      {CaptionBand(45, false, true), out + "/bitmap/BITMAP_348_caption_right.png"},
+      {CaptionIcon(), out + "/png/PNG_386_caption.png"},
   };
   bool ok = true;
   for (Item& item : items) {

@@ -1,0 +1,59 @@
+#include "shell/gui/MainFrameRibbon.h"
+
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+
+#include "shell/gui/WxArtwork.h"
+
+using namespace pellora::shell;
+
+MainFrameRibbon::MainFrameRibbon(wxWindow* parent)
+    : wxRibbonBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                  wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_ALWAYS_SHOW_TABS) {}
+
+bool MainFrameRibbon::AddCategory(const std::wstring& name, int smallImagesBitmap, int largeImagesBitmap) {
+  m_small = ResourceWxImage("BITMAP", smallImagesBitmap);
+  m_large = ResourceWxImage("BITMAP", largeImagesBitmap);
+  m_page = new wxRibbonPage(this, wxID_ANY, wxString(name));
+  m_labels.push_back(wxString(name));
+  return true;
+}
+
+bool MainFrameRibbon::AddPanel(const std::wstring& name) {
+  if (!m_page) return false;
+  auto* panel = new wxRibbonPanel(m_page, wxID_ANY, wxString(name), wxNullBitmap, wxDefaultPosition, wxDefaultSize,
+                                  wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+  m_buttons = new wxRibbonButtonBar(panel);
+  m_labels.push_back(wxString(name));
+  return true;
+}
+
+bool MainFrameRibbon::AddButton(UINT id, const std::wstring& text, int imageIndex, bool toggle) {
+  if (!m_buttons) return false;
+  wxBitmap large = StripFrameBitmap(m_large, imageIndex, 32);
+  wxBitmap small = StripFrameBitmap(m_small, imageIndex, 16);
+  if (!large.IsOk()) large = wxBitmap(32, 32);
+  m_buttons->AddButton(static_cast<int>(id), wxString(text), large, small, wxNullBitmap, wxNullBitmap,
+                       toggle ? wxRIBBON_BUTTON_TOGGLE : wxRIBBON_BUTTON_NORMAL);
+  m_labels.push_back(wxString(text));
+  m_buttonBars.emplace_back(id, m_buttons);
+  return true;
+}
+
+void MainFrameRibbon::ApplyLook(LookScheme scheme) {
+  const LookColors colors = LookColorsOf(scheme);
+  auto wx = [](pellora::gfx::Color c) { return wxColour(c.R(), c.G(), c.B()); };
+  if (wxRibbonArtProvider* art = GetArtProvider())
+    art->SetColourScheme(wx(colors.ribbonPrimary), wx(colors.ribbonSecondary), wx(colors.ribbonTertiary));
+  Refresh();
+}
+
+std::vector<wxString> MainFrameRibbon::Labels() const { return m_labels; }
+
+wxRibbonButtonBar* MainFrameRibbon::ButtonBarOf(UINT id) const {
+  for (const auto& [button, bar] : m_buttonBars)
+    if (button == id) return bar;
+  return nullptr;
+}

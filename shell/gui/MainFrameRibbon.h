@@ -1,0 +1,36 @@
+// The ribbon of the main window as the ribbon builder fills it: one page,
+// a panel with a button bar per panel, bitmaps cut from strips 310 and 311.
+#pragma once
+
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/ribbon/bar.h>
+
+#include "shell/core/AppLook.h"
+#include "shell/core/RibbonBuilder.h"
+
+class wxRibbonButtonBar;
+class wxRibbonPage;
+
+class MainFrameRibbon : public wxRibbonBar, public pellora::shell::RibbonTarget {
+ public:
+  explicit MainFrameRibbon(wxWindow* parent);
+
+  bool AddCategory(const std::wstring& name, int smallImagesBitmap, int largeImagesBitmap) override;
+  bool AddPanel(const std::wstring& name) override;
+  bool AddButton(UINT id, const std::wstring& text, int imageIndex, bool toggle) override;
+
+  void ApplyLook(pellora::shell::LookScheme scheme);
+
+  // The labels of the page, panels and buttons in order (tests).
+  std::vector<wxString> Labels() const;
+  wxRibbonButtonBar* ButtonBarOf(UINT id) const;
+
+ private:
+  wxRibbonPage* m_page = nullptr;
+  wxRibbonButtonBar* m_buttons = nullptr;
+  wxImage m_small, m_large;
+  std::vector<wxString> m_labels;
+  std::vector<std::pair<UINT, wxRibbonButtonBar*>> m_buttonBars;
+};

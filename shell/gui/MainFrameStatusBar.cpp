@@ -1,0 +1,98 @@
+#include "shell/gui/MainFrameStatusBar.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/slider.h>
+
+namespace {
+constexpr int kZoomStep = 10;
+constexpr int kButtonWidth = 28;
+}  // namespace
+
+MainFrameStatusBar::MainFrameStatusBar(wxWindow* parent, std::function<void()> onZoom)
+    : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_onZoom(std::move(onZoom)) {
+  SetMinHeight(29);
+  ApplyFields();
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    PlaceControls();
+    event.Skip();
+  });
+}
+
+void MainFrameStatusBar::ApplyFields() {
+  SetFieldsCount(kFieldCount, m_widths);
+  PlaceControls();
+}
+
+void MainFrameStatusBar::PlaceControls() {
+  auto place = [this](wxWindow* control, int field) {
+    if (!control) return;
+    wxRect r;
+    if (!GetFieldRect(field, r)) return;
+    const wxSize size = control->GetSize();
+    const int height = std::min(size.GetHeight(), r.height);
+    control->SetSize(r.x + std::max(0, (r.width - size.GetWidth()) / 2), r.y + (r.height - height) / 2, size.GetWidth(),
+                     height);
+  };
+  place(m_gauge, kProgress);
+  place(m_minus, kMinus);
+  place(m_slider, kSlider);
+  place(m_plus, kPlus);
+}
+
+bool MainFrameStatusBar::AddMessagePane(UINT, const std::wstring& text) {
+  SetStatusText(wxString(text), kMessage);
+  return true;
+}
+
+bool MainFrameStatusBar::AddProgressBar(UINT id, int width, int height, int lower, int upper, bool infinite) {
+  m_gauge = new wxGauge(this, static_cast<int>(id), upper - lower, wxDefaultPosition, wxSize(width, height));
+  // Runs without an end; nothing moves it later.
+  if (infinite) m_gauge->Pulse();
+  m_widths[kProgress] = width + 6;
+  ApplyFields();
+  return true;
+}
+
+bool MainFrameStatusBar::AddZoomLabel(UINT, const std::wstring& text, const std::wstring& widthText) {
+  m_widths[kZoom] = GetTextExtent(wxString(widthText)).GetWidth() + 12;
+  ApplyFields();
+  SetStatusText(wxString(text), kZoom);
+  return true;
+}
+
+bool MainFrameStatusBar::AddZoomSlider(UINT id, int width, int lower, int upper, int position) {
+  m_minus = new wxButton(this, wxID_ANY, wxString::FromUTF8("\xE2\x88\x92"), wxDefaultPosition, wxSize(kButtonWidth, -1),
+                         wxBU_EXACTFIT);
+  m_slider = new wxSlider(this, static_cast<int>(id), position, lower, upper, wxDefaultPosition, wxSize(width, -1));
+  m_plus = new wxButton(this, wxID_ANY, "+", wxDefaultPosition, wxSize(kButtonWidth, -1), wxBU_EXACTFIT);
+  m_minus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepZoom(-kZoomStep); });
+  m_plus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepZoom(kZoomStep); });
+  m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
+    if (m_onZoom) m_onZoom();
+  });
+  // Room for the fields' borders around each control.
+  m_widths[kMinus] = kButtonWidth + 6;
+  m_widths[kSlider] = width + 6;
+  m_widths[kPlus] = kButtonWidth + 6;
+  ApplyFields();
+  return true;
+}
+
+void MainFrameStatusBar::StepZoom(int step) {
+  if (!m_slider) return;
+  m_slider->SetValue(std::clamp(m_slider->GetValue() + step, m_slider->GetMin(), m_slider->GetMax()));
+  if (m_onZoom) m_onZoom();
+}
+
+void MainFrameStatusBar::SetZoomLabel(const std::wstring& text) { SetStatusText(wxString(text), kZoom); }
+
+int MainFrameStatusBar::GetSliderPos() const { return m_slider ? m_slider->GetValue() : 100; }
+
+void MainFrameStatusBar::SetSliderPos(int position) {
+  if (!m_slider) return;
+  m_slider->SetValue(position);
+  m_slider->Refresh();
+}

@@ -1,0 +1,334 @@
+#include "shell/gui/MainFrameWx.h"
+
+#include <wx/accel.h>
+#include <wx/aui/auibook.h>
+#include <wx/ribbon/buttonbar.h>
+
+#include "appbase/DocTemplate.h"
+#include "appbase/Document.h"
+#include "appbase/LangString.h"
+#include "shell/core/MainFrameSettings.h"
+#include "shell/gui/CaptionDockArt.h"
+#include "shell/gui/MainFrameRibbon.h"
+#include "shell/gui/MainFrameStatusBar.h"
+#include "shell/gui/WxArtwork.h"
+
+using namespace pellora::shell;
+
+namespace {
+
+PelloraMainFrame* g_mainFrame = nullptr;
+
+const char* PaneName(int index) {
+  static const char* const names[] = {"apps", "media", "properties", "palette"};
+  return index >= 0 && index < PANE_COUNT ? names[index] : "";
+}
+
+int WxKeyOf(int key) {
+  switch (key) {
+    case VK_BACK: return WXK_BACK;
+    case VK_INSERT: return WXK_INSERT;
+    case VK_DELETE: return WXK_DELETE;
+    case VK_F6: return WXK_F6;
+    default: return key;
+  }
+}
+
+}  // namespace
+
+CChildFrame::CChildFrame(wxWindow* parent, CDocument* document, CView* view)
+    : wxPanel(parent, wxID_ANY), m_document(document), m_view(view) {}
+
+PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {}
+
+PelloraMainFrame::~PelloraMainFrame() {
+  if (m_created) SavePlacement();
+  if (g_mainFrame == this) g_mainFrame = nullptr;
+  m_aui.UnInit();
+}
+
+PelloraMainFrame* PelloraMainFrame::Instance() { return g_mainFrame; }
+
+bool PelloraMainFrame::CreateFrame() {
+  m_core->PreCreateWindow();
+  if (!wxFrame::Create(nullptr, wxID_ANY, wxString(LoadLangString(7068)), wxDefaultPosition, wxSize(1280, 860)))
+    return false;
+  g_mainFrame = this;
+  m_aui.SetManagedWindow(this);
+  m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_LIVE_RESIZE);
+  m_dockArt = new CaptionDockArt();
+  m_aui.SetArtProvider(m_dockArt);
+
+  Bind(wxEVT_MENU, &PelloraMainFrame::OnMenu, this);
+  Bind(wxEVT_UPDATE_UI, &PelloraMainFrame::OnUpdateUi, this);
+  m_aui.Bind(wxEVT_AUI_PANE_CLOSE, &PelloraMainFrame::OnPaneClose, this);
+
+  if (m_core->OnCreate(this) != 0) return false;
+  SetUpAccelerators();
+  m_created = true;
+  return true;
+}
+
+wxWindow* PelloraMainFrame::GetPane(int index) const {
+  return index >= 0 && index < PANE_COUNT ? m_panes[index] : nullptr;
+}
+
+int PelloraMainFrame::PaneIndexOf(wxWindow* window) const {
+  for (int i = 0; i < PANE_COUNT; ++i)
+    if (m_panes[i] && m_panes[i] == window) return i;
+  return -1;
+}
+
+void PelloraMainFrame::RaiseToForeground() {
+  // GTK's raise also shows a window: the frame stays hidden until the
+  // application shows it.
+  if (IsShown()) Raise();
+}
+
+void PelloraMainFrame::SetFrameIcon(int iconId) {
+  wxImage image = ResourceWxImage("ICON", iconId);
+  if (!image.IsOk()) return;
+  wxIcon icon;
+  icon.CopyFromBitmap(wxBitmap(image));
+  SetIcon(icon);
+}
+
+bool PelloraMainFrame::CreateScreenArea() {
+  m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+  m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("screens").CenterPane().PaneBorder(false));
+  // A screen closes as its document does: the template takes it away.
+  m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [this](wxAuiNotebookEvent& event) {
+    auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(static_cast<size_t>(event.GetSelection())));
+    if (page && page->GetDocument() && page->GetDocument()->GetDocTemplate()) {
+      event.Veto();
+      CDocument* document = page->GetDocument();
+      if (document->SaveModified()) document->GetDocTemplate()->CloseDocument(document);
+    }
+  });
+  return true;
+}
+
+RibbonTarget* PelloraMainFrame::CreateRibbon() {
+  m_ribbon = new MainFrameRibbon(this);
+  m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) {
+    wxCommandEvent command(wxEVT_MENU, event.GetId());
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+  });
+  return m_ribbon;
+}
+
+bool PelloraMainFrame::CreateHistoryDialog() {
+  // The history dialog comes with the screen document; the frame keeps its
+  // slot (CMainFrame::m_pHistoryDlg) empty until then.
+  return true;
+}
+
+StatusBarTarget* PelloraMainFrame::CreateRibbonStatusBar() {
+  m_statusBar = new MainFrameStatusBar(this, [this] {
+    wxCommandEvent command(wxEVT_MENU, static_cast<int>(ID_ZOOM_SLIDER));
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+  });
+  SetStatusBar(m_statusBar);
+  return m_statusBar;
+}
+
+bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
+  if (spec.index < 0 || spec.index >= PANE_COUNT) return false;
+  auto* panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
+  panel->SetBackgroundColour(*wxWHITE);
+  m_panes[spec.index] = panel;
+  m_paneSpecs[spec.index] = spec;
+  // wxAUI cannot put panes together as tabs: a pane that would be a tab of
+  // another is stacked under it.
+  wxAuiPaneInfo info;
+  info.Name(PaneName(spec.index))
+      .Caption(wxString(LoadLangString(spec.captionId)))
+      .BestSize(spec.width, spec.height)
+      .MinSize(120, 100)
+      .FloatingSize(spec.width, spec.height + 60)
+      .Layer(1)
+      .Row(0)
+      .Position(spec.tabbedUnder < 0 ? 0 : 1)
+      .CloseButton(true)
+      .MaximizeButton(false)
+      .PinButton(false);
+  if (spec.left)
+    info.Left();
+  else
+    info.Right();
+  return m_aui.AddPane(panel, info);
+}
+
+void PelloraMainFrame::SetPaneIcon(int index, int iconId) {
+  wxWindow* pane = GetPane(index);
+  wxImage image = ResourceWxImage("ICON", iconId);
+  if (pane && image.IsOk()) m_aui.GetPane(pane).Icon(wxBitmap(image));
+}
+
+void PelloraMainFrame::DockPanes() {
+  if (m_ribbon) {
+    m_ribbon->Realize();
+    m_aui.AddPane(m_ribbon, wxAuiPaneInfo()
+                                .Name("ribbon")
+                                .Top()
+                                .Layer(10)
+                                .CaptionVisible(false)
+                                .PaneBorder(false)
+                                .Floatable(false)
+                                .Movable(false)
+                                .Dockable(false)
+                                .CloseButton(false)
+                                .Resizable(false)
+                                .MinSize(-1, m_ribbon->GetBestSize().GetHeight()));
+  }
+  // Before anything can run the queued toggle of all panes.
+  RestorePlacement();
+  m_aui.Update();
+}
+
+void PelloraMainFrame::SetTitle(const std::wstring& title) { wxFrame::SetTitle(wxString(title)); }
+
+void PelloraMainFrame::ShowPane(int index, bool show, bool activate) {
+  wxWindow* pane = GetPane(index);
+  if (!pane) return;
+  m_aui.GetPane(pane).Show(show);
+  m_aui.Update();
+  if (show && activate) pane->SetFocus();
+}
+
+void PelloraMainFrame::PostTogglePane(int index) {
+  CallAfter([this, index] { m_core->OnTogglePane(index); });
+}
+
+void PelloraMainFrame::ApplyLook(LookScheme scheme) {
+  const LookColors colors = LookColorsOf(scheme);
+  if (m_dockArt) m_dockArt->ApplyLook(colors);
+  if (m_ribbon) m_ribbon->ApplyLook(scheme);
+  if (m_aui.GetManagedWindow()) m_aui.Update();
+  Refresh();
+}
+
+FrameCanvas* PelloraMainFrame::GetActiveCanvas() {
+  CChildFrame* page = GetActivePage();
+  return page ? page->m_pCanvas : nullptr;
+}
+
+CChildFrame* PelloraMainFrame::AddScreenPage(CDocument& document, CView* view) {
+  if (!m_notebook) return nullptr;
+  auto* page = new CChildFrame(m_notebook, &document, view);
+  m_notebook->AddPage(page, wxString(document.GetTitle()), true);
+  return page;
+}
+
+void PelloraMainFrame::RemoveScreenPage(CDocument& document) {
+  if (!m_notebook) return;
+  for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (page && page->GetDocument() == &document) {
+      m_notebook->DeletePage(i);
+      return;
+    }
+  }
+}
+
+CChildFrame* PelloraMainFrame::GetActivePage() const {
+  if (!m_notebook) return nullptr;
+  const int selection = m_notebook->GetSelection();
+  return selection < 0 ? nullptr : dynamic_cast<CChildFrame*>(m_notebook->GetPage(static_cast<size_t>(selection)));
+}
+
+void PelloraMainFrame::OnMenu(wxCommandEvent& event) {
+  const UINT id = static_cast<UINT>(event.GetId());
+  if (id == ID_NEXT_PANE || id == ID_PREV_PANE) {
+    FocusNextPane(id == ID_NEXT_PANE ? 1 : -1);
+    return;
+  }
+  if (m_core->OnCommand(id)) return;
+  CChildFrame* page = GetActivePage();
+  if (page && page->m_pCommands && page->m_pCommands->OnCommand(id)) return;
+  event.Skip();
+}
+
+void PelloraMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
+  const UINT id = static_cast<UINT>(event.GetId());
+  CommandUi ui = m_core->OnUpdateCommand(id);
+  if (!ui.known) {
+    CChildFrame* page = GetActivePage();
+    if (!page || !page->m_pCommands || !page->m_pCommands->OnUpdateCommand(id, &ui)) {
+      event.Skip();
+      return;
+    }
+  }
+  event.Enable(ui.enabled);
+  if (PaneIndexOfWindowCommand(id) >= 0 || ui.radio || ui.checked) event.Check(ui.checked);
+}
+
+void PelloraMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
+  // The close box hides the pane the way its Window command does.
+  event.Veto();
+  const int index = event.GetPane() ? PaneIndexOf(event.GetPane()->window) : -1;
+  m_core->OnCloseMiniFrame(index);
+}
+
+void PelloraMainFrame::FocusNextPane(int step) {
+  std::vector<wxWindow*> order{m_notebook};
+  for (int index : {PANE_APPS, PANE_MEDIA, PANE_PALETTE, PANE_PROPERTIES})
+    if (m_panes[index] && m_aui.GetPane(m_panes[index]).IsShown()) order.push_back(m_panes[index]);
+  wxWindow* focus = FindFocus();
+  int at = -1;
+  for (size_t i = 0; i < order.size(); ++i)
+    for (wxWindow* w = focus; w; w = w->GetParent())
+      if (w == order[i]) at = static_cast<int>(i);
+  const int count = static_cast<int>(order.size());
+  const int next = at < 0 ? 0 : ((at + step) % count + count) % count;
+  if (order[next]) order[next]->SetFocus();
+}
+
+void PelloraMainFrame::SetUpAccelerators() {
+  std::vector<wxAcceleratorEntry> entries;
+  for (const Accelerator& a : MainFrameAccelerators()) {
+    int flags = wxACCEL_NORMAL;
+    if (a.modifiers & ACCEL_CTRL) flags |= wxACCEL_CTRL;
+    if (a.modifiers & ACCEL_SHIFT) flags |= wxACCEL_SHIFT;
+    if (a.modifiers & ACCEL_ALT) flags |= wxACCEL_ALT;
+    entries.emplace_back(flags, WxKeyOf(a.key), static_cast<int>(a.command));
+  }
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void PelloraMainFrame::RestorePlacement() {
+  if (auto placement = ParseWindowPlacement(ReadSettingText(kSettingWindowPlacement))) {
+    SetSize(placement->x, placement->y, placement->width, placement->height);
+    if (placement->maximized) Maximize(true);
+  } else {
+    Centre();
+  }
+  const wxString layout(ReadSettingText(kSettingPaneLayout));
+  // A layout of other panes (an older program) is left unused.
+  bool complete = !layout.empty();
+  for (const char* name : {"screens", "ribbon", "apps", "media", "properties", "palette"})
+    complete = complete && layout.Contains(wxString("name=") + name + ";");
+  if (!complete) return;
+  m_aui.LoadPerspective(layout, false);
+  // Every pane starts shown (its flag is 1), under its caption in the
+  // language of this start.
+  for (int index = 0; index < PANE_COUNT; ++index)
+    if (m_panes[index])
+      m_aui.GetPane(m_panes[index]).Caption(wxString(LoadLangString(m_paneSpecs[index].captionId))).Show(true);
+}
+
+void PelloraMainFrame::SavePlacement() {
+  WindowPlacement placement;
+  placement.maximized = IsMaximized();
+  const wxRect rect = GetRect();
+  placement.x = rect.x;
+  placement.y = rect.y;
+  placement.width = rect.width;
+  placement.height = rect.height;
+  WriteSettingText(kSettingWindowPlacement, FormatWindowPlacement(placement));
+  WriteSettingText(kSettingPaneLayout, m_aui.SavePerspective().ToStdWstring());
+}

@@ -1,0 +1,99 @@
+// The designer's main window in wx: ribbon, status bar, four docking panes
+// around a notebook of screens. The behaviour is CMainFrame's; this window
+// carries out what it asks (MainFrameWindow) and forwards its commands.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "shell/core/MainFrame.h"
+
+class CDocument;
+class CView;
+class CVerraneView;
+class CaptionDockArt;
+class MainFrameRibbon;
+class MainFrameStatusBar;
+
+// The page of one open screen in the notebook. Its view, canvas and
+// command slots are filled by the canvas when it is built.
+class CChildFrame : public wxPanel {
+ public:
+  CChildFrame(wxWindow* parent, CDocument* document, CView* view);
+  CDocument* GetDocument() const { return m_document; }
+  CView* GetView() const { return m_view; }
+
+  CVerraneView* m_pVerraneView = nullptr;
+  pellora::shell::FrameCanvas* m_pCanvas = nullptr;
+  pellora::shell::CommandTarget* m_pCommands = nullptr;
+
+ private:
+  CDocument* m_document;
+  CView* m_view;
+};
+
+class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow {
+ public:
+  PelloraMainFrame();
+  ~PelloraMainFrame() override;
+
+  // Makes the window (hidden) and runs the frame's creation; false when a
+  // step failed.
+  bool CreateFrame();
+
+  // The main window while it exists.
+  static PelloraMainFrame* Instance();
+
+  pellora::shell::CMainFrame& Core() { return *m_core; }
+  MainFrameRibbon* GetRibbon() const { return m_ribbon; }
+  MainFrameStatusBar* GetMainStatusBar() const { return m_statusBar; }
+  wxAuiManager& GetAuiManager() { return m_aui; }
+  wxWindow* GetPane(int index) const;
+  wxAuiNotebook* GetScreenArea() const { return m_notebook; }
+
+  // Screens: a page per open document.
+  CChildFrame* AddScreenPage(CDocument& document, CView* view);
+  void RemoveScreenPage(CDocument& document);
+  CChildFrame* GetActivePage() const;
+
+  // MainFrameWindow
+  void RaiseToForeground() override;
+  void SetFrameIcon(int iconId) override;
+  bool CreateScreenArea() override;
+  pellora::shell::RibbonTarget* CreateRibbon() override;
+  bool CreateHistoryDialog() override;
+  pellora::shell::StatusBarTarget* CreateRibbonStatusBar() override;
+  bool CreatePane(const pellora::shell::PaneSpec& pane) override;
+  void SetPaneIcon(int index, int iconId) override;
+  void DockPanes() override;
+  void SetTitle(const std::wstring& title) override;
+  using wxFrame::SetTitle;
+  void ShowPane(int index, bool show, bool activate) override;
+  void PostTogglePane(int index) override;
+  void ApplyLook(pellora::shell::LookScheme scheme) override;
+  pellora::shell::FrameCanvas* GetActiveCanvas() override;
+
+ private:
+  void OnMenu(wxCommandEvent& event);
+  void OnUpdateUi(wxUpdateUIEvent& event);
+  void OnPaneClose(wxAuiManagerEvent& event);
+  void FocusNextPane(int step);
+  void SetUpAccelerators();
+  void RestorePlacement();
+  void SavePlacement();
+  int PaneIndexOf(wxWindow* window) const;
+
+  std::unique_ptr<pellora::shell::CMainFrame> m_core;
+  bool m_created = false;
+  wxAuiManager m_aui;
+  CaptionDockArt* m_dockArt = nullptr;
+  wxAuiNotebook* m_notebook = nullptr;
+  MainFrameRibbon* m_ribbon = nullptr;
+  MainFrameStatusBar* m_statusBar = nullptr;
+  std::array<wxWindow*, pellora::shell::PANE_COUNT> m_panes{};
+  std::array<pellora::shell::PaneSpec, pellora::shell::PANE_COUNT> m_paneSpecs{};
+};
