@@ -1,0 +1,14 @@
+#include "canvas/ActiveCanvas.h"
+
+#include <utility>
+
+namespace {
+std::function<ActiveCanvas*()>& Source() {
+  static std::function<ActiveCanvas*()> source;
+  return source;
+}
+}  // namespace
+
+ActiveCanvas* GetActiveCanvas() { return Source() ? Source()() : nullptr; }
+
+void SetActiveCanvasSource(std::function<ActiveCanvas*()> source) { Source() = std::move(source); }

@@ -1,0 +1,43 @@
+// What the history and the screen document's commands need of the main
+// window's active canvas and of its document. The canvas view implements
+// it; the shell says which canvas is active; tests use a fake.
+#pragma once
+
+#include <functional>
+
+#include "platform/wintypes.h"
+
+class CScreenData;
+
+class ActiveCanvas {
+ public:
+  virtual ~ActiveCanvas() = default;
+
+  // The document's screen: its component list (may be null), its
+  // full-screen flag and background colour.
+  virtual CScreenData* GetScreenData() = 0;
+  // The identity of the document's screen.
+  virtual int GetVersionSeq() const = 0;
+  virtual int GetUiSeq() const = 0;
+  // The canvas's own copy of the full-screen flag (the document's is in the
+  // screen data); RecalcLayout reads it.
+  virtual void SetFullScreen(BOOL fullScreen) = 0;
+  // Lays the device out again after a change of zoom, device or full screen.
+  virtual void RecalcLayout() = 0;
+  // Repaints the whole canvas, background erased.
+  virtual void Invalidate() = 0;
+  // Posts WM_REFRESH_PROPERTY (0, 0) to the canvas: the property rows are
+  // rebuilt once the current notification has returned.
+  virtual void PostRefreshProperty() = 0;
+  // The property rows of the selection (or of the screen) now.
+  virtual void InitProperty() = 0;
+  virtual void RefreshProperties() = 0;
+  // The document's modified flag (CVerraneDoc::SetModifiedFlag).
+  virtual void SetModifiedFlag(BOOL modified) = 0;
+};
+
+// The active canvas of the main window, or null when the active view is no
+// canvas (or there is no main window).
+ActiveCanvas* GetActiveCanvas();
+// Installs what answers GetActiveCanvas (empty: nothing is active).
+void SetActiveCanvasSource(std::function<ActiveCanvas*()> source);

@@ -1,0 +1,78 @@
+#include "canvas/DragSnapshotStore.h"
+
+#include "canvas/HistoryDlg.h"
+#include "components/UIComponentList.h"
+
+void DragSnapshotStore::ResetSnapshots() {
+  m_arrSnapshots.assign(kInitialSlots, ComponentState());
+  m_nSnapshotCount = 0;
+}
+
+CUIComponent* DragSnapshotStore::GestureComponent(CUIComponent* component) {
+  if (!component || component->selected || !component->hasChildren) return component;
+  for (CUIComponent* cell : component->children) {
+    if (cell && cell->selected) return cell;
+  }
+  return component;
+}
+
+void DragSnapshotStore::TakeSnapshots(const CUIComponentList& list) {
+  m_nSnapshotCount = 0;
+  // A screen of more components than slots grows the store, so every
+  // component of the gesture is recorded.
+  if (m_arrSnapshots.size() < list.components.size()) m_arrSnapshots.resize(list.components.size());
+  for (CUIComponent* top : list.components) {
+    CUIComponent* component = GestureComponent(top);
+    if (!component) continue;
+    ComponentState& slot = m_arrSnapshots[m_nSnapshotCount++];
+    slot = ComponentState();
+    slot.ID = component->ID;
+    if (m_nSnapshotCode == HISTORY_POSITION) {
+      slot.x = component->x;
+      slot.y = component->y;
+    } else if (m_nSnapshotCode == HISTORY_SIZE) {
+      slot.Width = component->width;
+      slot.Height = component->height;
+    }
+  }
+}
+
+int DragSnapshotStore::FindSnapshot(const std::wstring& id) const {
+  for (int i = 0; i < m_nSnapshotCount; ++i) {
+    if (m_arrSnapshots[i].ID == id) return i;
+  }
+  return -1;
+}
+
+void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryDlg* history,
+                                          const HistoryScreen& screen) {
+  if (!history) return;
+  int group = -1;
+  for (CUIComponent* top : list.components) {
+    CUIComponent* component = GestureComponent(top);
+    if (!component) continue;
+    const int slot = FindSnapshot(component->ID);
+    if (slot < 0) continue;
+    const ComponentState& was = m_arrSnapshots[slot];
+    const bool position = m_nSnapshotCode == HISTORY_POSITION;
+    if (!position && m_nSnapshotCode != HISTORY_SIZE) continue;
+    const bool same = position ? (was.x == component->x && was.y == component->y)
+                               : (was.Width == component->width && was.Height == component->height);
+    if (same) continue;
+    HistoryRecord record = MakeModifiedRecord(*component, m_nSnapshotCode);
+    if (position) {
+      record.before.x = was.x;
+      record.before.y = was.y;
+      record.after.x = component->x;
+      record.after.y = component->y;
+    } else {
+      record.before.Width = was.Width;
+      record.before.Height = was.Height;
+      record.after.Width = component->width;
+      record.after.Height = component->height;
+    }
+    if (group == -1) group = ++history->m_nGroupCounter;
+    history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
+                        std::move(record), group);
+  }
+}

@@ -1,0 +1,40 @@
+#include "canvas/HistoryRecorder.h"
+
+#include "canvas/HistoryDlg.h"
+#include "components/UIComponent.h"
+
+HistoryRecord MakeModifiedRecord(const CUIComponent& component, int changeCode) {
+  HistoryRecord record;
+  InitHistoryRecord(component.type, HISTORY_MODIFIED, changeCode, record);
+  record.after.ID = component.ID;
+  return record;
+}
+
+HistoryRecord MakeCreatedRecord(const CUIComponent& component) {
+  HistoryRecord record;
+  InitHistoryRecord(component.type, HISTORY_CREATED, HISTORY_COMPONENT_CREATED, record);
+  record.after.ID = component.ID;
+  record.after.x = component.x;
+  record.after.y = component.y;
+  record.after.Width = component.width;
+  record.after.Height = component.height;
+  return record;
+}
+
+bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIComponent& component,
+                          int changeCode, int group, bool changed,
+                          const std::function<void(ComponentState& state, bool after)>& fill,
+                          const std::function<void()>& apply) {
+  if (!changed) return false;
+  if (history) {
+    HistoryRecord record = MakeModifiedRecord(component, changeCode);
+    if (fill) {
+      fill(record.before, false);
+      fill(record.after, true);
+    }
+    history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
+                        std::move(record), group);
+  }
+  if (apply) apply();
+  return true;
+}
