@@ -81,6 +81,7 @@ class CanvasViewTest : public ::testing::Test {
   void SetUp() override {
     g_nDeviceSkin = 0;
     SetCanvasFrame(&frame);
+    m_previousManager = g_pDBManager;
     g_pDBManager = &manager;
     manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
     manager.m_resolutions.push_back(DBResolutionInfo{2001, 640, 1136, 40, "iPhone"});
@@ -91,7 +92,7 @@ class CanvasViewTest : public ::testing::Test {
   }
   void TearDown() override {
     docs.reset();
-    g_pDBManager = nullptr;
+    g_pDBManager = m_previousManager;
     SetCanvasFrame(nullptr);
     g_GridSettings = GridSettings{};
   }
@@ -132,6 +133,7 @@ class CanvasViewTest : public ::testing::Test {
   std::unique_ptr<CDocTemplate> docs;
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
+  CDBManager* m_previousManager = nullptr;
 };
 
 TEST_F(CanvasViewTest, LayoutFromTheDeviceRecord) {
