@@ -1,8 +1,5 @@
 #include "shell/core/VerraneApp.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <new>
 
 #include "appbase/AppGlobals.h"
@@ -35,12 +32,6 @@ constexpr UINT kExplorerMenu = 174;
 constexpr UINT kComponentMenu = 332;
 constexpr UINT kUpdateMessage = 8116;
 
-std::string RunningExecutablePath() {
-  char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-}
-
 }  // namespace
 
 CVerraneApp::CVerraneApp() : m_nLanguageIndex(g_nLanguageIndex) { m_nLanguageIndex = kLanguageEnglish; }
@@ -50,7 +41,7 @@ CVerraneApp::~CVerraneApp() = default;
 BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
   if (m_strProgramFolder.empty()) m_strProgramFolder = pellora::GetProgramFolders().program;
   if (m_strLogFolder.empty()) m_strLogFolder = pellora::GetProgramFolders().log;
-  if (m_strExecutablePath.empty()) m_strExecutablePath = RunningExecutablePath();
+  if (m_strExecutablePath.empty()) m_strExecutablePath = pellora::process::ExecutablePath();
 
   m_bEndedOnPurpose = FALSE;
   if (CheckSingleInstance()) {

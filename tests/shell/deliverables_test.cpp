@@ -46,9 +46,9 @@ TEST(Deliverables, KoreanChosenShowsThePackTexts) {
   EXPECT_EQ(LoadLangString(3000), L"홈(&H)");
   EXPECT_EQ(LoadLangString(2000), L"   프로젝트 탐색기");
   EXPECT_EQ(LoadLangString(128), L"Pellora™ Studio");
-  // Ids the pack does not carry (yet) are blank, not English.
+  // Ids the pack does not carry are blank, not English.
   EXPECT_EQ(LoadLangString(7079), L"");
-  EXPECT_EQ(LoadLangString(8001), L"");
+  EXPECT_EQ(LoadLangString(7200), L"");
   g_nLanguageIndex = kLanguageEnglish;
   EXPECT_EQ(LoadLangString(3000), L"Home(&H)");
   pellora::SetLanguagePackFolder("");
