@@ -9,6 +9,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "shell/core/ProgramLog.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
 
 namespace {
@@ -26,6 +27,7 @@ gboolean OnTerminateSignal(gpointer) {
 
 bool PelloraApp::OnInit() {
   pellora::ui::SetUserInterface(&m_ui);
+  InstallLeftControlFilter();
   g_unix_signal_add(SIGTERM, OnTerminateSignal, nullptr);
 
   theApp.SetHost(this);
@@ -37,6 +39,7 @@ bool PelloraApp::OnInit() {
     theApp.ExitInstance();
     theApp.SetHost(nullptr);
     pellora::ui::SetUserInterface(nullptr);
+    RemoveLeftControlFilter();
     return false;
   }
   return true;
@@ -46,6 +49,7 @@ int PelloraApp::OnExit() {
   theApp.ExitInstance();
   theApp.SetHost(nullptr);
   pellora::ui::SetUserInterface(nullptr);
+  RemoveLeftControlFilter();
   return wxApp::OnExit();
 }
 

@@ -5,6 +5,7 @@
 
 #include "panes/gui/PropertiesWnd.h"
 #include "server/gui/JobDialog.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 
@@ -43,6 +44,8 @@ void WxUserInterface::FlushMouseMessages() {
 int WxUserInterface::RunModalJob(ModalJob& job) {
   return RunJobDialog(job, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
 }
+
+bool WxUserInterface::IsLeftControlDown() { return IsLeftControlKeyDown(); }
 
 void WxUserInterface::TrackPopupMenu(const Menu& menu, int screenX, int screenY) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();

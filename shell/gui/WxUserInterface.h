@@ -7,6 +7,8 @@ class WxUserInterface : public pellora::ui::UserInterface {
  public:
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void FlushMouseMessages() override;
+  // Followed by the application's filter of raw key events.
+  bool IsLeftControlDown() override;
   // A server job runs behind the progress dialog.
   int RunModalJob(pellora::ui::ModalJob& job) override;
   // The designer's own menu window, owned by the main window.
