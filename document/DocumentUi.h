@@ -31,11 +31,6 @@ class DocumentUi {
 
   // The document's title changed: its window shows the new one.
   virtual void OnTitleChanged(CDocument& document) {}
-  // The property grid is emptied and the object combo cleared (the
-  // document closes or a template replaces its components).
-  virtual void ClearProperties() {}
-  // The object combo is refilled from the document's components.
-  virtual void RefreshComponentList(CDocument& document) {}
 };
 
 // The installed one, or a default that does nothing. Not owned.

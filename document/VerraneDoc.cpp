@@ -1,5 +1,6 @@
 #include "document/VerraneDoc.h"
 
+#include <memory>
 #include <new>
 
 #include "appbase/AppGlobals.h"
@@ -13,12 +14,7 @@
 
 CVerraneDoc::CVerraneDoc() = default;
 
-CVerraneDoc::~CVerraneDoc() {
-  delete m_pComponentList;
-  m_pComponentList = nullptr;
-  // The grid and the combo must not keep rows of components now gone.
-  GetDocumentUi().ClearProperties();
-}
+CVerraneDoc::~CVerraneDoc() = default;
 
 BOOL CVerraneDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;

@@ -24,8 +24,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   };
 
   CVerraneDoc();
-  // Frees the component list (through the screen data), empties the
-  // property grid and the object combo.
+  // The screen data frees the component list and the local variables.
   ~CVerraneDoc() override;
 
   // The framework's: stores the flag, then renews the title.
@@ -56,6 +55,9 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // takes the snapshot. FALSE when the service refused the load: the user
   // has been told, and the document can never be saved.
   BOOL LoadXml();
+  // What LoadXml does with the fetched text: its works into the works
+  // table, its components and HEAD into the document, the snapshot.
+  void ReadScreenText(std::wstring xml);
   // The load was refused; saving is impossible and closing asks nothing.
   BOOL IsLoadRefused() const { return m_bLoadRefused; }
   // Saves at once, without asking; FALSE (8044 shown) on failure.

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "appbase/LangString.h"
-#include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -32,6 +31,18 @@ std::wstring_view UITemplatePart(std::wstring_view text) {
   return text.substr(from, end - from);
 }
 
+// The end of both saves: the modified mark cleared, or the failure logged
+// under the caller's name and told.
+BOOL EndSave(CVerraneDoc& doc, bool saved, const char* caller) {
+  if (!saved) {
+    SetLog(g_hLog, 1, "[%s:%d] [ERROR] 데이타 저장 실패\n", caller, __LINE__);
+    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
+    return FALSE;
+  }
+  doc.SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL CVerraneDoc::LoadXml() {
@@ -44,14 +55,19 @@ BOOL CVerraneDoc::LoadXml() {
     return FALSE;
   }
   m_bLoadRefused = FALSE;
+  ReadScreenText(std::move(xml));
+  return TRUE;
+}
+
+void CVerraneDoc::ReadScreenText(std::wstring xml) {
   CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
-  PLOG(2, "[%s:%d] [INFO] XML===>\n%s\n", pellora::codepage::WideToUtf8(xml).c_str());
+  // Logged as the load's own line: this is its second half.
+  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
+         pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
   parser.LoadXml(xml, this);
-  GetDocumentUi().RefreshComponentList(*this);
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
-  return TRUE;
 }
 
 bool CVerraneDoc::HasUITemplateChanged() {
@@ -87,15 +103,7 @@ BOOL CVerraneDoc::SaveModified() {
   }
   const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
                                                 pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
-  if (answer == pellora::ui::IDYES) {
-    if (!SaveScreen()) {
-      PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
-      pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
-      return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
-  }
+  if (answer == pellora::ui::IDYES) return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
   if (answer == pellora::ui::IDNO) {
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -105,11 +113,5 @@ BOOL CVerraneDoc::SaveModified() {
 }
 
 BOOL CVerraneDoc::SaveNotMessageBoxModified() {
-  if (!SaveScreen()) {
-    PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
-    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
-    return FALSE;
-  }
-  SetModifiedFlag(FALSE);
-  return TRUE;
+  return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveNotMessageBoxModified");
 }
