@@ -3,7 +3,6 @@
 // canvas's own rectangle, the tab's title, two screens at their own zoom,
 // and a picture of the canvas in the build folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <gdk/gdk.h>
@@ -20,10 +19,10 @@
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
-#include "server/MD5Hash.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/shell/app_support.h"
+#include "tests/support/StandInService.h"
 #include "tests/support/TempSettings.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -97,11 +96,7 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
 
     db = g_pDBManager;
     ASSERT_NE(db, nullptr);
-    db->Close();
-    db->m_loginInfo.serverIp = "127.0.0.1";
-    db->m_loginInfo.serverPort = standIn->apiPort;
-    db->SetPausesEnabled(false);
-    db->SetDataFolder(data.path());
+    standin::UseStandIn(*db, standIn->apiPort, data.path());
 
     frame = new PelloraMainFrame();
     ASSERT_TRUE(frame->CreateFrame());
@@ -111,13 +106,7 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
     for (int i = 0; i < 100 && !frame->IsShownOnScreen(); ++i) Pump(20);
     Pump(300);
 
-    // Sign in to the stand-in with an account of this run.
-    const std::string id = "c" + std::to_string(getpid());
-    ASSERT_EQ(db->SetUserCreate("pw", "Tester", "Company", "010", id), 1) << db->m_nLastError;
-    CMD5Hash md5;
-    md5.SetText(L"pw");
-    db->SetLoginInfo(std::wstring(id.begin(), id.end()), md5.GetHexDigest());
-    ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+    ASSERT_TRUE(standin::SignUpAndIn(*db, "c")) << db->m_nLastError;
     ASSERT_EQ(db->GetResolutionList(), 1);
     ASSERT_EQ(db->SetProjectCreate("Shop", "d", kResolution), 1) << db->m_nLastError;
     app = db->m_projects.back().projectSeq;
