@@ -19,6 +19,7 @@
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/shell/app_support.h"
@@ -245,6 +246,69 @@ TEST_F(ScreenCanvasGuiTest, AStoredScreenIsDrawnInItsPageAndEachScreenAtItsOwnZo
     EXPECT_EQ(full.At(r.left + 40 + 3, r.top + 120 + 3), 0xFF0000u);
   }
   EXPECT_EQ(frame->Core().GetStatusBar().GetSliderPos(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A raw key event as GTK hands it over (the virtual display gives the frame
+// no keyboard).
+void RawKey(wxWindow* window, wxEventType type, unsigned keysym) {
+  wxKeyEvent key(type);
+  key.m_keyCode = WXK_CONTROL;
+  key.m_rawCode = keysym;
+  key.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(key);
+}
+
+void Wheel(wxWindow* window, int rotation, bool control) {
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = rotation;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 3;
+  wheel.m_controlDown = control;
+  wheel.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(wheel);
+  Pump(200);
+}
+
+TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
+  InstallLeftControlFilter();
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  wxAuiNotebook* notebook = frame->GetScreenArea();
+
+  // The right Ctrl alone neither zooms nor scrolls.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE4);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+  const wxPoint start = window->GetViewStart();
+  Wheel(window, -120, true);
+  EXPECT_EQ(doc->m_nZoom, 100);
+  EXPECT_EQ(window->GetViewStart(), start);
+  RawKey(window, wxEVT_KEY_UP, 0xFFE4);
+
+  // The left Ctrl: a step away from the user zooms in by 10.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);
+  EXPECT_TRUE(ui.IsLeftControlDown());
+  Wheel(window, 120, true);
+  EXPECT_EQ(doc->m_nZoom, 110);
+  EXPECT_EQ(frame->Core().GetStatusBar().GetSliderPos(), 110);
+  EXPECT_EQ(notebook->GetPageText(static_cast<size_t>(notebook->GetSelection())), " Main - 110% ");
+  Wheel(window, -120, true);
+  EXPECT_EQ(doc->m_nZoom, 100);
+  RawKey(window, wxEVT_KEY_UP, 0xFFE3);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+
+  // Held when the window lost the keyboard: forgotten.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);
+  wxFocusEvent lost(wxEVT_KILL_FOCUS);
+  lost.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+  RemoveLeftControlFilter();
 }
 
 }  // namespace
