@@ -20,7 +20,7 @@ class Pictures : public ComponentImageSource {
     s.Clear(pellora::gfx::Color(0xFF3080C0));
     m_png = s.EncodePng();
   }
-  bool HasImageList() const override { return true; }
+  bool HasImageList(int) const override { return true; }
   std::optional<std::span<const unsigned char>> FindImageData(int seq) const override {
     if (seq != 1) return std::nullopt;
     return std::span<const unsigned char>(m_png);
@@ -47,7 +47,7 @@ void BM_DrawScreenOf200Components(benchmark::State& state) {
     CUIComponent* c = CreateComponent(kind, (i % 4) * 180, (i / 4) * 25, 720, 1280);
     // A new video would cover the whole screen.
     if (kind == UI_VIDEO) c->x = (i % 4) * 180, c->y = (i / 4) * 25, c->width = 170, c->height = 100;
-    if (i % 4 == 3) c->SetImageNumber(1);
+    if (i % 4 == 3) c->SetImageNumber(1, 0);
     if (i % 10 == 0) c->Visible = 0;
     list.Add(c, FALSE);
     c->Text = L"Caption " + std::to_wstring(i);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "components/ComponentClasses.h"
 #include "components/text/TextFunctions.h"
+#include "xml/ScreenData.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ struct KindSet {
 struct RestoreRule {
   int code;
   KindSet kinds;
-  void (*restore)(CUIComponent& component, const State& before);
+  // app: the screen's app, whose image list the image seqs are checked in.
+  void (*restore)(CUIComponent& component, const State& before, int app);
 };
 
 std::wstring FlagText(BYTE flag) { return flag == 1 ? L"1" : L"0"; }
@@ -48,10 +51,10 @@ const std::vector<int> kLabels = {10, 14, 15, 16};
 const std::vector<int> kPushButtons = {0, 2, 3, 4, 5, 6, 7, 8, 9, 41, 42, 43};
 
 const RestoreRule kRestoreRules[] = {
-    {HISTORY_ID, {}, [](CUIComponent& c, const State& s) { c.ID = s.ID; }},
-    {HISTORY_TEXT, {}, [](CUIComponent& c, const State& s) { c.SetText(s.Text); }},
+    {HISTORY_ID, {}, [](CUIComponent& c, const State& s, int app) { c.ID = s.ID; }},
+    {HISTORY_TEXT, {}, [](CUIComponent& c, const State& s, int app) { c.SetText(s.Text); }},
     {HISTORY_POSITION, {},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        const int dx = s.x - c.x;
        const int dy = s.y - c.y;
        c.x = s.x;
@@ -59,129 +62,129 @@ const RestoreRule kRestoreRules[] = {
        if (c.type == UI_LIST) c.OffsetChildren(dx, dy);
      }},
     {HISTORY_SIZE, {},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        c.width = s.Width;
        c.height = s.Height;
      }},
-    {HISTORY_VISIBLE, {}, [](CUIComponent& c, const State& s) { c.Visible = s.Visible; }},
-    {HISTORY_DISABLE, {}, [](CUIComponent& c, const State& s) { c.Enable = s.Enable; }},
-    {HISTORY_BACKGROUND_MODE, {}, [](CUIComponent& c, const State& s) { c.BackgroundMode = s.BackgroundMode; }},
+    {HISTORY_VISIBLE, {}, [](CUIComponent& c, const State& s, int app) { c.Visible = s.Visible; }},
+    {HISTORY_DISABLE, {}, [](CUIComponent& c, const State& s, int app) { c.Enable = s.Enable; }},
+    {HISTORY_BACKGROUND_MODE, {}, [](CUIComponent& c, const State& s, int app) { c.BackgroundMode = s.BackgroundMode; }},
     {HISTORY_BACKGROUND_COLOR, {},
-     [](CUIComponent& c, const State& s) { c.BackgroundColor = HexToColor(s.BackgroundColor); }},
+     [](CUIComponent& c, const State& s, int app) { c.BackgroundColor = HexToColor(s.BackgroundColor); }},
     {HISTORY_IMAGE, {10, 14, 15, 16, 17, 19, 27},
-     [](CUIComponent& c, const State& s) { c.SetImageNumber(s.imageSeq); }},
+     [](CUIComponent& c, const State& s, int app) { c.SetImageNumber(s.imageSeq, app); }},
     {HISTORY_IMAGE, {31},
-     [](CUIComponent& c, const State& s) { As<CUISelectBox>(c, [&](CUISelectBox& b) { b.SetImageNumber(s.imageSeq); }); }},
-    {HISTORY_OFF_IMAGE, {1, 44, 45}, [](CUIComponent& c, const State& s) { c.SetImageNumber(s.offImageSeq); }},
-    {HISTORY_ON_IMAGE, {1, 44, 45}, [](CUIComponent& c, const State& s) { c.secondImageSeq = s.onImageSeq; }},
+     [](CUIComponent& c, const State& s, int app) { As<CUISelectBox>(c, [&](CUISelectBox& b) { b.SetImageNumber(s.imageSeq, app); }); }},
+    {HISTORY_OFF_IMAGE, {1, 44, 45}, [](CUIComponent& c, const State& s, int app) { c.SetImageNumber(s.offImageSeq, app); }},
+    {HISTORY_ON_IMAGE, {1, 44, 45}, [](CUIComponent& c, const State& s, int app) { c.secondImageSeq = s.onImageSeq; }},
     {HISTORY_DISABLE_IMAGE, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 41, 42, 43, 44, 45},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        if (UIButtonMembers* button = GetButtonMembers(&c)) button->disableImageSeq = s.disableImageSeq;
      }},
     {HISTORY_DISABLE_IMAGE, {33},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        As<CUICheckBox>(c, [&](CUICheckBox& b) { b.disabledImageSeq = s.disableImageSeq; });
      }},
     {HISTORY_DEFAULT_BUTTON_IMAGE, {0, 2, 3, 4, 5, 6, 7, 8, 9, 33, 41, 42, 43},
-     [](CUIComponent& c, const State& s) { c.SetImageNumber(s.defaultButtonImageSeq); }},
+     [](CUIComponent& c, const State& s, int app) { c.SetImageNumber(s.defaultButtonImageSeq, app); }},
     {HISTORY_SELECT_BUTTON_IMAGE, kPushButtons,
-     [](CUIComponent& c, const State& s) { c.SetHighlightedImageSeq(s.selectButtonImageSeq); }},
+     [](CUIComponent& c, const State& s, int app) { c.SetHighlightedImageSeq(s.selectButtonImageSeq); }},
     {HISTORY_SELECT_BUTTON_IMAGE, {33},
-     [](CUIComponent& c, const State& s) { c.secondImageSeq = s.selectButtonImageSeq; }},
-    {HISTORY_BACKGROUND_IMAGE, {40}, [](CUIComponent& c, const State& s) { c.SetImageNumber(s.backgroundImageSeq); }},
-    {HISTORY_FOREGROUND_IMAGE, {40}, [](CUIComponent& c, const State& s) { c.secondImageSeq = s.foregroundImageSeq; }},
+     [](CUIComponent& c, const State& s, int app) { c.secondImageSeq = s.selectButtonImageSeq; }},
+    {HISTORY_BACKGROUND_IMAGE, {40}, [](CUIComponent& c, const State& s, int app) { c.SetImageNumber(s.backgroundImageSeq, app); }},
+    {HISTORY_FOREGROUND_IMAGE, {40}, [](CUIComponent& c, const State& s, int app) { c.secondImageSeq = s.foregroundImageSeq; }},
     {HISTORY_FOREGROUND_IMAGE, {2},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        As<CUIImageButton>(c, [&](CUIImageButton& b) { b.foregroundImageSeq = s.foregroundImageSeq; });
      }},
-    {HISTORY_FONT_SIZE, {}, [](CUIComponent& c, const State& s) { c.SetFontSize(s.FontSize); }},
-    {HISTORY_FONT_COLOR, {}, [](CUIComponent& c, const State& s) { c.SetFontColor(HexToColor(s.FontColor)); }},
+    {HISTORY_FONT_SIZE, {}, [](CUIComponent& c, const State& s, int app) { c.SetFontSize(s.FontSize); }},
+    {HISTORY_FONT_COLOR, {}, [](CUIComponent& c, const State& s, int app) { c.SetFontColor(HexToColor(s.FontColor)); }},
     {HISTORY_HORIZONTAL_ALIGN, {},
-     [](CUIComponent& c, const State& s) { c.HorizontalTextAlign = s.HorizontalTextAlign; }},
-    {HISTORY_VERTICAL_ALIGN, {}, [](CUIComponent& c, const State& s) { c.VerticalTextAlign = s.VerticalTextAlign; }},
+     [](CUIComponent& c, const State& s, int app) { c.HorizontalTextAlign = s.HorizontalTextAlign; }},
+    {HISTORY_VERTICAL_ALIGN, {}, [](CUIComponent& c, const State& s, int app) { c.VerticalTextAlign = s.VerticalTextAlign; }},
     {HISTORY_MULTILINE, kLabels,
-     [](CUIComponent& c, const State& s) { SetLabelFlag(c, &UILabelMembers::MultiLine, s.MultiLine); }},
+     [](CUIComponent& c, const State& s, int app) { SetLabelFlag(c, &UILabelMembers::MultiLine, s.MultiLine); }},
     {HISTORY_MULTILINE, {20},
-     [](CUIComponent& c, const State& s) { As<CUITextBox>(c, [&](CUITextBox& b) { b.MultiLine = s.MultiLine == 1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITextBox>(c, [&](CUITextBox& b) { b.MultiLine = s.MultiLine == 1; }); }},
     {HISTORY_ELLIPSIZE, kLabels,
-     [](CUIComponent& c, const State& s) { SetLabelFlag(c, &UILabelMembers::ellipsize, s.ellipsize); }},
+     [](CUIComponent& c, const State& s, int app) { SetLabelFlag(c, &UILabelMembers::ellipsize, s.ellipsize); }},
     {HISTORY_MARQUEE, kLabels,
-     [](CUIComponent& c, const State& s) { SetLabelFlag(c, &UILabelMembers::marquee, s.marquee); }},
+     [](CUIComponent& c, const State& s, int app) { SetLabelFlag(c, &UILabelMembers::marquee, s.marquee); }},
     {HISTORY_TWINKLE_INTERVAL, {14},
-     [](CUIComponent& c, const State& s) { As<CUITwinkleLabel>(c, [&](CUITwinkleLabel& l) { l.interval = s.interval; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITwinkleLabel>(c, [&](CUITwinkleLabel& l) { l.interval = s.interval; }); }},
     {HISTORY_BADGE, {16},
-     [](CUIComponent& c, const State& s) { As<CUIBadgeLabel>(c, [&](CUIBadgeLabel& l) { l.SetBadge(s.badge); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIBadgeLabel>(c, [&](CUIBadgeLabel& l) { l.SetBadge(s.badge); }); }},
     {HISTORY_BADGE, {9},
-     [](CUIComponent& c, const State& s) { As<CUIBadgeButton>(c, [&](CUIBadgeButton& b) { b.SetBadge(s.badge); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIBadgeButton>(c, [&](CUIBadgeButton& b) { b.SetBadge(s.badge); }); }},
     {HISTORY_PASSWORD, {20},
-     [](CUIComponent& c, const State& s) { As<CUITextBox>(c, [&](CUITextBox& b) { b.password = s.password == 1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITextBox>(c, [&](CUITextBox& b) { b.password = s.password == 1; }); }},
     {HISTORY_INPUT_MODE, {20},
-     [](CUIComponent& c, const State& s) { As<CUITextBox>(c, [&](CUITextBox& b) { b.InputMode = s.InputMode; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITextBox>(c, [&](CUITextBox& b) { b.InputMode = s.InputMode; }); }},
     {HISTORY_AUTOTEXT, {20},
-     [](CUIComponent& c, const State& s) { As<CUITextBox>(c, [&](CUITextBox& b) { b.autoText = s.autoText == 1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITextBox>(c, [&](CUITextBox& b) { b.autoText = s.autoText == 1; }); }},
     {HISTORY_HINT, {20},
-     [](CUIComponent& c, const State& s) { As<CUITextBox>(c, [&](CUITextBox& b) { b.SetHint(s.hint); }); }},
-    {HISTORY_URL, {17}, [](CUIComponent& c, const State& s) { As<CUIImage>(c, [&](CUIImage& i) { i.SetUrl(s.url); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUITextBox>(c, [&](CUITextBox& b) { b.SetHint(s.hint); }); }},
+    {HISTORY_URL, {17}, [](CUIComponent& c, const State& s, int app) { As<CUIImage>(c, [&](CUIImage& i) { i.SetUrl(s.url); }); }},
     {HISTORY_URL, {19},
-     [](CUIComponent& c, const State& s) { As<CUIRoundedImage>(c, [&](CUIRoundedImage& i) { i.SetUrl(s.url); }); }},
-    {HISTORY_URL, {26}, [](CUIComponent& c, const State& s) { As<CUIWebPage>(c, [&](CUIWebPage& w) { w.SetUrl(s.url); }); }},
-    {HISTORY_URL, {28}, [](CUIComponent& c, const State& s) { As<CUIAudio>(c, [&](CUIAudio& a) { a.SetUrl(s.url); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIRoundedImage>(c, [&](CUIRoundedImage& i) { i.SetUrl(s.url); }); }},
+    {HISTORY_URL, {26}, [](CUIComponent& c, const State& s, int app) { As<CUIWebPage>(c, [&](CUIWebPage& w) { w.SetUrl(s.url); }); }},
+    {HISTORY_URL, {28}, [](CUIComponent& c, const State& s, int app) { As<CUIAudio>(c, [&](CUIAudio& a) { a.SetUrl(s.url); }); }},
     {HISTORY_ROUND_RADIUS, {19},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        As<CUIRoundedImage>(c, [&](CUIRoundedImage& i) { i.SetRoundRadius(std::to_wstring(s.roundRadius)); });
      }},
     {HISTORY_MEDIA_RESOURCE, {28},
-     [](CUIComponent& c, const State& s) { As<CUIAudio>(c, [&](CUIAudio& a) { a.AudioSeq = s.mediaSeq; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIAudio>(c, [&](CUIAudio& a) { a.AudioSeq = s.mediaSeq; }); }},
     {HISTORY_MEDIA_RESOURCE, {30},
-     [](CUIComponent& c, const State& s) { As<CUIVideo>(c, [&](CUIVideo& v) { v.VideoSeq = s.mediaSeq; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIVideo>(c, [&](CUIVideo& v) { v.VideoSeq = s.mediaSeq; }); }},
     {HISTORY_AUTOPLAY, {28},
-     [](CUIComponent& c, const State& s) { As<CUIAudio>(c, [&](CUIAudio& a) { a.autoStart = s.autoStart == 1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIAudio>(c, [&](CUIAudio& a) { a.autoStart = s.autoStart == 1; }); }},
     {HISTORY_AUTOPLAY, {30},
-     [](CUIComponent& c, const State& s) { As<CUIVideo>(c, [&](CUIVideo& v) { v.autoStart = s.autoStart == 1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIVideo>(c, [&](CUIVideo& v) { v.autoStart = s.autoStart == 1; }); }},
     {HISTORY_INITIAL_STATE, {33},
-     [](CUIComponent& c, const State& s) { As<CUICheckBox>(c, [&](CUICheckBox& b) { b.SetCheck(FlagText(s.check)); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUICheckBox>(c, [&](CUICheckBox& b) { b.SetCheck(FlagText(s.check)); }); }},
     {HISTORY_INITIAL_STATE, {1},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        As<CUIToggleButton>(c, [&](CUIToggleButton& b) { b.SetCheck(FlagText(s.check)); });
      }},
     {HISTORY_POPUP_TYPE, {35},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        As<CUIPopup>(c, [&](CUIPopup& p) { p.SetPopupType(std::to_wstring(s.popupType)); });
      }},
-    {HISTORY_TITLE, {35}, [](CUIComponent& c, const State& s) { As<CUIPopup>(c, [&](CUIPopup& p) { p.SetTitle(s.title); }); }},
+    {HISTORY_TITLE, {35}, [](CUIComponent& c, const State& s, int app) { As<CUIPopup>(c, [&](CUIPopup& p) { p.SetTitle(s.title); }); }},
     {HISTORY_CONTENT, {35},
-     [](CUIComponent& c, const State& s) { As<CUIPopup>(c, [&](CUIPopup& p) { p.SetMessage(s.message); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIPopup>(c, [&](CUIPopup& p) { p.SetMessage(s.message); }); }},
     {HISTORY_BUTTON1, {35},
-     [](CUIComponent& c, const State& s) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText1 = s.buttonText1; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText1 = s.buttonText1; }); }},
     {HISTORY_BUTTON2, {35},
-     [](CUIComponent& c, const State& s) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText2 = s.buttonText2; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText2 = s.buttonText2; }); }},
     {HISTORY_BUTTON3, {35},
-     [](CUIComponent& c, const State& s) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText3 = s.buttonText3; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIPopup>(c, [&](CUIPopup& p) { p.buttonText3 = s.buttonText3; }); }},
     {HISTORY_VIEW_COUNT, {27},
-     [](CUIComponent& c, const State& s) { As<CUIList>(c, [&](CUIList& l) { l.viewCount = s.viewCount; }); }},
-    {HISTORY_SEARCH_COUNT, {27}, [](CUIComponent& c, const State& s) { As<CUIList>(c, [&](CUIList& l) { l.count = s.count; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIList>(c, [&](CUIList& l) { l.viewCount = s.viewCount; }); }},
+    {HISTORY_SEARCH_COUNT, {27}, [](CUIComponent& c, const State& s, int app) { As<CUIList>(c, [&](CUIList& l) { l.count = s.count; }); }},
     {HISTORY_DATA_TABLE, {27},
-     [](CUIComponent& c, const State& s) { As<CUIList>(c, [&](CUIList& l) { l.boardSeq = s.boardSeq; }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIList>(c, [&](CUIList& l) { l.boardSeq = s.boardSeq; }); }},
     {HISTORY_SHADOW, kLabels,
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        if (UILabelMembers* label = GetLabelMembers(&c)) label->shadow = s.shadow == 1;
      }},
     {HISTORY_SHADOW_WIDTH, kLabels,
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        if (UILabelMembers* label = GetLabelMembers(&c)) label->shadowWidth = s.shadowWidth;
      }},
     {HISTORY_SHADOW_COLOR, kLabels,
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        if (UILabelMembers* label = GetLabelMembers(&c)) label->shadowColor = HexToColor(s.shadowColor);
      }},
     {HISTORY_PHONE_NUMBER, {41},
-     [](CUIComponent& c, const State& s) { As<CUISMSButton>(c, [&](CUISMSButton& b) { b.SetPhoneNum(s.phoneNum); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUISMSButton>(c, [&](CUISMSButton& b) { b.SetPhoneNum(s.phoneNum); }); }},
     {HISTORY_PHONE_NUMBER, {42},
-     [](CUIComponent& c, const State& s) { As<CUICallButton>(c, [&](CUICallButton& b) { b.SetPhoneNum(s.phoneNum); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUICallButton>(c, [&](CUICallButton& b) { b.SetPhoneNum(s.phoneNum); }); }},
     {HISTORY_MAIL_ADDRESS, {43},
-     [](CUIComponent& c, const State& s) { As<CUIMailButton>(c, [&](CUIMailButton& b) { b.SetAddress(s.address); }); }},
+     [](CUIComponent& c, const State& s, int app) { As<CUIMailButton>(c, [&](CUIMailButton& b) { b.SetAddress(s.address); }); }},
     {HISTORY_ORIGINAL_IMAGE_SIZE, {},
-     [](CUIComponent& c, const State& s) {
+     [](CUIComponent& c, const State& s, int app) {
        c.width = s.Width;
        c.height = s.Height;
      }},
@@ -192,10 +195,13 @@ const RestoreRule kRestoreRules[] = {
 bool HistoryDlg::RestoreSnapshot(const HistoryRecord& record) {
   CUIComponent* component = FindComponentByID(record.after.ID);
   if (!component) return false;
+  ActiveCanvas* canvas = GetActiveCanvas();
+  CScreenData* screen = canvas ? canvas->GetScreenData() : nullptr;
+  const int app = screen ? screen->m_nProjectSeq : 0;
   bool written = false;
   for (const RestoreRule& rule : kRestoreRules) {
     if (rule.code != record.changeCode || !rule.kinds.Contains(component->type)) continue;
-    rule.restore(*component, record.before);
+    rule.restore(*component, record.before, app);
     written = true;
   }
   return written;

@@ -26,8 +26,8 @@ CUISelectBox::CUISelectBox(int x, int y, int width, int height) : CUIComponent(x
 
 void CUISelectBox::FillValue(const ListControlRows* rows) { FillChoiceItems(items, rows, "CUISelectBox::FillValue"); }
 
-void CUISelectBox::SetImageNumber(int seq) {
-  LoadImageBySeq(seq, ImageSeq, image, imageWidth, imageHeight, "CUISelectBox::SetImageNumber");
+void CUISelectBox::SetImageNumber(int seq, int projectSeq) {
+  LoadImageBySeq(seq, projectSeq, ImageSeq, image, imageWidth, imageHeight, "CUISelectBox::SetImageNumber");
 }
 
 void CUISelectBox::Draw(Graphics* graphics, const DrawContext* context) {

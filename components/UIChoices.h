@@ -20,7 +20,7 @@ class CUISelectBox : public CUIComponent {
   // Replaces the items by the rows of the list; nothing without a list.
   void FillValue(const ListControlRows* rows);
   // The image algorithm of every component, on the select box's own image.
-  void SetImageNumber(int seq);
+  void SetImageNumber(int seq, int projectSeq);
 
   ChoiceItemList<CSelectBoxData> items;
   // The select box keeps its picture in members of its own; those of the

@@ -85,7 +85,7 @@ void CUIComponent::CreateDrawingObjects() {
   pen = std::make_unique<pellora::gfx::Pen>(penColor, 1.0f);
 }
 
-void CUIComponent::SetHighlightedImageSeq(int seq) { secondImageSeq = seq == 0 ? -1 : seq; }
+void CUIComponent::SetHighlightedImageSeq(int seq) { secondImageSeq = seq < 1 ? -1 : seq; }
 
 BOOL CUIComponent::PtInComponent(int px, int py) const {
   // In 64 bits: positions and sizes from a stored screen may be anything.
@@ -165,26 +165,32 @@ void CUIComponent::SetFontSize(int pixels) {
   font = std::make_unique<pellora::gfx::Font>(L"Arial", FontSize);
 }
 
-void CUIComponent::SetImageNumber(int seq) {
-  LoadImageBySeq(seq, ImageSeq, image, imageWidth, imageHeight, "CUIComponent::SetImageNumber");
+void CUIComponent::SetImageNumber(int seq, int projectSeq) {
+  LoadImageBySeq(seq, projectSeq, ImageSeq, image, imageWidth, imageHeight, "CUIComponent::SetImageNumber");
 }
 
-void CUIComponent::LoadImageBySeq(int seq, int& imageSeq, std::shared_ptr<const pellora::gfx::Image>& picture,
-                                  int& pictureWidth, int& pictureHeight, const char* logName) {
+void CUIComponent::LoadImageBySeq(int seq, int projectSeq, int& imageSeq,
+                                  std::shared_ptr<const pellora::gfx::Image>& picture, int& pictureWidth,
+                                  int& pictureHeight, const char* logName) {
+  picture.reset();
+  pictureWidth = pictureHeight = 0;
+  // The service numbers images from 1: anything below names no image, with
+  // or without a list.
+  if (seq < 1) {
+    imageSeq = -1;
+    if (seq != -1) SetLog(g_hLog, 1, "[%s:%d] 유효하지 않은 seq 값 : %d\n", logName, __LINE__, seq);
+    return;
+  }
   imageSeq = seq;
   ComponentImageSource* source = GetComponentImageSource();
-  if (!source || !source->HasImageList()) {
-    // The list is not loaded (yet): the seq stays for when it is, and the
-    // default face is drawn meanwhile.
-    picture.reset();
-    pictureWidth = pictureHeight = 0;
+  if (!source || !source->HasImageList(projectSeq)) {
+    // No list of this screen's app is held (yet): the seq stays for when it
+    // is, so that a save does not erase it, and the default face is drawn.
     return;
   }
   auto bytes = source->FindImageData(seq);
   if (!bytes) {
     imageSeq = -1;
-    picture.reset();
-    pictureWidth = pictureHeight = 0;
     SetLog(g_hLog, 1, "[%s:%d] 유효하지 않은 seq 값 : %d\n", logName, __LINE__, seq);
     return;
   }
@@ -194,8 +200,6 @@ void CUIComponent::LoadImageBySeq(int seq, int& imageSeq, std::shared_ptr<const 
     // A picture that cannot be made is not kept, nor is the old one under
     // the new seq.
     SetLog(g_hLog, 1, "[%s:%d] Image 객체 생성 오류\n", logName, __LINE__);
-    picture.reset();
-    pictureWidth = pictureHeight = 0;
     return;
   }
   picture = std::move(decoded);

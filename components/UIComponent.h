@@ -51,7 +51,7 @@ class CUIComponent {
   void SetText(const std::wstring& text) { Text = text; }
   std::wstring GetColumnName() const { return columnName; }
   void SetColumnName(const std::wstring& name) { columnName = name; }
-  // Stores the second image seq; 0 becomes -1.
+  // Stores the second image seq; a seq below 1 (no image) becomes -1.
   void SetHighlightedImageSeq(int seq);
 
   // Geometry.
@@ -66,8 +66,9 @@ class CUIComponent {
   // Appearance.
   void SetFontColor(COLORREF color);
   void SetFontSize(int pixels);
-  // Loads the picture of seq from the installed image source.
-  void SetImageNumber(int seq);
+  // Loads the picture of seq from the image list of the screen's app
+  // (projectSeq) in the installed image source.
+  void SetImageNumber(int seq, int projectSeq);
   void DrawDefaultBitmap(pellora::gfx::Graphics* graphics, const DrawContext* context, int bitmapId);
   // The drawing frame every Draw opens and closes; FALSE without a canvas.
   BOOL OnPrepareDraw(pellora::gfx::Graphics* graphics, const DrawContext* context);
@@ -100,9 +101,11 @@ class CUIComponent {
                                                  const pellora::gfx::Image* picture,
                                                  const pellora::gfx::Rect& rect);
   // The image-seq algorithm on any seq and picture (the select box keeps
-  // its own). logName names the caller in the log.
-  static void LoadImageBySeq(int seq, int& imageSeq, std::shared_ptr<const pellora::gfx::Image>& picture,
-                             int& pictureWidth, int& pictureHeight, const char* logName);
+  // its own), in the image list of the screen's app. logName names the
+  // caller in the log.
+  static void LoadImageBySeq(int seq, int projectSeq, int& imageSeq,
+                             std::shared_ptr<const pellora::gfx::Image>& picture, int& pictureWidth,
+                             int& pictureHeight, const char* logName);
   // Shared log lines of the Draw operations, under the caller's name.
   static void LogPrepareFailed(const char* logName);
   static void LogDisposeFailed(const char* logName);

@@ -67,15 +67,16 @@ CUIScaleImage::CUIScaleImage(int x, int y, int width, int height) : CUIComponent
   SetKindAndMinimumSize(*this, UI_SCALEIMAGE, 30, 30);
 }
 
-const pellora::gfx::Image* CUIScaleImage::GetForegroundImage() {
+const pellora::gfx::Image* CUIScaleImage::GetForegroundImage(int projectSeq) {
   if (secondImageSeq < 1) return nullptr;
   if (secondImageSeq != m_foregroundSeq) {
     ComponentImageSource* source = GetComponentImageSource();
     // Until the image list is loaded nothing is remembered, so that the
     // picture appears once it is.
-    if (!source || !source->HasImageList()) return nullptr;
+    if (!source || !source->HasImageList(projectSeq)) return nullptr;
     int seq = 0, width = 0, height = 0;
-    LoadImageBySeq(secondImageSeq, seq, m_foreground, width, height, "CUIScaleImage::GetForegroundImage");
+    LoadImageBySeq(secondImageSeq, projectSeq, seq, m_foreground, width, height,
+                   "CUIScaleImage::GetForegroundImage");
     m_foregroundSeq = secondImageSeq;
   }
   return m_foreground.get();
@@ -92,7 +93,7 @@ void CUIScaleImage::Draw(Graphics* graphics, const DrawContext* context) {
       DrawPicture(graphics, image.get(), rect, "CUIScaleImage::Draw");
     }
     // The foreground keeps its proportions, as the phone scales it.
-    if (const pellora::gfx::Image* foreground = GetForegroundImage())
+    if (const pellora::gfx::Image* foreground = GetForegroundImage(c.projectSeq))
       DrawPicture(graphics, foreground, FitRect(rect, foreground->GetWidth(), foreground->GetHeight()),
                   "CUIScaleImage::Draw");
     DrawCaption(graphics, ID, rect);

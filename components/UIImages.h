@@ -51,9 +51,9 @@ class CUIScaleImage : public CUIComponent {
   ~CUIScaleImage() override = default;
   void Draw(pellora::gfx::Graphics* graphics, const DrawContext* context) override;
 
-  // The picture of foregroundImageSeq, decoded once per seq; null when the
-  // seq names none.
-  const pellora::gfx::Image* GetForegroundImage();
+  // The picture of foregroundImageSeq in the image list of the screen's app,
+  // decoded once per seq; null when the seq names none.
+  const pellora::gfx::Image* GetForegroundImage(int projectSeq);
 
   // Carried by no attribute and read by nothing; kept for the copy.
   int scaleValue = 0;

@@ -9,12 +9,20 @@
 #include "components/UIComponentList.h"
 #include "document/DocumentUi.h"
 #include "platform/log.h"
+#include "platform/propertypane.h"
+#include "platform/ui.h"
 #include "server/DBManager.h"
 #include "xml/DynamicValue.h"
 
 CVerraneDoc::CVerraneDoc() = default;
 
-CVerraneDoc::~CVerraneDoc() = default;
+CVerraneDoc::~CVerraneDoc() {
+  // The grid and the combo show this screen's rows and IDs: they go with it.
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
+    if (pellora::ui::PropertyGrid* grid = ui->GetPropertyGrid()) grid->InitProperty();
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->ResetContent();
+  }
+}
 
 BOOL CVerraneDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;

@@ -81,7 +81,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void OnItemSettings();
   BOOL OnUpdateItemSettings() const;
 
-  int m_nProjectSeq = 0;
+  // m_nProjectSeq is the screen data's: the reader and the drawing read it there.
   int m_nProjectIndex = 0;
   int m_nVersionSeq = 0;
   int m_nUISeq = 0;

@@ -7,6 +7,7 @@
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/propertypane.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
@@ -66,6 +67,9 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
          pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
   parser.LoadXml(xml, this);
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
+  }
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
 }

@@ -95,6 +95,8 @@ class ObjectChooser {
   virtual void SelectByText(const std::wstring& id) = 0;
   // Chooses the ID as the user would: the canvas selects its component.
   virtual void SelectComponent(const std::wstring& id) = 0;
+  // Removes every ID and the choice (a screen going away).
+  virtual void ResetContent() = 0;
 };
 
 }  // namespace pellora::ui

@@ -72,6 +72,16 @@ class ModalJob {
   virtual ModalJobView GetView() const = 0;
 };
 
+// A dialog whose behaviour lives in the core: a window of the user
+// interface shows the controls of its template and hands the user's
+// actions to it; a test answers it without a window.
+class ModalDialog {
+ public:
+  virtual ~ModalDialog() = default;
+  // The dialog template the window is made from.
+  virtual UINT GetTemplateId() const = 0;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -92,6 +102,12 @@ class UserInterface {
   // owner: the chosen command reaches the main window as a menu command
   // does. Returns at once; without a window nothing is shown.
   virtual void TrackPopupMenu(const Menu& menu, int screenX, int screenY) {}
+  // Runs the dialog modally and returns how it ended (IDOK, IDCANCEL), or
+  // -1 when no window hosts its template.
+  virtual int RunModalDialog(ModalDialog& dialog) { return -1; }
+  // Opens the address in the desktop's web browser; false when none could
+  // be started.
+  virtual bool OpenInBrowser(const std::string& address) { return false; }
 
   // The active canvas of the main window, or null (no main window, no
   // active view, or a view that is no canvas).

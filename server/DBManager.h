@@ -238,8 +238,10 @@ class CDBManager {
   std::vector<int> m_uiResolutions;
   std::vector<DBGlobalVariableInfo> m_globalVariables;
   std::vector<DBResourceImageInfo> m_images;
-  // m_images holds the outcome of a successful listing (empty or not).
+  // m_images holds the outcome of a successful listing (empty or not), of
+  // the app m_nImageListProjectSeq.
   bool m_bImageListLoaded = false;
+  int m_nImageListProjectSeq = 0;
   std::vector<DBExternalApiInfo> m_externalApis;
   std::vector<DBResourceVideoInfo> m_videos;
   WorksTable m_works;

@@ -2,7 +2,9 @@
 
 #include "server/DBManager.h"
 
-bool DBManagerImageSource::HasImageList() const { return m_record.m_bImageListLoaded; }
+bool DBManagerImageSource::HasImageList(int projectSeq) const {
+  return m_record.m_bImageListLoaded && m_record.m_nImageListProjectSeq == projectSeq;
+}
 
 std::optional<std::span<const unsigned char>> DBManagerImageSource::FindImageData(int seq) const {
   const DBResourceImageInfo* image = m_record.FindImageByNumber(seq);

@@ -9,8 +9,9 @@ class CDBManager;
 class DBManagerImageSource : public ComponentImageSource {
  public:
   explicit DBManagerImageSource(CDBManager& record) : m_record(record) {}
-  // True once an image listing of the open app succeeded (until sign-out).
-  bool HasImageList() const override;
+  // True once an image listing of that app succeeded, until another app's
+  // is asked for or the user signs out.
+  bool HasImageList(int projectSeq) const override;
   // The bytes of the first image with that resource number; an image whose
   // download failed gives no bytes.
   std::optional<std::span<const unsigned char>> FindImageData(int seq) const override;

@@ -42,6 +42,7 @@ std::string FilePath(const std::wstring& path) { return pellora::codepage::WideT
 int CDBManager::GetResourceImageList(int projectSeq) {
   m_images.clear();
   m_bImageListLoaded = false;
+  m_nImageListProjectSeq = projectSeq;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;
   dbcalls::Range(1000);

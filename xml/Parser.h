@@ -58,5 +58,7 @@ class CParser : public CXmlDocument {
   template <typename Items>
   void ReadItems(Items& items, const char* logName);
   int ReadInt(const wchar_t* name) const;
+  // An image seq: the integer, or -1 (none) when the attribute is absent.
+  int ReadImageSeq(const wchar_t* name) const;
   COLORREF ReadColor(const wchar_t* name) const;
 };

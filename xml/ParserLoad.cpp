@@ -30,6 +30,11 @@ float ScaleFactor(int screen, int stored) {
 
 int CParser::ReadInt(const wchar_t* name) const { return ReadXmlInt(GetAttribute(name)); }
 
+int CParser::ReadImageSeq(const wchar_t* name) const {
+  const std::wstring text = GetAttribute(name);
+  return text.empty() ? -1 : ReadXmlInt(text);
+}
+
 COLORREF CParser::ReadColor(const wchar_t* name) const { return HexToColor(GetAttribute(name)); }
 
 void CParser::LoadXml(const std::wstring& text, CScreenData* document) {

@@ -53,7 +53,7 @@ void CParser::ReadItems(Items& items, const char* logName) {
 CUIComponent* CParser::_LoadComponentXmlUISelectBox(CScreenData* document, CUIComponent* parent) {
   auto* select = new (std::nothrow) CUISelectBox(0, 0, 0, 0);
   if (!select) return nullptr;
-  select->SetImageNumber(ReadInt(L"ImageSeq"));
+  select->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
   ReadItems(select->items, "CParser::_LoadComponentXmlUISelectBox");
   return PutIntoScreen(select, document, parent);
 }
@@ -81,7 +81,7 @@ CUIComponent* CParser::_LoadComponentXmlUIList(CScreenData* document) {
   list->width = ScaleXmlLength(ReadInt(L"Width"), document->m_fScaleX);
   list->Visible = ReadInt(L"Visible");
   list->Enable = ReadInt(L"Enable");
-  list->SetImageNumber(ReadInt(L"ImageSeq"));
+  list->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
   list->BackgroundMode = ReadInt(L"BackgroundMode");
   list->BackgroundColor = ReadColor(L"BackgroundColor");
   list->cellHeight = list->height;
@@ -110,9 +110,9 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
     c->SetFontSize(ReadInt(L"FontSize"));
     if (onOff) {
       c->secondImageSeq = ReadInt(L"onImageSeq");
-      c->SetImageNumber(ReadInt(L"offImageSeq"));
+      c->SetImageNumber(ReadImageSeq(L"offImageSeq"), document->m_nProjectSeq);
     } else {
-      c->SetImageNumber(ReadInt(L"ImageSeq"));
+      c->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
       c->SetHighlightedImageSeq(ReadInt(L"HighlightedImageSeq"));
     }
     button->disableImageSeq = ReadInt(L"disableImageSeq");
@@ -132,7 +132,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
     c->BackgroundColor = ReadColor(L"BackgroundColor");
     label->ScrollBar = ReadInt(L"ScrollBar");
     // Kinds stored without ImageSeq read it as absent: no image.
-    c->SetImageNumber(withImage ? ReadInt(L"ImageSeq") : 0);
+    c->SetImageNumber(withImage ? ReadImageSeq(L"ImageSeq") : -1, document->m_nProjectSeq);
     label->MultiLine = GetAttribute(L"MultiLine");
     if (label->MultiLine == L"0") {
       label->ellipsize = GetAttribute(L"ellipsize");
@@ -205,7 +205,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_IMAGEBUTTON:
       if (auto* made = Make<CUIImageButton>()) {
-        made->SetImageNumber(ReadInt(L"ImageSeq"));
+        made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->SetHighlightedImageSeq(ReadInt(L"HighlightedImageSeq"));
         made->disableImageSeq = ReadInt(L"disableImageSeq");
         made->foregroundImageSeq = ReadInt(L"foregroundImageSeq");
@@ -241,7 +241,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_IMAGE:
       if (auto* made = Make<CUIImage>()) {
-        made->SetImageNumber(ReadInt(L"ImageSeq"));
+        made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->url = GetAttribute(L"url");
         made->ImageZoomEnable = ReadInt(L"ImageZoomEnable");
         ReadBoardBinding(made);
@@ -250,7 +250,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_ROUNDEDIMAGE:
       if (auto* made = Make<CUIRoundedImage>()) {
-        made->SetImageNumber(ReadInt(L"ImageSeq"));
+        made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->url = GetAttribute(L"url");
         made->roundRadius = GetAttribute(L"roundRadius");
         object = made;
@@ -258,7 +258,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_SCALEIMAGE:
       if (auto* made = Make<CUIScaleImage>()) {
-        made->SetImageNumber(ReadInt(L"ImageSeq"));
+        made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->secondImageSeq = ReadInt(L"foregroundImageSeq");
         made->BackgroundMode = ReadInt(L"BackgroundMode");
         made->BackgroundColor = ReadColor(L"BackgroundColor");
@@ -293,7 +293,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_CHECKBOX:
       if (auto* made = Make<CUICheckBox>()) {
-        made->SetImageNumber(ReadInt(L"ImageSeq"));
+        made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->secondImageSeq = ReadInt(L"checkedImageSeq");
         made->SetFontSize(ReadInt(L"FontSize"));
         made->SetFontColor(ReadColor(L"FontColor"));

@@ -21,6 +21,9 @@ class CScreenData {
   CScreenData& operator=(const CScreenData&) = delete;
 
   std::vector<CDynamicValue*> m_arrLocalVariables;  // owned
+  // The app the screen belongs to: its pictures come from that app's image
+  // list. 0 until the screen is given its identity.
+  int m_nProjectSeq = 0;
   int m_nWidth = 0;   // the size of the screen's resolution, design pixels
   int m_nHeight = 0;
   COLORREF m_crBackground = 0xFFFFFF;

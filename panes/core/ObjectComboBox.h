@@ -47,7 +47,7 @@ class CObjectComboBox : public pellora::ui::ObjectChooser {
   // The entries, kept sorted without regard to case; an entry equal to
   // earlier ones without case goes after them. Returns its index.
   int AddString(const std::wstring& text);
-  void ResetContent();
+  void ResetContent() override;
   int GetCount() const { return static_cast<int>(m_items.size()); }
   std::wstring GetLBText(int index) const;
   int GetCurSel() const { return m_nCurSel; }

@@ -5,16 +5,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/PixelAccess.h"
 
 namespace pellora::gfx {
 namespace {
-
-bool SizeAllowed(long long w, long long h) {
-  return w > 0 && h > 0 && w <= Image::kMaxSide && h <= Image::kMaxSide && w * h <= Image::kMaxPixels;
-}
 
 // The decoder tells the size it is about to decode; anything else than what
 // the header said, or too large, stops the picture from being used.
@@ -26,11 +23,20 @@ struct SizeCheck {
 
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<SizeCheck*>(data);
-  if (!SizeAllowed(width, height) || width != check->expectedWidth || height != check->expectedHeight) {
+  if (!ImageSizeAllowed(width, height) || width != check->expectedWidth || height != check->expectedHeight) {
     check->refused = true;
     // Make whatever is still decoded tiny.
     gdk_pixbuf_loader_set_size(loader, 1, 1);
   }
+}
+
+// What ends a picture of the format: the GIF trailer, the JPEG end of image.
+std::span<const unsigned char> EndMarker(ImageFormat format) {
+  static const unsigned char kGifTrailer[] = {0x3B};
+  static const unsigned char kJpegEnd[] = {0xFF, 0xD9};
+  if (format == ImageFormat::Gif) return kGifTrailer;
+  if (format == ImageFormat::Jpeg) return kJpegEnd;
+  return {};
 }
 
 // Rows of RGB(A) bytes to premultiplied native-endian ARGB32.
@@ -75,12 +81,8 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
   Status dummy;
   Status& result = status ? *status : dummy;
   ImageHeader header;
-  if (!ReadImageHeader(bytes, header)) {
-    result = Status::UnknownImageFormat;
-    return nullptr;
-  }
-  if (!SizeAllowed(header.width, header.height)) {
-    result = Status::ImageTooLarge;
+  if (Status checked = CheckImageHeader(bytes, header); checked != Status::Ok) {
+    result = checked;
     return nullptr;
   }
   GError* error = nullptr;
@@ -92,7 +94,20 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
   }
   SizeCheck check{header.width, header.height};
   g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &check);
-  bool ok = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), &error);
+  // Of a GIF only the first frame is shown, so only it is decoded. The
+  // decoder meets the picture's end marker in the same write, whatever
+  // follows the frame or wherever the file is cut: given a cut
+  // arithmetic-coded JPEG alone, it waited for the rest for ever.
+  const std::span<const unsigned char> shown = header.firstFrameEnd ? bytes.first(header.firstFrameEnd) : bytes;
+  const std::span<const unsigned char> end = EndMarker(header.format);
+  std::vector<unsigned char> whole;
+  if (!end.empty()) {
+    whole.reserve(shown.size() + end.size());
+    whole.assign(shown.begin(), shown.end());
+    whole.insert(whole.end(), end.begin(), end.end());
+  }
+  const std::span<const unsigned char> decoded = end.empty() ? shown : std::span<const unsigned char>(whole);
+  bool ok = gdk_pixbuf_loader_write(loader, decoded.data(), decoded.size(), &error);
   if (error) {
     g_error_free(error);
     error = nullptr;
@@ -112,7 +127,7 @@ std::unique_ptr<Image> Image::FromMemory(std::span<const unsigned char> bytes, S
 }
 
 std::unique_ptr<Image> Image::Filled(int width, int height, Color color) {
-  if (!SizeAllowed(width, height)) return nullptr;
+  if (!ImageSizeAllowed(width, height)) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);

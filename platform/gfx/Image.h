@@ -1,10 +1,11 @@
 // A picture decoded once into a Cairo surface. Only PNG, JPEG, GIF and BMP
-// are accepted, and their declared size is checked before decoding.
+// are accepted, and their headers are checked before decoding.
 #pragma once
 
 #include <memory>
 #include <span>
 
+#include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/Types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -14,8 +15,8 @@ namespace pellora::gfx {
 class Image {
  public:
   // Pictures larger than this on either side, or in area, are refused.
-  static constexpr int kMaxSide = 8192;
-  static constexpr long long kMaxPixels = 24LL * 1000 * 1000;
+  static constexpr int kMaxSide = kMaxImageSide;
+  static constexpr long long kMaxPixels = kMaxImagePixels;
 
   // Decodes the bytes; null on failure, with the reason in *status.
   static std::unique_ptr<Image> FromMemory(std::span<const unsigned char> bytes, Status* status = nullptr);

@@ -31,7 +31,7 @@ void Dress(CUIComponent* c, int kind) {
     popup->width = 200;
     popup->height = 120;
   }
-  if (kind == UI_ROUNDEDIMAGE || kind == UI_SCALEIMAGE || kind == UI_URLIMAGE) c->SetImageNumber(1);
+  if (kind == UI_ROUNDEDIMAGE || kind == UI_SCALEIMAGE || kind == UI_URLIMAGE) c->SetImageNumber(1, kTestApp);
   if (kind == UI_SCALEIMAGE) c->SetHighlightedImageSeq(2);
   if (kind == UI_VIDEO) c->width = 200, c->height = 110;
   if (kind == UI_SELECTBOX || kind == UI_CHECKBOX || c->type == UI_TEXTBOX) c->Text = FindComponentKind(kind)->paletteName;

@@ -76,7 +76,7 @@ TEST_F(Buttons, CaptionIsCentredAndKeepsItsSizeAtEveryZoom) {
 
 TEST_F(Buttons, AtZoom150TheButtonCoversTheTruncatedRectangle) {
   CUIButton b(1, 1, 31, 31);
-  b.SetImageNumber(5);
+  b.SetImageNumber(5, kTestApp);
   b.Text = L"";
   DrawContext at150{150, {0, 0}};
   b.Draw(&canvas.graphics, &at150);
@@ -86,7 +86,7 @@ TEST_F(Buttons, AtZoom150TheButtonCoversTheTruncatedRectangle) {
 
 TEST_F(Buttons, ImageIsStretchedIntoTheZoomedRectangleAtTheCanvasOrigin) {
   CUIButton b(10, 10, 30, 20);
-  b.SetImageNumber(5);
+  b.SetImageNumber(5, kTestApp);
   b.Text = L"";
   DrawContext context{200, {100, 50}};
   b.Draw(&canvas.graphics, &context);
@@ -97,7 +97,7 @@ TEST_F(Buttons, ImageIsStretchedIntoTheZoomedRectangleAtTheCanvasOrigin) {
 
 TEST_F(Buttons, ToggleButtonShowsItsOffImageWhateverItsCheck) {
   CUIToggleButton t(0, 0, 40, 40);
-  t.SetImageNumber(5);
+  t.SetImageNumber(5, kTestApp);
   t.secondImageSeq = 6;
   t.check = L"1";
   t.Draw(&canvas.graphics, &at100);
@@ -129,7 +129,7 @@ TEST_F(Buttons, ImageButtonShowsItsIdOtherButtonsTheirText) {
 TEST_F(Buttons, ASeqWithoutPictureDrawsTheStockFace) {
   images.loaded = false;
   CUIButton b(0, 0, 100, 40);
-  b.SetImageNumber(5);
+  b.SetImageNumber(5, kTestApp);
   EXPECT_EQ(b.ImageSeq, 5);
   b.Text = L"";
   b.Draw(&canvas.graphics, &at100);

@@ -119,7 +119,7 @@ TEST_F(Choices, SelectBoxWithoutAPictureDrawsItsStockFaceInABlueGreyFrame) {
 
 TEST_F(Choices, SelectBoxDrawsItsOwnPicture) {
   CUISelectBox box(10, 10, 100, 30);
-  box.SetImageNumber(4);
+  box.SetImageNumber(4, kTestApp);
   EXPECT_EQ(box.ImageSeq, 4);
   EXPECT_EQ(box.CUIComponent::ImageSeq, -1);
   EXPECT_EQ(box.imageWidth, 4);
@@ -127,7 +127,7 @@ TEST_F(Choices, SelectBoxDrawsItsOwnPicture) {
   box.Draw(&canvas.graphics, &at100);
   EXPECT_EQ(At(10, 10), Color(0xFFFF0000));
   EXPECT_EQ(At(109, 39), Color(0xFFFF0000));
-  box.SetImageNumber(9);  // not in the list
+  box.SetImageNumber(9, kTestApp);  // not in the list
   EXPECT_EQ(box.ImageSeq, -1);
   EXPECT_FALSE(box.image);
 }

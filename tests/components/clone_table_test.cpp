@@ -53,7 +53,7 @@ struct CloneTable : ::testing::Test {
     T* source = dynamic_cast<T*>(made.get());
     ASSERT_NE(source, nullptr);
     (Vary(source->*members), ...);
-    if constexpr (std::is_same_v<T, CUISelectBox>) source->SetImageNumber(7);
+    if constexpr (std::is_same_v<T, CUISelectBox>) source->SetImageNumber(7, kTestApp);
     SetEveryBaseMember(*source, &holder);
     std::unique_ptr<CUIComponent> copy(CloneComponent(source));
     T* typed = dynamic_cast<T*>(copy.get());

@@ -23,7 +23,7 @@ TEST(ComponentLog, LinesCarryTheNamesOfTheirFunctions) {
     list.Add(odd, FALSE);
     CUILabel label(0, 0, 30, 15), child(0, 0, 30, 15);
     EXPECT_FALSE(label.Add(&child, FALSE, &list));
-    button->SetImageNumber(99);
+    button->SetImageNumber(99, kTestApp);
     CUITwinkleLabel twinkle(0, 0, 30, 15);
     twinkle.Draw(nullptr, nullptr);
     button->Draw(nullptr, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/UILabels.h"
+#include "tests/components/drawing_support.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void SetEveryBaseMember(CUIComponent& c, CUIComponent* parent, const BaseValues&
   c.columnName = kColumn;
   c.positionLock = 1;
   c.boardBound = 1;
-  c.SetImageNumber(kImageSeq);
+  c.SetImageNumber(kImageSeq, kTestApp);
   c.secondImageSeq = values.secondImageSeq;
 }
 

@@ -2,16 +2,6 @@
 
 #include <cstdio>
 
-FakeImageSource::FakeImageSource() { SetComponentImageSource(this); }
-
-FakeImageSource::~FakeImageSource() { SetComponentImageSource(nullptr); }
-
-std::optional<std::span<const unsigned char>> FakeImageSource::FindImageData(int seq) const {
-  auto it = images.find(seq);
-  if (it == images.end()) return std::nullopt;
-  return std::span<const unsigned char>(it->second);
-}
-
 std::vector<unsigned char> SolidPng(int width, int height, pellora::gfx::Color color) {
   pellora::gfx::Surface s(width, height);
   s.Clear(color);

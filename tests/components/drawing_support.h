@@ -4,26 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <vector>
 
-#include "components/ComponentImageSource.h"
 #include "components/DrawContext.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
-
-// Installs itself as the components' image source for its lifetime.
-class FakeImageSource : public ComponentImageSource {
- public:
-  FakeImageSource();
-  ~FakeImageSource() override;
-  bool HasImageList() const override { return loaded; }
-  std::optional<std::span<const unsigned char>> FindImageData(int seq) const override;
-
-  bool loaded = true;
-  std::map<int, std::vector<unsigned char>> images;
-};
+#include "tests/support/FakeImageSource.h"
 
 // PNG bytes of a width x height picture of one colour.
 std::vector<unsigned char> SolidPng(int width, int height, pellora::gfx::Color color);
@@ -50,7 +37,7 @@ struct DrawingTest : ::testing::Test {
   pellora::gfx::Color At(int x, int y) const { return canvas.surface.GetPixel(x, y); }
   FakeImageSource images;
   TestCanvas canvas;
-  DrawContext at100{100, {0, 0}};
+  DrawContext at100{100, {0, 0}, kTestApp};
 };
 
 namespace pellora::gfx {

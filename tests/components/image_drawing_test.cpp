@@ -45,7 +45,7 @@ TEST_F(Images, ImageShowsAWhiteBoxWithItsIdUntilAPictureHidesBoth) {
   EXPECT_EQ(At(109, 69), kBlack);  // the outline (zw - 1, zh - 1) ends on the last pixel
   EXPECT_EQ(At(110, 40), kScreen);
   EXPECT_TRUE(HasInk({30, 30, 60, 20}, kWhite, kBlack));
-  image.SetImageNumber(5);
+  image.SetImageNumber(5, kTestApp);
   image.Draw(&canvas.graphics, &at100);
   EXPECT_EQ(At(10, 10), kRed);
   EXPECT_EQ(At(109, 69), kRed);
@@ -60,7 +60,7 @@ TEST_F(Images, RoundedCornersCutThePictureAndTheIdStaysOverIt) {
   CUIRoundedImage rounded(0, 0, 100, 100);
   rounded.ID = L"Rounded";
   rounded.SetFontColor(RGB(0, 0, 0));
-  rounded.SetImageNumber(5);
+  rounded.SetImageNumber(5, kTestApp);
   rounded.roundRadius = L"20";
   DrawContext at200{200, {10, 10}};
   rounded.Draw(&canvas.graphics, &at200);
@@ -105,8 +105,8 @@ TEST_F(Images, ScaleImageFillByBackgroundModeAndItsForegroundFitsOverTheBackgrou
   scale.Draw(&canvas.graphics, &at100);
   EXPECT_EQ(At(50, 50), kWhite);
 
-  scale.SetImageNumber(5);            // background
-  scale.SetHighlightedImageSeq(6);    // foreground, 4 x 2: fits as 100 x 50
+  scale.SetImageNumber(5, kTestApp);  // background
+  scale.SetHighlightedImageSeq(6);  // foreground, 4 x 2: fits as 100 x 50
   scale.ID = L"";
   canvas.surface.Clear(kScreen);
   scale.Draw(&canvas.graphics, &at100);

@@ -65,7 +65,7 @@ TEST_F(Labels, InvisibleLabelHasADashedOutline) {
 
 TEST_F(Labels, WithAnImageNeitherBoxNorOutlineIsDrawn) {
   CUIBadgeLabel label(10, 10, 100, 50);
-  label.SetImageNumber(5);
+  label.SetImageNumber(5, kTestApp);
   label.Text = L"";
   DrawContext at50{50, {20, 20}};
   label.Draw(&canvas.graphics, &at50);

@@ -95,7 +95,7 @@ TEST_F(Lists, PictureIsStretchedOverAllRowsWithSeparatorsButNoSampleRows) {
   CUIList list(0, 0, 150, 20);
   list.viewCount = 3;
   list.ID = L"";
-  list.SetImageNumber(3);
+  list.SetImageNumber(3, kTestApp);
   list.Draw(&canvas.graphics, &at100);
   EXPECT_EQ(At(75, 10), kRed);
   EXPECT_EQ(At(75, 30), kRed);
@@ -138,7 +138,7 @@ TEST_F(Lists, AnyViewCountDrawsOnlyTheRowsInsideTheClip) {
       SCOPED_TRACE(testing::Message() << c.viewCount << " x " << c.height << " at " << c.y << (picture ? " picture" : ""));
       CUIList list(0, c.y, 200, c.height);
       list.viewCount = c.viewCount;
-      if (picture) list.SetImageNumber(3);
+      if (picture) list.SetImageNumber(3, kTestApp);
       canvas.surface.Clear(kScreen);
       list.Draw(&canvas.graphics, &at100);
       if (c.viewCount > 1 && c.height == 50) {

@@ -41,7 +41,7 @@ TEST(SampleScreen, EveryButtonAndLabelKind) {
   hidden->Visible = 0;
   hidden->Text = L"Invisible";
   CUIComponent* pictured = Place(list, UI_BUTTON, 170, y);
-  pictured->SetImageNumber(1);
+  pictured->SetImageNumber(1, kTestApp);
   pictured->Text = L"With image";
   pictured->SetFontColor(RGB(255, 255, 255));
   y += 55;

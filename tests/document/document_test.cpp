@@ -9,6 +9,8 @@
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "document/ScreenDocuments.h"
+#include "panes/core/ObjectComboBox.h"
+#include "panes/core/PropertyCtrl.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"
@@ -17,6 +19,27 @@
 namespace {
 
 using namespace doctest;
+
+// The properties pane as a screen uses it: its grid and its object combo.
+class PanesUi : public RecordingUi {
+ public:
+  pellora::ui::PropertyGrid* GetPropertyGrid() override { return &grid; }
+  pellora::ui::ObjectChooser* GetObjectChooser() override { return &combo; }
+  CPropertyCtrl grid;
+  CObjectComboBox combo;
+};
+
+TEST(ScreenDocument, ClosingItEmptiesTheGridAndTheObjectCombo) {
+  PanesUi ui;
+  auto doc = NewScreenDocument();
+  ui.grid.AddPropertyDataForString(L"ID", L"Button1", L"", TRUE);
+  ui.combo.AddString(L"Button1");
+  ui.combo.SetCurSel(0);
+  doc.reset();
+  EXPECT_TRUE(ui.grid.GetRows().empty());
+  EXPECT_EQ(ui.combo.GetCount(), 0);
+  EXPECT_EQ(ui.combo.GetCurSel(), -1);
+}
 
 TEST(ScreenDocument, TitleShowsNameZoomAndTheModifiedMark) {
   RecordingDocumentUi ui;

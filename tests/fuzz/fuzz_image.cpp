@@ -13,10 +13,13 @@ using namespace pellora::gfx;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const unsigned char> bytes(data, size);
   ImageHeader header;
-  const bool known = ReadImageHeader(bytes, header);
-  if (known && (header.width <= 0 || header.height <= 0)) std::abort();
+  const bool accepted = CheckImageHeader(bytes, header) == Status::Ok;
+  if (accepted && !ImageSizeAllowed(header.width, header.height)) std::abort();
+  if (accepted && header.firstFrameEnd > size) std::abort();
   auto image = Image::FromMemory(bytes);
-  // Nothing the header refuses may be decoded.
-  if (image && !known) std::abort();
+  // Nothing the header check refuses may be decoded, nor anything else than
+  // the size it read.
+  if (image && !accepted) std::abort();
+  if (image && (image->GetWidth() != header.width || image->GetHeight() != header.height)) std::abort();
   return 0;
 }

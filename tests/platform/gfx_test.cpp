@@ -1,6 +1,5 @@
 // The drawing layer, drawn into memory surfaces and read back pixel by pixel.
 #include <cairo.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
@@ -8,9 +7,9 @@
 
 #include "platform/codepage.h"
 #include "platform/gfx/Graphics.h"
-#include "platform/gfx/ImageHeader.h"
 #include "platform/gfx/ResourceImage.h"
 #include "platform/gfx/Surface.h"
+#include "tests/platform/picture_support.h"
 
 using namespace pellora::gfx;
 
@@ -32,39 +31,6 @@ Ink FindInk(const Surface& s, Color background, Rect area = {0, 0, 1 << 20, 1 <<
   Rect r = s.FindDrawnArea(background, area);
   return Ink{r.x, r.y, r.x + r.width - 1, r.y + r.height - 1};
 }
-
-std::vector<unsigned char> SaveWithPixbuf(const Surface& s, const char* type) {
-  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, s.GetWidth(), s.GetHeight());
-  for (int y = 0; y < s.GetHeight(); ++y)
-    for (int x = 0; x < s.GetWidth(); ++x) {
-      guchar* p = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * 3;
-      Color c = s.GetPixel(x, y);
-      p[0] = static_cast<guchar>(c.R());
-      p[1] = static_cast<guchar>(c.G());
-      p[2] = static_cast<guchar>(c.B());
-    }
-  gchar* buffer = nullptr;
-  gsize size = 0;
-  EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, type, nullptr, nullptr));
-  std::vector<unsigned char> bytes(buffer, buffer + size);
-  g_free(buffer);
-  g_object_unref(pixbuf);
-  return bytes;
-}
-
-// A 4 x 2 picture: left half red, right half blue.
-std::vector<unsigned char> TwoColourPicture(const char* type) {
-  Surface s(4, 2);
-  s.Clear(Color(0xFF0000FF));
-  Graphics g(s.Context());
-  g.FillRectangle(SolidBrush(kRed), {0, 0, 2, 2});
-  return SaveWithPixbuf(s, type);
-}
-
-// The smallest GIF: 1 x 1, one white pixel.
-const std::vector<unsigned char> kGif1x1 = {
-    'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x2C, 0, 0, 0,
-    0,   1,   0,   1,   0,   0,   0x02, 0x02, 0x44, 0x01, 0, 0x3B};
 
 class Drawing : public ::testing::Test {
  protected:
@@ -192,40 +158,6 @@ TEST(Images, OutsideBytesAreRefusedWithAReason) {
     EXPECT_EQ(status, c.expected);
   }
   EXPECT_FALSE(Image::FromMemory(lying));
-}
-
-TEST(Images, HeaderGivesFormatAndSize) {
-  ImageHeader h;
-  ASSERT_TRUE(ReadImageHeader(TwoColourPicture("jpeg"), h));
-  EXPECT_EQ(h.format, ImageFormat::Jpeg);
-  EXPECT_EQ(h.width, 4);
-  EXPECT_EQ(h.height, 2);
-  ASSERT_TRUE(ReadImageHeader(TwoColourPicture("bmp"), h));
-  EXPECT_EQ(h.format, ImageFormat::Bmp);
-  EXPECT_EQ(h.height, 2);
-  ASSERT_TRUE(ReadImageHeader(kGif1x1, h));
-  EXPECT_EQ(h.format, ImageFormat::Gif);
-  // A JPEG whose markers run past the end has no size.
-  const std::vector<unsigned char> cut = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'};
-  EXPECT_FALSE(ReadImageHeader(cut, h));
-}
-
-TEST(Images, BmpHeadersThatWouldMakeTheDecoderAllocateAreRefused) {
-  const std::vector<unsigned char> good = TwoColourPicture("bmp");
-  ImageHeader h;
-  ASSERT_TRUE(ReadImageHeader(good, h));
-  auto withLe32 = [&](size_t at, std::uint32_t v) {
-    std::vector<unsigned char> b = good;
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    return b;
-  };
-  // An info header claiming 4 GB, an unknown header size, a pixel offset past
-  // the end of the file or inside the headers.
-  EXPECT_FALSE(ReadImageHeader(withLe32(14, 0xFFFFFF00u), h));
-  EXPECT_FALSE(ReadImageHeader(withLe32(14, 41), h));
-  EXPECT_FALSE(ReadImageHeader(withLe32(10, static_cast<std::uint32_t>(good.size()) + 1), h));
-  EXPECT_FALSE(ReadImageHeader(withLe32(10, 20), h));
-  EXPECT_FALSE(Image::FromMemory(withLe32(14, 0xFFFFFF00u)));
 }
 
 TEST(Images, ColourKeyMakesThatColourTransparent) {

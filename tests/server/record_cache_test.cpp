@@ -156,11 +156,12 @@ TEST_F(ImageCacheTest, VideoAndTemplateDownloadsTreatNotModifiedAsCurrent) {
 }
 
 TEST_F(ImageCacheTest, ComponentsFindPicturesByResourceNumberOnceListed) {
-  Start({DBReplyBytes(0, ImageRows(2)), FileReply("first"), kNotFound, DBReplyBytes(131)});
+  Start({DBReplyBytes(0, ImageRows(2)), FileReply("first"), kNotFound, DBReplyBytes(0), DBReplyBytes(131)});
   DBManagerImageSource source(record);
-  EXPECT_FALSE(source.HasImageList());
+  EXPECT_FALSE(source.HasImageList(5));
   ASSERT_EQ(record.GetResourceImageList(5), 1);
-  EXPECT_TRUE(source.HasImageList());
+  EXPECT_TRUE(source.HasImageList(5));
+  EXPECT_FALSE(source.HasImageList(6)) << "the list is app 5's";
   auto first = source.FindImageData(100);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(std::string(first->begin(), first->end()), "first");
@@ -168,24 +169,29 @@ TEST_F(ImageCacheTest, ComponentsFindPicturesByResourceNumberOnceListed) {
   auto failed = source.FindImageData(101);
   ASSERT_TRUE(failed.has_value()) << "listed, but its download failed";
   EXPECT_TRUE(failed->empty());
+  // Another app's listing replaces it: app 5's screens no longer find theirs.
+  ASSERT_EQ(record.GetResourceImageList(6), 1);
+  EXPECT_TRUE(source.HasImageList(6));
+  EXPECT_FALSE(source.HasImageList(5));
   EXPECT_EQ(record.GetResourceImageList(5), 0);
-  EXPECT_FALSE(source.HasImageList()) << "a failed listing holds no list";
+  EXPECT_FALSE(source.HasImageList(5)) << "a failed listing holds no list";
   record.m_bImageListLoaded = true;
   record.Close();
-  EXPECT_FALSE(source.HasImageList());
+  EXPECT_FALSE(source.HasImageList(5));
 }
 
 TEST(ImageSource, TheProgramsRecordIsTheComponentsSource) {
   ASSERT_NE(g_pDBManager, nullptr);
   ASSERT_NE(GetComponentImageSource(), nullptr);
-  EXPECT_EQ(GetComponentImageSource()->HasImageList(), g_pDBManager->m_bImageListLoaded);
+  EXPECT_FALSE(GetComponentImageSource()->HasImageList(3));
   // The application deletes its record when it ends.
   delete g_pDBManager;
   EXPECT_EQ(GetComponentImageSource(), nullptr);
   g_pDBManager = CDBManager::GetInstance();
   ASSERT_NE(g_pDBManager, nullptr);
   g_pDBManager->m_bImageListLoaded = true;
-  EXPECT_TRUE(GetComponentImageSource()->HasImageList());
+  g_pDBManager->m_nImageListProjectSeq = 3;
+  EXPECT_TRUE(GetComponentImageSource()->HasImageList(3));
 }
 
 TEST_F(ImageCacheTest, DeletingAVideoRemovesItsLocalFile) {

@@ -14,6 +14,8 @@
 #include "components/UILabels.h"
 #include "components/UIList.h"
 #include "components/UIMedia.h"
+#include "platform/gfx/Surface.h"
+#include "tests/support/FakeImageSource.h"
 #include "xml/DynamicValue.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -569,3 +571,64 @@ TEST(ScreenXml, OnlyTheBackslashPairIsALineBreak) {
 }
 
 }  // namespace
+
+TEST(ScreenXml, AbsentImageSeqsReadAsNoneAndAreSavedBackAsMinusOne) {
+  // Read with and without the app's image list.
+  for (bool withList : {false, true}) {
+    SCOPED_TRACE(withList ? "with the app's list" : "without a list");
+    std::unique_ptr<FakeImageSource> images;
+    if (withList) images = std::make_unique<FakeImageSource>();
+    auto screen = NewScreen();
+    screen->m_nProjectSeq = kTestApp;
+    CParser().LoadXml(Wrap(L"<UITEMPLATE Width='480' Height='800'>"
+                           L"<LABEL ID='Label1'/><BUTTON ID='Button1'/><IMAGE ID='Image1'/>"
+                           L"<TOGGLEBUTTON ID='Toggle1'/><CHECKBOX ID='Check1'/><LIST ID='List1'/>"
+                           L"<SELECTBOX ID='Select1'/></UITEMPLATE>"),
+                      screen.get());
+    ASSERT_EQ(screen->m_pComponentList->GetCount(), 7);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(At(*screen, i)->ImageSeq, -1) << i;
+    EXPECT_EQ(dynamic_cast<const CUISelectBox*>(At(*screen, 6))->ImageSeq, -1);
+    const std::wstring saved = CParser().SaveXml(screen.get());
+    const size_t label = saved.find(L"<LABEL ");
+    ASSERT_NE(label, std::wstring::npos);
+    EXPECT_NE(saved.find(L"ImageSeq=\"-1\"", label), std::wstring::npos);
+    // The main images; disableImageSeq and the second seqs keep their 0.
+    EXPECT_EQ(saved.find(L" ImageSeq=\"0\""), std::wstring::npos);
+    EXPECT_EQ(saved.find(L" offImageSeq=\"0\""), std::wstring::npos);
+  }
+}
+
+TEST(ScreenXml, StoredImageSeqsAgainstTheImageListOfTheScreensApp) {
+  enum class List { None, ScreensApp, AnotherApp };
+  struct Case {
+    const wchar_t* stored;
+    List list;
+    int expected;
+  };
+  const Case cases[] = {
+      {L"0", List::None, -1},         {L"-5", List::None, -1},         {L"-1", List::None, -1},
+      {L"13", List::None, 13},        {L"12", List::None, 12},         {L"0", List::ScreensApp, -1},
+      {L"-5", List::ScreensApp, -1},  {L"-1", List::ScreensApp, -1},   {L"13", List::ScreensApp, -1},
+      {L"12", List::ScreensApp, 12},  {L"0", List::AnotherApp, -1},    {L"-5", List::AnotherApp, -1},
+      {L"-1", List::AnotherApp, -1},  {L"13", List::AnotherApp, 13},   {L"12", List::AnotherApp, 12},
+  };
+  FakeImageSource images;
+  pellora::gfx::Surface picture(3, 2);
+  images.images[12] = picture.EncodePng();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "ImageSeq " << c.stored << ", list " << static_cast<int>(c.list));
+    images.loaded = c.list != List::None;
+    images.app = c.list == List::AnotherApp ? kTestApp + 1 : kTestApp;
+    auto screen = NewScreen();
+    screen->m_nProjectSeq = kTestApp;
+    CParser().LoadXml(Wrap(std::wstring(L"<UITEMPLATE><LABEL ImageSeq='") + c.stored + L"'/></UITEMPLATE>"),
+                      screen.get());
+    ASSERT_EQ(screen->m_pComponentList->GetCount(), 1);
+    const CUIComponent* label = At(*screen, 0);
+    EXPECT_EQ(label->ImageSeq, c.expected);
+    EXPECT_EQ(label->image != nullptr, c.list == List::ScreensApp && c.expected == 12);
+    // What is held is what is saved: a kept seq survives the next save.
+    const std::wstring saved = CParser().SaveXml(screen.get());
+    EXPECT_NE(saved.find(L"ImageSeq=\"" + std::to_wstring(c.expected) + L"\""), std::wstring::npos);
+  }
+}
