@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/codepage.h"
 
@@ -278,6 +279,16 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
   cairo_save(m_cr);
   cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
   cairo_clip(m_cr);
+  if (format.GetVertical()) {
+    // Laid out in a turned box: the rectangle's height is the line length.
+    cairo_translate(m_cr, r.x + r.width, r.y);
+    cairo_rotate(m_cr, std::numbers::pi / 2);
+    StringFormat across = format;
+    across.SetVertical(false);
+    const Status status = DrawString(text, font, brush, Rect{0, 0, r.height, r.width}, across);
+    cairo_restore(m_cr);
+    return status;
+  }
   PangoLayout* layout = MakeLayout(m_cr, text, font, r.width, r.height, format);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);

@@ -1,5 +1,7 @@
 #include "platform/gfx/ScaledResourceImage.h"
 
+#include <cairo.h>
+
 #include <map>
 #include <mutex>
 #include <string>
@@ -51,6 +53,24 @@ std::shared_ptr<const Image> GetScaledResourceImage(const char* type, int id, in
   if (kept.size() >= kMaxKept) kept.clear();
   std::shared_ptr<const Image> scaled = MakeScaled(*original, width, height);
   kept.emplace(key, scaled);
+  return scaled;
+}
+
+std::unique_ptr<Image> MakeScaledResourceImage(const char* type, int id, int width, int height) {
+  if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide ||
+      static_cast<long long>(width) * height > Image::kMaxPixels)
+    return nullptr;
+  const Image* original = GetResourceImage(type, id);
+  if (!original) return nullptr;
+  std::unique_ptr<Image> scaled = Image::Filled(width, height, Color(0x00000000));
+  if (!scaled) return nullptr;
+  cairo_t* cr = cairo_create(scaled->Surface());
+  {
+    Graphics graphics(cr);
+    graphics.DrawImage(*original, Rect{0, 0, width, height});
+  }
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(scaled->Surface());
   return scaled;
 }
 

@@ -21,6 +21,10 @@ class StringFormat {
   void SetWrap(bool wrap) { m_wrap = wrap; }
   StringTrimming GetTrimming() const { return m_trimming; }
   void SetTrimming(StringTrimming t) { m_trimming = t; }
+  // Vertical text runs top to bottom: the lines are turned a quarter
+  // clockwise and laid out along the rectangle's height.
+  bool GetVertical() const { return m_vertical; }
+  void SetVertical(bool vertical) { m_vertical = vertical; }
 
   Status GetLastStatus() const { return m_status; }
 
@@ -36,6 +40,7 @@ class StringFormat {
   StringAlignment m_lineAlignment = StringAlignment::Near;
   bool m_wrap = true;
   StringTrimming m_trimming = StringTrimming::None;
+  bool m_vertical = false;
   Status m_status = Status::Ok;
 };
 

@@ -5,6 +5,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
+#include "canvas/view/VerraneView.h"
 #include "components/text/TextFunctions.h"
 #include "appbase/Settings.h"
 #include "platform/codepage.h"
@@ -220,6 +221,8 @@ void CMainFrame::OnSettings() {
 void CMainFrame::ApplySettingsChoice(const SettingsChoice& choice) {
   g_nDeviceSkin = choice.deviceSkin;
   WriteSettingNumber(kSettingDeviceSkin, choice.deviceSkin);
+  // The open screen shows the chosen phone at once.
+  InvalidateActiveView();
   if (choice.look >= 0) OnApplicationLook(static_cast<UINT>(choice.look));
   if (choice.language >= 0) {
     WriteLanguageSetting(&theApp.m_nLanguageIndex, GetLanguageName(choice.language));

@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
 #include "components/text/TextFunctions.h"
+#include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/fileversion.h"
@@ -53,7 +54,10 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
   try {
     if (!GetFirstDocTemplate())
       AddDocTemplate(std::make_unique<CDocTemplate>(
-          kDocumentResource, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
+          kDocumentResource, [] { return std::make_unique<CVerraneDoc>(); },
+          [] { return std::make_unique<CVerraneView>(); }));
+    // The history and the document reach the active canvas as this face.
+    SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
   } catch (const std::bad_alloc& e) {
     PLOG(2, "[%s:%d] %s\n", SetExceptionText(e.what()).c_str());
     return FALSE;

@@ -3,11 +3,14 @@
 #include <wx/accel.h>
 #include <wx/aui/auibook.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/sizer.h>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "canvas/gui/VerraneCanvasWindow.h"
+#include "canvas/view/VerraneView.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
@@ -15,6 +18,7 @@
 #include "shell/gui/CaptionDockArt.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
+#include "shell/gui/ScreenPageCanvas.h"
 #include "shell/gui/WxArtwork.h"
 
 using namespace pellora::shell;
@@ -40,14 +44,45 @@ int WxKeyOf(int key) {
 
 }  // namespace
 
+// The status bar's zoom as the canvases use it.
+class MainFrameCanvasFrame : public CanvasFrame {
+ public:
+  explicit MainFrameCanvasFrame(PelloraMainFrame& frame) : m_frame(frame) {}
+  BOOL ZoomByWheel(int direction) override { return m_frame.Core().ZoomByWheel(direction); }
+  void SetZoomSlider(int position) override { m_frame.Core().GetStatusBar().SetSliderPos(position); }
+  void OnZoom() override { m_frame.Core().OnZoom(); }
+  void SetZoomText(const std::wstring& text) override { m_frame.Core().GetStatusBar().SetZoomText(text); }
+  CDocument* GetActiveDocument() override {
+    CChildFrame* page = m_frame.GetActivePage();
+    return page ? page->GetDocument() : nullptr;
+  }
+
+ private:
+  PelloraMainFrame& m_frame;
+};
+
 CChildFrame::CChildFrame(wxWindow* parent, CDocument* document, CView* view)
-    : wxPanel(parent, wxID_ANY), m_document(document), m_view(view) {}
+    : wxPanel(parent, wxID_ANY), m_document(document), m_view(view) {
+  auto* canvasView = dynamic_cast<CVerraneView*>(view);
+  if (!canvasView) return;
+  auto* window = new VerraneCanvasWindow(this, canvasView);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(window, 1, wxEXPAND);
+  SetSizer(sizer);
+  m_screenCanvas = std::make_unique<ScreenPageCanvas>(canvasView, window);
+  m_pVerraneView = canvasView;
+  m_pCanvas = m_screenCanvas.get();
+  m_pCommands = m_screenCanvas.get();
+}
+
+CChildFrame::~CChildFrame() = default;
 
 PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {}
 
 PelloraMainFrame::~PelloraMainFrame() {
   if (m_created) SavePlacement();
   if (g_mainFrame == this) g_mainFrame = nullptr;
+  if (GetCanvasFrame() == m_canvasFrame.get()) SetCanvasFrame(nullptr);
   m_aui.UnInit();
 }
 
@@ -67,6 +102,8 @@ bool PelloraMainFrame::CreateFrame() {
   Bind(wxEVT_UPDATE_UI, &PelloraMainFrame::OnUpdateUi, this);
   m_aui.Bind(wxEVT_AUI_PANE_CLOSE, &PelloraMainFrame::OnPaneClose, this);
 
+  m_canvasFrame = std::make_unique<MainFrameCanvasFrame>(*this);
+  SetCanvasFrame(m_canvasFrame.get());
   if (m_core->OnCreate(this) != 0) return false;
   SetUpAccelerators();
   m_created = true;

@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include "canvas/view/CanvasWindow.h"
 #include "shell/core/MainFrame.h"
 
 class CDocument;
@@ -19,12 +20,15 @@ class CaptionDockArt;
 class CProjectWndWx;
 class MainFrameRibbon;
 class MainFrameStatusBar;
+class ScreenPageCanvas;
 
 // The page of one open screen in the notebook. Its view, canvas and
 // command slots are filled by the canvas when it is built.
 class CChildFrame : public wxPanel {
  public:
+  // A canvas view gets its canvas window filling the page.
   CChildFrame(wxWindow* parent, CDocument* document, CView* view);
+  ~CChildFrame() override;
   CDocument* GetDocument() const { return m_document; }
   CView* GetView() const { return m_view; }
 
@@ -35,6 +39,7 @@ class CChildFrame : public wxPanel {
  private:
   CDocument* m_document;
   CView* m_view;
+  std::unique_ptr<ScreenPageCanvas> m_screenCanvas;
 };
 
 class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow {
@@ -92,6 +97,8 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   int PaneIndexOf(wxWindow* window) const;
 
   std::unique_ptr<pellora::shell::CMainFrame> m_core;
+  // The zoom of the status bar as the canvases drive it.
+  std::unique_ptr<CanvasFrame> m_canvasFrame;
   bool m_created = false;
   wxAuiManager m_aui;
   CaptionDockArt* m_dockArt = nullptr;

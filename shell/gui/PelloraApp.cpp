@@ -10,6 +10,7 @@
 #include "appbase/LangString.h"
 #include "shell/core/ProgramLog.h"
 #include "shell/gui/AboutBox.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
 
 namespace {
@@ -27,6 +28,7 @@ gboolean OnTerminateSignal(gpointer) {
 
 bool PelloraApp::OnInit() {
   pellora::ui::SetUserInterface(&m_ui);
+  InstallLeftControlFilter();
   g_unix_signal_add(SIGTERM, OnTerminateSignal, nullptr);
 
   theApp.SetHost(this);
@@ -40,6 +42,7 @@ bool PelloraApp::OnInit() {
     theApp.ExitInstance();
     theApp.SetHost(nullptr);
     pellora::ui::SetUserInterface(nullptr);
+    RemoveLeftControlFilter();
     return false;
   }
   return true;
@@ -49,6 +52,7 @@ int PelloraApp::OnExit() {
   theApp.ExitInstance();
   theApp.SetHost(nullptr);
   pellora::ui::SetUserInterface(nullptr);
+  RemoveLeftControlFilter();
   return wxApp::OnExit();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/core/FirstRunGuide.h"
 #include "shell/core/LoginDlg.h"
 #include "shell/gui/FirstRunGuideWx.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
@@ -70,6 +71,8 @@ void WxUserInterface::FlushMouseMessages() {
 int WxUserInterface::RunModalJob(ModalJob& job) {
   return RunJobDialog(job, ModalParent());
 }
+
+bool WxUserInterface::IsLeftControlDown() { return IsLeftControlKeyDown(); }
 
 int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
   switch (dialog.GetTemplateId()) {

@@ -9,6 +9,8 @@ class WxUserInterface : public pellora::ui::UserInterface {
   void FlushMouseMessages() override;
   // GTK tells no left from right Shift: either counts.
   bool IsLeftShiftDown() override;
+  // Followed by the application's filter of raw key events.
+  bool IsLeftControlDown() override;
   // A server job runs behind the progress dialog.
   int RunModalJob(pellora::ui::ModalJob& job) override;
   // The designer's own menu window, owned by the main window.

@@ -7,6 +7,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/LanguagePack.h"
+#include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
 #include "platform/olvlog.h"
 #include "platform/registry.h"
@@ -25,8 +26,10 @@ TEST(Startup, StartsShowsAndEndsCleanly) {
   EXPECT_EQ(host.shown, 1);
   EXPECT_EQ(g_bDevServer, 0);
   ASSERT_NE(GetFirstDocTemplate(), nullptr);
-  // The template makes screen documents.
-  EXPECT_NE(dynamic_cast<CVerraneDoc*>(GetFirstDocTemplate()->OpenDocumentFile()), nullptr);
+  // The template makes screen documents, each with its canvas.
+  CDocument* screen = GetFirstDocTemplate()->OpenDocumentFile();
+  EXPECT_NE(dynamic_cast<CVerraneDoc*>(screen), nullptr);
+  EXPECT_NE(screen ? dynamic_cast<CVerraneView*>(screen->GetView()) : nullptr, nullptr);
   EXPECT_NE(g_fontArial14, nullptr);
   EXPECT_NE(g_hLog, nullptr);
   EXPECT_EQ(app.GetContextMenu(L"UICOMPONENT"), 332u);

@@ -610,6 +610,43 @@ cairo_surface_t* ViewerIcon() {
   return s;
 }
 
+// A phone around a device 500 x 1000: the body reaches 6 % of the device
+// width left and right, top % of its height above and 17 % below, and the
+// opening where the device goes is left transparent.
+cairo_surface_t* PhoneSkin(bool black) {
+  const int deviceW = 500, deviceH = 1000, side = deviceW * 6 / 100;
+  const int top = deviceH * (black ? 16 : 14) / 100, bottom = deviceH * 17 / 100;
+  const int w = deviceW + 2 * side, h = top + deviceH + bottom;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  RoundedPath(cr, 1, 1, w - 2, h - 2, 70);
+  cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, w, 0);
+  Rgb a = Hex(black ? 0x2B2B2E : 0xFAFAFA), b = Hex(black ? 0x161618 : 0xE4E4E6);
+  cairo_pattern_add_color_stop_rgb(body, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(body, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, body);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(body);
+  cairo_set_line_width(cr, 3);
+  Source(cr, Hex(black ? 0x050505 : 0xB8B8BC));
+  cairo_stroke(cr);
+  // Speaker slot and camera above, the home button below.
+  Source(cr, Hex(black ? 0x444448 : 0xC8C8CC));
+  RoundedPath(cr, w / 2 - 50, top / 2 - 6, 100, 12, 6);
+  cairo_fill(cr);
+  cairo_arc(cr, w / 2 - 90, top / 2, 8, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_arc(cr, w / 2, top + deviceH + bottom / 2, bottom / 3.0, 0, 2 * kPi);
+  cairo_stroke(cr);
+  // The opening.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(cr, side, top, deviceW, deviceH);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
 // PNG 389: the new-app dialog's device buttons, six 100 x 100 frames:
 // Android, Apple(iOS) and Custom, each plain and then selected.
 cairo_surface_t* DeviceButtons() {
@@ -656,6 +693,42 @@ cairo_surface_t* DeviceButtons() {
         break;
     }
   }
+  cairo_destroy(cr);
+  return s;
+}
+
+// A phone status bar: Android dark with its icons at the right, iPhone
+// light with the time in the middle.
+cairo_surface_t* StatusBar(bool iphone) {
+  const int w = 720, h = iphone ? 40 : 50;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(s);
+  Source(cr, Hex(iphone ? 0xF2F2F7 : 0x202124));
+  cairo_paint(cr);
+  Rgb ink = Hex(iphone ? 0x111111 : 0xF0F0F0);
+  Source(cr, ink);
+  // Signal bars.
+  for (int i = 0; i < 4; ++i) {
+    const double x = (iphone ? 16 : w - 200) + i * 9, bh = 6 + i * 5;
+    cairo_rectangle(cr, x, h / 2.0 + 10 - bh, 6, bh);
+    cairo_fill(cr);
+  }
+  // Battery.
+  const double bx = w - 70, by = h / 2.0 - 8;
+  cairo_set_line_width(cr, 2);
+  cairo_rectangle(cr, bx, by, 40, 16);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, bx + 41, by + 5, 4, 6);
+  cairo_fill(cr);
+  cairo_rectangle(cr, bx + 3, by + 3, 28, 10);
+  cairo_fill(cr);
+  // The time.
+  cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, h * 0.5);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "12:30", &e);
+  cairo_move_to(cr, iphone ? (w - e.width) / 2 : w - 140, h / 2.0 + e.height / 2);
+  cairo_show_text(cr, "12:30");
   cairo_destroy(cr);
   return s;
 }
@@ -733,6 +806,10 @@ int main(int argc, char** argv) {
       {CaptionBand(5, true, false), out + "/bitmap/BITMAP_347_caption_left.png"},
       {CaptionBand(45, false, true), out + "/bitmap/BITMAP_348_caption_right.png"},
       {CaptionIcon(), out + "/png/PNG_386_caption.png"},
+      {PhoneSkin(false), out + "/png/PNG_395_phone_white.png"},
+      {PhoneSkin(true), out + "/png/PNG_394_phone_black.png"},
+      {StatusBar(false), out + "/bitmap/BITMAP_377_status_android.png"},
+      {StatusBar(true), out + "/bitmap/BITMAP_378_status_iphone.png"},
       {PropertiesToolbarStrip(false), out + "/bitmap/BITMAP_183_properties_toolbar.png"},
       {PropertiesToolbarStrip(true), out + "/bitmap/BITMAP_184_properties_toolbar_hicolor.png"},
       {ViewerIcon(), out + "/png/PNG_385_viewer.png"},

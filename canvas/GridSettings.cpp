@@ -1,0 +1,3 @@
+#include "canvas/GridSettings.h"
+
+GridSettings g_GridSettings;

@@ -1,0 +1,144 @@
+#include "canvas/gui/VerraneCanvasWindow.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
+
+#include "appbase/Document.h"
+#include "canvas/view/VerraneView.h"
+#include "platform/ui.h"
+
+VerraneCanvasWindow::VerraneCanvasWindow(wxWindow* page, CVerraneView* view)
+    : wxScrolledCanvas(page, wxID_ANY, wxDefaultPosition, page->GetClientSize(), wxHSCROLL | wxVSCROLL),
+      m_view(view) {
+  // The view paints every pixel from its buffer: nothing is erased.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetScrollRate(1, 1);
+  Bind(wxEVT_PAINT, &VerraneCanvasWindow::OnPaint, this);
+  Bind(wxEVT_SIZE, &VerraneCanvasWindow::OnSize, this);
+  Bind(wxEVT_MOTION, &VerraneCanvasWindow::OnMotion, this);
+  Bind(wxEVT_MOUSEWHEEL, &VerraneCanvasWindow::OnWheel, this);
+  Bind(wxEVT_MIDDLE_UP, &VerraneCanvasWindow::OnMiddleUp, this);
+  Bind(wxEVT_RIGHT_UP, &VerraneCanvasWindow::OnRightUp, this);
+  if (wxAuiNotebook* notebook = Notebook())
+    notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VerraneCanvasWindow::OnPageChanged, this);
+  if (m_view) m_view->SetWindow(this);
+}
+
+VerraneCanvasWindow::~VerraneCanvasWindow() {
+  if (wxAuiNotebook* notebook = Notebook())
+    notebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VerraneCanvasWindow::OnPageChanged, this);
+  if (m_view && m_view->GetWindow() == this) m_view->SetWindow(nullptr);
+}
+
+wxAuiNotebook* VerraneCanvasWindow::Notebook() const {
+  wxWindow* page = GetParent();
+  return page ? dynamic_cast<wxAuiNotebook*>(page->GetParent()) : nullptr;
+}
+
+void VerraneCanvasWindow::UpdateTabTitle() {
+  wxAuiNotebook* notebook = Notebook();
+  CDocument* doc = m_view ? m_view->CView::GetDocument() : nullptr;
+  if (!notebook || !doc) return;
+  const int index = notebook->GetPageIndex(GetParent());
+  if (index == wxNOT_FOUND) return;
+  const wxString title(doc->GetTitle());
+  if (notebook->GetPageText(static_cast<size_t>(index)) != title)
+    notebook->SetPageText(static_cast<size_t>(index), title);
+}
+
+void VerraneCanvasWindow::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  UpdateTabTitle();
+  if (!m_view) return;
+  m_view->OnPaint(static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext()));
+}
+
+void VerraneCanvasWindow::OnSize(wxSizeEvent& event) {
+  if (m_view) m_view->OnSize(event.GetSize().GetWidth(), event.GetSize().GetHeight());
+  Refresh(false);
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnMotion(wxMouseEvent& event) {
+  if (!m_view || !m_view->OnSetCursor(event.GetX(), event.GetY())) SetCursor(CanvasCursor::Arrow);
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnWheel(wxMouseEvent& event) {
+  const bool modified = event.ControlDown() || event.ShiftDown() || event.RawControlDown();
+  if (m_view && !m_view->OnMouseWheel(event.GetWheelRotation(), modified)) return;
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnMiddleUp(wxMouseEvent& event) {
+  if (m_view) m_view->OnMButtonUp();
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnRightUp(wxMouseEvent& event) {
+  if (m_view) m_view->OnRButtonUp(event.GetX(), event.GetY());
+}
+
+void VerraneCanvasWindow::OnPageChanged(wxAuiNotebookEvent& event) {
+  event.Skip();
+  wxAuiNotebook* notebook = Notebook();
+  if (!notebook || !m_view) return;
+  const int selection = event.GetSelection();
+  if (selection >= 0 && notebook->GetPage(static_cast<size_t>(selection)) == GetParent()) {
+    m_view->OnActivateView(TRUE);
+    UpdateTabTitle();
+  }
+}
+
+void VerraneCanvasWindow::Invalidate(bool) { Refresh(false); }
+
+void VerraneCanvasWindow::SetScrollSizes(int width, int height) { SetVirtualSize(width, height); }
+
+pellora::gfx::Point VerraneCanvasWindow::GetScrollPosition() const {
+  const wxPoint start = GetViewStart();
+  return {start.x, start.y};
+}
+
+bool VerraneCanvasWindow::GetParentClientSize(int* width, int* height) const {
+  wxWindow* page = GetParent();
+  if (!page) return false;
+  page->GetClientSize(width, height);
+  return true;
+}
+
+void VerraneCanvasWindow::SetCursor(CanvasCursor cursor) {
+  wxStockCursor stock = wxCURSOR_ARROW;
+  switch (cursor) {
+    case CanvasCursor::Arrow: stock = wxCURSOR_ARROW; break;
+    case CanvasCursor::SizeNWSE: stock = wxCURSOR_SIZENWSE; break;
+    case CanvasCursor::SizeNESW: stock = wxCURSOR_SIZENESW; break;
+    case CanvasCursor::SizeWE: stock = wxCURSOR_SIZEWE; break;
+    case CanvasCursor::SizeNS: stock = wxCURSOR_SIZENS; break;
+  }
+  wxScrolledCanvas::SetCursor(wxCursor(stock));
+}
+
+void VerraneCanvasWindow::SetFocus() { wxScrolledCanvas::SetFocus(); }
+
+pellora::gfx::Point VerraneCanvasWindow::ScreenToClient(pellora::gfx::Point point) const {
+  const wxPoint p = wxScrolledCanvas::ScreenToClient(wxPoint(point.x, point.y));
+  return {p.x, p.y};
+}
+
+pellora::gfx::Point VerraneCanvasWindow::ClientToScreen(pellora::gfx::Point point) const {
+  const wxPoint p = wxScrolledCanvas::ClientToScreen(wxPoint(point.x, point.y));
+  return {p.x, p.y};
+}
+
+bool VerraneCanvasWindow::TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  if (!ui) return false;
+  ui->TrackPopupMenu(menu, screenX, screenY);
+  return true;
+}
+
+void VerraneCanvasWindow::PostMessage(UINT message) {
+  CallAfter([this, message] {
+    if (m_view) m_view->OnMessage(message);
+  });
+}

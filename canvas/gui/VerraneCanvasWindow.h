@@ -1,0 +1,48 @@
+// The window of one screen's canvas: it forwards paint, size, motion,
+// wheel, middle and right button to the canvas view and carries out what
+// the view asks of its window (CanvasWindow). It fills a page of the main
+// window's notebook.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+#include "canvas/view/CanvasWindow.h"
+
+class CVerraneView;
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+
+class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
+ public:
+  // Made inside the page (its parent) for the view (not owned).
+  VerraneCanvasWindow(wxWindow* page, CVerraneView* view);
+  ~VerraneCanvasWindow() override;
+
+  CVerraneView* GetView() const { return m_view; }
+  // The tab of the page shows the document's title.
+  void UpdateTabTitle();
+
+  // CanvasWindow
+  void Invalidate(bool erase) override;
+  void SetScrollSizes(int width, int height) override;
+  pellora::gfx::Point GetScrollPosition() const override;
+  bool GetParentClientSize(int* width, int* height) const override;
+  void SetCursor(CanvasCursor cursor) override;
+  void SetFocus() override;
+  pellora::gfx::Point ScreenToClient(pellora::gfx::Point point) const override;
+  pellora::gfx::Point ClientToScreen(pellora::gfx::Point point) const override;
+  bool TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) override;
+  void PostMessage(UINT message) override;
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnWheel(wxMouseEvent& event);
+  void OnMiddleUp(wxMouseEvent& event);
+  void OnRightUp(wxMouseEvent& event);
+  void OnPageChanged(wxAuiNotebookEvent& event);
+  wxAuiNotebook* Notebook() const;
+
+  CVerraneView* m_view;
+};

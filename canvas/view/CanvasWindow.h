@@ -1,0 +1,52 @@
+// What the canvas view asks of the window that hosts it and of the main
+// frame around it. The wx window and the shell carry these out; tests
+// record them.
+#pragma once
+
+#include <string>
+
+#include "platform/gfx/Types.h"
+#include "platform/menu.h"
+#include "platform/wintypes.h"
+
+class CDocument;
+
+enum class CanvasCursor { Arrow, SizeNWSE, SizeNESW, SizeWE, SizeNS };
+
+class CanvasWindow {
+ public:
+  virtual ~CanvasWindow() = default;
+  virtual void Invalidate(bool erase) = 0;
+  // The scrollable area (the mapping is plain pixels).
+  virtual void SetScrollSizes(int width, int height) = 0;
+  virtual pellora::gfx::Point GetScrollPosition() const = 0;
+  // The client size of the frame around the canvas; false without one.
+  virtual bool GetParentClientSize(int* width, int* height) const = 0;
+  virtual void SetCursor(CanvasCursor cursor) = 0;
+  virtual void SetFocus() = 0;
+  virtual pellora::gfx::Point ScreenToClient(pellora::gfx::Point point) const = 0;
+  virtual pellora::gfx::Point ClientToScreen(pellora::gfx::Point point) const = 0;
+  // Shows the menu at a screen point, owned by the main window; false when
+  // it could not be shown.
+  virtual bool TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) = 0;
+  // Queues a message to the canvas itself (handled by CVerraneView::OnMessage).
+  virtual void PostMessage(UINT message) = 0;
+};
+
+// The main frame's zoom as the canvas drives it.
+class CanvasFrame {
+ public:
+  virtual ~CanvasFrame() = default;
+  // Ctrl + wheel: 1 in, 0 out; FALSE without an active canvas.
+  virtual BOOL ZoomByWheel(int direction) = 0;
+  virtual void SetZoomSlider(int position) = 0;
+  // Applies the slider's position to the active canvas.
+  virtual void OnZoom() = 0;
+  virtual void SetZoomText(const std::wstring& text) = 0;
+  // The document of the main window's active page, or null.
+  virtual CDocument* GetActiveDocument() = 0;
+};
+
+// Installed by the shell (null: no frame; the canvas's frame calls do nothing).
+void SetCanvasFrame(CanvasFrame* frame);
+CanvasFrame* GetCanvasFrame();

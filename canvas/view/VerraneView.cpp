@@ -1,0 +1,251 @@
+#include "canvas/view/VerraneView.h"
+
+#include <cairo.h>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/ShellUtilities.h"
+#include "canvas/GridSettings.h"
+#include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
+#include "document/DocumentUi.h"
+#include "document/VerraneDoc.h"
+#include "platform/gfx/ScaledResourceImage.h"
+#include "server/DBManager.h"
+#include "platform/log.h"
+
+using pellora::gfx::Color;
+using pellora::gfx::Graphics;
+using pellora::gfx::Rect;
+using pellora::gfx::SolidBrush;
+using pellora::gfx::Surface;
+
+namespace {
+constexpr Color kCanvasClear{0xFFE6E6E6};
+constexpr Color kScreenFrame{0xFF969696};
+}  // namespace
+
+CVerraneView::CVerraneView() : m_assistant(this) { LoadGridSettings(); }
+
+CVerraneView::~CVerraneView() {
+  m_pGraphics.reset();
+  m_pBufferGraphics.reset();
+  m_pBitmap.reset();
+}
+
+CVerraneDoc* CVerraneView::GetDocument() const {
+  // The one template makes every canvas with a screen document.
+  return static_cast<CVerraneDoc*>(CView::GetDocument());
+}
+
+int CVerraneView::Zoom() const {
+  const CVerraneDoc* doc = GetDocument();
+  return CanvasZoom(doc ? doc->m_nZoom : 100);
+}
+
+CanvasDevice CVerraneView::Device() const {
+  return CanvasDevice{m_nDeviceWidth, m_nDeviceHeight, m_nStatusBarHeight, m_bFullScreen, Zoom()};
+}
+
+void CVerraneView::UpdateDeviceSize() {
+  // The app panel's device, else the screen's own resolution.
+  int code = GetDocumentUi().GetSelectedResolution();
+  if (code <= 0 && GetDocument()) code = GetDocument()->m_nResolution;
+  CDBManager* manager = g_pDBManager;
+  if (!manager) return;
+  for (const DBResolutionInfo& info : manager->m_resolutions) {
+    if (info.resolutionCode != code) continue;
+    m_nDeviceWidth = info.width;
+    m_nDeviceHeight = info.height;
+    m_nStatusBarHeight = info.statusBarHeight;
+    return;
+  }
+}
+
+void CVerraneView::OnInitialUpdate() {
+  PLOG(2, "[%s:%d]\n");
+  UpdateDeviceSize();
+  const int s = m_bFullScreen ? 0 : m_nStatusBarHeight;
+  if (m_pWindow) m_pWindow->SetScrollSizes(m_nDeviceWidth + 50 + s, m_nDeviceHeight + 50 + s);
+}
+
+void CVerraneView::RecalcLayout() {
+  m_assistant.m_nScreenWidth = m_nDeviceWidth;
+  m_assistant.m_nScreenHeight = m_nDeviceHeight - m_nStatusBarHeight;
+  int cw = 0, ch = 0;
+  const bool parent = m_pWindow && m_pWindow->GetParentClientSize(&cw, &ch);
+  const CanvasLayout layout = ComputeCanvasLayout(Device(), parent ? &cw : nullptr, parent ? &ch : nullptr);
+  if (m_pWindow) m_pWindow->SetScrollSizes(layout.scrollWidth, layout.scrollHeight);
+  if (!layout.hasParent) return;
+  m_nBufferWidth = layout.bufferWidth;
+  m_nBufferHeight = layout.bufferHeight;
+  m_bHorzOverflow = layout.horzOverflow;
+  m_bVertOverflow = layout.vertOverflow;
+  m_rcCanvas = layout.canvas;
+  CreateNewGraphicBuffer();
+}
+
+void CVerraneView::CreateNewGraphicBuffer() {
+  m_pBufferGraphics.reset();
+  m_pBitmap.reset();
+  auto buffer = std::make_unique<Surface>(m_nBufferWidth, m_nBufferHeight);
+  if (cairo_surface_status(buffer->CairoSurface()) != CAIRO_STATUS_SUCCESS ||
+      cairo_status(buffer->Context()) != CAIRO_STATUS_SUCCESS) {
+    PLOG(2, "[%s:%d] %s\n", cairo_status_to_string(cairo_surface_status(buffer->CairoSurface())));
+    return;
+  }
+  m_pBitmap = std::move(buffer);
+  m_pBufferGraphics = std::make_unique<Graphics>(m_pBitmap->Context());
+  // The artwork is scaled for the new layout here, not while painting.
+  if (GetDocument()) {
+    Scaled(m_skin, "PNG", g_nDeviceSkin == 0 ? kSkinWhitePng : kSkinBlackPng, GetDeviceSkinRect());
+    Scaled(m_statusBar, "BITMAP",
+           GetDocument()->m_nResolution <= 1999 ? kAndroidStatusBarBitmap : kIphoneStatusBarBitmap,
+           ComputeStatusBarRect(m_rcCanvas, Device()));
+  }
+}
+
+const pellora::gfx::Image* CVerraneView::Scaled(ScaledArt& art, const char* type, int id, const Rect& rect) {
+  if (art.id != id || art.rect.width != rect.width || art.rect.height != rect.height) {
+    art.id = id;
+    art.rect = rect;
+    art.image = pellora::gfx::MakeScaledResourceImage(type, id, rect.width, rect.height);
+  }
+  return art.image.get();
+}
+
+void CVerraneView::DrawAll() {
+  CVerraneDoc* doc = GetDocument();
+  if (!doc) return;
+  if (m_pWindow) {
+    const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
+    m_nScrollY = scroll.y;
+    m_nScrollX = scroll.x;
+  }
+  if (m_pBufferGraphics) {
+    m_pBitmap->Clear(kCanvasClear);
+    DrawDeviceSkin();
+    DrawScreenBackground();
+    if (g_GridSettings.nGridPos == 0) DrawGrid();
+    if (m_bFullScreen != 1) DrawStatusBar();
+    CUIComponentList* list = doc->m_pComponentList;
+    if (list && list->GetCount() > 0) {
+      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+      list->DrawAll(m_pBufferGraphics.get(), &context);
+      m_assistant.DrawAll(m_pBufferGraphics.get());
+    }
+    if (g_GridSettings.nGridPos == 1) DrawGrid();
+  }
+  if (!m_pBitmap) {
+    PLOG_PLAIN(2, "[%s] --- %d : m_pBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
+    return;
+  }
+  if (!m_pGraphics) {
+    PLOG_PLAIN(2, "[%s] --- %d : m_pGraphics 오류 \n", "CVerraneView::DrawAll", __LINE__);
+    return;
+  }
+  cairo_surface_flush(m_pBitmap->CairoSurface());
+  cairo_t* cr = m_pGraphics->Context();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, m_pBitmap->CairoSurface(), -m_nScrollX, -m_nScrollY);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    PLOG_PLAIN(2, "[%s] --- %d : DrawCachedBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
+}
+
+void CVerraneView::OnPaint(cairo_t* target) {
+  if (target) m_pGraphics = std::make_unique<Graphics>(target);
+  DrawAll();
+  m_pGraphics.reset();
+}
+
+Rect CVerraneView::GetDeviceSkinRect() const { return ComputeDeviceSkinRect(m_rcCanvas, Device(), g_nDeviceSkin); }
+
+void CVerraneView::DrawDeviceSkin() {
+  const Rect rect = GetDeviceSkinRect();
+  if (const pellora::gfx::Image* skin =
+          Scaled(m_skin, "PNG", g_nDeviceSkin == 0 ? kSkinWhitePng : kSkinBlackPng, rect))
+    m_pBufferGraphics->DrawImage(*skin, rect);
+}
+
+void CVerraneView::DrawScreenBackground() {
+  m_pBufferGraphics->FillRectangle(SolidBrush(kScreenFrame), ComputeScreenFrameRect(m_rcCanvas, Device()));
+  const COLORREF background = GetDocument() ? GetDocument()->m_crBackground : 0xFFFFFF;
+  m_pBufferGraphics->FillRectangle(SolidBrush(Color::FromColorRef(background)),
+                                   Rect{m_rcCanvas.left, m_rcCanvas.top, m_rcCanvas.Width(), m_rcCanvas.Height()});
+}
+
+void CVerraneView::DrawGrid() {
+  if (g_GridSettings.bGridUse == 0) return;
+  const SolidBrush dot(Color::FromColorRef(HexToColor(g_GridSettings.szGridColor)));
+  for (const pellora::gfx::Point& p : ComputeGridDots(m_rcCanvas, Device(), g_GridSettings.nGridGap))
+    m_pBufferGraphics->FillRectangle(dot, Rect{p.x, p.y, 1, 1});
+}
+
+void CVerraneView::DrawStatusBar() {
+  const Rect rect = ComputeStatusBarRect(m_rcCanvas, Device());
+  const int id =
+      GetDocument() && GetDocument()->m_nResolution > 1999 ? kIphoneStatusBarBitmap : kAndroidStatusBarBitmap;
+  if (const pellora::gfx::Image* bar = Scaled(m_statusBar, "BITMAP", id, rect))
+    m_pBufferGraphics->DrawImage(*bar, rect);
+}
+
+Rect CVerraneView::ZoomRect(int x, int y, int width, int height) const {
+  return ZoomDesignRect(Zoom(), x, y, width, height);
+}
+
+BOOL CVerraneView::ClientToDesign(int px, int py, int* designX, int* designY) const {
+  return BufferToDesign(m_rcCanvas, Zoom(), px, py, designX, designY) ? TRUE : FALSE;
+}
+
+void CVerraneView::OnSize(int, int) {
+  PLOG(2, "[%s:%d]\n");
+  RecalcLayout();
+}
+
+void CVerraneView::OnMessage(UINT message) {
+  if (message == WM_REFRESH_PROPERTY) OnRefreshProperty();
+}
+
+int CVerraneView::OnRefreshProperty() {
+  InitProperty();
+  Invalidate();
+  return 0;
+}
+
+void CVerraneView::RefreshProperties() {
+  CVerraneDoc* doc = GetDocument();
+  if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
+}
+
+// The property rows come with the property grid; until then there are none.
+void CVerraneView::InitProperty() {}
+
+void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, pellora::ui::Menu&, pellora::ui::Menu&, CUIComponent*) {}
+
+CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }
+int CVerraneView::GetVersionSeq() const { return GetDocument() ? GetDocument()->m_nVersionSeq : 0; }
+int CVerraneView::GetUiSeq() const { return GetDocument() ? GetDocument()->m_nUISeq : 0; }
+
+void CVerraneView::Invalidate() {
+  if (m_pWindow) m_pWindow->Invalidate(true);
+}
+
+void CVerraneView::PostRefreshProperty() {
+  if (m_pWindow) m_pWindow->PostMessage(WM_REFRESH_PROPERTY);
+}
+
+void CVerraneView::SetModifiedFlag(BOOL modified) {
+  if (CDocument* doc = CView::GetDocument()) doc->SetModifiedFlag(modified);
+}
+
+CUIComponentList* CVerraneView::GetAssistantList() {
+  return GetDocument() ? GetDocument()->m_pComponentList : nullptr;
+}
+
+int CVerraneView::GetAssistantZoom() { return Zoom(); }
+
+void InvalidateActiveView() {
+  if (CVerraneView* view = GetActiveVerraneView()) view->Invalidate();
+}

@@ -1,0 +1,141 @@
+// The design canvas: the view of one screen document showing the screen in
+// a picture of the phone, zoomed, with the grid, the status bar, the
+// components and the selection overlays. It draws into its own back buffer
+// and asks its window (CanvasWindow) for everything a window does.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "appbase/Document.h"
+#include "canvas/ActiveCanvas.h"
+#include "canvas/CanvasGeometry.h"
+#include "canvas/DragSnapshotStore.h"
+#include "canvas/view/CanvasWindow.h"
+#include "components/UIAssistant.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Surface.h"
+#include "platform/menu.h"
+
+class CVerraneDoc;
+
+// WM_REFRESH_PROPERTY: the property rows are rebuilt once the notification
+// that asked for it has returned.
+inline constexpr UINT WM_REFRESH_PROPERTY = WM_USER + 19006;
+
+// The canvas's artwork: the phone skins and the status bars.
+inline constexpr int kSkinWhitePng = 395;
+inline constexpr int kSkinBlackPng = 394;
+inline constexpr int kAndroidStatusBarBitmap = 377;
+inline constexpr int kIphoneStatusBarBitmap = 378;
+
+class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
+ public:
+  // Loads the grid settings.
+  CVerraneView();
+  ~CVerraneView() override;
+
+  CVerraneDoc* GetDocument() const;
+  // The window that hosts the canvas (not owned; null: none yet).
+  void SetWindow(CanvasWindow* window) { m_pWindow = window; }
+  CanvasWindow* GetWindow() const { return m_pWindow; }
+
+  void UpdateDeviceSize();
+  void OnInitialUpdate() override;
+  void RecalcLayout() override;
+  void CreateNewGraphicBuffer();
+  // One frame into the buffer, then the buffer onto m_pGraphics.
+  void DrawAll();
+  // A paint of the window: DrawAll with the window's Cairo context as the
+  // target (not owned).
+  void OnPaint(cairo_t* target);
+  void DrawDeviceSkin();
+  pellora::gfx::Rect GetDeviceSkinRect() const;
+  void DrawScreenBackground();
+  void DrawGrid();
+  void DrawStatusBar();
+
+  // (x, y, width, height) zoomed; the caller adds the canvas origin.
+  pellora::gfx::Rect ZoomRect(int x, int y, int width, int height) const;
+  // A buffer point as a design point; TRUE when it lies in the canvas.
+  BOOL ClientToDesign(int px, int py, int* designX, int* designY) const;
+
+  // Message handlers. OnSetCursor: FALSE leaves the default cursor.
+  BOOL OnSetCursor(int clientX, int clientY);
+  // delta > 0 away from the user; the answer says whether the window may
+  // scroll (never while Ctrl or Shift is held).
+  BOOL OnMouseWheel(int delta, bool ctrlOrShiftDown);
+  void OnMButtonUp();
+  void OnRButtonUp(int clientX, int clientY);
+  void OnContextMenu(int screenX, int screenY);
+  // The context menu's items for a design point; false when none is shown.
+  bool BuildContextMenu(int designX, int designY, pellora::ui::Menu& main);
+  void OnActivateView(BOOL activate);
+  void OnSize(int width, int height);
+  BOOL OnEraseBkgnd() const { return m_pBufferGraphics ? TRUE : FALSE; }
+  void OnMessage(UINT message);
+  int OnRefreshProperty();
+
+  void RefreshProperties() override;
+  void InitProperty() override;
+  // Appends the page-move submenu of the component (comes with editing).
+  void BuildPageMoveMenu(pellora::ui::Menu& main, pellora::ui::Menu& pages, pellora::ui::Menu& pageItems,
+                         CUIComponent* component);
+
+  static void LoadGridSettings();
+  static void SaveGridSettings();
+
+  // ActiveCanvas
+  CScreenData* GetScreenData() override;
+  int GetVersionSeq() const override;
+  int GetUiSeq() const override;
+  void SetFullScreen(BOOL fullScreen) override { m_bFullScreen = fullScreen ? TRUE : FALSE; }
+  void Invalidate() override;
+  void PostRefreshProperty() override;
+  void SetModifiedFlag(BOOL modified) override;
+
+  // AssistantCanvas: this canvas's own list, zoom and screen.
+  CUIComponentList* GetAssistantList() override;
+  int GetAssistantZoom() override;
+  EdgeRect GetAssistantScreenRect() override { return m_rcCanvas; }
+
+  // Members, in this order.
+  EdgeRect m_rcCanvas;
+  int m_nDeviceWidth = 0;
+  int m_nDeviceHeight = 0;
+  int m_nScrollX = 0;
+  int m_nScrollY = 0;
+  int m_nStatusBarHeight = 0;
+  BOOL m_bFullScreen = FALSE;
+  int m_nBufferWidth = 0;
+  int m_nBufferHeight = 0;
+  BOOL m_bHorzOverflow = FALSE;
+  BOOL m_bVertOverflow = FALSE;
+  std::unique_ptr<pellora::gfx::Graphics> m_pGraphics;        // the paint's target, during a paint
+  std::unique_ptr<pellora::gfx::Graphics> m_pBufferGraphics;  // on the back buffer
+  std::unique_ptr<pellora::gfx::Surface> m_pBitmap;           // the back buffer
+  CUIAssistant m_assistant;
+  CDocument* m_pLastActiveDocument = nullptr;
+  // The editing state of mouse gestures.
+  int m_nMouseMode = 0;
+  DragSnapshotStore m_snapshots;
+
+ private:
+  CanvasDevice Device() const;
+  int Zoom() const;
+  // The picture of that resource scaled to rect, remade only when either changes.
+  struct ScaledArt {
+    int id = -1;
+    pellora::gfx::Rect rect;
+    std::unique_ptr<pellora::gfx::Image> image;
+  };
+  const pellora::gfx::Image* Scaled(ScaledArt& art, const char* type, int id, const pellora::gfx::Rect& rect);
+
+  CanvasWindow* m_pWindow = nullptr;
+  ScaledArt m_skin;
+  ScaledArt m_statusBar;
+};
+
+// Repaints the main window's active canvas, if any.
+void InvalidateActiveView();

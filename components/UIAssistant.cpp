@@ -1,0 +1,379 @@
+#include "components/UIAssistant.h"
+
+#include <algorithm>
+#include <string>
+
+#include "components/UIComponentList.h"
+#include "platform/log.h"
+
+using pellora::gfx::Color;
+using pellora::gfx::Font;
+using pellora::gfx::Graphics;
+using pellora::gfx::Pen;
+using pellora::gfx::Point;
+using pellora::gfx::Rect;
+using pellora::gfx::SolidBrush;
+using pellora::gfx::StringAlignment;
+using pellora::gfx::StringFormat;
+
+// Logged by each operation under its own name.
+#define LOG_NO_LIST() PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n")
+
+namespace {
+
+constexpr Color kTrackerRed{0xFFFF0000};
+constexpr Color kWhite{0xFFFFFFFF};
+constexpr Color kGreen{0xFF00FF00};
+constexpr Color kGuideBlue{0xFF9DBFFB};
+constexpr Color kLabelBlue{0xFF78A2EF};
+constexpr Color kBandFill{0x1E9DBFFB};
+
+const Font& LabelFont() {
+  static const Font font(L"Arial", 11.0f);
+  return font;
+}
+
+StringFormat CentredFormat(bool vertical) {
+  StringFormat format;
+  format.SetAlignment(StringAlignment::Center);
+  format.SetLineAlignment(StringAlignment::Center);
+  format.SetVertical(vertical);
+  return format;
+}
+
+Rect BoxOf(int x, int y, int w, int h) { return Rect{x, y, w, h}; }
+
+// An intersection of positive width and height.
+bool Overlaps(const Rect& a, const Rect& b) {
+  const int left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+  const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.height, b.y + b.height);
+  return right > left && bottom > top;
+}
+
+// A guide: its line, its box filled, then its number in the box.
+void DrawGuide(Graphics* g, Point from, Point to, const Rect& box, Color fill, int value, bool vertical) {
+  static const Pen guidePen(kGuideBlue, 1.0f);
+  static const SolidBrush label(kLabelBlue);
+  g->DrawLine(guidePen, from, to);
+  g->FillRectangle(SolidBrush(fill), box);
+  g->DrawString(std::to_wstring(value), LabelFont(), label, box, CentredFormat(vertical));
+}
+
+bool InsideScreen(const EdgeRect& z, int sw, int sh) { return z.left > 0 && z.top > 0 && z.right < sw && z.bottom < sh; }
+
+}  // namespace
+
+int CUIAssistant::Zoom() const {
+  const int zoom = m_pCanvas ? m_pCanvas->GetAssistantZoom() : 100;
+  return zoom < 1 ? 1 : zoom;
+}
+
+EdgeRect CUIAssistant::Zoomed(const EdgeRect& d) const {
+  const DrawContext context{Zoom(), {}};
+  return EdgeRect{context.Zoomed(d.left), context.Zoomed(d.top), context.Zoomed(d.right), context.Zoomed(d.bottom)};
+}
+
+EdgeRect CUIAssistant::Zoomed(const CUIComponent* c) const {
+  return Zoomed(EdgeRect{c->x, c->y, c->x + c->width, c->y + c->height});
+}
+
+void CUIAssistant::CopyScreenRect() {
+  if (m_pCanvas) m_rcScreen = m_pCanvas->GetAssistantScreenRect();
+}
+
+void CUIAssistant::DrawAll(Graphics* graphics) {
+  if (!graphics) return;
+  CopyScreenRect();
+  const int dx = m_rcScreen.left, dy = m_rcScreen.top;
+  graphics->TranslateTransform(dx, dy);
+  DrawRectTracker(graphics);
+  DrawPositionAssistant(graphics);
+  DrawSizeAssistant(graphics);
+  if (m_bRubberBand) DrawRubberBand(graphics);
+  if (m_bMultipleSelection == 1) DrawMultiplexPositionAssistant(graphics);
+  graphics->TranslateTransform(-dx, -dy);
+}
+
+void CUIAssistant::DrawRectTracker(Graphics* graphics) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return;
+  }
+  for (CUIComponent* c : list->components) {
+    if (!c) continue;
+    if (c->selected) {
+      DrawComponentTracker(graphics, c);
+    } else if (c->hasChildren) {
+      for (CUIComponent* cell : c->children)
+        if (cell && cell->selected) DrawComponentTracker(graphics, cell);
+    }
+  }
+}
+
+bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* component) {
+  const int n = list->CountSelected();
+  const int c = list->currentIndex;
+  if (n > 0) {
+    if (c < 0 || c >= list->GetCount()) return true;
+    return list->GetAt(c) == component;
+  }
+  const CUIComponent* owner = component->parent;
+  return owner && c >= 0 && c < static_cast<int>(owner->children.size()) && owner->children[c] == component;
+}
+
+void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return;
+  }
+  if (!graphics || !component) return;
+  const EdgeRect z = Zoomed(component);
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  if (L == 0 && T == 0 && R == 0 && B == 0) return;
+  static const Pen framePen = [] {
+    Pen pen(kTrackerRed, 2.0f);
+    pen.SetDashStyle(pellora::gfx::DashStyle::Dash);
+    return pen;
+  }();
+  graphics->DrawRectangle(framePen, Rect{L, T, R - L, B - T});
+
+  const bool solid = SolidHandles(list, component);
+  const int hw = m_nHandleWidth, hh = m_nHandleHeight;
+  const int mx = R - (hw + R - L) / 2, my = B - (hh + B - T) / 2;
+  const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
+                           {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
+  static const SolidBrush red(kTrackerRed), white(kWhite);
+  for (const Point& p : handles) {
+    graphics->FillRectangle(red, Rect{p.x, p.y, hw, hh});
+    if (!solid) graphics->FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
+  }
+}
+
+BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
+  m_nHitCode = HIT_NONE;
+  const EdgeRect z = Zoomed(component);
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  const int hw = m_nHandleWidth, hh = m_nHandleHeight;
+  const int f = (R - L) / 2, yc = T + (B - T) / 2;
+  struct Box {
+    int left, top, right, bottom;
+    TrackerHitCode code;
+  };
+  const Box boxes[] = {
+      {L, T, L + hw, T + hh, HIT_TOPLEFT},
+      {L + f - hw / 2, T, L + f + hw / 2, T + hh, HIT_TOPMIDDLE},
+      {R - hw, T, R, T + hh, HIT_TOPRIGHT},
+      {L, yc - hh / 2, L + hw, yc + hh / 2, HIT_MIDDLELEFT},
+      {R - hw, yc - hh / 2, R, yc + hh / 2, HIT_MIDDLERIGHT},
+      {L, B - hh, L + hw, B, HIT_BOTTOMLEFT},
+      {L + f - hw / 2, B - hh, L + f + hw / 2, B, HIT_BOTTOMMIDDLE},
+      {R - hw, B - hh, R, B, HIT_BOTTOMRIGHT},
+  };
+  BOOL hit = FALSE;
+  for (const Box& b : boxes) {
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+      m_nHitCode = b.code;
+      hit = TRUE;
+    }
+  }
+  return hit;
+}
+
+BOOL CUIAssistant::HitTest(int mode, int x, int y) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return FALSE;
+  }
+  // A resize under way keeps the handle it started with.
+  if (mode == 4) return TRUE;
+  for (int i = 0; i < list->GetCount(); ++i) {
+    CUIComponent* c = list->components[i];
+    if (!c) continue;
+    if (c->hasChildren) {
+      for (CUIComponent* cell : c->children)
+        if (cell && cell->selected && HitTestHandles(cell, x, y)) return TRUE;
+    }
+    if (c->selected && HitTestHandles(c, x, y)) {
+      m_nHitIndex = i;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void CUIAssistant::DrawPositionAssistant(Graphics* graphics) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return;
+  }
+  CUIComponent* first = list->GetFirstSelected();
+  if (!first || !graphics) return;
+  const int n = list->CountSelected();
+  if (n == 0 && first->CountSelectedSiblings() > 1) return;
+  if (n > 1) return;
+  const EdgeRect z = Zoomed(first);
+  CopyScreenRect();
+  const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
+  const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
+  DrawGuide(graphics, {0, ym}, {L, ym}, BoxOf((L - 30) / 2, ym - 7, 30, 15), fill, first->x, false);
+  DrawGuide(graphics, {R, ym}, {SW, ym}, BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), fill,
+            m_nScreenWidth - (first->x + first->width), false);
+  DrawGuide(graphics, {xm, 0}, {xm, T}, BoxOf(xm - 7, (T - 30) / 2, 15, 30), fill, first->y, true);
+  DrawGuide(graphics, {xm, B}, {xm, SH}, BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), fill,
+            m_nScreenHeight - (first->y + first->height), true);
+}
+
+EdgeRect CUIAssistant::GetExtremeSelectedRect(int side) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) return {};
+  std::vector<const CUIComponent*> candidates;
+  if (list->CountSelected() > 0) {
+    for (const CUIComponent* c : list->components)
+      if (c && c->selected) candidates.push_back(c);
+  } else if (const CUIComponent* cell = list->GetFirstSelected(); cell && cell->parent) {
+    for (const CUIComponent* c : cell->parent->children)
+      if (c && c->selected) candidates.push_back(c);
+  }
+  const CUIComponent* best = nullptr;
+  for (const CUIComponent* c : candidates) {
+    if (!best) {
+      best = c;
+      continue;
+    }
+    const bool further = side == 0   ? c->x < best->x
+                         : side == 1 ? c->x + c->width > best->x + best->width
+                         : side == 2 ? c->y < best->y
+                                     : c->y + c->height > best->y + best->height;
+    if (further) best = c;
+  }
+  if (!best) return {};
+  return EdgeRect{best->x, best->y, best->x + best->width, best->y + best->height};
+}
+
+void CUIAssistant::DrawMultiplexPositionAssistant(Graphics* graphics) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return;
+  }
+  if (!graphics || !list->GetFirstSelected()) return;
+  CopyScreenRect();
+  const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
+  for (int side = 0; side < 4; ++side) {
+    const EdgeRect d = GetExtremeSelectedRect(side);
+    const EdgeRect z = Zoomed(d);
+    const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
+    const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+    const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
+    switch (side) {
+      case 0:
+        DrawGuide(graphics, {0, ym}, {L, ym}, BoxOf((L - 30) / 2, ym - 7, 30, 15), fill, d.left, false);
+        break;
+      case 1:
+        DrawGuide(graphics, {R, ym}, {SW, ym}, BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), fill,
+                  m_nScreenWidth - d.right, false);
+        break;
+      case 2:
+        DrawGuide(graphics, {xm, 0}, {xm, T}, BoxOf(xm - 7, (T - 30) / 2, 15, 30), fill, d.top, true);
+        break;
+      default:
+        DrawGuide(graphics, {xm, B}, {xm, SH}, BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), fill,
+                  m_nScreenHeight - d.bottom, true);
+        break;
+    }
+  }
+}
+
+void CUIAssistant::DrawSizeAssistant(Graphics* graphics) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) {
+    LOG_NO_LIST();
+    return;
+  }
+  CUIComponent* first = list->GetFirstSelected();
+  if (!first || !graphics || list->CountSelected() > 1) return;
+  CopyScreenRect();
+  const int SW = m_rcScreen.Width();
+  const EdgeRect z = Zoomed(first);
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  const int W = R - L, H = B - T;
+  const int xm = L + (R - L) / 2, ym = T + (B - T) / 2;
+  static const Pen guidePen(kGuideBlue, 1.0f);
+  static const SolidBrush white(kWhite), label(kLabelBlue);
+
+  // Width, above the component unless that covers the top distance label.
+  const int hw2 = (W - 40) / 2;
+  const int wgap = hw2 > 10 ? 10 : 20;
+  Rect wbox{L + hw2, T - wgap - 20, 40, 20};
+  const bool below = Overlaps(wbox, Rect{xm - 7, (T - 30) / 2, 15, 30});
+  if (below) wbox.y = B + wgap;
+  const int edgeY = below ? B : T, extY = below ? B + 20 : T - 20;
+  graphics->DrawLine(guidePen, {L, edgeY}, {L, extY});
+  graphics->DrawLine(guidePen, {R, edgeY}, {R, extY});
+  const int dimY = below ? B + 17 : T - 17;
+  if (hw2 > 10) {
+    graphics->DrawLine(guidePen, {L, dimY}, {L + hw2, dimY});
+    graphics->DrawLine(guidePen, {R, dimY}, {R - hw2, dimY});
+  } else {
+    graphics->DrawLine(guidePen, {L, dimY}, {R, dimY});
+  }
+  graphics->FillRectangle(white, wbox);
+  graphics->DrawString(std::to_wstring(first->width), LabelFont(), label, wbox, CentredFormat(false));
+
+  // Height, right of the component unless that covers the right label.
+  const int hh2 = (H - 40) / 2;
+  const int hgap = hh2 > 10 ? 10 : 20;
+  Rect hbox{R + hgap, T + hh2, 20, 40};
+  const bool left = Overlaps(hbox, Rect{SW - (SW - R) / 2 - 15, ym - 7, 30, 15});
+  if (left) hbox.x = L - hgap - 20;
+  const int edgeX = left ? L : R, extX = left ? L - 20 : R + 20;
+  graphics->DrawLine(guidePen, {edgeX, T}, {extX, T});
+  graphics->DrawLine(guidePen, {edgeX, B}, {extX, B});
+  const int dimX = left ? L - 17 : R + 17;
+  if (hh2 > 10) {
+    graphics->DrawLine(guidePen, {dimX, T}, {dimX, T + hh2});
+    graphics->DrawLine(guidePen, {dimX, B}, {dimX, B - hh2});
+  } else {
+    graphics->DrawLine(guidePen, {dimX, T}, {dimX, B});
+  }
+  graphics->FillRectangle(white, hbox);
+  graphics->DrawString(std::to_wstring(first->height), LabelFont(), label, hbox, CentredFormat(true));
+}
+
+void CUIAssistant::SetRubberBandStart(int x, int y) {
+  const DrawContext context{Zoom(), {}};
+  m_nBandStartX = context.Zoomed(x);
+  m_nBandStartY = context.Zoomed(y);
+}
+
+void CUIAssistant::SetRubberBandEnd(int x, int y) {
+  const DrawContext context{Zoom(), {}};
+  m_nBandCurrentX = context.Zoomed(x);
+  m_nBandCurrentY = context.Zoomed(y);
+  const bool sameX = m_nBandStartX == m_nBandCurrentX, sameY = m_nBandStartY == m_nBandCurrentY;
+  if (sameX != sameY) {
+    // A line selects nothing.
+    m_rcRubberBand = EdgeRect{};
+    return;
+  }
+  m_rcRubberBand = EdgeRect{std::min(m_nBandStartX, m_nBandCurrentX), std::min(m_nBandStartY, m_nBandCurrentY),
+                            std::max(m_nBandStartX, m_nBandCurrentX), std::max(m_nBandStartY, m_nBandCurrentY)};
+}
+
+void CUIAssistant::DrawRubberBand(Graphics* graphics) {
+  if (!graphics) return;
+  static const Pen guidePen(kGuideBlue, 1.0f);
+  static const SolidBrush fill(kBandFill);
+  const EdgeRect& b = m_rcRubberBand;
+  graphics->DrawLine(guidePen, {b.left, b.top}, {b.right, b.top});
+  graphics->DrawLine(guidePen, {b.left, b.top}, {b.left, b.bottom});
+  graphics->DrawLine(guidePen, {b.left, b.bottom}, {b.right, b.bottom});
+  graphics->DrawLine(guidePen, {b.right, b.top}, {b.right, b.bottom});
+  graphics->FillRectangle(fill, Rect{b.left + 1, b.top + 1, b.Width() - 1, b.Height() - 1});
+}

@@ -1,0 +1,85 @@
+// What the canvas draws over the components: the tracker (a dashed frame
+// with eight handles) of every selection, distance guides to the screen's
+// edges, width and height guides of a single selection and the rubber band;
+// and which handle lies under the pointer.
+#pragma once
+
+#include "components/EdgeRect.h"
+#include "components/TrackerHitCode.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/wintypes.h"
+
+class CUIComponent;
+class CUIComponentList;
+
+// The canvas an assistant belongs to: its own screen's list, zoom and
+// zoomed screen area, never whichever canvas is active.
+class AssistantCanvas {
+ public:
+  virtual ~AssistantCanvas() = default;
+  // The document's component list; null without one.
+  virtual CUIComponentList* GetAssistantList() = 0;
+  // The zoom percent of the screen (below 1 counts as 1).
+  virtual int GetAssistantZoom() = 0;
+  // The zoomed screen area below the status bar, in buffer pixels.
+  virtual EdgeRect GetAssistantScreenRect() = 0;
+};
+
+class CUIAssistant {
+ public:
+  explicit CUIAssistant(AssistantCanvas* canvas = nullptr) : m_pCanvas(canvas) {}
+  virtual ~CUIAssistant() = default;
+
+  void SetCanvas(AssistantCanvas* canvas) { m_pCanvas = canvas; }
+
+  // Trackers, guides and the band, drawn relative to the screen origin.
+  void DrawAll(pellora::gfx::Graphics* graphics);
+  void DrawRectTracker(pellora::gfx::Graphics* graphics);
+  void DrawComponentTracker(pellora::gfx::Graphics* graphics, CUIComponent* component);
+  void DrawPositionAssistant(pellora::gfx::Graphics* graphics);
+  void DrawMultiplexPositionAssistant(pellora::gfx::Graphics* graphics);
+  void DrawSizeAssistant(pellora::gfx::Graphics* graphics);
+  void DrawRubberBand(pellora::gfx::Graphics* graphics);
+
+  // mode: the canvas's mouse mode (4 while resizing gives TRUE at once);
+  // x, y: zoomed pixels relative to the screen origin.
+  BOOL HitTest(int mode, int x, int y);
+  // side 0 left, 1 right, 2 top, 3 bottom: the design rectangle of the
+  // selected component furthest out on that side (the first wins ties);
+  // empty when nothing is selected.
+  EdgeRect GetExtremeSelectedRect(int side);
+
+  // Design pixels; stored zoomed.
+  void SetRubberBandStart(int x, int y);
+  void SetRubberBandEnd(int x, int y);
+
+  // Fields, in this order.
+  int m_bMultipleSelection = 0;
+  int m_nHitIndex = 0;
+  EdgeRect m_rcRubberBand;
+  int m_bRubberBand = 0;
+  int m_nBandCurrentX = 0;
+  int m_nBandCurrentY = 0;
+  int m_nBandStartX = 0;
+  int m_nBandStartY = 0;
+  int m_nScreenWidth = 0;   // design pixels, without the status bar
+  int m_nScreenHeight = 0;
+  TrackerHitCode m_nHitCode = HIT_NONE;
+  int m_nHandleWidth = 7;
+  int m_nHandleHeight = 7;
+  EdgeRect m_rcScreen;  // zoomed, buffer pixels; copied when guides are drawn
+
+ private:
+  // One component's handles at (x, y); sets m_nHitCode, last hit wins.
+  BOOL HitTestHandles(const CUIComponent* component, int x, int y);
+  // The component's zoomed edges.
+  EdgeRect Zoomed(const CUIComponent* component) const;
+  EdgeRect Zoomed(const EdgeRect& design) const;
+  bool SolidHandles(CUIComponentList* list, const CUIComponent* component);
+  // The list, or null after logging under the caller's name.
+  CUIComponentList* ListFor(const char* logName);
+  void CopyScreenRect();
+  int Zoom() const;
+
+  AssistantCanvas* m_pCanvas = nullptr;
+};

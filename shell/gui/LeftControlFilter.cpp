@@ -1,0 +1,44 @@
+#include "shell/gui/LeftControlFilter.h"
+
+#include <wx/event.h>
+#include <wx/eventfilter.h>
+
+namespace {
+
+// The X keysym of the left Ctrl key.
+constexpr unsigned kControlL = 0xFFE3;
+
+class LeftControlFilter : public wxEventFilter {
+ public:
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
+      const auto& key = static_cast<wxKeyEvent&>(event);
+      if (key.GetRawKeyCode() == kControlL) m_down = type == wxEVT_KEY_DOWN;
+    } else if (type == wxEVT_KILL_FOCUS || type == wxEVT_ACTIVATE_APP) {
+      // A release while another program had the keyboard is never seen.
+      if (type == wxEVT_KILL_FOCUS || !static_cast<wxActivateEvent&>(event).GetActive()) m_down = false;
+    }
+    return Event_Skip;
+  }
+  bool m_down = false;
+};
+
+LeftControlFilter* g_filter = nullptr;
+
+}  // namespace
+
+void InstallLeftControlFilter() {
+  if (g_filter) return;
+  g_filter = new LeftControlFilter;
+  wxEvtHandler::AddFilter(g_filter);
+}
+
+void RemoveLeftControlFilter() {
+  if (!g_filter) return;
+  wxEvtHandler::RemoveFilter(g_filter);
+  delete g_filter;
+  g_filter = nullptr;
+}
+
+bool IsLeftControlKeyDown() { return g_filter && g_filter->m_down; }

@@ -1,0 +1,244 @@
+// The selection tracker and layout guides: handles solid or hollow, the
+// handle under the pointer, guide boxes and their colours, the rubber band.
+#include <gtest/gtest.h>
+
+#include "components/ComponentFactory.h"
+#include "components/UIAssistant.h"
+#include "components/UIComponentList.h"
+#include "platform/gfx/Surface.h"
+
+using pellora::gfx::Color;
+using pellora::gfx::Graphics;
+using pellora::gfx::Surface;
+
+namespace {
+
+constexpr Color kRed{0xFFFF0000};
+constexpr Color kWhite{0xFFFFFFFF};
+constexpr Color kGreen{0xFF00FF00};
+constexpr Color kBackground{0xFF000000};
+
+// A canvas of its own: a 480 x 762 screen at (10, 20) of the buffer.
+struct TrackerCanvas : AssistantCanvas {
+  CUIComponentList list;
+  int zoom = 100;
+  EdgeRect screen{10, 20, 490, 782};
+  bool hasList = true;
+  CUIComponentList* GetAssistantList() override { return hasList ? &list : nullptr; }
+  int GetAssistantZoom() override { return zoom; }
+  EdgeRect GetAssistantScreenRect() override { return screen; }
+};
+
+class TrackerTest : public ::testing::Test {
+ protected:
+  TrackerTest() : assistant(&canvas) {
+    assistant.m_nScreenWidth = 480;
+    assistant.m_nScreenHeight = 762;
+  }
+  CUIComponent* AddLabel(int x, int y, int w, int h) {
+    CUIComponent* c = CreateComponent(UI_LABEL, x, y, 480, 762);
+    c->width = w;
+    c->height = h;
+    canvas.list.Add(c, FALSE);
+    return c;
+  }
+  TrackerCanvas canvas;
+  CUIAssistant assistant;
+};
+
+TEST_F(TrackerTest, FieldsStartAtZeroWithSevenPixelHandles) {
+  CUIAssistant fresh;
+  EXPECT_EQ(fresh.m_bMultipleSelection, 0);
+  EXPECT_EQ(fresh.m_nHitIndex, 0);
+  EXPECT_EQ(fresh.m_rcRubberBand, EdgeRect{});
+  EXPECT_EQ(fresh.m_nHitCode, HIT_NONE);
+  EXPECT_EQ(fresh.m_nHandleWidth, 7);
+  EXPECT_EQ(fresh.m_nHandleHeight, 7);
+}
+
+TEST_F(TrackerTest, CurrentComponentHasSolidHandlesAnotherHollow) {
+  CUIComponent* a = AddLabel(50, 50, 100, 40);
+  CUIComponent* b = AddLabel(250, 300, 100, 40);
+  a->selected = b->selected = 1;
+  canvas.list.currentIndex = 1;  // b was clicked last
+  Surface surface(500, 800);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawRectTracker(&g);
+  // The top-left handle of each: solid red inside for b, white inside for a.
+  EXPECT_EQ(surface.GetPixel(250 + 3, 300 + 3), kRed);
+  EXPECT_EQ(surface.GetPixel(50 + 3, 50 + 3), kWhite);
+  EXPECT_EQ(surface.GetPixel(50, 50), kRed);
+  // Bottom-right handle lies inside the frame.
+  EXPECT_EQ(surface.GetPixel(350 - 1, 340 - 1), kRed);
+  EXPECT_EQ(surface.GetPixel(350 - 3, 340 - 3), kRed);
+}
+
+TEST_F(TrackerTest, InvalidCurrentIndexMakesEveryHandleSolid) {
+  CUIComponent* a = AddLabel(50, 50, 100, 40);
+  a->selected = 1;
+  canvas.list.currentIndex = 7;
+  Surface surface(300, 200);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawRectTracker(&g);
+  EXPECT_EQ(surface.GetPixel(53, 53), kRed);
+}
+
+TEST_F(TrackerTest, HandleTestsInOrderLastHitWins) {
+  // A component 8 pixels tall: middle-right and bottom-right overlap.
+  CUIComponent* shortOne = AddLabel(100, 100, 80, 8);
+  shortOne->selected = 1;
+  ASSERT_TRUE(assistant.HitTest(0, 178, 106));
+  EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+  EXPECT_EQ(assistant.m_nHitIndex, 0);
+
+  CUIComponent* tall = AddLabel(200, 300, 100, 100);
+  tall->selected = 1;
+  struct Case {
+    int x, y;
+    TrackerHitCode code;
+  } cases[] = {
+      {200, 300, HIT_TOPLEFT},    {247, 302, HIT_TOPMIDDLE},   {252, 302, HIT_TOPMIDDLE},
+      {299, 300, HIT_TOPRIGHT},   {201, 350, HIT_MIDDLELEFT},  {298, 348, HIT_MIDDLERIGHT},
+      {200, 399, HIT_BOTTOMLEFT}, {248, 396, HIT_BOTTOMMIDDLE}, {299, 399, HIT_BOTTOMRIGHT},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(assistant.HitTest(0, c.x, c.y)) << c.x << "," << c.y;
+    EXPECT_EQ(assistant.m_nHitCode, c.code) << c.x << "," << c.y;
+    EXPECT_EQ(assistant.m_nHitIndex, 1);
+  }
+  // Away from the handles: no hit; right and bottom edges are outside.
+  EXPECT_FALSE(assistant.HitTest(0, 250, 350));
+  EXPECT_FALSE(assistant.HitTest(0, 300, 400));
+  // Unselected components have no handles.
+  tall->selected = 0;
+  EXPECT_FALSE(assistant.HitTest(0, 200, 300));
+}
+
+TEST_F(TrackerTest, ResizeModeAndMissingListAnswerAtOnce) {
+  EXPECT_TRUE(assistant.HitTest(4, -500, -500));
+  canvas.hasList = false;
+  EXPECT_FALSE(assistant.HitTest(4, 0, 0));
+}
+
+TEST_F(TrackerTest, HandlesFollowTheCanvasZoom) {
+  CUIComponent* c = AddLabel(100, 100, 100, 100);
+  c->selected = 1;
+  canvas.zoom = 50;
+  ASSERT_TRUE(assistant.HitTest(0, 99, 99));  // bottom-right of (50,50)-(100,100)
+  EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+  canvas.zoom = 0;  // counts as 1 %
+  EXPECT_TRUE(assistant.HitTest(0, 1, 1));
+  EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+}
+
+TEST_F(TrackerTest, PositionGuideBoxesAreGreenAtTheEdgeWhiteInside) {
+  CUIComponent* c = AddLabel(0, 200, 100, 50);
+  c->selected = 1;
+  Surface surface(500, 800);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawAll(&g);
+  // Right box: 30 x 15 at (480 - (480 - 100) / 2 - 15, 225 - 7), moved by the screen origin.
+  const int rx = 480 - (480 - 100) / 2 - 15 + 10, ry = 225 - 7 + 20;
+  EXPECT_EQ(surface.GetPixel(rx + 1, ry + 1), kGreen);
+
+  c->x = 50;
+  surface.Clear(kBackground);
+  assistant.DrawAll(&g);
+  const int rx2 = 480 - (480 - 150) / 2 - 15 + 10;
+  EXPECT_EQ(surface.GetPixel(rx2 + 1, ry + 1), kWhite);
+  // Left box at ((50 - 30) / 2, ym - 7) is white too; the guide line runs from x 0.
+  EXPECT_EQ(surface.GetPixel(10 + 10 + 1, ry + 1), kWhite);
+}
+
+TEST_F(TrackerTest, NarrowComponentGetsOneDimensionLineAndItsBoxFortyAbove) {
+  CUIComponent* c = AddLabel(200, 400, 60, 100);
+  c->selected = 1;
+  Surface surface(500, 800);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawSizeAssistant(&g);
+  const Color guide{0xFF9DBFFB};
+  // Width box 40 x 20 at (L + 10, T - 40).
+  EXPECT_EQ(surface.GetPixel(211, 361), kWhite);
+  EXPECT_EQ(surface.GetPixel(249, 379), kWhite);
+  EXPECT_NE(surface.GetPixel(211, 381), kWhite);
+  // One continuous dimension line 17 above the top, under the box's ends too.
+  EXPECT_EQ(surface.GetPixel(205, 383), guide);
+  EXPECT_EQ(surface.GetPixel(230, 383), guide);
+  EXPECT_EQ(surface.GetPixel(255, 383), guide);
+}
+
+TEST_F(TrackerTest, WidthGuideGoesBelowNearTheTopEdge) {
+  CUIComponent* c = AddLabel(200, 10, 100, 100);
+  c->selected = 1;
+  Surface surface(500, 800);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawSizeAssistant(&g);
+  // Below: 40 x 20 at (L + 30, B + 10).
+  EXPECT_EQ(surface.GetPixel(231, 121), kWhite);
+  EXPECT_EQ(surface.GetPixel(231, -19 + 10 + 10), kBackground);
+}
+
+TEST_F(TrackerTest, ExtremeRectanglesFirstWinsTies) {
+  CUIComponent* a = AddLabel(50, 100, 100, 100);
+  CUIComponent* b = AddLabel(50, 20, 300, 100);
+  CUIComponent* c = AddLabel(10, 400, 50, 50);
+  a->selected = b->selected = c->selected = 1;
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(0), (EdgeRect{10, 400, 60, 450}));
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(1), (EdgeRect{50, 20, 350, 120}));
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(2), (EdgeRect{50, 20, 350, 120}));
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(3), (EdgeRect{10, 400, 60, 450}));
+  c->selected = 0;
+  b->x = 50;
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(0), (EdgeRect{50, 100, 150, 200}));  // a first
+  a->selected = b->selected = 0;
+  EXPECT_EQ(assistant.GetExtremeSelectedRect(0), EdgeRect{});
+}
+
+TEST_F(TrackerTest, RubberBandIsNormalisedAndALineIsEmpty) {
+  canvas.zoom = 200;
+  assistant.SetRubberBandStart(100, 80);
+  assistant.SetRubberBandEnd(20, 10);
+  const EdgeRect upLeft = assistant.m_rcRubberBand;
+  assistant.SetRubberBandStart(20, 10);
+  assistant.SetRubberBandEnd(100, 80);
+  EXPECT_EQ(assistant.m_rcRubberBand, upLeft);
+  EXPECT_EQ(upLeft, (EdgeRect{40, 20, 200, 160}));
+  assistant.SetRubberBandEnd(300, 10);  // horizontal drag
+  EXPECT_EQ(assistant.m_rcRubberBand, EdgeRect{});
+  assistant.SetRubberBandEnd(20, 10);  // back on the start point
+  EXPECT_EQ(assistant.m_rcRubberBand, (EdgeRect{40, 20, 40, 20}));
+}
+
+TEST_F(TrackerTest, RubberBandIsDrawnOnlyWhileOn) {
+  AddLabel(400, 700, 10, 10);
+  assistant.SetRubberBandStart(10, 10);
+  assistant.SetRubberBandEnd(60, 60);
+  Surface surface(500, 800);
+  surface.Clear(Color(0xFFFFFFFF));
+  Graphics g(surface.Context());
+  assistant.DrawAll(&g);
+  EXPECT_EQ(surface.GetPixel(10 + 30, 20 + 30), kWhite);
+  assistant.m_bRubberBand = 1;
+  assistant.DrawAll(&g);
+  const Color inside = surface.GetPixel(10 + 30, 20 + 30);
+  EXPECT_NE(inside, kWhite);
+  EXPECT_GT(inside.B(), inside.R());
+  EXPECT_EQ(surface.GetPixel(10 + 10, 20 + 30), (Color{0xFF9DBFFB}));
+}
+
+TEST_F(TrackerTest, WithoutAListNothingIsDrawn) {
+  canvas.hasList = false;
+  Surface surface(100, 100);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.m_bRubberBand = 0;
+  assistant.DrawAll(&g);
+  EXPECT_EQ(surface.FindDrawnArea(kBackground).width, 0);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// A stored screen opened in the real main window as the apps tree opens it:
+// the canvas's pixels read back from the X server at places taken from the
+// canvas's own rectangle, the tab's title, two screens at their own zoom,
+// and a picture of the canvas in the build folder.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <gdk/gdk.h>
+
+#include <chrono>
+#include <thread>
+
+#include "appbase/DocTemplate.h"
+#include "canvas/gui/VerraneCanvasWindow.h"
+#include "canvas/view/VerraneView.h"
+#include "components/ComponentFactory.h"
+#include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
+#include "document/DocumentUi.h"
+#include "document/VerraneDoc.h"
+#include "server/DBManager.h"
+#include "shell/gui/LeftControlFilter.h"
+#include "shell/gui/MainFrameWx.h"
+#include "shell/gui/WxUserInterface.h"
+#include "tests/shell/app_support.h"
+#include "tests/support/StandInService.h"
+#include "tests/support/TempSettings.h"
+#include "xml/Parser.h"
+#include "xml/ScreenData.h"
+
+namespace {
+
+constexpr int kResolution = 1002;  // the stand-in's 480 x 800 Android device, bar 38
+constexpr COLORREF kScreenColor = RGB(0x30, 0x60, 0x90);
+
+void Pump(int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// The app panel offers the app's device.
+struct AppPanel : DocumentUi {
+  int GetSelectedResolution() override { return kResolution; }
+};
+
+// The screen's colours as the X server shows them.
+struct ScreenPixels {
+  explicit ScreenPixels(wxWindow* window) : origin(window->GetScreenPosition()) {
+    const wxSize size = window->GetClientSize();
+    // Straight from the X server's root window.
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.x, size.y);
+    image.Create(size.x, size.y);
+    if (!pixbuf) return;
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf), channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        const guchar* p = data + y * stride + x * channels;
+        image.SetRGB(x, y, p[0], p[1], p[2]);
+      }
+    g_object_unref(pixbuf);
+  }
+  // 0xRRGGBB at a client point.
+  unsigned At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) return 0xFFFFFFFFu;
+    return (image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y);
+  }
+  wxPoint origin;
+  wxImage image;
+};
+
+class ScreenCanvasGuiTest : public TempSettingsTest {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_shell_gui";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+  }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+    TempSettingsTest::SetUp();
+    standIn = std::make_unique<OwnStandIn>(rows.WriteFile("rows", ""));
+    ASSERT_GT(standIn->apiPort, 0);
+    pellora::ui::SetUserInterface(&ui);
+    AddDocTemplate(std::make_unique<CDocTemplate>(
+        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); }));
+
+    db = g_pDBManager;
+    ASSERT_NE(db, nullptr);
+    standin::UseStandIn(*db, standIn->apiPort, data.path());
+
+    frame = new PelloraMainFrame();
+    ASSERT_TRUE(frame->CreateFrame());
+    // After the frame: its apps pane installs its own app panel.
+    SetDocumentUi(&panel);
+    frame->SetSize(20, 20, 1500, 1100);
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+    for (int i = 0; i < 100 && !frame->IsShownOnScreen(); ++i) Pump(20);
+    Pump(300);
+
+    ASSERT_TRUE(standin::SignUpAndIn(*db, "c")) << db->m_nLastError;
+    ASSERT_EQ(db->GetResolutionList(), 1);
+    ASSERT_EQ(db->SetProjectCreate("Shop", "d", kResolution), 1) << db->m_nLastError;
+    app = db->m_projects.back().projectSeq;
+    ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", app, "0.1", "0.1 Version", 0), 1) << db->m_nLastError;
+    version = db->m_versions.back().versionSeq;
+  }
+  void TearDown() override {
+    RemoveAllDocTemplates();
+    if (frame) {
+      frame->Destroy();
+      Pump(100);
+    }
+    SetDocumentUi(nullptr);
+    pellora::ui::SetUserInterface(nullptr);
+    if (db) db->Close();
+  }
+
+  // A stored screen: the background colour, a Button and a red Label.
+  int StoreScreen(const std::string& name) {
+    EXPECT_EQ(db->SetUICreate("V", name, "", 0, 0, app, version), 1);
+    const int ui = db->m_uis.back().uiSeq;
+    CScreenData screen;
+    screen.m_nWidth = 480;
+    screen.m_nHeight = 800;
+    screen.m_crBackground = kScreenColor;
+    screen.m_pComponentList = new CUIComponentList;
+    CUIComponent* button = CreateComponent(UI_BUTTON, 40, 120, 480, 762);
+    button->width = 200;
+    button->height = 60;
+    button->Text = L"Go";
+    screen.m_pComponentList->Add(button, FALSE);
+    CUIComponent* label = CreateComponent(UI_LABEL, 40, 300, 200, 80);
+    label->width = 200;
+    label->height = 80;
+    label->BackgroundMode = 0;
+    label->BackgroundColor = RGB(255, 0, 0);
+    label->Text.clear();
+    screen.m_pComponentList->Add(label, FALSE);
+    CParser parser;
+    EXPECT_EQ(db->SaveXML(app, version, ui, kResolution, parser.SaveXml(&screen)), 1);
+    return ui;
+  }
+
+  // What the apps tree does for a screen it opens.
+  CVerraneDoc* OpenScreen(int ui, const std::wstring& name) {
+    auto* doc = static_cast<CVerraneDoc*>(GetFirstDocTemplate()->OpenDocumentFile());
+    if (!doc) return nullptr;
+    doc->SetScreenInfo(0, version, app, ui, static_cast<int>(db->m_uis.size()) - 1, L"0.1", name);
+    doc->SetResolution(kResolution);
+    doc->UpdateTitle();
+    EXPECT_TRUE(doc->LoadXml());
+    auto* view = static_cast<CVerraneView*>(doc->GetView());
+    view->SetFullScreen(doc->m_bFullScreen);
+    view->RecalcLayout();
+    view->Invalidate();
+    Pump(300);
+    return doc;
+  }
+  static VerraneCanvasWindow* WindowOf(CVerraneDoc* doc) {
+    return static_cast<VerraneCanvasWindow*>(static_cast<CVerraneView*>(doc->GetView())->GetWindow());
+  }
+
+  TempFolder rows, data;
+  std::unique_ptr<OwnStandIn> standIn;
+  WxUserInterface ui;
+  AppPanel panel;
+  CDBManager* db = nullptr;
+  PelloraMainFrame* frame = nullptr;
+  int app = 0, version = 0;
+};
+
+TEST_F(ScreenCanvasGuiTest, AStoredScreenIsDrawnInItsPageAndEachScreenAtItsOwnZoom) {
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  ASSERT_EQ(view->m_nDeviceWidth, 480);
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  CUIComponent* button = doc->m_pComponentList->GetAt(0);
+  ASSERT_EQ(button->type, UI_BUTTON);
+  button->selected = 1;
+  doc->m_pComponentList->currentIndex = 0;
+  view->Invalidate();
+  Pump(300);
+
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(frame->GetActivePage()->m_pVerraneView, view);
+  const ScreenPixels pixels(window);
+  const EdgeRect& r = view->m_rcCanvas;
+  EXPECT_EQ(pixels.At(3, 3), 0xE6E6E6u);
+  EXPECT_EQ(pixels.At(r.left - 1, r.top - 38 - 1), 0x969696u);
+  EXPECT_EQ(pixels.At(r.left + 5, r.top + 5), 0x306090u);
+  EXPECT_EQ(pixels.At(r.left + 40 + 3, r.top + 120 + 3), 0xFF0000u);   // the Button's solid handle
+  EXPECT_EQ(pixels.At(r.left + 40 + 20, r.top + 300 + 20), 0xFF0000u);  // the Label's red
+  const unsigned face = pixels.At(r.left + 40 + 20, r.top + 120 + 12);  // the Button's face
+  EXPECT_GT(face & 0xFF, (face >> 16) & 0xFF);
+  for (int row = r.top - 36; row < r.top - 2; row += 8) {
+    const unsigned bar = pixels.At(r.left + 2, row);  // the Android bar is dark
+    EXPECT_LT((bar >> 16) & 0xFF, 0x60u) << row;
+  }
+  wxAuiNotebook* notebook = frame->GetScreenArea();
+  EXPECT_EQ(notebook->GetPageText(static_cast<size_t>(notebook->GetSelection())), " Main - 100% ");
+  EXPECT_TRUE(pixels.image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/screen_canvas.png", wxBITMAP_TYPE_PNG));
+
+  // What the window shows follows the selection.
+  button->selected = 0;
+  view->Invalidate();
+  Pump(300);
+  EXPECT_NE(ScreenPixels(window).At(r.left + 40 + 3, r.top + 120 + 3), 0xFF0000u);
+  button->selected = 1;
+  // A second screen at 50 %: after switching pages each draws at its own zoom.
+  CVerraneDoc* second = OpenScreen(StoreScreen("Second"), L"Second");
+  ASSERT_NE(second, nullptr);
+  second->m_nZoom = 50;
+  second->UpdateTitle();
+  auto* secondView = static_cast<CVerraneView*>(second->GetView());
+  secondView->RecalcLayout();
+  notebook->SetSelection(0);
+  Pump(300);
+  notebook->SetSelection(1);
+  Pump(300);
+  {
+    const ScreenPixels half(WindowOf(second));
+    const EdgeRect& h = secondView->m_rcCanvas;
+    EXPECT_EQ(h.right - h.left, 240);
+    EXPECT_EQ(half.At(h.left + 20 + 10, h.top + 150 + 10), 0xFF0000u);
+    EXPECT_EQ(half.At(h.left + 5, h.top - 19 - 1), 0x969696u);
+    EXPECT_EQ(notebook->GetPageText(1), " Second - 50% ");
+    EXPECT_TRUE(half.image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/screen_canvas_50.png", wxBITMAP_TYPE_PNG));
+  }
+  notebook->SetSelection(0);
+  Pump(300);
+  {
+    const ScreenPixels full(window);
+    EXPECT_EQ(full.At(r.left + 40 + 20, r.top + 300 + 20), 0xFF0000u);
+    EXPECT_EQ(full.At(r.left + 40 + 3, r.top + 120 + 3), 0xFF0000u);
+  }
+  EXPECT_EQ(frame->Core().GetStatusBar().GetSliderPos(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A raw key event as GTK hands it over (the virtual display gives the frame
+// no keyboard).
+void RawKey(wxWindow* window, wxEventType type, unsigned keysym) {
+  wxKeyEvent key(type);
+  key.m_keyCode = WXK_CONTROL;
+  key.m_rawCode = keysym;
+  key.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(key);
+}
+
+void Wheel(wxWindow* window, int rotation, bool control) {
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = rotation;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 3;
+  wheel.m_controlDown = control;
+  wheel.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(wheel);
+  Pump(200);
+}
+
+TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
+  InstallLeftControlFilter();
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  wxAuiNotebook* notebook = frame->GetScreenArea();
+
+  // The right Ctrl alone neither zooms nor scrolls.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE4);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+  const wxPoint start = window->GetViewStart();
+  Wheel(window, -120, true);
+  EXPECT_EQ(doc->m_nZoom, 100);
+  EXPECT_EQ(window->GetViewStart(), start);
+  RawKey(window, wxEVT_KEY_UP, 0xFFE4);
+
+  // The left Ctrl: a step away from the user zooms in by 10.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);
+  EXPECT_TRUE(ui.IsLeftControlDown());
+  Wheel(window, 120, true);
+  EXPECT_EQ(doc->m_nZoom, 110);
+  EXPECT_EQ(frame->Core().GetStatusBar().GetSliderPos(), 110);
+  EXPECT_EQ(notebook->GetPageText(static_cast<size_t>(notebook->GetSelection())), " Main - 110% ");
+  Wheel(window, -120, true);
+  EXPECT_EQ(doc->m_nZoom, 100);
+  RawKey(window, wxEVT_KEY_UP, 0xFFE3);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+
+  // Held when the window lost the keyboard: forgotten.
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);
+  wxFocusEvent lost(wxEVT_KILL_FOCUS);
+  lost.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_FALSE(ui.IsLeftControlDown());
+  RemoveLeftControlFilter();
+}
+
+}  // namespace
