@@ -129,7 +129,7 @@ void CVerraneView::DrawAll() {
     if (m_bFullScreen != 1) DrawStatusBar();
     CUIComponentList* list = doc->m_pComponentList;
     if (list && list->GetCount() > 0) {
-      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
       list->DrawAll(m_pBufferGraphics.get(), &context);
       m_assistant.DrawAll(m_pBufferGraphics.get());
     }

@@ -2,6 +2,7 @@
 
 #include "appbase/LangString.h"
 #include "appbase/DocTemplate.h"
+#include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
 #include "document/ScreenDocuments.h"
@@ -153,6 +154,11 @@ CDocument* CProjectTreeCtrl::OpenScreen() {
     // A screen the service would not give is not left open half-built.
     docTemplate->CloseDocument(document);
     return nullptr;
+  }
+  if (auto* canvas = dynamic_cast<ActiveCanvas*>(document->GetView())) {
+    canvas->SetFullScreen(document->m_bFullScreen);
+    canvas->RecalcLayout();
+    canvas->Invalidate();
   }
   if (onScreenOpened) onScreenOpened(*document);
   return document;

@@ -17,6 +17,8 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
+#include "appbase/ShellUtilities.h"
+#include "canvas/view/VerraneView.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"
@@ -72,7 +74,8 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     standin::UseStandIn(*db, port, data.path());
     pellora::ui::SetUserInterface(&ui);
     // As the application object makes it.
-    AddDocTemplate(std::make_unique<CDocTemplate>(128, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
+    AddDocTemplate(std::make_unique<CDocTemplate>(
+        128, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); }));
     frame = new PelloraMainFrame();
     ASSERT_TRUE(frame->CreateFrame());
     frame->SetSize(40, 40, 1400, 900);
@@ -87,6 +90,8 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     md5.SetText(L"demo");
     db->SetLoginInfo(L"demo", md5.GetHexDigest());
     ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+    // The frame reads the devices once after a good sign-in.
+    if (db->m_resolutions.empty()) ASSERT_EQ(db->GetResolutionList(), 1) << db->m_nLastError;
     pane->Core().ReadProjectList();
     Pump(300);
   }
@@ -211,6 +216,11 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   const size_t pagesBefore = notebook->GetPageCount();
   DoubleClick(main);
   ASSERT_TRUE(PumpUntil([&] { return notebook->GetPageCount() == pagesBefore + 1; }));
+  // Its canvas is laid out for the app's device.
+  auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->m_nDeviceWidth, 0);
+  EXPECT_GT(view->m_rcCanvas.Width(), 0);
   DoubleClick(main);
   EXPECT_EQ(notebook->GetPageCount(), pagesBefore + 1);
   SavePicture("project_pane_open.png");
