@@ -11,6 +11,10 @@ class WxUserInterface : public pellora::ui::UserInterface {
   int RunModalJob(pellora::ui::ModalJob& job) override;
   // The designer's own menu window, owned by the main window.
   void TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) override;
+  // The window of the dialog's template, over the topmost modal window.
+  int RunModalDialog(pellora::ui::ModalDialog& dialog) override;
+  // The desktop's default browser, started without a shell.
+  bool OpenInBrowser(const std::string& address) override;
   // The main window's screens: a notebook page per document.
   CVerraneView* GetActiveVerraneView() override;
   bool OpenDocumentWindow(CDocument& document, CView* view) override;
