@@ -13,6 +13,8 @@
 #include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
+#include "works/DBActionDlg.h"
+#include "works/gui/DBActionDialog.h"
 
 using namespace pellora::ui;
 
@@ -70,6 +72,7 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case CLoginDlg::IDD: return RunLoginDialog(static_cast<CLoginDlg&>(dialog), ModalParent());
     case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());
     case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
+    case DBActionDlg::IDD: return RunDBActionDialog(static_cast<DBActionDlg&>(dialog), ModalParent());
     default: return -1;
   }
 }
