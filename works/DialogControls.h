@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Types.h"
@@ -102,6 +103,14 @@ class CoreDialog : public pellora::ui::ModalDialog {
   virtual void OnCommand(int id, int code) {}
   // The window is closing; the dialog lets go of its run-time controls.
   virtual void OnDestroy() {}
+  // A tick of a timer the dialog started.
+  virtual void OnTimer(int id) {}
+
+  // Timers go through the window: a period in milliseconds, 0 to stop.
+  void SetTimer(int id, int milliseconds) { m_timerRequests.push_back({id, milliseconds}); }
+  void KillTimer(int id) { m_timerRequests.push_back({id, 0}); }
+  // What was asked since the window last looked, in order.
+  std::vector<std::pair<int, int>> TakeTimerRequests() { return std::exchange(m_timerRequests, {}); }
 
   void EndDialog(int result) { m_nResult = result; m_bEnded = true; }
   bool IsEnded() const { return m_bEnded; }
@@ -135,6 +144,7 @@ class CoreDialog : public pellora::ui::ModalDialog {
  private:
   bool m_bEnded = false;
   int m_nResult = 0;
+  std::vector<std::pair<int, int>> m_timerRequests;
 };
 
 // A message box through the user interface, with the given caption (may be

@@ -14,7 +14,9 @@
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "works/DBActionDlg.h"
+#include "works/WorkSetDlg.h"
 #include "works/gui/DBActionDialog.h"
+#include "works/gui/WorkSetDialog.h"
 
 using namespace pellora::ui;
 
@@ -73,6 +75,7 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());
     case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
     case DBActionDlg::IDD: return RunDBActionDialog(static_cast<DBActionDlg&>(dialog), ModalParent());
+    case WorkSetDlg::IDD: return RunWorkSetDialog(static_cast<WorkSetDlg&>(dialog), ModalParent());
     default: return -1;
   }
 }

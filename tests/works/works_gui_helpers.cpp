@@ -15,12 +15,14 @@
 namespace workstest {
 
 namespace {
+// The innermost modal dialog: the one made last.
 wxDialog* FindModalDialog() {
+  wxDialog* found = nullptr;
   for (wxWindow* w : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxDialog*>(w);
-    if (dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+    if (dialog && dialog->IsModal() && dialog->IsShown()) found = dialog;
   }
-  return nullptr;
+  return found;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 namespace {
 bool SameItems(const wxArrayString& shown, const std::vector<ControlItem>& items) {
@@ -38,7 +39,10 @@ CoreDialogWindow::CoreDialogWindow(wxWindow* parent, CoreDialog& core)
   Bind(wxEVT_CLOSE_WINDOW, &CoreDialogWindow::OnClose, this);
 }
 
-CoreDialogWindow::~CoreDialogWindow() = default;
+CoreDialogWindow::~CoreDialogWindow() {
+  for (auto& [id, timer] : m_timers)
+    if (timer) timer->Stop();
+}
 
 void CoreDialogWindow::MeasureInto(CoreDialog& core) const {
   const int display = wxDisplay::GetFromWindow(this);
@@ -69,7 +73,9 @@ wxWindow* CoreDialogWindow::Make(int id, const ControlState& state) {
     case ControlKind::Edit: return new wxTextCtrl(this, id, wxString(), at, size);
     case ControlKind::MultiEdit:
       return new wxTextCtrl(this, id, wxString(), at, size, wxTE_MULTILINE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB | wxHSCROLL);
-    case ControlKind::Button: return new wxButton(this, id, wxString(state.text), at, size);
+    case ControlKind::Button:
+      // The template's narrow "+" buttons show their text only without GTK's padding.
+      return new wxButton(this, id, wxString(state.text), at, size, size.x < 40 ? wxBU_EXACTFIT : 0);
     case ControlKind::CheckBox: return new wxCheckBox(this, id, wxString(state.text), at, size);
     case ControlKind::Radio: return new wxRadioButton(this, id, wxString(state.text), at, size);
     case ControlKind::DropList: return new wxChoice(this, id, at, wxSize(size.x, -1));
@@ -96,7 +102,8 @@ void CoreDialogWindow::Apply(wxWindow* window, const ControlState& state) {
     case ControlKind::Edit:
     case ControlKind::MultiEdit: {
       auto* text = static_cast<wxTextCtrl*>(window);
-      if (state.textLimit > 0) text->SetMaxLength(static_cast<unsigned long>(state.textLimit));
+      // GTK limits only one-line edits; a multi-line text is cut when read.
+      if (state.textLimit > 0 && state.kind == ControlKind::Edit) text->SetMaxLength(static_cast<unsigned long>(state.textLimit));
       if (text->GetValue() != wxString(state.text)) text->ChangeValue(wxString(state.text));
       break;
     }
@@ -157,6 +164,10 @@ void CoreDialogWindow::ReadInto(int id, wxWindow* window) {
     state->selection = choice->GetSelection();
   } else if (auto* text = dynamic_cast<wxTextCtrl*>(window)) {
     state->text = text->GetValue().ToStdWstring();
+    if (state->textLimit > 0 && state->text.size() > static_cast<size_t>(state->textLimit)) {
+      state->text.resize(static_cast<size_t>(state->textLimit));
+      text->ChangeValue(wxString(state->text));
+    }
   }
 }
 
@@ -176,7 +187,29 @@ void CoreDialogWindow::OnControlEvent(wxCommandEvent& event) {
 void CoreDialogWindow::Forward(int id, int code) {
   m_core.OnCommand(id, code);
   Mirror();
+  ServeTimers();
   EndIfDone();
+}
+
+void CoreDialogWindow::ServeTimers() {
+  for (const auto& [id, period] : m_core.TakeTimerRequests()) {
+    auto& timer = m_timers[id];
+    if (period <= 0) {
+      if (timer) timer->Stop();
+      continue;
+    }
+    if (!timer) {
+      timer = std::make_unique<wxTimer>();
+      const int timerId = id;
+      timer->Bind(wxEVT_TIMER, [this, timerId](wxTimerEvent&) {
+        m_core.OnTimer(timerId);
+        Mirror();
+        ServeTimers();
+        EndIfDone();
+      });
+    }
+    timer->Start(period);
+  }
 }
 
 void CoreDialogWindow::EndIfDone() {
@@ -187,8 +220,11 @@ void CoreDialogWindow::OnClose(wxCloseEvent&) { Forward(pellora::ui::IDCANCEL, B
 
 int CoreDialogWindow::Run() {
   Mirror();
+  ServeTimers();
   if (m_core.GetWindowRect().width <= 0) CentreOnParent();
   const int result = ShowModal();
+  for (auto& [id, timer] : m_timers)
+    if (timer) timer->Stop();
   m_core.OnDestroy();
   return result == pellora::ui::IDOK ? pellora::ui::IDOK : pellora::ui::IDCANCEL;
 }

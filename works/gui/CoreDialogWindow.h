@@ -7,8 +7,11 @@
 #include <wx/dialog.h>
 
 #include <map>
+#include <memory>
 
 #include "works/DialogControls.h"
+
+class wxTimer;
 
 class CoreDialogWindow : public wxDialog {
  public:
@@ -38,6 +41,8 @@ class CoreDialogWindow : public wxDialog {
   void OnControlEvent(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   void EndIfDone();
+  // Starts and stops the timers the core asked for.
+  void ServeTimers();
 
   CoreDialog& m_core;
   struct Made {
@@ -46,4 +51,5 @@ class CoreDialogWindow : public wxDialog {
   };
   std::map<int, Made> m_made;
   bool m_bMirroring = false;
+  std::map<int, std::unique_ptr<wxTimer>> m_timers;
 };
