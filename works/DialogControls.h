@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/Font.h"
 #include "platform/gfx/Types.h"
 #include "platform/ui.h"
 #include "platform/wintypes.h"
@@ -43,6 +44,13 @@ struct ControlState {
   std::wstring text;        // a combo's edit text, an edit's or label's text
   std::vector<ControlItem> items;
   int selection = -1;
+  // An edit's selected characters as the window last reported them.
+  int selStart = 0;
+  int selEnd = 0;
+  const pellora::gfx::Font* font = nullptr;  // null: the dialog's; not owned
+  bool coloured = false;                      // false: the theme's colours
+  COLORREF textColour = 0;
+  COLORREF backColour = 0;
 };
 
 // Notification codes the windows hand on with a control's id.
@@ -112,6 +120,16 @@ class CoreDialog : public pellora::ui::ModalDialog {
   // What was asked since the window last looked, in order.
   std::vector<std::pair<int, int>> TakeTimerRequests() { return std::exchange(m_timerRequests, {}); }
 
+  // The focus moves to the control; for an edit with the characters from
+  // start to end selected (the caret at end), scrolled into view.
+  struct FocusRequest {
+    int id = 0;
+    int selStart = -1;  // -1: the selection is left as it is
+    int selEnd = -1;
+  };
+  void RequestFocus(int id, int selStart = -1, int selEnd = -1) { m_focusRequests.push_back({id, selStart, selEnd}); }
+  std::vector<FocusRequest> TakeFocusRequests() { return std::exchange(m_focusRequests, {}); }
+
   void EndDialog(int result) { m_nResult = result; m_bEnded = true; }
   bool IsEnded() const { return m_bEnded; }
   int GetResult() const { return m_nResult; }
@@ -145,6 +163,7 @@ class CoreDialog : public pellora::ui::ModalDialog {
   bool m_bEnded = false;
   int m_nResult = 0;
   std::vector<std::pair<int, int>> m_timerRequests;
+  std::vector<FocusRequest> m_focusRequests;
 };
 
 // A message box through the user interface, with the given caption (may be

@@ -13,6 +13,7 @@
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "shell/gui/WxArtwork.h"
+#include "works/ShowScriptDlg.h"
 
 using namespace pellora::shell;
 
@@ -40,7 +41,12 @@ int WxKeyOf(int key) {
 CChildFrame::CChildFrame(wxWindow* parent, CDocument* document, CView* view)
     : wxPanel(parent, wxID_ANY), m_document(document), m_view(view) {}
 
-PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {}
+PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {
+  m_core->m_dialogs.variableManager = [] {
+    VariableManagerDlg dialog;
+    dialog.DoModal();
+  };
+}
 
 PelloraMainFrame::~PelloraMainFrame() {
   if (m_created) SavePlacement();

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/font.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -37,6 +38,31 @@ CoreDialogWindow::CoreDialogWindow(wxWindow* parent, CoreDialog& core)
   for (auto type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_CHOICE, wxEVT_COMBOBOX, wxEVT_TEXT, wxEVT_RADIOBUTTON})
     Bind(type, &CoreDialogWindow::OnControlEvent, this);
   Bind(wxEVT_CLOSE_WINDOW, &CoreDialogWindow::OnClose, this);
+  Bind(wxEVT_CHAR_HOOK, &CoreDialogWindow::OnCharHook, this);
+}
+
+void CoreDialogWindow::ReadControl(int id) {
+  if (wxWindow* window = GetControl(id)) ReadInto(id, window);
+}
+
+void CoreDialogWindow::OnCharHook(wxKeyEvent& event) {
+  if (!m_keyFilter) return event.Skip();
+  const bool used = m_keyFilter(event);
+  Mirror();
+  ServeFocus();
+  if (!used) event.Skip();
+}
+
+void CoreDialogWindow::ServeFocus() {
+  for (const CoreDialog::FocusRequest& request : m_core.TakeFocusRequests()) {
+    wxWindow* window = GetControl(request.id);
+    if (!window) continue;
+    window->SetFocus();
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && request.selStart >= 0) {
+      text->SetSelection(request.selStart, request.selEnd);
+      text->ShowPosition(request.selEnd);
+    }
+  }
 }
 
 CoreDialogWindow::~CoreDialogWindow() {
@@ -85,7 +111,24 @@ wxWindow* CoreDialogWindow::Make(int id, const ControlState& state) {
   return nullptr;
 }
 
+namespace {
+wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+}  // namespace
+
 void CoreDialogWindow::Apply(wxWindow* window, const ControlState& state) {
+  if (state.font) {
+    const pellora::gfx::Font& f = *state.font;
+    wxFontInfo info(wxSize(0, static_cast<int>(f.GetSize())));
+    info.FaceName(wxString(f.GetFamily()));
+    const auto style = f.GetStyle();
+    if (style == pellora::gfx::FontStyle::Bold || style == pellora::gfx::FontStyle::BoldItalic) info.Bold();
+    const wxFont font(info);
+    if (window->GetFont() != font) window->SetFont(font);
+  }
+  if (state.coloured) {
+    window->SetForegroundColour(ToColour(state.textColour));
+    window->SetBackgroundColour(ToColour(state.backColour));
+  }
   // A combo's rectangle holds its dropped list too: it keeps its own height.
   window->SetSize(state.rect.x, state.rect.y, state.rect.width, IsCombo(state.kind) ? -1 : state.rect.height);
   window->Show(state.shown);
@@ -164,6 +207,10 @@ void CoreDialogWindow::ReadInto(int id, wxWindow* window) {
     state->selection = choice->GetSelection();
   } else if (auto* text = dynamic_cast<wxTextCtrl*>(window)) {
     state->text = text->GetValue().ToStdWstring();
+    long from = 0, to = 0;
+    text->GetSelection(&from, &to);
+    state->selStart = static_cast<int>(from);
+    state->selEnd = static_cast<int>(to);
     if (state->textLimit > 0 && state->text.size() > static_cast<size_t>(state->textLimit)) {
       state->text.resize(static_cast<size_t>(state->textLimit));
       text->ChangeValue(wxString(state->text));
@@ -188,6 +235,7 @@ void CoreDialogWindow::Forward(int id, int code) {
   m_core.OnCommand(id, code);
   Mirror();
   ServeTimers();
+  ServeFocus();
   EndIfDone();
 }
 
@@ -221,6 +269,7 @@ void CoreDialogWindow::OnClose(wxCloseEvent&) { Forward(pellora::ui::IDCANCEL, B
 int CoreDialogWindow::Run() {
   Mirror();
   ServeTimers();
+  ServeFocus();
   if (m_core.GetWindowRect().width <= 0) CentreOnParent();
   const int result = ShowModal();
   for (auto& [id, timer] : m_timers)

@@ -6,6 +6,7 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,6 +29,11 @@ class CoreDialogWindow : public wxDialog {
   int Run();
 
   wxWindow* GetControl(int id) const;
+  // The control's present state (text, selection, check) into the core.
+  void ReadControl(int id);
+  // Sees every key before the controls do; true uses it up. After it the
+  // window shows the core's state again.
+  void SetKeyFilter(std::function<bool(wxKeyEvent&)> filter) { m_keyFilter = std::move(filter); }
 
  protected:
   // A control's event: its new state into the core, the core's handler,
@@ -40,6 +46,8 @@ class CoreDialogWindow : public wxDialog {
   void ReadInto(int id, wxWindow* window);
   void OnControlEvent(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  void ServeFocus();
   void EndIfDone();
   // Starts and stops the timers the core asked for.
   void ServeTimers();
@@ -52,4 +60,5 @@ class CoreDialogWindow : public wxDialog {
   std::map<int, Made> m_made;
   bool m_bMirroring = false;
   std::map<int, std::unique_ptr<wxTimer>> m_timers;
+  std::function<bool(wxKeyEvent&)> m_keyFilter;
 };
