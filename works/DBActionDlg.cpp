@@ -165,16 +165,9 @@ void DBActionDlg::CreateRows() {
 }
 
 void DBActionDlg::FillValueCombo(int valueId, int sourceType) {
-  m_controls.ResetContent(valueId);
-  const CStringArray* list = nullptr;
-  switch (sourceType) {
-    case WORK_OPERAND_GLOBAL: list = &m_globals; break;
-    case WORK_OPERAND_LOCAL: list = &m_locals; break;
-    case WORK_OPERAND_COMPONENT: list = &m_components; break;
-    default: return;  // a typed value
-  }
-  for (const std::wstring& text : *list) m_controls.AddString(valueId, text);
-  if (sourceType != WORK_OPERAND_COMPONENT && !list->empty()) m_controls.SetCurSel(valueId, 0);
+  // A component's value is picked by the user, a variable's comes chosen.
+  FillOperandList(m_controls, valueId, sourceType, {&m_globals, &m_locals, &m_components},
+                  sourceType != WORK_OPERAND_COMPONENT);
 }
 
 void DBActionDlg::OnSourceTypeSelChange(int id) {

@@ -166,6 +166,17 @@ class CoreDialog : public pellora::ui::ModalDialog {
   std::vector<FocusRequest> m_focusRequests;
 };
 
+// The names an operand of the kind (a WorkOperandType) is chosen from.
+struct OperandLists {
+  const CStringArray* globals = nullptr;
+  const CStringArray* locals = nullptr;
+  const CStringArray* components = nullptr;
+};
+// Empties the list control and fills it for the kind: the global or local
+// variable names or the component property texts, the first selected when
+// selectFirst; a typed value (3) leaves it empty. False for that kind.
+bool FillOperandList(DialogControls& controls, int id, int kind, const OperandLists& lists, bool selectFirst);
+
 // A message box through the user interface, with the given caption (may be
 // empty); IDOK without one.
 int ShowDialogMessage(const std::wstring& text, const std::wstring& caption, UINT style);

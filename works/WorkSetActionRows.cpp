@@ -411,11 +411,11 @@ void WorkSetDlg::OnAddConditionRow() {
   FitDialogHeight();
 }
 
-void WorkSetDlg::OnAddTrueRow() {
-  if (m_nVisibleTrue >= kActionRows) return;
-  const int row = TrueId(m_nVisibleTrue, 0);
-  ShowRow(row, 5, true);
-  ++m_nVisibleTrue;
+void WorkSetDlg::AddActionRow(int base, int& visible) {
+  if (visible >= kActionRows) return;
+  const int row = base + 10 * visible;
+  ShowRow(row, 5, true);  // the Settings button stays hidden
+  ++visible;
   m_controls.SetCurSel(row + 1, 0);
   ApplyActionLayout(row);
   FillActionRow(row);
@@ -423,17 +423,9 @@ void WorkSetDlg::OnAddTrueRow() {
   FitDialogHeight();
 }
 
-void WorkSetDlg::OnAddFalseRow() {
-  if (m_nVisibleFalse >= kActionRows) return;
-  const int row = FalseId(m_nVisibleFalse, 0);
-  ShowRow(row, 5, true);
-  ++m_nVisibleFalse;
-  m_controls.SetCurSel(row + 1, 0);
-  ApplyActionLayout(row);
-  FillActionRow(row);
-  RelayoutRows();
-  FitDialogHeight();
-}
+void WorkSetDlg::OnAddTrueRow() { AddActionRow(kTrueBase, m_nVisibleTrue); }
+
+void WorkSetDlg::OnAddFalseRow() { AddActionRow(kFalseBase, m_nVisibleFalse); }
 
 void WorkSetDlg::SaveLayout() {
   const DialogControls& c = m_controls;

@@ -308,16 +308,7 @@ void WorkSetDlg::FillDbResultEvents() {
 }
 
 void WorkSetDlg::FillByKind(int id, int kind) {
-  m_controls.ResetContent(id);
-  const CStringArray* list = nullptr;
-  switch (kind) {
-    case WORK_OPERAND_GLOBAL: list = &m_globalVariables; break;
-    case WORK_OPERAND_LOCAL: list = &m_localVariables; break;
-    case WORK_OPERAND_COMPONENT: list = &m_componentProperties; break;
-    default: return;
-  }
-  for (const std::wstring& text : *list) m_controls.AddString(id, text);
-  if (!list->empty()) m_controls.SetCurSel(id, 0);
+  FillOperandList(m_controls, id, kind, {&m_globalVariables, &m_localVariables, &m_componentProperties}, true);
 }
 
 void WorkSetDlg::OnParamKindSelChange(int kindId) {

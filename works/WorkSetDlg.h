@@ -144,6 +144,8 @@ class WorkSetDlg : public CoreDialog {
   void FillByKind(int id, int kind);
   // The kind combo's value: a typed literal escaped, else the selected text.
   std::wstring ReadKindValue(int kindId, int valueId) const;
+  // Shows the next hidden row of an action list, laid out for its first type.
+  void AddActionRow(int base, int& visible);
   void EnableRow(int firstId, int lastColumn, bool enable);
   void ShowRow(int firstId, int lastColumn, bool show);
   int HighestOpenDbNumber(int actionType, int exceptRowId) const;
