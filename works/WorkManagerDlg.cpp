@@ -1,5 +1,10 @@
 #include "works/WorkManagerDlg.h"
 
+#include "platform/gfx/Pen.h"
+#include "platform/gfx/ResourceImage.h"
+#include "platform/gfx/SolidBrush.h"
+#include "platform/gfx/StringFormat.h"
+
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "server/DBErrorCode.h"
@@ -10,6 +15,29 @@
 
 using pellora::gfx::Point;
 using pellora::gfx::Rect;
+using pellora::gfx::Color;
+using pellora::gfx::Graphics;
+using pellora::gfx::SolidBrush;
+using pellora::gfx::StringAlignment;
+using pellora::gfx::StringFormat;
+
+namespace {
+constexpr Color kSelected{255, 51, 153, 255};
+constexpr Color kUnselected{255, 240, 240, 240};
+constexpr Color kHeader{255, 21, 66, 177};
+constexpr Color kBoxFace{255, 204, 220, 238};
+constexpr Color kBoxShadow{255, 127, 127, 127};
+constexpr Color kBlack{255, 0, 0, 0};
+constexpr Color kMagenta{255, 255, 0, 255};
+
+StringFormat Aligned(StringAlignment horizontal) {
+  StringFormat format;
+  format.SetAlignment(horizontal);
+  format.SetLineAlignment(StringAlignment::Center);
+  format.SetWrap(false);
+  return format;
+}
+}  // namespace
 
 int WorkList::AddString(const std::wstring& name, int workIndex) {
   m_items.push_back({name, workIndex});
@@ -208,4 +236,64 @@ void WorkManagerDlg::OnEditScript() {
   if (replaced.empty()) return;
   if (db->UpdateVersionAndSaveXML(replaced, m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution) != 1)
     pellora::ui::AfxMessageBox(LoadLangString(8044));
+}
+
+void WorkManagerDlg::DrawBox(Graphics& graphics, const Rect& box, const std::wstring& text) const {
+  graphics.FillRectangle(SolidBrush(kHeader), {box.x - 1, box.y - 1, box.width + 2, box.height + 2});
+  graphics.FillRectangle(SolidBrush(kBoxFace), box);
+  graphics.DrawString(text, m_textFont, SolidBrush(kBlack), box, Aligned(StringAlignment::Center));
+  const int bottom = box.y + box.height;
+  graphics.DrawLine(pellora::gfx::Pen(kBoxShadow), {box.x + 1, bottom + 1}, {box.x + box.width, bottom + 1});
+}
+
+void WorkManagerDlg::DrawLabel(Graphics& graphics, int x, int top, int bottom, const std::wstring& text) const {
+  graphics.DrawString(text, m_textFont, SolidBrush(kBlack), {x, top, 400, bottom - top}, Aligned(StringAlignment::Near));
+}
+
+void WorkManagerDlg::OnDrawItem(Graphics& graphics, int index, const Rect& rect, bool selected) const {
+  if (index < 0 || index >= m_workList.GetCount()) return;
+  const int L = rect.x, T = rect.y, R = rect.x + rect.width;
+  graphics.FillRectangle(SolidBrush(selected ? kSelected : kUnselected), rect);
+  if (!selected)
+    graphics.DrawRectangle(pellora::gfx::Pen(Color{255, 255, 255, 255}), {rect.x, rect.y, rect.width - 1, rect.height - 1});
+
+  const Summary s = DrawWorkSummary(index);
+  const StringFormat near = Aligned(StringAlignment::Near);
+  graphics.DrawString(s.number, m_headerFont, SolidBrush(kHeader), {L + 10, T + 10, 40, 20}, near);
+  graphics.DrawString(m_workList.GetText(index), m_headerFont, SolidBrush(kHeader), {L + s.nameOffset, T + 10, R - L - 200, 20},
+                      near);
+  if (GetItemWork(index)) {
+    DrawBox(graphics, {L + 30, T + 32, 120, 21}, s.source);
+    DrawLabel(graphics, L + 155, T + 32, T + 53, LoadLangString(7331));
+    DrawBox(graphics, {L + 205, T + 32, 120, 21}, s.event);
+    DrawLabel(graphics, L + 330, T + 32, T + 53, LoadLangString(7332));
+    DrawBox(graphics, {L + 30, T + 65, 270, 21}, s.condition);
+    DrawLabel(graphics, L + 305, T + 65, T + 86, LoadLangString(7333));
+    DrawBox(graphics, {L + 435, T + 65, 120, 21}, s.trueActions[0]);
+    DrawLabel(graphics, L + 558, T + 65, T + 86, L",");
+    DrawBox(graphics, {L + 570, T + 65, 120, 21}, s.trueActions[1]);
+    DrawLabel(graphics, L + 695, T + 65, T + 86, LoadLangString(7335));
+    graphics.DrawString(LoadLangString(7334), m_textFont, SolidBrush(kBlack), {L + 310, T + 95, 101, 20},
+                        Aligned(StringAlignment::Far));
+    DrawBox(graphics, {L + 435, T + 94, 120, 21}, s.falseActions[0]);
+    DrawLabel(graphics, L + 558, T + 94, T + 115, L",");
+    DrawBox(graphics, {L + 570, T + 94, 120, 21}, s.falseActions[1]);
+  }
+
+  // The two buttons, each its frame of the strip with its caption.
+  const pellora::gfx::Image* strip = pellora::gfx::GetColorKeyedResourceImage("BITMAP", kButtonBitmap, kMagenta);
+  const bool hoveredHere = m_nHoveredItem == index;
+  struct Button {
+    Rect at;
+    int frame;
+    UINT caption;
+  };
+  const Button buttons[] = {
+      {m_workList.DeleteRect(rect), (hoveredHere && m_bDeleteHovered) ? 3 : 2, 7345},
+      {m_workList.EditRect(rect), (hoveredHere && m_bEditHovered) ? 1 : 0, 7344},
+  };
+  for (const Button& b : buttons) {
+    if (strip) graphics.DrawImage(*strip, b.at, {86 * b.frame, 0, 86, 23});
+    graphics.DrawString(LoadLangString(b.caption), m_textFont, SolidBrush(kBlack), b.at, Aligned(StringAlignment::Center));
+  }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
 #include "works/DialogControls.h"
@@ -78,6 +80,12 @@ class WorkManagerDlg {
   };
   Summary DrawWorkSummary(int index) const;
 
+  // Item painting into rect (the item's rectangle): background, header,
+  // the sentence's boxes and labels, the Delete and Edit buttons.
+  static constexpr int kButtonBitmap = 338;  // Edit, Edit hovered, Delete, Delete hovered
+  int OnMeasureItem() const { return WorkList::kItemHeight; }
+  void OnDrawItem(pellora::gfx::Graphics& graphics, int index, const pellora::gfx::Rect& rect, bool selected) const;
+
   // The list's button messages.
   void OnWorkListClick(int item, int code);
   void OnWorkListHover(int item, int code);
@@ -112,6 +120,11 @@ class WorkManagerDlg {
     m_posted.push_back({message, wParam, lParam});
   }
 
+  void DrawBox(pellora::gfx::Graphics& graphics, const pellora::gfx::Rect& box, const std::wstring& text) const;
+  void DrawLabel(pellora::gfx::Graphics& graphics, int x, int top, int bottom, const std::wstring& text) const;
+
+  pellora::gfx::Font m_headerFont{L"굴림체", 16, pellora::gfx::FontStyle::Bold};
+  pellora::gfx::Font m_textFont{L"Sans", 12};
   bool m_bDeleteHovered = false;
   bool m_bEditHovered = false;
   int m_nHoveredItem = -1;

@@ -3,7 +3,10 @@
 // Work through the work editor answered by a fake.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "appbase/LangString.h"
+#include "platform/gfx/Surface.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
@@ -145,6 +148,46 @@ TEST_F(WorkManagerDlgTest, EditAndNewWorkRunTheEditor) {
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8104));
   EXPECT_EQ(ui.boxes[0].caption, L"a");
   EXPECT_EQ(db->m_works[0].seq, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace workstest;
+
+// An item painted into a surface: the selected background, and the Delete
+// button's hovered frame.
+TEST(WorkManagerDrawingTest, SelectedBackgroundAndHoveredDeleteFrame) {
+  CDBManager* db = CDBManager::GetInstance();
+  db->m_works.clear();
+  db->AddWork(ExampleButtonWork());
+  WorkManagerDlg dlg;
+  dlg.SetScreen(kProject, kVersion, kUi, 1001, L"Main");
+  dlg.FillWorkList(1);
+  const pellora::gfx::Rect item{0, 0, 800, WorkList::kItemHeight};
+  auto paint = [&](bool selected) {
+    auto surface = std::make_unique<pellora::gfx::Surface>(800, WorkList::kItemHeight);
+    pellora::gfx::Graphics graphics(surface->Context());
+    dlg.OnDrawItem(graphics, 0, item, selected);
+    return surface;
+  };
+  const auto plain = paint(false);
+  EXPECT_EQ(plain->GetPixel(5, 125), (pellora::gfx::Color{255, 240, 240, 240}));
+  const auto selected = paint(true);
+  EXPECT_EQ(selected->GetPixel(5, 125), (pellora::gfx::Color{255, 51, 153, 255}));
+  // The condition box of a work with conditions: its face colour.
+  EXPECT_EQ(plain->GetPixel(200, 66), (pellora::gfx::Color{255, 204, 220, 238}));
+
+  const pellora::gfx::Rect del = dlg.m_workList.DeleteRect(item);
+  const int x = del.x + 3, y = del.y + 3;  // a corner of the face, no caption there
+  const pellora::gfx::Color before = plain->GetPixel(x, y);
+  dlg.OnWorkListHover(0, WorkList::HIT_DELETE);
+  const auto hovered = paint(false);
+  EXPECT_NE(hovered->GetPixel(x, y), before) << "the hovered frame";
+  EXPECT_EQ(hovered->GetPixel(dlg.m_workList.EditRect(item).x + 3, y), plain->GetPixel(dlg.m_workList.EditRect(item).x + 3, y));
+  EXPECT_TRUE(selected->WritePng(std::string(PELLORA_BUILD_DIR) + "/work_list_item.png"));
+  db->m_works.clear();
 }
 
 }  // namespace
