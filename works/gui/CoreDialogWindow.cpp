@@ -186,10 +186,12 @@ void CoreDialogWindow::Mirror() {
     if (made->second.window) Apply(made->second.window, state);
   }
   if (!m_core.GetTitle().empty() || !GetTitle().empty()) SetTitle(wxString(m_core.GetTitle()));
+  // Placed only when the core placed it anew: a window the user moved stays.
   const pellora::gfx::Rect& r = m_core.GetWindowRect();
-  if (r.width > 0) {
+  if (r.width > 0 && !(r == m_placed)) {
     SetClientSize(r.width, r.height);
     Move(r.x, r.y);
+    m_placed = r;
   }
   m_bMirroring = false;
 }

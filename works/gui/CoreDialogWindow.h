@@ -59,6 +59,7 @@ class CoreDialogWindow : public wxDialog {
   };
   std::map<int, Made> m_made;
   bool m_bMirroring = false;
+  pellora::gfx::Rect m_placed;  // the window rectangle last applied
   std::map<int, std::unique_ptr<wxTimer>> m_timers;
   std::function<bool(wxKeyEvent&)> m_keyFilter;
 };
