@@ -32,5 +32,6 @@ struct ScreenWorksSave {
 bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save);
 // The second half, after the table was changed: both sections, stamp and
 // upload. False when the fetched text had no place for the sections (the
-// user is told, nothing is uploaded) or the service refused the upload.
+// user is told, nothing is uploaded) or the service refused the upload
+// (the user is told too).
 bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save);

@@ -123,5 +123,9 @@ bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
     return false;
   }
   save.xml = xml;
-  return db.UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1;
+  if (db.UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1)
+    return true;
+  // The user learns that the service does not hold the change.
+  pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
+  return false;
 }

@@ -20,6 +20,7 @@
 #include "shell/gui/MainFrameStatusBar.h"
 #include "shell/gui/ScreenPageCanvas.h"
 #include "shell/gui/WxArtwork.h"
+#include "works/ShowScriptDlg.h"
 
 using namespace pellora::shell;
 
@@ -77,7 +78,12 @@ CChildFrame::CChildFrame(wxWindow* parent, CDocument* document, CView* view)
 
 CChildFrame::~CChildFrame() = default;
 
-PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {}
+PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {
+  m_core->m_dialogs.variableManager = [] {
+    VariableManagerDlg dialog;
+    dialog.DoModal();
+  };
+}
 
 PelloraMainFrame::~PelloraMainFrame() {
   if (m_created) SavePlacement();

@@ -20,6 +20,12 @@
 #include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
+#include "works/DBActionDlg.h"
+#include "works/ShowScriptDlg.h"
+#include "works/WorkSetDlg.h"
+#include "works/gui/DBActionDialog.h"
+#include "works/gui/ShowScriptDialog.h"
+#include "works/gui/WorkSetDialog.h"
 
 using namespace pellora::ui;
 
@@ -81,6 +87,11 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
     case CExternalApiDlg::IDD: return RunExternalApiDialog(static_cast<CExternalApiDlg&>(dialog), ModalParent());
     case CImageListDlg::IDD: return RunImageListDialog(static_cast<CImageListDlg&>(dialog), ModalParent());
+    case DBActionDlg::IDD: return RunDBActionDialog(static_cast<DBActionDlg&>(dialog), ModalParent());
+    case WorkSetDlg::IDD: return RunWorkSetDialog(static_cast<WorkSetDlg&>(dialog), ModalParent());
+    case ShowScriptDlg::IDD: return RunShowScriptDialog(static_cast<ShowScriptDlg&>(dialog), ModalParent());
+    case VariableManagerDlg::IDD:
+      return RunVariableManagerDialog(static_cast<VariableManagerDlg&>(dialog), ModalParent());
     default: return -1;
   }
 }

@@ -550,6 +550,26 @@ cairo_surface_t* CaptionIcon() {
   return s;
 }
 
+// Strip 338: the works list's item buttons, four 86 × 23 frames on
+// magenta: Edit, Edit hovered, Delete, Delete hovered. The captions are
+// drawn over them by the program.
+cairo_surface_t* WorkListButtons() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 344, 23);
+  cairo_t* cr = cairo_create(s);
+  const unsigned faces[4][3] = {{0xE3F1FC, 0xA9D2F3, 0x5B8FC7},
+                                {0xFFF6D5, 0xFFD97A, 0xC9951C},
+                                {0xFCE6E3, 0xF3B2A9, 0xC7645B},
+                                {0xFFE0D5, 0xFF9F7A, 0xC94F1C}};
+  for (int i = 0; i < 4; ++i) {
+    cairo_surface_t* face = ButtonFace(86, 23, faces[i][0], faces[i][1], faces[i][2]);
+    cairo_set_source_surface(cr, face, 86 * i, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(face);
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
 // Strip 314: the history dialog's eight 20 × 20 icons on white, the
 // transparent colour of that strip; drawn without antialiasing so that no
 // pixel mixes with the key.
@@ -802,6 +822,7 @@ int main(int argc, char** argv) {
       {RibbonStrip(32), out + "/bitmap/BITMAP_310_ribbon_large.png"},
       {RibbonStrip(16), out + "/bitmap/BITMAP_311_ribbon_small.png"},
       {HistoryStrip(), out + "/bitmap/BITMAP_314_history_icons.png"},
+      {WorkListButtons(), out + "/bitmap/BITMAP_338_work_list_buttons.png"},
       {CaptionBand(2, false, false), out + "/bitmap/BITMAP_346_caption_middle.png"},
       {CaptionBand(5, true, false), out + "/bitmap/BITMAP_347_caption_left.png"},
       {CaptionBand(45, false, true), out + "/bitmap/BITMAP_348_caption_right.png"},

@@ -1,0 +1,266 @@
+// The DB action editor: its table list and rows, the geometry of the
+// window, the definition it writes, the numbers of new actions and the
+// reading back of a stored definition.
+#include <gtest/gtest.h>
+
+#include "appbase/LangString.h"
+#include "server/DBManager.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/works/works_support.h"
+#include "works/DBActionDlg.h"
+
+namespace {
+
+using namespace workstest;
+using pellora::ui::IDOK;
+
+DBTableInfo Table(int projectSeq, int boardSeq, const std::string& name, std::vector<std::string> columns) {
+  DBTableInfo t;
+  t.projectSeq = projectSeq;
+  t.boardSeq = boardSeq;
+  t.name = name;
+  for (size_t i = 0; i < columns.size(); ++i) t.columnNames[i] = columns[i];
+  return t;
+}
+
+class DBActionDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = CDBManager::GetInstance();
+    db->m_tables.clear();
+    db->m_works.clear();
+    // A row left from another app, then this app's two tables; the second
+    // has a gap among its column slots.
+    db->m_tables.push_back(Table(9, 70, "other", {"x"}));
+    db->m_tables.push_back(Table(kProject, 71, "members", {"name", "age", "city", "mail"}));
+    db->m_tables.push_back(Table(kProject, 72, "empty", {}));
+    DBTableInfo gap = Table(kProject, 73, "gaps", {"a", "", "c"});
+    db->m_tables.push_back(gap);
+  }
+  void TearDown() override {
+    db->m_tables.clear();
+    db->m_works.clear();
+  }
+  void Open(DBActionDlg& dlg, int type) {
+    dlg.SetContext(kProject, type, kVersion, kUi);
+    dlg.SetSourceLists({L"g1", L"g2"}, {L"l1"}, {L"btn1.text", L"edit1.text"});
+    dlg.SetScreenSize(1600, 1200);
+    dlg.OnInitDialog();
+  }
+  void Select(DBActionDlg& dlg, int id, int index) {
+    dlg.m_controls.SetCurSel(id, index);
+    dlg.OnCommand(id, CBN_SELCHANGE);
+  }
+  // A DB action of the type with the number, in the cached works.
+  void CacheAction(int type, int number) {
+    WorkRecord w = Work(static_cast<int>(db->m_works.size()), L"w");
+    AddTrue(w, Action(type, L"members#71#a#" + std::to_wstring(number), L""));
+    db->AddWork(w);
+  }
+
+  CDBManager* db = nullptr;
+  RecordingUi ui;
+};
+
+TEST_F(DBActionDlgTest, OpeningOffersThisAppsTablesAndBuildsRowsOfTheFirst) {
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_INSERT);
+  const DialogControls& c = dlg.m_controls;
+  EXPECT_EQ(dlg.GetTitle(), GetActionTypeText(WORK_ACTION_DB_INSERT));
+  ASSERT_EQ(c.GetCount(DBActionDlg::IDC_TABLE), 3);
+  EXPECT_EQ(c.GetLBText(DBActionDlg::IDC_TABLE, 0), L"members");
+  EXPECT_EQ(c.GetCurSel(DBActionDlg::IDC_TABLE), 0);
+  EXPECT_TRUE(c.IsVisible(DBActionDlg::IDC_CONDITION_LABEL));
+  EXPECT_EQ(c.GetWindowText(IDOK), LoadLangString(7063));
+  EXPECT_EQ(dlg.GetColumnCount(), 4);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(c.Has(DBActionDlg::RowConditionId(k)));
+    // Component is chosen, its texts listed with none selected.
+    EXPECT_EQ(c.GetCurSel(DBActionDlg::RowSourceId(k)), WORK_OPERAND_COMPONENT);
+    EXPECT_EQ(c.GetCount(DBActionDlg::RowValueId(k)), 2);
+    EXPECT_EQ(c.GetCurSel(DBActionDlg::RowValueId(k)), -1);
+  }
+  EXPECT_EQ(c.GetWindowText(DBActionDlg::RowNameId(2)), L"city");
+  // Rows stand one pitch apart, the combos taller for their lists.
+  const auto first = c.GetRect(DBActionDlg::RowValueId(0));
+  const auto third = c.GetRect(DBActionDlg::RowValueId(2));
+  EXPECT_EQ(third.y - first.y, 2 * DBActionDlg::kRowPitch);
+  EXPECT_EQ(first.height, c.GetRect(DBActionDlg::IDC_ROW_VALUE).height + DBActionDlg::kListExtra);
+}
+
+TEST_F(DBActionDlgTest, WindowGrowsByOneRowPerColumnAndStaysCentred) {
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_SELECT);
+  const auto designed = dlg.GetDesignedClient();
+  const auto withRows = dlg.GetWindowRect();
+  EXPECT_EQ(withRows.height, designed.height + 4 * 30);
+  EXPECT_EQ(withRows.width, designed.width);
+  EXPECT_EQ(withRows.x, (1600 - designed.width) / 2);
+  EXPECT_EQ(withRows.y, (1200 - designed.height - 4 * 30) / 2);
+  // The buttons keep their distance from the bottom.
+  const int okToBottom = withRows.height - dlg.m_controls.GetRect(IDOK).y;
+
+  // A table without columns: the designed size and no rows.
+  Select(dlg, DBActionDlg::IDC_TABLE, 1);
+  EXPECT_EQ(dlg.GetColumnCount(), 0);
+  EXPECT_FALSE(dlg.m_controls.Has(DBActionDlg::RowNameId(0)));
+  EXPECT_EQ(dlg.GetWindowRect().height, designed.height);
+  EXPECT_EQ(dlg.GetWindowRect().height - dlg.m_controls.GetRect(IDOK).y, okToBottom);
+  dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"q");
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(dlg.GetColumnConditions(), L"");
+  EXPECT_EQ(dlg.GetHead(), L"empty#72#q#50");
+
+  // A taller host row moves rows and buttons alike.
+  DBActionDlg tall;
+  tall.SetRowPitch(36);
+  Open(tall, WORK_ACTION_DB_SELECT);
+  EXPECT_EQ(tall.GetWindowRect().height, designed.height + 4 * 36);
+  EXPECT_EQ(tall.m_controls.GetRect(DBActionDlg::RowNameId(1)).y - tall.m_controls.GetRect(DBActionDlg::RowNameId(0)).y, 36);
+  DBActionDlg shortRows;
+  shortRows.SetRowPitch(20);
+  EXPECT_EQ(shortRows.GetRowPitch(), 30);
+}
+
+TEST_F(DBActionDlgTest, SkippedColumnSlotsAndSourceTypes) {
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_UPDATE);
+  Select(dlg, DBActionDlg::IDC_TABLE, 2);
+  ASSERT_EQ(dlg.GetColumnCount(), 2);
+  EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::RowNameId(1)), L"c");
+  const int source = DBActionDlg::RowSourceId(0), value = DBActionDlg::RowValueId(0);
+  Select(dlg, source, WORK_OPERAND_GLOBAL);
+  EXPECT_EQ(dlg.m_controls.GetCount(value), 2);
+  EXPECT_EQ(dlg.m_controls.GetComboText(value), L"g1");
+  Select(dlg, source, WORK_OPERAND_LOCAL);
+  EXPECT_EQ(dlg.m_controls.GetComboText(value), L"l1");
+  Select(dlg, source, WORK_OPERAND_VALUE);
+  EXPECT_EQ(dlg.m_controls.GetCount(value), 0);
+  dlg.m_controls.SetWindowText(value, L"7");
+  // Update writes every column; the Component one without a pick is empty.
+  dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"up");
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(dlg.GetResult(), IDOK);
+  EXPECT_EQ(dlg.GetColumnConditions(), L"a:3:7:0#c:2::0");
+}
+
+TEST_F(DBActionDlgTest, InsertWritesOnlyCheckedColumns) {
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_INSERT);
+  dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"add");
+  DBActionDlg none;
+  Open(none, WORK_ACTION_DB_INSERT);
+  none.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"add");
+  ASSERT_TRUE(none.OnOK());
+  EXPECT_EQ(none.GetColumnConditions(), L"");
+
+  dlg.m_controls.SetCheck(DBActionDlg::RowConditionId(1), true);
+  dlg.m_controls.SetCheck(DBActionDlg::RowConditionId(3), true);
+  dlg.m_controls.SetCurSel(DBActionDlg::RowValueId(1), 1);
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(dlg.GetHead(), L"members#71#add#0");
+  EXPECT_EQ(dlg.GetColumnConditions(), L"age:2:edit1.text:1#mail:2::1");
+}
+
+TEST_F(DBActionDlgTest, RefusedNamesAndValuesKeepTheDialogOpen) {
+  struct Case {
+    std::wstring name;
+    std::wstring value;
+    UINT message;  // 0: the character message
+  };
+  const Case cases[] = {
+      {L"", L"", 7374}, {L"a#b", L"", 0}, {L"a:b", L"", 0}, {L"a\"b", L"", 0}, {L"ok", L"1#2", 0}, {L"ok", L"x:y", 0},
+  };
+  for (const Case& c : cases) {
+    ui.boxes.clear();
+    DBActionDlg dlg;
+    Open(dlg, WORK_ACTION_DB_UPDATE);
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, c.name);
+    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(0), WORK_OPERAND_VALUE);
+    dlg.m_controls.SetWindowText(DBActionDlg::RowValueId(0), c.value);
+    EXPECT_FALSE(dlg.OnOK()) << std::string(c.name.begin(), c.name.end());
+    EXPECT_FALSE(dlg.IsEnded());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    if (c.message) EXPECT_EQ(ui.boxes[0].text, LoadLangString(c.message));
+    else EXPECT_NE(ui.boxes[0].text.find(L"cannot be used"), std::wstring::npos);
+  }
+}
+
+TEST_F(DBActionDlgTest, NewNumbersFollowTheCacheAndTheOpenEditor) {
+  // Two new selects on an empty cache: 50, then (stored) 51.
+  DBActionDlg first;
+  Open(first, WORK_ACTION_DB_SELECT);
+  first.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"s");
+  ASSERT_TRUE(first.OnOK());
+  EXPECT_EQ(first.GetDbActionNumber(), 50);
+  CacheAction(WORK_ACTION_DB_SELECT, 50);
+  DBActionDlg second;
+  Open(second, WORK_ACTION_DB_SELECT);
+  second.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"s");
+  ASSERT_TRUE(second.OnOK());
+  EXPECT_EQ(second.GetDbActionNumber(), 51);
+
+  // The editor's own unsaved row holds 57: the next goes above it.
+  DBActionDlg third;
+  Open(third, WORK_ACTION_DB_SELECT);
+  third.SetHighestOpenNumber(57);
+  third.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"s");
+  ASSERT_TRUE(third.OnOK());
+  EXPECT_EQ(third.GetDbActionNumber(), 58);
+
+  // The 51st select (100) is refused; editing an existing one keeps 99.
+  CacheAction(WORK_ACTION_DB_SELECT, 99);
+  DBActionDlg full;
+  Open(full, WORK_ACTION_DB_SELECT);
+  full.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"s");
+  EXPECT_FALSE(full.OnOK());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(8106));
+  DBActionDlg edit;
+  edit.SetDefinition(L"members#71#s#99", L"");
+  Open(edit, WORK_ACTION_DB_SELECT);
+  ASSERT_TRUE(edit.OnOK());
+  EXPECT_EQ(edit.GetHead(), L"members#71#s#99");
+}
+
+TEST_F(DBActionDlgTest, DefinitionReadBack) {
+  DBActionDlg dlg;
+  dlg.SetDefinition(L"gaps#73#find#52", L"c:0:g2:1#a:3:x y:0#nope:1:l1:1#a:2::1");
+  Open(dlg, WORK_ACTION_DB_SELECT);
+  const DialogControls& c = dlg.m_controls;
+  EXPECT_EQ(c.GetWindowText(DBActionDlg::IDC_ACTION_NAME), L"find");
+  EXPECT_EQ(c.GetComboText(DBActionDlg::IDC_TABLE), L"gaps");
+  EXPECT_EQ(dlg.GetDbActionNumber(), 52);
+  // c: a global, the entry selected, a condition.
+  EXPECT_EQ(c.GetCurSel(DBActionDlg::RowSourceId(1)), WORK_OPERAND_GLOBAL);
+  EXPECT_EQ(c.GetComboText(DBActionDlg::RowValueId(1)), L"g2");
+  EXPECT_TRUE(c.GetCheck(DBActionDlg::RowConditionId(1)));
+  // a: read twice, the later part (an empty Component value) wins; its
+  // flag stays a flag.
+  EXPECT_EQ(c.GetCurSel(DBActionDlg::RowSourceId(0)), WORK_OPERAND_COMPONENT);
+  EXPECT_EQ(c.GetCurSel(DBActionDlg::RowValueId(0)), -1);
+  EXPECT_TRUE(c.GetCheck(DBActionDlg::RowConditionId(0)));
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(dlg.GetHead(), L"gaps#73#find#52");
+  EXPECT_EQ(dlg.GetColumnConditions(), L"a:2::1#c:0:g2:1");
+
+  // A typed value comes back as the combo's text; a table that is gone
+  // leaves the first one chosen.
+  DBActionDlg typed;
+  typed.SetDefinition(L"gone#9#t#60", L"name:3:Kim:0");
+  Open(typed, WORK_ACTION_DB_SELECT);
+  EXPECT_EQ(typed.m_controls.GetComboText(DBActionDlg::IDC_TABLE), L"members");
+  EXPECT_EQ(typed.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), L"Kim");
+  EXPECT_EQ(typed.GetDbActionNumber(), 60);
+}
+
+TEST_F(DBActionDlgTest, DestroyLetsGoOfTheRows) {
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_DELETE);
+  dlg.OnDestroy();
+  EXPECT_FALSE(dlg.m_controls.Has(DBActionDlg::RowNameId(0)));
+  EXPECT_TRUE(dlg.m_controls.Has(DBActionDlg::IDC_TABLE));
+  EXPECT_EQ(dlg.GetColumnCount(), 0);
+}
+
+}  // namespace

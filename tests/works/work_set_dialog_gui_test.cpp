@@ -1,0 +1,117 @@
+// The work editor's real window: the run-time rows carry their computed
+// ids, a type shows its parameter controls in their slots, "+" grows the
+// dialog, GTK's taller rows never overlap, and Settings opens the DB
+// action editor over it.
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+
+#include "server/DBManager.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/support/WxTestApp.h"
+#include "tests/works/works_gui_helpers.h"
+#include "works/DBActionDlg.h"
+#include "works/WorkSetDlg.h"
+#include "works/gui/DBActionDialog.h"
+#include "works/gui/WorkSetDialog.h"
+
+namespace {
+
+using namespace workstest;
+
+// Nested dialogs get their real windows; jobs are not run.
+class WindowsUi : public RecordingUi {
+ public:
+  int RunModalDialog(pellora::ui::ModalDialog& dialog) override {
+    dialogTemplates.push_back(dialog.GetTemplateId());
+    if (dialog.GetTemplateId() == DBActionDlg::IDD)
+      return RunDBActionDialog(static_cast<DBActionDlg&>(dialog), wxTheApp->GetTopWindow());
+    return -1;
+  }
+  int RunModalJob(pellora::ui::ModalJob&) override { return pellora::ui::IDCANCEL; }
+};
+
+const wchar_t kScreen[] =
+    L"<SCREEN><UITEMPLATE><BUTTON ID=\"btn1\"/><AUDIO ID=\"snd\"/></UITEMPLATE></SCREEN>";
+
+class WorkSetDialogGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartWxTestApp("test_works_gui"); }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
+  void SetUp() override {
+    DBUIInfo screen;
+    screen.projectSeq = 1, screen.versionSeq = 2, screen.uiSeq = 3, screen.uiNumber = 7, screen.name = "Main";
+    screen.kind = "V";
+    g_pDBManager->m_tempUis = {screen};
+    DBTableInfo table;
+    table.projectSeq = 1, table.boardSeq = 71, table.name = "members", table.columnNames[0] = "name";
+    g_pDBManager->m_tables = {table};
+    g_pDBManager->m_works.clear();
+  }
+  void TearDown() override {
+    g_pDBManager->m_tempUis.clear();
+    g_pDBManager->m_tables.clear();
+  }
+  WindowsUi ui;
+};
+
+TEST_F(WorkSetDialogGuiTest, RowsCarryTheirIdsTypesUseTheirSlotsAndPlusGrowsTheDialog) {
+  WorkSetDlg dlg;
+  dlg.SetContext(kScreen, 1, 2, 3, 1008);
+  const int row = WorkSetDlg::TrueId(0, 0);
+  std::string headAfterSettings;
+  const int result = DriveModal([&] { return RunWorkSetDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
+    EXPECT_EQ(dialog->GetId(), WorkSetDlg::IDD);
+    EXPECT_NE(dynamic_cast<wxCheckBox*>(Control(dialog, WorkSetDlg::ConditionId(2, 0))), nullptr);
+    EXPECT_NE(dynamic_cast<wxComboBox*>(Control(dialog, WorkSetDlg::ConditionId(2, 5))), nullptr);
+    EXPECT_NE(dynamic_cast<wxChoice*>(Control(dialog, WorkSetDlg::FalseId(4, 1))), nullptr);
+    EXPECT_FALSE(Control(dialog, WorkSetDlg::FalseId(4, 1))->IsShown());
+
+    // Call: column 3 hidden, 4 in slot 1 and 5 in slot 2.
+    PickChoice(dialog, row + 1, WORK_ACTION_CALL - 1);
+    wxWindow* type = Control(dialog, row + 1);
+    const int slot0 = type->GetPosition().x + type->GetSize().x + 7;
+    EXPECT_FALSE(Control(dialog, row + 3)->IsShown());
+    EXPECT_TRUE(Control(dialog, row + 4)->IsShown());
+    EXPECT_EQ(Control(dialog, row + 2)->GetPosition().x, slot0);
+    EXPECT_EQ(Control(dialog, row + 4)->GetPosition().x, slot0 + 152);
+    EXPECT_EQ(Control(dialog, row + 5)->GetPosition().x, slot0 + 2 * 152);
+
+    const int before = dialog->GetClientSize().y;
+    ClickButton(dialog, WorkSetDlg::IDC_ADD_TRUE);
+    Pump(50);
+    EXPECT_GT(dialog->GetClientSize().y, before);
+    wxWindow* second = Control(dialog, WorkSetDlg::TrueId(1, 1));
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_FALSE(second->IsEnabled()) << "until its Use box is checked";
+    EXPECT_GE(second->GetPosition().y, type->GetPosition().y + type->GetSize().y);
+    wxWindow* falseRow = Control(dialog, WorkSetDlg::FalseId(0, 1));
+    EXPECT_GE(falseRow->GetPosition().y, second->GetPosition().y + second->GetSize().y);
+    wxWindow* ok = Control(dialog, pellora::ui::IDOK);
+    EXPECT_GE(ok->GetPosition().y, falseRow->GetPosition().y + falseRow->GetSize().y);
+    EXPECT_LE(ok->GetPosition().y + ok->GetSize().y, dialog->GetClientSize().y);
+
+    // A DB action row: Settings opens the DB action editor over the editor.
+    PickChoice(dialog, row + 1, WORK_ACTION_DB_INSERT - 1);
+    EXPECT_TRUE(Control(dialog, row + 6)->IsShown());
+    EXPECT_TRUE(WritePicture(dialog, "work_set_dialog.png"));
+    DriveModal([&] {
+      ClickButton(dialog, row + 6);
+      return 0;
+    }, [&](wxWindow* action) {
+      EXPECT_EQ(action->GetId(), DBActionDlg::IDD);
+      TypeText(action, DBActionDlg::IDC_ACTION_NAME, L"Add");
+      SetCheck(action, DBActionDlg::RowConditionId(0), true);
+      ClickButton(action, pellora::ui::IDOK);
+    });
+    EXPECT_EQ(Control(dialog, row + 6)->GetLabel(), "Add");
+    ClickButton(dialog, pellora::ui::IDCANCEL);
+  });
+  EXPECT_EQ(result, pellora::ui::IDCANCEL);
+  EXPECT_EQ(ui.dialogTemplates, (std::vector<UINT>{DBActionDlg::IDD}));
+  EXPECT_TRUE(g_pDBManager->m_works.empty()) << "Close stores nothing";
+}
+
+}  // namespace

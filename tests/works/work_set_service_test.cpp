@@ -1,0 +1,129 @@
+// OK of the work editor against the stand-in: the screen's stored document
+// gets the work, duplicates of an event or a name are refused, seqs follow
+// the screen's works, and a failed load or a screen never saved changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include "appbase/LangString.h"
+#include "server/DBManager.h"
+#include "tests/works/works_service_support.h"
+#include "works/ScreenWorksSave.h"
+#include "works/WorkSetDlg.h"
+
+namespace {
+
+using namespace workstest;
+
+class WorkSetServiceTest : public WorksServiceTest {
+ protected:
+  void SetUp() override {
+    WorksServiceTest::SetUp();
+    std::wstring xml = kDocument;
+    ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
+    ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
+  }
+  // A new work of the screen's event, confirmed: the dialog's result.
+  bool Create(const std::wstring& name, int event, int uiSeq = -1, int resolution = 1001) {
+    WorkSetDlg dlg;
+    dlg.SetContext(kDocument, app, version, uiSeq == -1 ? ui : uiSeq, resolution);
+    dlg.OnInitDialog();
+    dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, name);
+    dlg.m_controls.SetCurSel(WorkSetDlg::IDC_EVENT, event);
+    dlg.m_controls.SetCheck(WorkSetDlg::TrueId(0, 0), true);
+    dlg.m_controls.SetCurSel(WorkSetDlg::TrueId(0, 1), WORK_ACTION_EXITAPP - 1);
+    const bool done = dlg.OnOK();
+    EXPECT_EQ(done, dlg.IsEnded());
+    return done;
+  }
+  std::vector<WorkRecord> Stored() {
+    std::wstring stored = LoadScreenXml(app, version, ui, 1001);
+    CDBManager reader;
+    CDBManager::ParseWorks(stored, &reader, app, version, ui);
+    return reader.m_works;
+  }
+};
+
+TEST_F(WorkSetServiceTest, ScreenWorksAreStoredOnceForEachEventButCallByWork) {
+  ASSERT_TRUE(Create(L"load", WORK_SCREEN_ON_LOAD));
+  EXPECT_TRUE(counting.boxes.empty());
+  ASSERT_EQ(db->m_works.size(), 1u);
+  EXPECT_EQ(db->m_works[0].componentId, L"onLoad");
+  EXPECT_EQ(db->m_works[0].uiType, WORK_SOURCE_SCREEN);
+  // Both sections reach the service: the work and the user script.
+  std::wstring stored = LoadScreenXml(app, version, ui, 1001);
+  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  ASSERT_EQ(Stored().size(), 1u);
+  EXPECT_EQ(Stored()[0].name, L"load");
+
+  // A second Load: refused, nothing stored.
+  db->m_works.clear();
+  EXPECT_FALSE(Create(L"again", WORK_SCREEN_ON_LOAD));
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_EQ(counting.boxes[0].text, LoadLangString(8105));
+  EXPECT_EQ(Stored().size(), 1u);
+
+  // Two CallByWork works: seqs 1 and 2 after the Load work's 0.
+  ASSERT_TRUE(Create(L"c1", WORK_SCREEN_CALL_BY_WORK));
+  ASSERT_TRUE(Create(L"c2", WORK_SCREEN_CALL_BY_WORK));
+  const std::vector<WorkRecord> works = Stored();
+  ASSERT_EQ(works.size(), 3u);
+  EXPECT_EQ(works[1].seq, 1);
+  EXPECT_EQ(works[2].seq, 2);
+  EXPECT_EQ(works[2].componentId, L"CallByWork");
+
+  // A live name: 8102.
+  counting.boxes.clear();
+  EXPECT_FALSE(Create(L"c1", WORK_SCREEN_ON_CLOSE));
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_EQ(counting.boxes[0].text, LoadLangString(8102));
+  EXPECT_EQ(Stored().size(), 3u);
+}
+
+TEST_F(WorkSetServiceTest, DbResultWorkStoresTheActionNumberAndEditKeepsTheSeq) {
+  WorkRecord select = KoreanWork(0);
+  select.trueActions[0].uiActionType = WORK_ACTION_DB_SELECT;
+  select.trueActions[0].params[0].value = L"T#1#find#52";
+  db->AddWork(select);
+  WorkSetDlg dlg;
+  dlg.SetContext(kDocument, app, version, ui, 1001);
+  dlg.OnInitDialog();
+  ASSERT_EQ(dlg.m_controls.GetLBText(WorkSetDlg::IDC_SOURCE, 1), LoadLangString(7378));
+  dlg.m_controls.SetCurSel(WorkSetDlg::IDC_SOURCE, 1);
+  dlg.OnCommand(WorkSetDlg::IDC_SOURCE, CBN_SELCHANGE);
+  dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"result");
+  ASSERT_TRUE(dlg.OnOK());
+  const WorkRecord* stored = db->FindWorkByName(app, version, ui, L"result");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->eventNumber, 52);
+  EXPECT_EQ(stored->uiType, WORK_SOURCE_DB_RESULT);
+  EXPECT_EQ(stored->eventParam1Type, WORK_OPERAND_VALUE);
+  const int seq = stored->seq;
+
+  WorkSetDlg edit;
+  edit.SetContext(kDocument, app, version, ui, 1001);
+  edit.SetWorkSeq(seq);
+  edit.OnInitDialog();
+  EXPECT_EQ(edit.m_controls.GetComboText(WorkSetDlg::IDC_EVENT), L"find");
+  edit.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"renamed");
+  ASSERT_TRUE(edit.OnOK());
+  ASSERT_NE(db->FindWorkByName(app, version, ui, L"renamed"), nullptr);
+  EXPECT_EQ(db->FindWorkByName(app, version, ui, L"renamed")->seq, seq);
+  EXPECT_EQ(db->FindWorkByName(app, version, ui, L"result"), nullptr);
+}
+
+TEST_F(WorkSetServiceTest, FailedLoadsAndUnsavedScreensChangeNothing) {
+  // An unknown screen: the load fails and the user is told.
+  EXPECT_FALSE(Create(L"x", WORK_SCREEN_ON_LOAD, ui + 100000));
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_NE(counting.boxes[0].text.find(L"122"), std::wstring::npos);
+  EXPECT_TRUE(db->m_works.empty());
+  // A resolution never saved: "File does not exist.", nothing stored.
+  counting.boxes.clear();
+  EXPECT_FALSE(Create(L"x", WORK_SCREEN_ON_LOAD, -1, 1002));
+  ASSERT_EQ(counting.boxes.size(), 1u);
+  EXPECT_NE(counting.boxes[0].text.find(LoadLangString(8084)), std::wstring::npos);
+  EXPECT_TRUE(db->m_works.empty());
+  EXPECT_TRUE(Stored().empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// OK of the work editor: the checks, the record built from the controls,
+// the duplicate checks, and the save of the screen with the work in it.
+#include "appbase/LangString.h"
+#include "server/DBErrorCode.h"
+#include "server/DBManager.h"
+#include "works/ScreenWorksSave.h"
+#include "works/WorkSetDlg.h"
+
+bool WorkSetDlg::OnOK() {
+  using namespace pellora::ui;
+  DialogControls& c = m_controls;
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db) return false;
+
+  WorkRecord work;
+  work.projectSeq = m_nProjectSeq;
+  work.versionSeq = m_nVersionSeq;
+  work.uiSeq = m_nUiSeq;
+  work.uiType = WORK_SOURCE_SCREEN;
+  const std::wstring name = c.GetWindowText(IDC_NAME);
+  if (name.empty()) {
+    ShowDialogMessage(LoadLangString(8103), LoadLangString(7063), MB_OK);
+    return false;
+  }
+  const std::wstring description = c.GetWindowText(IDC_DESCRIPTION);
+  // The stored works are read up to a double quote: a cut name would make a
+  // second work when the screen is read again.
+  for (const std::wstring* text : {&name, &description})
+    if (wchar_t bad = FindForbiddenChar(*text, L"\"")) {
+      ShowForbiddenChar(bad);
+      return false;
+    }
+  work.name = name;
+  work.description = description;
+
+  const int source = c.GetCurSel(IDC_SOURCE);
+  if (source < 0) return false;  // a preset source that the screen lacks
+  const int event = c.GetCurSel(IDC_EVENT);
+  work.eventNumber = event;
+  if (source == 0) {
+    work.componentId = GetScreenEventName(event);
+  } else {
+    const int type = static_cast<int>(c.GetItemData(IDC_SOURCE, source));
+    ReadEventParams(type, work);
+    if (type == WORK_SOURCE_DB_RESULT) work.eventNumber = event >= 0 ? static_cast<int>(c.GetItemData(IDC_EVENT, event)) : -1;
+    work.componentId = c.GetLBText(IDC_SOURCE, source);
+    work.uiType = type;
+  }
+  ReadConditionRows(work);
+  ReadActionRows(work);
+
+  ScreenWorksSave save{m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution, {}, {}};
+  if (!BeginScreenWorksSave(*db, save)) return false;  // told; nothing changed
+  if (save.xml.empty()) {
+    // A screen never saved has no document to put the work into.
+    db->m_nLastError = DB_NOT_EXIST;
+    db->ShowErrorMessage();
+    return false;
+  }
+
+  const bool isNew = m_nWorkSeq == -1;
+  const bool callByWork = source == 0 && event == WORK_SCREEN_CALL_BY_WORK;
+  if (isNew && !callByWork && db->HasOtherWorkForEvent(-1, work)) {
+    AfxMessageBox(LoadLangString(8105), MB_OK);
+    return false;
+  }
+
+  // What undoes the table change when the upload fails.
+  size_t addedIndex = static_cast<size_t>(-1);
+  WorkRecord* edited = nullptr;
+  WorkRecord before;
+  if (isNew) {
+    if (db->FindWorkByName(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, work.name)) {
+      AfxMessageBox(LoadLangString(8102), MB_OK);
+      return false;
+    }
+    work.seq = db->GetWorkCount(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) == 0
+                   ? 0
+                   : db->GetMaxWorkSeq(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) + 1;
+    const size_t count = db->m_works.size();
+    db->AddWork(work);
+    if (db->m_works.size() > count) addedIndex = count;
+  } else {
+    work.seq = m_nWorkSeq;
+    for (WorkRecord& w : db->m_works)
+      if (w.seq == m_nWorkSeq && w.projectSeq == m_nProjectSeq && w.versionSeq == m_nVersionSeq &&
+          w.uiSeq == m_nUiSeq) {
+        edited = &w;
+        break;
+      }
+    if (!edited) {
+      EndDialog(IDOK);
+      return true;
+    }
+    before = *edited;
+    *edited = work;
+  }
+
+  if (!FinishScreenWorksSave(*db, save)) {
+    // Told; the table goes back so that OK can be tried again.
+    if (addedIndex < db->m_works.size()) db->m_works[addedIndex].seq = -1;
+    if (edited) *edited = before;
+    return false;
+  }
+  EndDialog(IDOK);
+  return true;
+}
