@@ -15,6 +15,9 @@ class CVerraneView;
 
 namespace pellora::ui {
 
+class PropertyGrid;
+class ObjectChooser;
+
 // Message box styles and answers keep their Windows values.
 enum : UINT {
   MB_OK = 0x0,
@@ -98,6 +101,11 @@ class UserInterface {
   virtual bool OpenDocumentWindow(CDocument& document, CView* view) { return true; }
   // The document is closing: its window goes.
   virtual void CloseDocumentWindow(CDocument& document) {}
+
+  // The properties pane's grid and object chooser, or null while there is
+  // no pane (platform/propertypane.h).
+  virtual PropertyGrid* GetPropertyGrid() { return nullptr; }
+  virtual ObjectChooser* GetObjectChooser() { return nullptr; }
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -4,3 +4,6 @@
 #include <string_view>
 
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
+// Negative, 0 or positive as a sorts before, with or after b when case is
+// ignored (the same folding as EqualsNoCase).
+int CompareNoCase(std::wstring_view a, std::wstring_view b);

@@ -7,6 +7,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "panes/gui/PropertiesWnd.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/gui/CaptionDockArt.h"
 #include "shell/gui/MainFrameRibbon.h"
@@ -138,8 +139,13 @@ StatusBarTarget* PelloraMainFrame::CreateRibbonStatusBar() {
 
 bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
   if (spec.index < 0 || spec.index >= PANE_COUNT) return false;
-  auto* panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
-  panel->SetBackgroundColour(*wxWHITE);
+  wxPanel* panel = nullptr;
+  if (spec.index == PANE_PROPERTIES) {
+    panel = new CPropertiesWnd(this, static_cast<int>(spec.controlId));
+  } else {
+    panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
+    panel->SetBackgroundColour(*wxWHITE);
+  }
   m_panes[spec.index] = panel;
   m_paneSpecs[spec.index] = spec;
   // wxAUI cannot put panes together as tabs: a pane that would be a tab of

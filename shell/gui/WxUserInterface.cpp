@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
+#include "panes/gui/PropertiesWnd.h"
 #include "server/gui/JobDialog.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
@@ -61,4 +62,21 @@ bool WxUserInterface::OpenDocumentWindow(CDocument& document, CView* view) {
 
 void WxUserInterface::CloseDocumentWindow(CDocument& document) {
   if (PelloraMainFrame* frame = PelloraMainFrame::Instance()) frame->RemoveScreenPage(document);
+}
+
+namespace {
+CPropertiesWnd* PropertiesPane() {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  return frame ? dynamic_cast<CPropertiesWnd*>(frame->GetPane(pellora::shell::PANE_PROPERTIES)) : nullptr;
+}
+}  // namespace
+
+PropertyGrid* WxUserInterface::GetPropertyGrid() {
+  CPropertiesWnd* pane = PropertiesPane();
+  return pane ? &pane->GetPropertyCtrl() : nullptr;
+}
+
+ObjectChooser* WxUserInterface::GetObjectChooser() {
+  CPropertiesWnd* pane = PropertiesPane();
+  return pane ? &pane->GetObjectCombo() : nullptr;
 }

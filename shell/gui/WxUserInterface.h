@@ -15,4 +15,7 @@ class WxUserInterface : public pellora::ui::UserInterface {
   CVerraneView* GetActiveVerraneView() override;
   bool OpenDocumentWindow(CDocument& document, CView* view) override;
   void CloseDocumentWindow(CDocument& document) override;
+  // The properties pane's grid and combo.
+  pellora::ui::PropertyGrid* GetPropertyGrid() override;
+  pellora::ui::ObjectChooser* GetObjectChooser() override;
 };

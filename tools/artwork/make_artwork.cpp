@@ -440,23 +440,27 @@ void RibbonIcon(cairo_t* cr, int index) {
   }
 }
 
-// Strip 310 (32 × 32) or 311 (16 × 16): frames 0 to 18 side by side.
-cairo_surface_t* RibbonStrip(int size) {
-  constexpr int kFrames = 19;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size * kFrames, size);
+// Frames 0 to frames - 1 of an icon drawn in 32 units, size pixels each,
+// side by side.
+cairo_surface_t* IconStrip(int frames, int size, void (*icon)(cairo_t*, int), cairo_antialias_t antialias) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size * frames, size);
   cairo_t* cr = cairo_create(s);
-  for (int i = 0; i < kFrames; ++i) {
+  cairo_set_antialias(cr, antialias);
+  for (int i = 0; i < frames; ++i) {
     cairo_save(cr);
     cairo_translate(cr, i * size, 0);
     cairo_rectangle(cr, 0, 0, size, size);
     cairo_clip(cr);
     cairo_scale(cr, size / 32.0, size / 32.0);
-    RibbonIcon(cr, i);
+    icon(cr, i);
     cairo_restore(cr);
   }
   cairo_destroy(cr);
   return s;
 }
+
+// Strip 310 (32 × 32) or 311 (16 × 16): frames 0 to 18 side by side.
+cairo_surface_t* RibbonStrip(int size) { return IconStrip(19, size, RibbonIcon, CAIRO_ANTIALIAS_DEFAULT); }
 
 // The program's icon: a phone on a rounded blue tile with a pen.
 cairo_surface_t* AppIcon(int size) {
@@ -587,6 +591,54 @@ cairo_surface_t* HistoryStrip() {
 
 }  // namespace
 
+// Toolbar 183 of the properties pane (184 shaded): four 16 x 16 buttons,
+// expand all, alphabetical order, and two plain property pages.
+void ToolbarIcon(cairo_t* cr, int index) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  switch (index) {
+    case 0:  // expand all: two groups opened downwards, rows under each
+      for (int g = 0; g < 2; ++g) {
+        const double y = 5 + g * 13;
+        Source(cr, Hex(0x2E6DB4));
+        cairo_move_to(cr, 3, y - 2);
+        cairo_line_to(cr, 11, y - 2);
+        cairo_line_to(cr, 7, y + 3);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        Source(cr, Hex(0x6C7A89));
+        cairo_rectangle(cr, 14, y - 3, 15, 3);
+        cairo_rectangle(cr, 14, y + 3, 11, 3);
+        cairo_fill(cr);
+      }
+      break;
+    case 1:  // alphabetical: bars growing downwards beside an arrow
+      Source(cr, Hex(0x6C7A89));
+      for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 4, 4 + i * 7, 8 + i * 5, 3.5);
+      cairo_fill(cr);
+      Arrow(cr, 27, 4, 27, 26, 0x2F9E44, 3);
+      break;
+    case 2:  // property page: a sheet with rows and values
+    case 3:
+      Sheet(cr, index == 2 ? 0x2E6DB4 : 0x8A5CC2);
+      Source(cr, Hex(index == 2 ? 0x2E6DB4 : 0x8A5CC2));
+      for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, 10, 8 + i * 5, 5, 2.5);
+        cairo_rectangle(cr, 17, 8 + i * 5, 5, 2.5);
+      }
+      cairo_fill(cr);
+      if (index == 3) Gear(cr, 23, 23, 4, 0xD9480F);
+      break;
+    default:
+      break;
+  }
+}
+
+// The plain strip keeps hard edges, as a few-colour bitmap would.
+cairo_surface_t* PropertiesToolbarStrip(bool shaded) {
+  return IconStrip(4, 16, ToolbarIcon, shaded ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
 int main(int argc, char** argv) {
   std::string out = argc > 1 ? argv[1] : "resources";
   struct Item {
@@ -610,6 +662,8 @@ int main(int argc, char** argv) {
       {CaptionBand(5, true, false), out + "/bitmap/BITMAP_347_caption_left.png"},
       {CaptionBand(45, false, true), out + "/bitmap/BITMAP_348_caption_right.png"},
       {CaptionIcon(), out + "/png/PNG_386_caption.png"},
+      {PropertiesToolbarStrip(false), out + "/bitmap/BITMAP_183_properties_toolbar.png"},
+      {PropertiesToolbarStrip(true), out + "/bitmap/BITMAP_184_properties_toolbar_hicolor.png"},
   };
   bool ok = true;
   for (Item& item : items) {

@@ -1,0 +1,101 @@
+#include "panes/core/ObjectComboBox.h"
+
+#include "components/UIComponentList.h"
+#include "components/UIComponentType.h"
+#include "components/text/CompareNoCase.h"
+
+int CObjectComboBox::AddString(const std::wstring& text) {
+  size_t index = 0;
+  while (index < m_items.size() && CompareNoCase(m_items[index], text) <= 0) ++index;
+  m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), text);
+  if (m_nCurSel >= static_cast<int>(index)) ++m_nCurSel;
+  if (m_pWindow) m_pWindow->InsertEntry(static_cast<int>(index), text);
+  return static_cast<int>(index);
+}
+
+void CObjectComboBox::ResetContent() {
+  m_items.clear();
+  m_nCurSel = -1;
+  if (m_pWindow) m_pWindow->RemoveAllEntries();
+}
+
+std::wstring CObjectComboBox::GetLBText(int index) const {
+  if (index < 0 || index >= GetCount()) return std::wstring();
+  return m_items[static_cast<size_t>(index)];
+}
+
+void CObjectComboBox::SetCurSel(int index) {
+  m_nCurSel = (index >= 0 && index < GetCount()) ? index : -1;
+  if (m_pWindow) m_pWindow->ShowChosenEntry(m_nCurSel);
+}
+
+void CObjectComboBox::RefreshComponentList() {
+  ObjectComboCanvas* canvas = ActiveCanvas();
+  CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
+  if (!list) return;
+  ResetContent();
+  for (const CUIComponent* component : list->components) {
+    if (!component) continue;
+    AddString(component->ID);
+    if (component->type == UI_LIST) {
+      CStringArray cells;
+      component->FillIdCombo(cells);
+      for (const std::wstring& id : cells) AddString(id);
+    }
+  }
+}
+
+void CObjectComboBox::SelectByText(const std::wstring& id) {
+  int last = -1;
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_items[static_cast<size_t>(i)] == id) last = i;
+  if (last >= 0) SetCurSel(last);
+}
+
+void CObjectComboBox::SelectComponent(const std::wstring& id) {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (m_items[static_cast<size_t>(i)] == id) {
+      SetCurSel(i);
+      OnSelChange();
+      return;
+    }
+  }
+}
+
+void CObjectComboBox::OnWindowSelChange(int index) {
+  m_nCurSel = (index >= 0 && index < GetCount()) ? index : -1;
+  OnSelChange();
+}
+
+void CObjectComboBox::OnSelChange() {
+  ObjectComboCanvas* canvas = ActiveCanvas();
+  CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
+  if (!list) return;
+  for (auto it = list->components.rbegin(); it != list->components.rend(); ++it) {
+    if (!*it) continue;
+    (*it)->selected = 0;
+    if ((*it)->type == UI_LIST) (*it)->ClearChildSelection();
+  }
+  const std::wstring id = GetLBText(m_nCurSel);
+  for (CUIComponent* component : list->components) {
+    if (!component) continue;
+    // A List's cells are searched before the List itself and before the
+    // components after it.
+    if (component->type == UI_LIST) {
+      for (CUIComponent* cell : component->children) {
+        CUIComponent* found = cell ? cell->FindById(id) : nullptr;
+        if (!found) continue;
+        found->selected = 1;
+        if (list->GetFirstSelected()) canvas->InitProperty();
+        canvas->Invalidate();
+        return;
+      }
+    }
+    if (component->ID == id) {
+      component->selected = 1;
+      canvas->RefreshProperties();
+      canvas->Invalidate();
+      return;
+    }
+  }
+}

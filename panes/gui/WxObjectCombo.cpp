@@ -1,0 +1,23 @@
+#include "panes/gui/WxObjectCombo.h"
+
+WxObjectCombo::WxObjectCombo(wxWindow* parent, wxWindowID id, CObjectComboBox& combo)
+    // Unsorted: the core keeps its own order, not the toolkit's.
+    : wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY),
+      m_combo(combo) {
+  m_combo.SetWindow(this);
+  Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { m_combo.OnWindowSelChange(event.GetSelection()); });
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    m_combo.RefreshComponentList();
+  });
+}
+
+WxObjectCombo::~WxObjectCombo() { m_combo.SetWindow(nullptr); }
+
+void WxObjectCombo::InsertEntry(int index, const std::wstring& text) {
+  Insert(wxString(text), static_cast<unsigned>(index));
+}
+
+void WxObjectCombo::RemoveAllEntries() { Clear(); }
+
+void WxObjectCombo::ShowChosenEntry(int index) { SetSelection(index < 0 ? wxNOT_FOUND : index); }

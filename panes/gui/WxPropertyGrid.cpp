@@ -1,0 +1,123 @@
+#include "panes/gui/WxPropertyGrid.h"
+
+#include <wx/propgrid/propgrid.h>
+
+#include "panes/gui/PropertyRowProperties.h"
+
+WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& grid)
+    // A first size of its own: wx lays the description box out at creation.
+    : wxPropertyGridManager(parent, id, wxDefaultPosition, wxSize(200, 300),
+                            wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL),
+      m_grid(grid) {
+  RegisterPropertyRowEditors();
+  wxPropertyGrid::RegisterAdditionalEditors();
+  Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::OnChanged, this);
+  Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::OnSelected, this);
+  m_grid.SetWindow(this);
+}
+
+WxPropertyGrid::~WxPropertyGrid() {
+  if (m_grid.GetWindow() == this) m_grid.SetWindow(nullptr);
+}
+
+wxString WxPropertyGrid::NewRowName() { return wxString::Format(wxS("row%u"), ++m_nNextName); }
+
+wxPGProperty* WxPropertyGrid::PropertyOf(const CPropertyData& row) {
+  return static_cast<wxPGProperty*>(row.m_pWindowData);
+}
+
+CPropertyData* WxPropertyGrid::RowOf(wxPGProperty* property) const {
+  auto* row = property ? static_cast<CPropertyData*>(property->GetClientData()) : nullptr;
+  return m_grid.Holds(row) ? row : nullptr;
+}
+
+void WxPropertyGrid::RemoveAllRows() {
+  // Whatever the grid shows goes, the pane's first content included.
+  GetGrid()->Clear();
+}
+
+wxPGProperty* WxPropertyGrid::MakeProperty(CPropertyData& row) {
+  const wxString label(row.GetName());
+  const wxString name = NewRowName();
+  switch (row.GetKind()) {
+    case PropertyKind::Group:
+      return new wxPropertyCategory(label, name);
+    case PropertyKind::String:
+      return new wxStringProperty(label, name, wxString(row.GetText()));
+    case PropertyKind::Number:
+      return new NumberRowProperty(label, name, row.GetNumber());
+    case PropertyKind::SpinNumber:
+      return new SpinNumberRowProperty(label, name, row.GetNumber(), row.GetMaximum(), row.GetMinimum());
+    case PropertyKind::Color:
+      return new ColourRowProperty(label, name, row.GetColor(), row.IsTypingAllowed() != FALSE);
+    case PropertyKind::DynamicValue: {
+      CPropertyCtrl* grid = &m_grid;
+      CPropertyData* target = &row;
+      return new ButtonRowProperty(label, name, wxString(row.GetText()), [grid, target] {
+        // The row may have been rebuilt away before the click is handled.
+        if (grid->Holds(target)) static_cast<CDynamicValueProperty*>(target)->OnClickButton();
+      });
+    }
+  }
+  return nullptr;
+}
+
+void WxPropertyGrid::AppendGroup(CPropertyData& group) { AppendRow(group, nullptr); }
+
+void WxPropertyGrid::AppendRow(CPropertyData& row, CPropertyData* group) {
+  wxPGProperty* property = MakeProperty(row);
+  if (!property) return;
+  property->SetClientData(&row);
+  if (!row.GetDescription().empty()) property->SetHelpString(wxString(row.GetDescription()));
+  wxPGProperty* parent = group ? PropertyOf(*group) : nullptr;
+  if (parent)
+    GetGrid()->AppendIn(parent, property);
+  else
+    GetGrid()->Append(property);
+  row.m_pWindowData = property;
+  if (!row.IsEnabled()) GetGrid()->EnableProperty(property, false);
+  if (m_bAlphabetic) GetGrid()->Sort();
+}
+
+void WxPropertyGrid::AddRowOption(CPropertyData& row, const std::wstring& option) {
+  wxPGProperty* property = PropertyOf(row);
+  if (!property) return;
+  const bool first = property->GetChoices().GetCount() == 0;
+  // wx moves a row's value to a choice it adds; the row keeps its own.
+  const wxString value = property->GetValueAsString();
+  property->AddChoice(wxString(option));
+  // Rows with choices are drop-down lists that can still be typed in.
+  if (first) property->SetEditor(wxPGEditor_ComboBox);
+  property->SetValue(wxVariant(value));
+}
+
+void WxPropertyGrid::EnableRow(CPropertyData& row, bool enable) {
+  if (wxPGProperty* property = PropertyOf(row)) GetGrid()->EnableProperty(property, enable);
+}
+
+void WxPropertyGrid::ExpandAllGroups() { GetGrid()->ExpandAll(true); }
+
+void WxPropertyGrid::MarkModified(CPropertyData& row) {
+  wxPGProperty* property = PropertyOf(row);
+  if (!property) return;
+  property->SetModifiedStatus(true);
+  GetGrid()->RefreshProperty(property);
+}
+
+void WxPropertyGrid::SetAlphabetic(bool alphabetic) {
+  m_bAlphabetic = alphabetic;
+  GetGrid()->EnableCategories(!alphabetic);
+  if (alphabetic) GetGrid()->Sort();
+}
+
+void WxPropertyGrid::OnChanged(wxPropertyGridEvent& event) {
+  CPropertyData* row = RowOf(event.GetProperty());
+  if (!row) return;
+  row->StoreEditedText(event.GetProperty()->GetValueAsString().ToStdWstring());
+  // Nothing of the row is touched after this: the owner may rebuild.
+  m_grid.OnPropertyChanged(row);
+}
+
+void WxPropertyGrid::OnSelected(wxPropertyGridEvent& event) {
+  m_grid.OnChangeSelection(RowOf(event.GetProperty()), m_grid.GetSelectedRow());
+}

@@ -1,0 +1,328 @@
+// The real properties pane under a display: its first content until the
+// first fill, values typed into the grid as a user types them, the spin
+// arrows, the alphabetical toggle of the toolbar and the object combo.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/button.h>
+#include <wx/colordlg.h>
+#include <wx/combo.h>
+#include <wx/frame.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "appbase/LangString.h"
+#include "components/ComponentFactory.h"
+#include "components/UIComponentList.h"
+#include "components/UIComponentType.h"
+#include "panes/core/DynamicValueEditors.h"
+#include "panes/gui/PropertiesToolBar.h"
+#include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/WxObjectCombo.h"
+#include "panes/gui/WxPropertyGrid.h"
+#include "tests/support/WxTestApp.h"
+
+namespace {
+
+struct Owner : pellora::ui::PropertyGridOwner {
+  std::intptr_t SendMessage(UINT message, std::uintptr_t, std::intptr_t) override {
+    if (message == pellora::ui::WM_PROPERTY_DATA_CHANGED) changed.push_back(grid->GetChangedPropertyName());
+    return 1;
+  }
+  CPropertyCtrl* grid = nullptr;
+  std::vector<std::wstring> changed;
+};
+
+struct Canvas : ObjectComboCanvas {
+  CUIComponentList* GetComponentList() override { return &list; }
+  void InitProperty() override {}
+  void RefreshProperties() override { ++refreshes; }
+  void Invalidate() override {}
+  CUIComponentList list;
+  int refreshes = 0;
+};
+
+class PropertiesPaneGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartWxTestApp("test_panes_gui"); }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
+
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, wxS("Properties"), wxPoint(0, 0), wxSize(360, 720));
+    pane = new CPropertiesWnd(frame);
+    owner.grid = &pane->GetPropertyCtrl();
+    frame->Show();
+    frame->Raise();
+    Pump(200);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    Pump(50);
+  }
+
+  static void Pump(int milliseconds) { PumpWxEvents(milliseconds); }
+  wxPropertyGrid* Grid() const { return pane->GetGridWindow()->GetGrid(); }
+  // The labels the grid shows now, top to bottom.
+  std::vector<wxString> VisibleLabels() const {
+    std::vector<wxString> labels;
+    for (auto it = Grid()->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) labels.push_back((*it)->GetLabel());
+    return labels;
+  }
+  void Fill() {
+    CPropertyCtrl& grid = pane->GetPropertyCtrl();
+    grid.InitProperty();
+    grid.AddGroup(L"Position");
+    grid.AddPropertyDataForSpinNumber(L"X", 10, L"left edge", 480, 0);
+    grid.AddPropertyDataForSpinNumber(L"Y", 20, L"top edge", 0, 800);
+    grid.AddPropertyDataForNumber(L"Font Size", 16, L"", TRUE);
+    grid.AddOption(L"12");
+    grid.AddOption(L"16");
+    grid.AddGroup(L"Look");
+    grid.AddPropertyDataForString(L"ID", L"Button1", L"", TRUE);
+    grid.AddPropertyDataForColor(L"Background", RGB(0xC0, 0x20, 0x10), L"", TRUE);
+    grid.AddPropertyDataForColor(L"Border", RGB(0, 0, 0), L"", FALSE);
+    grid.AddPropertyDataForDynamicValue(L"Items", L"(Edit...)", L"", 6, 5);
+    grid.AddPropertyDataForString(L"Alpha", L"greyed", L"", FALSE);
+    grid.ExpandAll();
+    grid.SetOwner(&owner);
+    Pump(50);
+  }
+  // Opens the row's editor as a click on it does and types into it.
+  void Type(const std::wstring& name, const wxString& text) {
+    wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(name));
+    ASSERT_NE(property, nullptr);
+    Grid()->SelectProperty(property, true);
+    Pump(50);
+    wxWindow* control = Grid()->GetEditorControl();
+    // A row with choices opens a combo box that can be typed in.
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) control = combo->GetTextCtrl();
+    auto* editor = dynamic_cast<wxTextCtrl*>(control);
+    ASSERT_NE(editor, nullptr) << "the row opens a text editor";
+    editor->SetFocus();
+    editor->SelectAll();
+    Pump(50);
+    sim.Text(text.utf8_str());
+    sim.Char(WXK_RETURN);
+    Pump(150);
+  }
+  // Draws the pane as GTK draws it on the screen, into a PNG of the build
+  // folder.
+  void SavePicture(const std::string& name) {
+    Pump(50);
+    GtkWidget* widget = pane->GetHandle();
+    const int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    const std::string path = std::string(PELLORA_BUILD_DIR) + "/" + name;
+    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+  }
+
+  wxFrame* frame = nullptr;
+  CPropertiesWnd* pane = nullptr;
+  Owner owner;
+  wxUIActionSimulator sim;
+};
+
+TEST_F(PropertiesPaneGuiTest, ShowsItsFirstContentUntilTheFirstFill) {
+  const std::vector<wxString> first = VisibleLabels();
+  auto shows = [&](UINT id) { return std::find(first.begin(), first.end(), wxString(LoadLangString(id))) != first.end(); };
+  EXPECT_TRUE(shows(7070) && shows(7613) && shows(7614) && shows(7615) && shows(7169) && shows(7621) && shows(7622));
+  EXPECT_FALSE(shows(7623)) << "the layer group starts collapsed";
+  auto* combo = pane->GetComboWindow();
+  ASSERT_EQ(combo->GetCount(), 2u);
+  EXPECT_EQ(combo->GetStringSelection(), wxString(LoadLangString(7620)));
+  EXPECT_EQ(combo->GetString(1), wxString(LoadLangString(7637)));
+  EXPECT_EQ(pane->FindWindow(CPropertiesWnd::IDC_PROPERTY_GRID), pane->GetGridWindow());
+  EXPECT_EQ(pane->FindWindow(CPropertiesWnd::IDC_OBJECT_COMBO), combo);
+  SavePicture("properties_pane_first.png");
+
+  Fill();
+  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"Position", L"X", L"Y", L"Font Size", L"Look", L"ID",
+                                                    L"Background", L"Border", L"Items", L"Alpha"}));
+  EXPECT_FALSE(Grid()->IsPropertyEnabled(WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Alpha"))));
+  wxPGProperty* size = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Font Size"));
+  EXPECT_EQ(size->GetValueAsString(), wxS("16")) << "a row's choices leave its value alone";
+  EXPECT_EQ(size->GetChoices().GetCount(), 2u);
+  SavePicture("properties_pane_rows.png");
+}
+
+TEST_F(PropertiesPaneGuiTest, TypedValuesAreKeptAsTheirRowsReadThem) {
+  Fill();
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+
+  Type(L"X", wxS("5000"));
+  EXPECT_EQ(grid.GetPropertyValueText(L"X"), L"5000") << "beyond the limits, kept";
+  Type(L"Font Size", wxS("abc"));
+  EXPECT_EQ(grid.GetPropertyValueText(L"Font Size"), L"0");
+  Type(L"Background", wxS("00ff80"));
+  EXPECT_EQ(grid.GetPropertyColor(L"Background"), RGB(0, 0xFF, 0x80));
+  Type(L"ID", wxS("Label 2"));
+  EXPECT_EQ(grid.GetPropertyValueText(L"ID"), L"Label 2");
+  EXPECT_EQ(owner.changed, (std::vector<std::wstring>{L"X", L"Font Size", L"Background", L"ID"}));
+  EXPECT_TRUE(WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(L"X"))->HasFlag(wxPG_PROP_MODIFIED));
+  SavePicture("properties_pane_typed.png");
+}
+
+TEST_F(PropertiesPaneGuiTest, SpinArrowsStepWithinTheLimitsReversedOnesDownwards) {
+  Fill();
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  auto arrow = [&](const std::wstring& name, bool up) {
+    wxPGProperty* property = WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(name));
+    Grid()->SelectProperty(property, true);
+    Pump(50);
+    wxWindow* arrows = Grid()->GetEditorControlSecondary();
+    ASSERT_NE(arrows, nullptr);
+    const wxRect rect = arrows->GetScreenRect();
+    sim.MouseMove(rect.x + rect.width / 2, up ? rect.y + 2 : rect.GetBottom() - 2);
+    Pump(30);
+    sim.MouseClick();
+    Pump(80);
+  };
+  arrow(L"X", true);
+  EXPECT_EQ(grid.GetPropertyValueText(L"X"), L"11");
+  arrow(L"Y", true);
+  EXPECT_EQ(grid.GetPropertyValueText(L"Y"), L"19") << "Y runs from 800 to 0: up lowers it";
+  Type(L"X", wxS("480"));
+  arrow(L"X", true);
+  EXPECT_EQ(grid.GetPropertyValueText(L"X"), L"480");
+}
+
+TEST_F(PropertiesPaneGuiTest, TheSortButtonTwiceReturnsToGroupedOrder) {
+  Fill();
+  CPropertiesToolBar* tools = pane->GetToolBar();
+  const std::vector<wxString> grouped = VisibleLabels();
+
+  tools->OnLeftClick(CPropertiesToolBar::ID_SORTPROPERTIES, true);
+  Pump(50);
+  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"Alpha", L"Background", L"Border", L"Font Size", L"ID",
+                                                    L"Items", L"X", L"Y"}));
+  EXPECT_TRUE(tools->GetToolState(CPropertiesToolBar::ID_SORTPROPERTIES));
+  SavePicture("properties_pane_sorted.png");
+
+  // A fill while sorted shows its rows sorted too.
+  Fill();
+  EXPECT_EQ(VisibleLabels().front(), wxString(L"Alpha"));
+
+  tools->OnLeftClick(CPropertiesToolBar::ID_PROPERTIES1, false);
+  tools->OnLeftClick(CPropertiesToolBar::ID_SORTPROPERTIES, false);
+  Pump(50);
+  EXPECT_EQ(VisibleLabels(), grouped);
+  EXPECT_FALSE(tools->GetToolState(CPropertiesToolBar::ID_SORTPROPERTIES));
+  EXPECT_TRUE(tools->GetToolEnabled(CPropertiesToolBar::ID_PROPERTIES1));
+  EXPECT_TRUE(tools->GetToolEnabled(CPropertiesToolBar::ID_PROPERTIES2));
+
+  Grid()->Collapse(WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Look")));
+  tools->OnLeftClick(CPropertiesToolBar::ID_EXPAND_ALL, false);
+  EXPECT_EQ(VisibleLabels(), grouped);
+}
+
+TEST_F(PropertiesPaneGuiTest, AButtonRowRunsItsEditorAfterTheClick) {
+  std::vector<int> ran;
+  SetDynamicValueEditor(6, [&](int data) { ran.push_back(data); });
+  Fill();
+  wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(L"Items"));
+  Grid()->SelectProperty(property, true);
+  Pump(50);
+  wxWindow* button = Grid()->GetEditorControlSecondary();
+  ASSERT_NE(button, nullptr);
+  auto* text = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(text->IsEditable());
+  sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(4, 4));
+  Pump(50);
+  sim.MouseClick();
+  Pump(200);
+  EXPECT_EQ(ran, std::vector<int>{5});
+  EXPECT_TRUE(owner.changed.empty());
+  SetDynamicValueEditor(6, nullptr);
+}
+
+TEST_F(PropertiesPaneGuiTest, OtherOpensTheColourDialogAndAPickedOnlyColourCannotBeTyped) {
+  Fill();
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  Grid()->SelectProperty(WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(L"Border")), true);
+  Pump(50);
+  auto* text = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+  auto* button = dynamic_cast<wxButton*>(Grid()->GetEditorControlSecondary());
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(text->IsEditable());
+  EXPECT_EQ(button->GetLabel(), wxS("Other.."));
+
+  // The dialog is answered from a timer: pure blue, OK.
+  bool answered = false;
+  wxTimer answer;
+  // The colour dialog is GTK's own: it is found among GTK's windows.
+  answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (answered) return;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next) {
+      GtkWidget* window = GTK_WIDGET(item->data);
+      // wx shows GTK's colour selection dialog.
+      G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+      if (!GTK_IS_COLOR_SELECTION_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
+      const GdkRGBA blue = {0.0, 0.0, 1.0, 1.0};
+      GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(window));
+      gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &blue);
+      G_GNUC_END_IGNORE_DEPRECATIONS
+      answered = true;
+      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
+      break;
+    }
+    g_list_free(windows);
+  });
+  answer.Start(50);
+  sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(4, 4));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+  answer.Stop();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(grid.GetPropertyColor(L"Border"), RGB(0, 0, 255));
+  EXPECT_EQ(grid.GetPropertyValueText(L"Border"), L"16711680");
+  EXPECT_EQ(owner.changed, std::vector<std::wstring>{L"Border"});
+  SavePicture("properties_pane_colour.png");
+}
+
+TEST_F(PropertiesPaneGuiTest, ChoosingAnIdSelectsItsComponent) {
+  Canvas canvas;
+  for (const wchar_t* id : {L"b2", L"A1", L"a3"}) {
+    CUIComponent* c = NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10);
+    c->ID = id;
+    canvas.list.components.push_back(c);
+  }
+  pane->GetObjectCombo().SetCanvasSource([&] { return &canvas; });
+  pane->GetObjectCombo().RefreshComponentList();
+  WxObjectCombo* combo = pane->GetComboWindow();
+  ASSERT_EQ(combo->GetCount(), 3u);
+  EXPECT_EQ(combo->GetString(0), wxS("A1"));
+  EXPECT_EQ(combo->GetString(1), wxS("a3"));
+  EXPECT_EQ(combo->GetString(2), wxS("b2"));
+
+  // The choice as the control reports it.
+  combo->SetSelection(2);
+  wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
+  chosen.SetInt(2);
+  chosen.SetEventObject(combo);
+  combo->ProcessWindowEvent(chosen);
+  EXPECT_EQ(canvas.list.components[0]->selected, 1);
+  EXPECT_EQ(canvas.refreshes, 1);
+  pane->GetObjectCombo().SelectByText(L"a3");
+  EXPECT_EQ(combo->GetStringSelection(), wxS("a3"));
+  pane->GetObjectCombo().SetCanvasSource(nullptr);
+}
+
+}  // namespace
