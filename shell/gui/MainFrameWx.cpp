@@ -7,8 +7,11 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "dialogs/gui/SettingDialog.h"
+#include "platform/ui.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "shell/core/MainFrameSettings.h"
+#include "shell/core/VerraneApp.h"
 #include "shell/gui/CaptionDockArt.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
@@ -63,6 +66,13 @@ bool PelloraMainFrame::CreateFrame() {
   Bind(wxEVT_MENU, &PelloraMainFrame::OnMenu, this);
   Bind(wxEVT_UPDATE_UI, &PelloraMainFrame::OnUpdateUi, this);
   m_aui.Bind(wxEVT_AUI_PANE_CLOSE, &PelloraMainFrame::OnPaneClose, this);
+
+  m_core->m_dialogs.settings = [this](SettingsChoice* choice) {
+    SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
+    if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;
+    *choice = SettingsChoice{dialog.m_nSkin, dialog.m_nLook, dialog.m_nLanguageIndex};
+    return true;
+  };
 
   if (m_core->OnCreate(this) != 0) return false;
   SetUpAccelerators();
