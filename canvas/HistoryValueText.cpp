@@ -2,21 +2,13 @@
 // in the user's language.
 #include <cstdio>
 
+#include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "canvas/HistoryDlg.h"
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 
 namespace {
-
-// Texts of the enumerations the records carry.
-std::wstring SettingsText(int flag) { return LoadLangString(flag == 1 ? 7031 : 7033); }
-std::wstring VisibilityText(int visible) { return LoadLangString(visible ? 7393 : 7394); }
-std::wstring TransparencyText(int mode) { return LoadLangString(mode == 1 ? 7391 : 7392); }
-std::wstring HorizontalAlignText(int align) { return LoadLangString(align == 0 ? 7140 : align == 2 ? 7141 : 7142); }
-std::wstring VerticalAlignText(int align) { return LoadLangString(align == 0 ? 7172 : align == 2 ? 7174 : 7173); }
-std::wstring InputModeText(int mode) { return LoadLangString(mode == 1 ? 7436 : mode == 2 ? 7437 : 7088); }
-std::wstring PopupKindText(int kind) { return LoadLangString(kind == 1 ? 7418 : kind == 2 ? 7419 : 7417); }
 
 std::wstring Format(const wchar_t* format, int a, int b = 0, int c = 0, int d = 0) {
   wchar_t text[96];
@@ -38,7 +30,7 @@ std::wstring MediaName(int seq) {
 
 std::wstring HistoryDlg::FormatStateValue(int changeCode, const ComponentState& s) const {
   switch (changeCode) {
-    case HISTORY_FULL_SCREEN: return SettingsText(s.fullScreen);
+    case HISTORY_FULL_SCREEN: return GetSettingsText(s.fullScreen);
     case HISTORY_SCREEN_BACKGROUND_COLOR:
     case HISTORY_BACKGROUND_COLOR: return s.BackgroundColor;
     case HISTORY_FONT_COLOR: return s.FontColor;
@@ -58,9 +50,9 @@ std::wstring HistoryDlg::FormatStateValue(int changeCode, const ComponentState& 
     case HISTORY_POSITION: return Format(L"(%d, %d)", s.x, s.y);
     case HISTORY_SIZE:
     case HISTORY_ORIGINAL_IMAGE_SIZE: return Format(L"(%d X %d)", s.Width, s.Height);
-    case HISTORY_VISIBLE: return VisibilityText(s.Visible);
+    case HISTORY_VISIBLE: return GetVisibilityText(s.Visible);
     case HISTORY_DISABLE: return LoadLangString(s.Enable == 1 ? 7033 : 7031);
-    case HISTORY_BACKGROUND_MODE: return TransparencyText(s.BackgroundMode);
+    case HISTORY_BACKGROUND_MODE: return GetTransparencyText(s.BackgroundMode);
     case HISTORY_IMAGE: return ImageName(s.imageSeq);
     case HISTORY_OFF_IMAGE: return ImageName(s.offImageSeq);
     case HISTORY_ON_IMAGE: return ImageName(s.onImageSeq);
@@ -74,20 +66,20 @@ std::wstring HistoryDlg::FormatStateValue(int changeCode, const ComponentState& 
     case HISTORY_VIEW_COUNT: return Format(L"%d", s.viewCount);
     case HISTORY_SEARCH_COUNT: return Format(L"%d", s.count);
     case HISTORY_SHADOW_WIDTH: return Format(L"%d", s.shadowWidth);
-    case HISTORY_HORIZONTAL_ALIGN: return HorizontalAlignText(s.HorizontalTextAlign);
-    case HISTORY_VERTICAL_ALIGN: return VerticalAlignText(s.VerticalTextAlign);
-    case HISTORY_MULTILINE: return SettingsText(s.MultiLine);
-    case HISTORY_ELLIPSIZE: return SettingsText(s.ellipsize);
-    case HISTORY_MARQUEE: return SettingsText(s.marquee);
-    case HISTORY_PASSWORD: return SettingsText(s.password);
-    case HISTORY_AUTOTEXT: return SettingsText(s.autoText);
-    case HISTORY_SHADOW: return SettingsText(s.shadow);
+    case HISTORY_HORIZONTAL_ALIGN: return GetHorizontalAlignText(s.HorizontalTextAlign);
+    case HISTORY_VERTICAL_ALIGN: return GetVerticalAlignText(s.VerticalTextAlign);
+    case HISTORY_MULTILINE: return GetSettingsText(s.MultiLine);
+    case HISTORY_ELLIPSIZE: return GetSettingsText(s.ellipsize);
+    case HISTORY_MARQUEE: return GetSettingsText(s.marquee);
+    case HISTORY_PASSWORD: return GetSettingsText(s.password);
+    case HISTORY_AUTOTEXT: return GetSettingsText(s.autoText);
+    case HISTORY_SHADOW: return GetSettingsText(s.shadow);
     case HISTORY_TWINKLE_INTERVAL: return Format(L"%d(ms)", s.interval);
-    case HISTORY_INPUT_MODE: return InputModeText(s.InputMode);
+    case HISTORY_INPUT_MODE: return GetInputModeText(s.InputMode);
     case HISTORY_MEDIA_RESOURCE: return MediaName(s.mediaSeq);
     case HISTORY_AUTOPLAY: return LoadLangString(s.autoStart == 1 ? 7265 : 7088);
     case HISTORY_INITIAL_STATE: return LoadLangString(s.check == 1 ? 7407 : 7408);
-    case HISTORY_POPUP_TYPE: return PopupKindText(s.popupType);
+    case HISTORY_POPUP_TYPE: return GetPopupKindText(s.popupType);
     case HISTORY_DATA_TABLE: return g_pDBManager ? g_pDBManager->GetTableNameByBoardSeq(s.boardSeq) : std::wstring();
     case HISTORY_COMPONENT_CREATED: return Format(L"(%d, %d), (%d X %d)", s.x, s.y, s.Width, s.Height);
     default: return std::wstring();

@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
 #include "components/text/TextFunctions.h"
+#include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/fileversion.h"
 #include "platform/log.h"
@@ -51,7 +52,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
   pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   try {
     if (!GetFirstDocTemplate())
-      AddDocTemplate(std::make_unique<CDocTemplate>(kDocumentResource, nullptr, nullptr));
+      AddDocTemplate(std::make_unique<CDocTemplate>(
+          kDocumentResource, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
   } catch (const std::bad_alloc& e) {
     PLOG(2, "[%s:%d] %s\n", SetExceptionText(e.what()).c_str());
     return FALSE;

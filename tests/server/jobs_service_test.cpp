@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +15,7 @@
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
+#include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -33,19 +33,13 @@ std::string Num(int value) { return std::to_string(value); }
 class JobsServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/api_port");
-    int port = 0;
-    in >> port;
+    const int port = standin::ApiPort();
     ASSERT_GT(port, 0) << "the stand-in service is not running";
     ASSERT_NE(g_pDBManager, nullptr);
     db = g_pDBManager;
-    db->Close();
+    standin::UseStandIn(*db, port, data.path());
     db->ClearTempLists();
     db->m_tables.clear();
-    db->m_loginInfo.serverIp = "127.0.0.1";
-    db->m_loginInfo.serverPort = port;
-    db->SetPausesEnabled(false);
-    db->SetDataFolder(data.path());
   }
   void TearDown() override {
     db->Close();

@@ -7,6 +7,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/LanguagePack.h"
+#include "document/VerraneDoc.h"
 #include "platform/olvlog.h"
 #include "platform/registry.h"
 #include "server/DBManager.h"
@@ -24,7 +25,8 @@ TEST(Startup, StartsShowsAndEndsCleanly) {
   EXPECT_EQ(host.shown, 1);
   EXPECT_EQ(g_bDevServer, 0);
   ASSERT_NE(GetFirstDocTemplate(), nullptr);
-  EXPECT_EQ(GetFirstDocTemplate()->OpenDocumentFile(), nullptr);  // no document kind yet
+  // The template makes screen documents.
+  EXPECT_NE(dynamic_cast<CVerraneDoc*>(GetFirstDocTemplate()->OpenDocumentFile()), nullptr);
   EXPECT_NE(g_fontArial14, nullptr);
   EXPECT_NE(g_hLog, nullptr);
   EXPECT_EQ(app.GetContextMenu(L"UICOMPONENT"), 332u);

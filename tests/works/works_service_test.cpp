@@ -2,17 +2,14 @@
 // stamped, the user script and works read from the stored copy, and loads
 // that fail told apart from screens never saved.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <ctime>
-#include <fstream>
 
 #include "components/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
-#include "server/MD5Hash.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/works/works_support.h"
 #include "works/ScreenWorksSave.h"
@@ -45,28 +42,14 @@ std::tm NineOhFive() {
 class WorksServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/api_port");
-    int port = 0;
-    in >> port;
+    const int port = standin::ApiPort();
     ASSERT_GT(port, 0) << "the stand-in service is not running";
     ASSERT_NE(g_pDBManager, nullptr);
     db = g_pDBManager;
-    db->Close();
+    standin::UseStandIn(*db, port, data.path());
     db->m_works.clear();
-    db->m_loginInfo.serverIp = "127.0.0.1";
-    db->m_loginInfo.serverPort = port;
-    db->SetPausesEnabled(false);
-    db->SetDataFolder(data.path());
     SetVersionClock(NineOhFive);
-
-    static int counter = 0;
-    const std::string id = "w" + std::to_string(getpid()) + "x" + std::to_string(++counter) + "x" +
-                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 1000000);
-    ASSERT_EQ(db->SetUserCreate("pw", "Tester", "Company", "010", id), 1) << db->m_nLastError;
-    CMD5Hash md5;
-    md5.SetText(L"pw");
-    db->SetLoginInfo(std::wstring(id.begin(), id.end()), md5.GetHexDigest());
-    ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+    ASSERT_TRUE(standin::SignUpAndIn(*db, "w")) << db->m_nLastError;
     ASSERT_EQ(db->SetProjectCreate(WideToAnsi(L"\uC571"), "d", 1001), 1) << db->m_nLastError;
     app = db->m_projects.back().projectSeq;
     ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", app, "0.1", "0.1 Version", 0), 1) << db->m_nLastError;

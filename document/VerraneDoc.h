@@ -1,0 +1,120 @@
+// The document of one open screen: its identity on the service, zoom and
+// title, the state that template saving and applying work on, and its
+// load, save and change check. The screen itself (size, background, local
+// variables, components) is the CScreenData it derives from; the title and
+// the modified flag are the framework document's.
+#pragma once
+
+#include <string>
+
+#include "appbase/Document.h"
+#include "platform/wintypes.h"
+#include "xml/ScreenData.h"
+
+class ListControlRows;
+
+class CVerraneDoc : public CScreenData, public CDocument {
+ public:
+  // The canvas context menu's commands the document handles.
+  enum : UINT {
+    ID_POSITION_LOCK = 25009,
+    ID_UICOMPONENT_DELETE = 25010,
+    ID_COMPONENT_WORKS = 25011,
+    ID_ITEM_SETTINGS = 32903,
+  };
+
+  CVerraneDoc();
+  // The screen data frees the component list and the local variables.
+  ~CVerraneDoc() override;
+
+  // The framework's: stores the flag, then renews the title.
+  void SetModifiedFlag(BOOL modified = TRUE) override;
+  // A new empty component list in place of any old one; TRUE unless the
+  // framework's own step refused.
+  BOOL OnNewDocument() override;
+  // Asks (8043) and saves; FALSE keeps the document open.
+  BOOL SaveModified() override;
+
+  void SetScreenInfo(int projectIndex, int versionSeq, int projectSeq, int uiSeq, int uiIndex,
+                     const std::wstring& versionName, const std::wstring& screenName);
+  // Stores the code; the size of that resolution from the server record,
+  // or the previous size when the code is unknown.
+  struct ScreenSize {
+    int width = 0;
+    int height = 0;
+  };
+  ScreenSize SetResolution(int resolutionCode);
+  // " <screen name> - <zoom>% *" ("*" only while modified).
+  void UpdateTitle();
+  // The title is not redrawn here.
+  void SetScreenName(const std::wstring& name);
+  std::wstring GetScreenName() const;
+  std::wstring GetVersionName() const;
+
+  // Loads the screen from the service, reads its works and components and
+  // takes the snapshot. FALSE when the service refused the load: the user
+  // has been told, and the document can never be saved.
+  BOOL LoadXml();
+  // What LoadXml does with the fetched text: its works into the works
+  // table, its components and HEAD into the document, the snapshot.
+  void ReadScreenText(std::wstring xml);
+  // The load was refused; saving is impossible and closing asks nothing.
+  BOOL IsLoadRefused() const { return m_bLoadRefused; }
+  // Saves at once, without asking; FALSE (8044 shown) on failure.
+  BOOL SaveNotMessageBoxModified();
+  // True when the UITEMPLATE part of the screen text differs from the
+  // snapshot's; the snapshot then becomes the current text.
+  bool HasUITemplateChanged();
+  // Rebuilds the local variables from a three-column list (name, type,
+  // value); nothing without a list.
+  void FillDynamicValue(const ListControlRows* rows);
+
+  // The frame routes a command by id: TRUE when the document handled it.
+  BOOL OnCmdMsg(UINT id);
+  // TRUE when the document has an update rule for the id; *enabled then
+  // says whether the item is enabled.
+  BOOL OnUpdateCmdUi(UINT id, BOOL* enabled) const;
+
+  void OnPositionLock();
+  void OnUicomponentDelete();
+  void OnComponentWorks();
+  void OnItemSettings();
+  BOOL OnUpdateItemSettings() const;
+
+  int m_nProjectSeq = 0;
+  int m_nProjectIndex = 0;
+  int m_nVersionSeq = 0;
+  int m_nUISeq = 0;
+  int m_nUIIndex = 0;
+  std::wstring m_strVersionName;
+  std::wstring m_strScreenName;
+  BOOL m_bScreenInfoSet = 0;
+  int m_nResolution = 0;
+  int m_nZoom = 100;
+  std::wstring m_strUserScript;  // fetched from the stored copy at each save
+
+  // What template saving and applying work on.
+  int m_nTemplateSeq = -1;
+  std::wstring m_strTemplatePackage;
+  std::wstring m_strTemplateScreenXml;  // non-empty while a template is applied
+  std::wstring m_strTemplateUserScript;
+  std::wstring m_strTemplateDescriptor;
+  std::wstring m_strTemplateDetailViewName;
+  std::wstring m_strTemplateDetailViewXml;
+  CStringArray m_arrCreatedImages;
+  CStringArray m_arrCreatedMedia;
+  CStringArray m_arrCreatedPages;
+  CStringArray m_arrCreatedTables;
+  CStringArray m_arrCreatedGlobalVariables;
+  int m_nRollbackRetries = 3;
+  int m_nRollbackPauseMs = 300;
+
+  // The screen text as last loaded or last found changed.
+  std::wstring m_strSnapshot;
+
+ private:
+  // The save steps shared by both saves; false on any failure.
+  bool SaveScreen();
+
+  BOOL m_bLoadRefused = FALSE;
+};

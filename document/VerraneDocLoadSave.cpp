@@ -1,0 +1,117 @@
+// The screen on the service: loaded and snapshotted, asked about and saved
+// with its works and scripts, and compared with its snapshot.
+
+#include <string_view>
+
+#include "appbase/LangString.h"
+#include "document/VerraneDoc.h"
+#include "platform/codepage.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "works/ScreenWorksSave.h"
+#include "xml/Parser.h"
+
+namespace {
+
+constexpr UINT kAskSaveId = 8043;
+constexpr UINT kSaveFailedId = 8044;
+
+// The text between the first "<UITEMPLATE" and the first "UITEMPLATE>"
+// after it; empty when either marker is missing.
+std::wstring_view UITemplatePart(std::wstring_view text) {
+  constexpr std::wstring_view open = L"<UITEMPLATE";
+  constexpr std::wstring_view close = L"UITEMPLATE>";
+  const size_t begin = text.find(open);
+  if (begin == std::wstring_view::npos) return {};
+  const size_t from = begin + open.size();
+  const size_t end = text.find(close, from);
+  if (end == std::wstring_view::npos) return {};
+  return text.substr(from, end - from);
+}
+
+// The end of both saves: the modified mark cleared, or the failure logged
+// under the caller's name and told.
+BOOL EndSave(CVerraneDoc& doc, bool saved, const char* caller) {
+  if (!saved) {
+    SetLog(g_hLog, 1, "[%s:%d] [ERROR] 데이타 저장 실패\n", caller, __LINE__);
+    pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId), pellora::ui::MB_ICONINFORMATION);
+    return FALSE;
+  }
+  doc.SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL CVerraneDoc::LoadXml() {
+  bool loaded = false;
+  std::wstring xml = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
+  if (!loaded) {
+    // A refused load is no empty screen: saving it would wipe the stored one.
+    m_bLoadRefused = TRUE;
+    if (g_pDBManager) g_pDBManager->ShowErrorMessage();
+    return FALSE;
+  }
+  m_bLoadRefused = FALSE;
+  ReadScreenText(std::move(xml));
+  return TRUE;
+}
+
+void CVerraneDoc::ReadScreenText(std::wstring xml) {
+  CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  // Logged as the load's own line: this is its second half.
+  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
+         pellora::codepage::WideToUtf8(xml).c_str());
+  CParser parser;
+  parser.LoadXml(xml, this);
+  CParser snapshot;
+  m_strSnapshot = snapshot.SaveXml(this);
+}
+
+bool CVerraneDoc::HasUITemplateChanged() {
+  CParser parser;
+  std::wstring current = parser.SaveXml(this);
+  if (UITemplatePart(current) == UITemplatePart(m_strSnapshot)) return false;
+  m_strSnapshot = std::move(current);
+  return true;
+}
+
+bool CVerraneDoc::SaveScreen() {
+  if (m_bLoadRefused || !g_pDBManager) return false;
+  CDBManager& db = *g_pDBManager;
+  CParser parser;
+  std::wstring xml = parser.SaveXml(this);
+  m_strUserScript.clear();
+  bool loaded = false;
+  m_strUserScript = db.LoadUserScript(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
+  // Without the stored copy the user script and the works would be lost.
+  if (!loaded) return false;
+  if (!db.LoadWorks(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution)) return false;
+  if (!db.BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
+  if (!db.BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
+  return db.SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) != 0;
+}
+
+BOOL CVerraneDoc::SaveModified() {
+  PLOG(2, "[%s:%d]\n");
+  // A screen whose load was refused holds nothing of the user's.
+  if (!IsModified() || m_bLoadRefused) {
+    PLOG(2, "[%s:%d] [INFO] 수정된 내용이 존재하지 않음.\n");
+    return TRUE;
+  }
+  const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
+                                                pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
+  if (answer == pellora::ui::IDYES) return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
+  if (answer == pellora::ui::IDNO) {
+    SetModifiedFlag(FALSE);
+    return TRUE;
+  }
+  PLOG(2, "[%s:%d] [INFO] 사용자가 취소함.\n");
+  return FALSE;
+}
+
+BOOL CVerraneDoc::SaveNotMessageBoxModified() {
+  return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveNotMessageBoxModified");
+}

@@ -1,0 +1,192 @@
+// Asking before a close and saving, against a scripted service: the answers
+// of the question, a failed save that keeps the mark, a failed fetch of the
+// stored copy that uploads nothing, and the commands that save first.
+#include <gtest/gtest.h>
+
+#include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
+#include "platform/log.h"
+#include "server/DBManager.h"
+#include "tests/document/document_support.h"
+#include "tests/server/record_peer_support.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace doctest;
+using namespace pellora::ui;
+
+const std::wstring kAsk = L"Do you want to save the changes?";
+const std::wstring kFailed = L"Failed to store data. After a short time, please try again.";
+
+// A screen that was never saved: both fetches find nothing.
+std::string NeverSaved() { return HttpReply(DBReplyBytes(0)); }
+std::string Refused() { return HttpReply(DBReplyBytes(122)); }
+std::string Stored() { return HttpReply(DBReplyBytes(0)); }
+
+class DocumentSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(g_pDBManager, nullptr);
+    g_pDBManager->m_works.clear();
+    g_hLog = InitLog(logs.path() + "/doc.log");
+    doc = NewScreenDocument();
+    AddComponent(*doc, UI_BUTTON)->selected = 1;
+    doc->SetModifiedFlag(TRUE);
+  }
+  void TearDown() override {
+    CloseLog(g_hLog);
+    g_hLog = nullptr;
+    g_pDBManager->m_works.clear();
+  }
+  void Serve(std::vector<std::string> answers) {
+    service = std::make_unique<ScriptedService>(std::move(answers));
+    SignInForTest(*g_pDBManager, service->port());
+  }
+  std::vector<std::string> Requests() {
+    service->Stop();
+    return service->requests();
+  }
+  std::string Log() {
+    CloseLog(g_hLog);
+    g_hLog = nullptr;
+    return logs.ReadFile("doc.log");
+  }
+
+  TempFolder logs;
+  RecordingUi ui;
+  RecordingDocumentUi documentUi;
+  std::unique_ptr<ScriptedService> service;
+  std::unique_ptr<CVerraneDoc> doc;
+};
+
+TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
+  struct Case {
+    const char* name;
+    bool modified;
+    int answer;
+    std::vector<std::string> replies;
+    BOOL result;
+    size_t boxes;
+    bool stillModified;
+    size_t requests;
+  } cases[] = {
+      {"not modified", false, 0, {}, TRUE, 0, false, 0},
+      {"yes", true, IDYES, {NeverSaved(), NeverSaved(), Stored()}, TRUE, 1, false, 3},
+      {"yes failing", true, IDYES, {NeverSaved(), NeverSaved(), Refused()}, FALSE, 2, true, 3},
+      {"no", true, IDNO, {}, TRUE, 1, false, 0},
+      {"cancel", true, IDCANCEL, {}, FALSE, 1, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Serve(c.replies);
+    ui.boxes.clear();
+    ui.answers = {c.answer};
+    doc->SetModifiedFlag(c.modified);
+    EXPECT_EQ(doc->SaveModified(), c.result);
+    ASSERT_EQ(ui.boxes.size(), c.boxes);
+    if (c.boxes > 0) {
+      EXPECT_EQ(ui.boxes[0].text, kAsk);
+      EXPECT_EQ(ui.boxes[0].style, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+    }
+    if (c.boxes > 1) {
+      EXPECT_EQ(ui.boxes[1].text, kFailed);
+      EXPECT_EQ(ui.boxes[1].style, UINT(MB_ICONINFORMATION));
+    }
+    EXPECT_EQ(doc->IsModified(), c.stillModified ? TRUE : FALSE);
+    EXPECT_EQ(doc->GetTitle(), c.stillModified ? L" Main - 100% *" : L" Main - 100% ");
+    const std::vector<std::string> requests = Requests();
+    EXPECT_EQ(requests.size(), c.requests);
+    if (c.requests == 3) {
+      EXPECT_NE(requests[0].find("API_UI_LOAD.asp?"), std::string::npos);
+      EXPECT_NE(requests[2].find("POST /API/API_UI_SAVE.asp"), std::string::npos);
+      EXPECT_NE(requests[2].find("<BUTTON"), std::string::npos);
+    }
+  }
+  const std::string log = Log();
+  EXPECT_NE(log.find("[CVerraneDoc::SaveModified:"), std::string::npos);
+  EXPECT_NE(log.find("] [INFO] 수정된 내용이 존재하지 않음.\n"), std::string::npos);
+  EXPECT_NE(log.find("] [ERROR] 데이타 저장 실패\n"), std::string::npos);
+  EXPECT_NE(log.find("] [INFO] 사용자가 취소함.\n"), std::string::npos);
+}
+
+TEST_F(DocumentSaveTest, AFailedFetchOfTheStoredCopyUploadsNothing) {
+  Serve({Refused()});
+  ui.answers = {IDYES};
+  EXPECT_FALSE(doc->SaveModified());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, kFailed);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(Requests().size(), 1u);
+
+  // The same without asking.
+  Serve({Refused()});
+  EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.back().text, kFailed);
+  EXPECT_EQ(Requests().size(), 1u);
+  EXPECT_NE(Log().find("[CVerraneDoc::SaveNotMessageBoxModified:"), std::string::npos);
+}
+
+TEST_F(DocumentSaveTest, WorksOfTheComponentSaveFirstWithoutAsking) {
+  Serve({NeverSaved(), NeverSaved(), Stored()});
+  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_COMPONENT_WORKS));
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(Requests().size(), 3u);
+  ASSERT_EQ(documentUi.workManager.size(), 1u);
+  const auto& call = documentUi.workManager[0];
+  EXPECT_EQ(call.projectIndex, kAppIndex);
+  EXPECT_EQ(call.versionSeq, kVersion);
+  EXPECT_EQ(call.uiSeq, kScreen);
+  EXPECT_EQ(call.oneComponent, 1);
+  EXPECT_EQ(call.componentId, doc->m_pComponentList->GetAt(0)->GetID());
+
+  // A failed save still opens the manager; nothing selected gives no ID.
+  doc->m_pComponentList->ClearSelection();
+  Serve({Refused()});
+  doc->OnComponentWorks();
+  ASSERT_EQ(documentUi.workManager.size(), 2u);
+  EXPECT_EQ(documentUi.workManager[1].componentId, L"");
+  EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(DocumentSaveTest, AStoredScreenIsReadLoggedAndSnapshotted) {
+  auto stored = NewScreenDocument();
+  CUIComponent* button = AddComponent(*stored, UI_BUTTON, 40, 50);
+  button->Text = L"\uD655\uC778";
+  Serve({HttpReply(DBReplyBytes(0, {{WideToAnsi(ScreenText(*stored))}}))});
+  auto opened = NewScreenDocument();
+  ASSERT_TRUE(opened->LoadXml());
+  EXPECT_FALSE(opened->IsLoadRefused());
+  ASSERT_EQ(opened->m_pComponentList->GetCount(), 1);
+  EXPECT_EQ(opened->m_pComponentList->GetAt(0)->Text, L"\uD655\uC778");
+  EXPECT_EQ(opened->m_pComponentList->GetAt(0)->x, 40);
+  EXPECT_FALSE(opened->HasUITemplateChanged());
+  EXPECT_TRUE(ui.boxes.empty());
+  const std::vector<std::string> requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NE(requests[0].find("pUISeq=33&pResolution=1001"), std::string::npos);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[CVerraneDoc::LoadXml:"), std::string::npos);
+  EXPECT_NE(log.find("] [INFO] XML===>\n<?xml"), std::string::npos);
+}
+
+TEST_F(DocumentSaveTest, ARefusedLoadOpensNothingAndCanNeverBeSaved) {
+  Serve({Refused()});
+  EXPECT_FALSE(doc->LoadXml());
+  EXPECT_TRUE(doc->IsLoadRefused());
+  ASSERT_EQ(ui.boxes.size(), 1u);  // the service's error
+  EXPECT_NE(ui.boxes[0].text.find(L"122"), std::wstring::npos);
+  EXPECT_EQ(Requests().size(), 1u);
+
+  // Closing asks nothing; saving sends nothing.
+  Serve({});
+  EXPECT_TRUE(doc->SaveModified());
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.back().text, kFailed);
+  EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace

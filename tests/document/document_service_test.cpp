@@ -1,0 +1,195 @@
+// The screen document on the stand-in service: a screen never saved, an
+// edited screen saved with its sections and opened again equal, a screen
+// too large for the old job limit, a refused load and a refused save.
+#include <gtest/gtest.h>
+
+#include "components/ComponentFactory.h"
+#include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
+#include "server/DBManager.h"
+#include "tests/document/document_support.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/support/StandInService.h"
+#include "tests/support/TempFolder.h"
+#include "works/ScreenWorksSave.h"
+#include "works/WorkRecord.h"
+#include "xml/DynamicValue.h"
+
+namespace {
+
+using namespace doctest;
+using namespace pellora::ui;
+
+const std::wstring kFailed = L"Failed to store data. After a short time, please try again.";
+
+// The screen text with its version stamp blanked: two texts written a
+// second apart compare equal.
+std::wstring WithoutStamp(std::wstring text) {
+  const size_t at = text.find(L"<VERSION>");
+  const size_t end = text.find(L"</VERSION>");
+  if (at != std::wstring::npos && end != std::wstring::npos) text.erase(at + 9, end - at - 9);
+  return text;
+}
+
+class DocumentServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const int port = standin::ApiPort();
+    ASSERT_GT(port, 0) << "the stand-in service is not running";
+    ASSERT_NE(g_pDBManager, nullptr);
+    db = g_pDBManager;
+    standin::UseStandIn(*db, port, data.path());
+    db->m_works.clear();
+    ASSERT_TRUE(standin::SignUpAndIn(*db, "d")) << db->m_nLastError;
+    ASSERT_EQ(db->GetResolutionList(), 1) << db->m_nLastError;
+    ASSERT_EQ(db->SetProjectCreate(WideToAnsi(L"\uC571"), "d", kResolution), 1) << db->m_nLastError;
+    app = db->m_projects.back().projectSeq;
+    ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", app, "0.1", "0.1 Version", 0), 1) << db->m_nLastError;
+    version = db->m_versions.back().versionSeq;
+    ASSERT_EQ(db->SetUICreate("V", WideToAnsi(L"\uD654\uBA74"), "", 0, 0, app, version), 1);
+    screen = db->m_uis.back().uiSeq;
+  }
+  void TearDown() override {
+    db->Close();
+    db->m_works.clear();
+  }
+
+  // A document of the test's screen, opened as the project tree opens one.
+  std::unique_ptr<CVerraneDoc> Open(int uiSeq = 0) {
+    auto doc = std::make_unique<CVerraneDoc>();
+    doc->OnNewDocument();
+    doc->SetScreenInfo(0, version, app, uiSeq ? uiSeq : screen, 0, L"0.1", L"\uD654\uBA74");
+    CVerraneDoc::ScreenSize size = doc->SetResolution(kResolution);
+    doc->m_pComponentList->screenWidth = size.width;
+    doc->m_pComponentList->screenHeight = size.height;
+    doc->UpdateTitle();
+    return doc;
+  }
+
+  CDBManager* db = nullptr;
+  TempFolder data;
+  RecordingUi ui;
+  int app = 0, version = 0, screen = 0;
+};
+
+TEST_F(DocumentServiceTest, ANeverSavedScreenOpensEmptyAndClosesWithoutAsking) {
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  EXPECT_EQ(doc->m_nWidth, 320);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 0);
+  EXPECT_TRUE(doc->m_arrLocalVariables.empty());
+  EXPECT_EQ(WithoutStamp(doc->m_strSnapshot), WithoutStamp(ScreenText(*doc)));
+  EXPECT_NE(doc->m_strSnapshot.find(L"<UITEMPLATE"), std::wstring::npos);
+  EXPECT_FALSE(doc->HasUITemplateChanged());
+  EXPECT_TRUE(doc->SaveModified());
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(DocumentServiceTest, AnEditedScreenIsSavedWithItsSectionsAndOpensEqual) {
+  // The stored copy holds a user script written by hand.
+  auto doc = Open();
+  std::wstring first = ScreenText(*doc);
+  ASSERT_TRUE(db->BuildScriptSection(first, app, version, screen, L"mine();\r\n"));
+  ASSERT_EQ(db->SaveXML(app, version, screen, kResolution, first), 1);
+  ASSERT_TRUE(doc->LoadXml());
+  CUIComponent* button = AddComponent(*doc, UI_BUTTON, 10, 20);
+  button->Text = L"\uD655\uC778 \"OK\" <&>";
+  CUIComponent* list = AddComponent(*doc, UI_LIST, 0, 100);
+  CUIComponent* cell = CreateComponent(UI_LABEL, 5, 110, 320, 480);
+  ASSERT_TRUE(list->Add(cell, FALSE, doc->m_pComponentList));
+  cell->parent = list;
+  list->hasChildren = 1;
+  cell->Text = L"\uC140";
+  doc->m_arrLocalVariables.push_back(new CDynamicValue(L"\uC218", L"String", L"\uAC12 1"));
+  EXPECT_TRUE(doc->HasUITemplateChanged());
+  doc->SetModifiedFlag(TRUE);
+
+  // A work of the button, made in the works editor before the save.
+  WorkRecord work;
+  work.projectSeq = app;
+  work.versionSeq = version;
+  work.uiSeq = screen;
+  work.seq = 1;
+  work.name = L"\uC791\uC5C5";
+  work.componentId = button->GetID();
+  db->AddWork(work);
+
+  ui.answers = {IDYES};
+  ASSERT_TRUE(doc->SaveModified());
+  EXPECT_EQ(doc->GetTitle(), L" \uD654\uBA74 - 100% ");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+
+  const std::wstring stored = LoadScreenXml(app, version, screen, kResolution);
+  const size_t script = stored.find(L"<SCRIPT");
+  const size_t works = stored.find(L"<WORKMANAGER");
+  ASSERT_NE(script, std::wstring::npos);
+  ASSERT_NE(works, std::wstring::npos);
+  EXPECT_LT(script, works);
+  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  EXPECT_NE(stored.find(L"\uC791\uC5C5"), std::wstring::npos);
+
+  db->m_works.clear();
+  auto reopened = Open();
+  ASSERT_TRUE(reopened->LoadXml());
+  EXPECT_EQ(WithoutStamp(ScreenText(*reopened)), WithoutStamp(ScreenText(*doc)));
+  ASSERT_EQ(reopened->m_pComponentList->GetCount(), 2);
+  EXPECT_EQ(reopened->m_pComponentList->GetAt(0)->Text, button->Text);
+  ASSERT_EQ(reopened->m_pComponentList->GetAt(1)->children.size(), 1u);
+  EXPECT_EQ(reopened->m_pComponentList->GetAt(1)->children[0]->Text, L"\uC140");
+  ASSERT_EQ(reopened->m_arrLocalVariables.size(), 1u);
+  EXPECT_EQ(reopened->m_arrLocalVariables[0]->GetName(), L"\uC218");
+  EXPECT_EQ(reopened->m_arrLocalVariables[0]->GetValue(), L"\uAC12 1");
+  // The works came back into the table with the load.
+  ASSERT_EQ(db->m_works.size(), 1u);
+  EXPECT_EQ(db->m_works[0].name, L"\uC791\uC5C5");
+  EXPECT_FALSE(reopened->HasUITemplateChanged());
+}
+
+TEST_F(DocumentServiceTest, AScreenOverTheOldJobLimitIsSavedAndReadBackWhole) {
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  for (int i = 0; i < 400; ++i) {
+    CUIComponent* label = AddComponent(*doc, UI_LABEL, i % 300, i % 450);
+    label->Text = L"\uD55C\uAE00 \uD14D\uC2A4\uD2B8 " + std::to_wstring(i);
+  }
+  ASSERT_GT(WideToAnsi(ScreenText(*doc)).size(), 40960u);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_TRUE(ui.boxes.empty());
+
+  auto reopened = Open();
+  ASSERT_TRUE(reopened->LoadXml());
+  EXPECT_EQ(reopened->m_pComponentList->GetCount(), 400);
+  EXPECT_EQ(WithoutStamp(ScreenText(*reopened)), WithoutStamp(ScreenText(*doc)));
+}
+
+TEST_F(DocumentServiceTest, ARefusedLoadShowsTheErrorAndOpensNothing) {
+  auto doc = Open(screen + 100000);
+  EXPECT_FALSE(doc->LoadXml());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(L"122"), std::wstring::npos);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 0);
+  EXPECT_TRUE(doc->SaveModified());
+  EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(DocumentServiceTest, ARefusedSaveKeepsTheMarkAndTellsTheUser) {
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  // The service refuses a document holding its framing bytes.
+  AddComponent(*doc, UI_BUTTON)->Text = L"a\x02z";
+  doc->SetModifiedFlag(TRUE);
+  ui.answers = {IDYES};
+  EXPECT_FALSE(doc->SaveModified());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, kFailed);
+  EXPECT_EQ(doc->GetTitle(), L" \uD654\uBA74 - 100% *");
+  EXPECT_EQ(LoadScreenXml(app, version, screen, kResolution), L"");
+
+  // A later close asks again.
+  ui.answers = {IDNO};
+  EXPECT_TRUE(doc->SaveModified());
+  EXPECT_EQ(ui.boxes.size(), 3u);
+  EXPECT_FALSE(doc->IsModified());
+}
+
+}  // namespace
