@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui.h"
+
 int ComboControl::AddString(const std::wstring& text) {
   m_entries.push_back(text);
   ++m_revision;
@@ -155,6 +157,12 @@ int DialogControls::TakeFocusRequest() {
   const int id = m_nFocusId;
   m_nFocusId = 0;
   return id;
+}
+
+int DialogControls::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  if (caption.empty() || !ui) return pellora::ui::AfxMessageBox(text, style);
+  return ui->MessageBox(text, caption, style);
 }
 
 void DialogControls::EndDialog(int result) {

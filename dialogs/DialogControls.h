@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "components/ChoiceItems.h"
+#include "platform/wintypes.h"
 
 // A drop-down list (a wxChoice in the window): entries in the order added.
 class ComboControl {
@@ -120,6 +121,9 @@ class DialogControls {
   void GotoDlgCtrl(int id) { m_nFocusId = id; }
   int TakeFocusRequest();
   int GetFocusRequest() const { return m_nFocusId; }
+
+  // A message box over the dialog; an empty caption is the program's.
+  int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style);
 
   // Ends the dialog with result (IDOK, IDCANCEL); the window closes.
   void EndDialog(int result);

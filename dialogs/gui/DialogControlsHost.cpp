@@ -43,12 +43,15 @@ void DialogControlsHost::OnHeaderClick(int id, std::function<void(int)> handler)
   m_headerClicks[id] = std::move(handler);
 }
 void DialogControlsHost::OnListKey(int id, std::function<void(int)> handler) { m_listKeys[id] = std::move(handler); }
+void DialogControlsHost::OnEdit(int id, std::function<void()> handler) { m_edits[id] = std::move(handler); }
 
 void DialogControlsHost::AddWindow(int id, wxWindow* window) {
   m_windows[id] = window;
   if (auto* text = dynamic_cast<wxTextCtrl*>(window)) {
     text->Bind(wxEVT_TEXT, [this, id, text](wxCommandEvent&) {
-      if (!m_bShowing) m_controls.SetDlgItemText(id, text->GetValue().ToStdWstring());
+      if (m_bShowing) return;
+      m_controls.SetDlgItemText(id, text->GetValue().ToStdWstring());
+      if (m_edits.count(id)) Run([&] { Call(m_edits, id); });
     });
   } else if (auto* choice = dynamic_cast<wxChoice*>(window)) {
     choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {

@@ -31,12 +31,13 @@ class DialogControlsHost {
   // Handlers of the core class, each run after the state has taken what
   // the user did, and followed by ShowState: a button, radio or check box
   // click; a choice change; a row becoming selected; a header click; a key
-  // pressed in a list (its wx key code).
+  // pressed in a list (its wx key code); an edit's text changed.
   void OnClick(int id, std::function<void()> handler);
   void OnChoice(int id, std::function<void()> handler);
   void OnRowSelected(int id, std::function<void(int row)> handler);
   void OnHeaderClick(int id, std::function<void(int column)> handler);
   void OnListKey(int id, std::function<void(int keyCode)> handler);
+  void OnEdit(int id, std::function<void()> handler);
 
   // Runs a handler of the core class and shows what it left.
   void Run(const std::function<void()>& handler);
@@ -53,7 +54,7 @@ class DialogControlsHost {
   DialogControls& m_controls;
   std::map<int, wxWindow*> m_windows;
   std::map<int, unsigned> m_shownRevision;  // combos and lists as last shown
-  std::map<int, std::function<void()>> m_clicks, m_choices;
+  std::map<int, std::function<void()>> m_clicks, m_choices, m_edits;
   std::map<int, std::function<void(int)>> m_rowSelected, m_headerClicks, m_listKeys;
   bool m_bShowing = false;  // the controls' own events while showing are not the user's
 };

@@ -9,6 +9,7 @@
 #include "appbase/LangString.h"
 #include "dialogs/gui/SettingDialog.h"
 #include "platform/ui.h"
+#include "panes/gui/DynamicValueDialog.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/core/VerraneApp.h"
@@ -67,6 +68,7 @@ bool PelloraMainFrame::CreateFrame() {
   Bind(wxEVT_UPDATE_UI, &PelloraMainFrame::OnUpdateUi, this);
   m_aui.Bind(wxEVT_AUI_PANE_CLOSE, &PelloraMainFrame::OnPaneClose, this);
 
+  RegisterVariableEditors();
   m_core->m_dialogs.settings = [this](SettingsChoice* choice) {
     SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
     if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;
