@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -169,7 +170,13 @@ void DialogControlsHost::ShowState() {
       SetLabelIfOther(window, m_controls.GetDlgItemText(id));
     }
   }
-  if (relayout) m_dialog->Layout();
+  // Shown or hidden rows: the dialog takes the size its controls need now.
+  if (relayout) {
+    if (wxSizer* sizer = m_dialog->GetSizer())
+      sizer->SetSizeHints(m_dialog);
+    else
+      m_dialog->Layout();
+  }
   if (wxWindow* focus = Find(m_controls.TakeFocusRequest())) focus->SetFocus();
   m_bShowing = false;
   if (m_controls.IsEnded() && m_dialog->IsModal()) m_dialog->EndModal(m_controls.GetResult());

@@ -7,6 +7,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "dialogs/gui/ItemSettingsDialogs.h"
 #include "dialogs/gui/SettingDialog.h"
 #include "platform/ui.h"
 #include "panes/gui/DynamicValueDialog.h"
@@ -69,6 +70,7 @@ bool PelloraMainFrame::CreateFrame() {
   m_aui.Bind(wxEVT_AUI_PANE_CLOSE, &PelloraMainFrame::OnPaneClose, this);
 
   RegisterVariableEditors();
+  RegisterItemEditors();
   m_core->m_dialogs.settings = [this](SettingsChoice* choice) {
     SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
     if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;
