@@ -11,8 +11,10 @@
 #include "components/UIMedia.h"
 #include "dialogs/SelectBoxValueDlg.h"
 #include "dialogs/SetPopupComponentDlg.h"
+#include "document/DocumentUi.h"
 #include "platform/ui.h"
 #include "tests/canvas/FakeCanvas.h"
+#include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"
 
 namespace {
@@ -256,6 +258,53 @@ TEST_F(PopupDialogTest, AKindThatNamesNoEntrySelectsNoneAndStillShowsTheTexts) {
   EXPECT_EQ(defaults.Combo(CSetPopupComponentDlg::IDC_KIND).GetCurSel(), 0);
   EXPECT_EQ(defaults.GetDlgItemText(CSetPopupComponentDlg::IDC_TITLE), L"") << "-1 leaves the defaults";
   EXPECT_EQ(Buttons(defaults), (std::vector<std::wstring>{L"OK", L"", L""}));
+}
+
+// The document's item-settings command, through a seam that leaves the
+// editors to the default, runs the entered dialogs on its selection.
+TEST(ItemSettingsCommand, RunsTheEnteredEditorOfTheSelectedKind) {
+  RecordingUi ui;
+  auto document = doctest::NewScreenDocument();
+  doctest::DocumentCanvas canvas(*document);
+  DocumentUi selectionOnly;
+  SetDocumentUi(&selectionOnly);
+  std::vector<int> kinds;
+  ItemSettingsEditors editors;
+  editors.selectBox = [&](int kind, CUIComponent*) {
+    kinds.push_back(kind);
+    CSelectBoxValueDlg dlg;
+    dlg.SetComponentType(kind);
+    dlg.OnInitDialog();
+    dlg.SetDlgItemText(CSelectBoxValueDlg::IDC_NAME, L"n");
+    dlg.SetDlgItemText(CSelectBoxValueDlg::IDC_VALUE, L"v");
+    dlg.OnAdd();
+    dlg.OnOK();
+  };
+  editors.popup = [&](CUIComponent* component) {
+    CSetPopupComponentDlg dlg;
+    dlg.SetPopupComponent(dynamic_cast<CUIPopup*>(component));
+    dlg.OnInitDialog();
+    dlg.SetDlgItemText(CSetPopupComponentDlg::IDC_TITLE, L"Asked");
+    dlg.OnOK();
+  };
+  SetItemSettingsEditors(editors);
+
+  auto* box = static_cast<CUISelectBox*>(doctest::AddComponent(*document, UI_SELECTBOX));
+  box->selected = 1;
+  EXPECT_TRUE(document->OnCmdMsg(CVerraneDoc::ID_ITEM_SETTINGS));
+  ASSERT_EQ(box->items.size(), 1u);
+  EXPECT_EQ(box->items[0]->GetName(), L"n");
+  EXPECT_TRUE(document->IsModified());
+
+  box->selected = 0;
+  auto* popup = static_cast<CUIPopup*>(doctest::AddComponent(*document, UI_POPUP));
+  popup->selected = 1;
+  document->OnCmdMsg(CVerraneDoc::ID_ITEM_SETTINGS);
+  EXPECT_EQ(popup->GetTitle(), L"Asked");
+  EXPECT_EQ(kinds, std::vector<int>{UI_SELECTBOX});
+
+  SetItemSettingsEditors({});
+  SetDocumentUi(nullptr);
 }
 
 }  // namespace
