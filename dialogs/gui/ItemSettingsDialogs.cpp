@@ -4,7 +4,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -22,35 +21,17 @@ namespace {
 // The program's main window, the owner of the dialogs.
 wxWindow* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
-// Save (or OK) and Cancel, right-aligned.
-wxSizer* OkCancel(wxWindow* parent, DialogControlsHost& host) {
+// Save (or OK) and Cancel, right-aligned, with their handlers.
+template <class Dlg>
+wxSizer* OkCancel(wxWindow* parent, DialogControlsHost& host, Dlg& dlg) {
+  host.OnClick(IDOK, [&dlg] { dlg.OnOK(); });
+  host.OnClick(IDCANCEL, [&dlg] { dlg.OnCancel(); });
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   auto* ok = host.Add(IDOK, new wxButton(parent, IDOK, wxEmptyString));
   buttons->Add(ok, 0, wxRIGHT, 8);
   buttons->Add(host.Add(IDCANCEL, new wxButton(parent, IDCANCEL, wxEmptyString)));
   ok->SetDefault();
   return buttons;
-}
-
-// Esc and the close box as Cancel.
-template <class Dialog, class Dlg>
-void CancelOnCloseAndEscape(Dialog* dialog, Dlg& dlg, DialogControlsHost& host) {
-  dialog->Bind(wxEVT_CHAR_HOOK, [&dlg, &host](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      host.Run([&dlg] { dlg.OnCancel(); });
-    else
-      event.Skip();
-  });
-  dialog->Bind(wxEVT_CLOSE_WINDOW, [&dlg, &host](wxCloseEvent&) {
-    if (!dlg.IsEnded()) host.Run([&dlg] { dlg.OnCancel(); });
-  });
-}
-
-template <class Dialog, class Dlg>
-int RunModal(Dlg& dlg, wxWindow* parent) {
-  Dialog window(parent, dlg);
-  if (!dlg.IsEnded()) window.ShowModal();
-  return dlg.IsEnded() ? dlg.GetResult() : IDCANCEL;
 }
 
 void RunSelectBoxEditor(int componentType) {
@@ -62,10 +43,7 @@ void RunSelectBoxEditor(int componentType) {
 }  // namespace
 
 SelectBoxValueDialog::SelectBoxValueDialog(wxWindow* parent, CSelectBoxValueDlg& dlg)
-    : wxDialog(parent, CSelectBoxValueDlg::IDD, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_dlg(dlg),
-      m_host(this, dlg) {
+    : HostedDialog(parent, CSelectBoxValueDlg::IDD, dlg, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   using D = CSelectBoxValueDlg;
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxBoxSizer(wxHORIZONTAL);
@@ -82,25 +60,16 @@ SelectBoxValueDialog::SelectBoxValueDialog(wxWindow* parent, CSelectBoxValueDlg&
               wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   select->Add(m_host.Add(D::IDC_SELECT, new wxChoice(this, D::IDC_SELECT)), 1);
   top->Add(select, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-  top->Add(OkCancel(this, m_host), 0, wxALIGN_RIGHT | wxALL, 10);
+  top->Add(OkCancel(this, m_host, m_dlg), 0, wxALIGN_RIGHT | wxALL, 10);
 
   m_host.OnClick(D::IDC_ADD, [this] { m_dlg.OnAdd(); });
   m_host.OnClick(D::IDC_DELETE, [this] { m_dlg.OnDelete(); });
-  m_host.OnClick(IDOK, [this] { m_dlg.OnOK(); });
-  m_host.OnClick(IDCANCEL, [this] { m_dlg.OnCancel(); });
-  CancelOnCloseAndEscape(this, m_dlg, m_host);
-
-  m_dlg.OnInitDialog();
-  m_host.ShowState();
-  SetSizerAndFit(top);
-  CentreOnParent();
+  CancelOnEscape();
+  Open(top);
 }
 
 SetPopupComponentDialog::SetPopupComponentDialog(wxWindow* parent, CSetPopupComponentDlg& dlg)
-    : wxDialog(parent, CSetPopupComponentDlg::IDD, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
-      m_dlg(dlg),
-      m_host(this, dlg) {
+    : HostedDialog(parent, CSetPopupComponentDlg::IDD, dlg, wxDEFAULT_DIALOG_STYLE) {
   using D = CSetPopupComponentDlg;
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(2, 6, 8);
@@ -119,25 +88,19 @@ SetPopupComponentDialog::SetPopupComponentDialog(wxWindow* parent, CSetPopupComp
   row(D::IDC_BUTTON2_LABEL, m_host.Add(D::IDC_BUTTON2, new wxTextCtrl(this, D::IDC_BUTTON2)));
   row(D::IDC_BUTTON3_LABEL, m_host.Add(D::IDC_BUTTON3, new wxTextCtrl(this, D::IDC_BUTTON3)));
   top->Add(grid, 1, wxEXPAND | wxALL, 10);
-  top->Add(OkCancel(this, m_host), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  top->Add(OkCancel(this, m_host, m_dlg), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
   m_host.OnChoice(D::IDC_KIND, [this] { m_dlg.OnKindChange(); });
-  m_host.OnClick(IDOK, [this] { m_dlg.OnOK(); });
-  m_host.OnClick(IDCANCEL, [this] { m_dlg.OnCancel(); });
-  CancelOnCloseAndEscape(this, m_dlg, m_host);
-
-  m_dlg.OnInitDialog();
-  m_host.ShowState();
-  SetSizerAndFit(top);
-  CentreOnParent();
+  CancelOnEscape();
+  Open(top);
 }
 
 int RunSelectBoxValueDialog(CSelectBoxValueDlg& dlg, wxWindow* parent) {
-  return RunModal<SelectBoxValueDialog>(dlg, parent);
+  return RunHostedDialog<SelectBoxValueDialog>(dlg, parent);
 }
 
 int RunSetPopupComponentDialog(CSetPopupComponentDlg& dlg, wxWindow* parent) {
-  return RunModal<SetPopupComponentDialog>(dlg, parent);
+  return RunHostedDialog<SetPopupComponentDialog>(dlg, parent);
 }
 
 void RegisterItemEditors() {

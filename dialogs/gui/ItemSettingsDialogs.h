@@ -4,32 +4,22 @@
 // rows (editor kinds 6 and 7).
 #pragma once
 
-#include <wx/dialog.h>
-
 #include "dialogs/SelectBoxValueDlg.h"
 #include "dialogs/SetPopupComponentDlg.h"
-#include "dialogs/gui/DialogControlsHost.h"
+#include "dialogs/gui/HostedDialog.h"
 
 // The name and value edits with Add and Delete, the list of items, the
 // Radio's "Select :" combo, Save and Cancel.
-class SelectBoxValueDialog : public wxDialog {
+class SelectBoxValueDialog : public HostedDialog<CSelectBoxValueDlg> {
  public:
   SelectBoxValueDialog(wxWindow* parent, CSelectBoxValueDlg& dlg);
-
- private:
-  CSelectBoxValueDlg& m_dlg;
-  DialogControlsHost m_host;
 };
 
 // The kind combo, the title and message edits, the three button rows,
 // OK and Close.
-class SetPopupComponentDialog : public wxDialog {
+class SetPopupComponentDialog : public HostedDialog<CSetPopupComponentDlg> {
  public:
   SetPopupComponentDialog(wxWindow* parent, CSetPopupComponentDlg& dlg);
-
- private:
-  CSetPopupComponentDlg& m_dlg;
-  DialogControlsHost m_host;
 };
 
 // Run modally over parent: IDOK or IDCANCEL.

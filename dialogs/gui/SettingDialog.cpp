@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "platform/ui.h"
@@ -12,10 +11,7 @@ using pellora::ui::IDCANCEL;
 using pellora::ui::IDOK;
 
 SettingDialog::SettingDialog(wxWindow* parent, SettingDlg& dlg)
-    : wxDialog(parent, SettingDlg::IDD, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
-      m_dlg(dlg),
-      m_host(this, dlg) {
+    : HostedDialog(parent, SettingDlg::IDD, dlg, wxDEFAULT_DIALOG_STYLE) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* language = new wxBoxSizer(wxHORIZONTAL);
   language->Add(m_host.Add(SettingDlg::IDC_LANGUAGE_LABEL, new wxStaticText(this, wxID_ANY, wxEmptyString)), 0,
@@ -56,24 +52,8 @@ SettingDialog::SettingDialog(wxWindow* parent, SettingDlg& dlg)
   m_host.OnChoice(SettingDlg::IDC_LANGUAGE, [this] { m_dlg.OnSelchangeLanguage(); });
   m_host.OnClick(IDOK, [this] { m_dlg.OnOK(); });
   m_host.OnClick(IDCANCEL, [this] { m_dlg.OnCancel(); });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      m_host.Run([this] { m_dlg.OnCancel(); });
-    else
-      event.Skip();
-  });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-    if (!m_dlg.IsEnded()) m_host.Run([this] { m_dlg.OnCancel(); });
-  });
-
-  m_dlg.OnInitDialog();
-  m_host.ShowState();
-  SetSizerAndFit(top);
-  CentreOnParent();
+  CancelOnEscape();
+  Open(top);
 }
 
-int RunSettingDialog(SettingDlg& dlg, wxWindow* parent) {
-  SettingDialog window(parent, dlg);
-  window.ShowModal();
-  return dlg.IsEnded() ? dlg.GetResult() : IDCANCEL;
-}
+int RunSettingDialog(SettingDlg& dlg, wxWindow* parent) { return RunHostedDialog<SettingDialog>(dlg, parent); }

@@ -3,18 +3,12 @@
 // Cancel, Esc and the window manager's close are one path.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include "dialogs/SettingDlg.h"
-#include "dialogs/gui/DialogControlsHost.h"
+#include "dialogs/gui/HostedDialog.h"
 
-class SettingDialog : public wxDialog {
+class SettingDialog : public HostedDialog<SettingDlg> {
  public:
   SettingDialog(wxWindow* parent, SettingDlg& dlg);
-
- private:
-  SettingDlg& m_dlg;
-  DialogControlsHost m_host;
 };
 
 // Runs the dialog modally over parent: IDOK or IDCANCEL.

@@ -4,7 +4,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,10 +15,7 @@ using pellora::ui::IDCANCEL;
 using pellora::ui::IDOK;
 
 DynamicValueDialog::DynamicValueDialog(wxWindow* parent, CDynamicValueDlg& dlg)
-    : wxDialog(parent, CDynamicValueDlg::IDD, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_dlg(dlg),
-      m_host(this, dlg) {
+    : HostedDialog(parent, CDynamicValueDlg::IDD, dlg, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* frame = new wxStaticBoxSizer(wxVERTICAL, this);
   wxWindow* box = frame->GetStaticBox();
@@ -68,20 +64,11 @@ DynamicValueDialog::DynamicValueDialog(wxWindow* parent, CDynamicValueDlg& dlg)
       default: event.Skip();
     }
   });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-    if (!m_dlg.IsEnded()) m_host.Run([this] { m_dlg.OnCancel(); });
-  });
-
-  m_dlg.OnInitDialog();
-  m_host.ShowState();
-  SetSizerAndFit(top);
-  CentreOnParent();
+  Open(top);
 }
 
 int RunDynamicValueDialog(CDynamicValueDlg& dlg, wxWindow* parent) {
-  DynamicValueDialog window(parent, dlg);
-  if (!dlg.IsEnded()) window.ShowModal();
-  return dlg.IsEnded() ? dlg.GetResult() : IDCANCEL;
+  return RunHostedDialog<DynamicValueDialog>(dlg, parent);
 }
 
 void RegisterVariableEditors() {

@@ -4,18 +4,12 @@
 // as OK does; the Delete key in the list deletes.
 #pragma once
 
-#include <wx/dialog.h>
-
-#include "dialogs/gui/DialogControlsHost.h"
+#include "dialogs/gui/HostedDialog.h"
 #include "panes/core/DynamicValueDlg.h"
 
-class DynamicValueDialog : public wxDialog {
+class DynamicValueDialog : public HostedDialog<CDynamicValueDlg> {
  public:
   DynamicValueDialog(wxWindow* parent, CDynamicValueDlg& dlg);
-
- private:
-  CDynamicValueDlg& m_dlg;
-  DialogControlsHost m_host;
 };
 
 // Runs the dialog modally over parent: IDOK or IDCANCEL. A dialog that

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/DynamicValueDlg.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
+#include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
@@ -21,26 +21,6 @@
 namespace {
 
 constexpr int kResolution = 1001;
-
-// The active canvas over one document.
-class DocumentCanvas : public ActiveCanvas {
- public:
-  explicit DocumentCanvas(CVerraneDoc& document) : document(document) {
-    SetActiveCanvasSource([this] { return this; });
-  }
-  ~DocumentCanvas() override { SetActiveCanvasSource(nullptr); }
-  CScreenData* GetScreenData() override { return &document; }
-  int GetVersionSeq() const override { return document.m_nVersionSeq; }
-  int GetUiSeq() const override { return document.m_nUISeq; }
-  void SetFullScreen(BOOL) override {}
-  void RecalcLayout() override {}
-  void Invalidate() override {}
-  void PostRefreshProperty() override {}
-  void InitProperty() override {}
-  void RefreshProperties() override {}
-  void SetModifiedFlag(BOOL modified) override { document.SetModifiedFlag(modified); }
-  CVerraneDoc& document;
-};
 
 class VariablesServiceTest : public ::testing::Test {
  protected:
@@ -117,7 +97,7 @@ TEST_F(VariablesServiceTest, AScreensVariablesTravelWithTheSavedScreen) {
 
   auto doc = open();
   {
-    DocumentCanvas canvas(*doc);
+    doctest::DocumentCanvas canvas(*doc);
     CDynamicValueDlg dlg(CDynamicValueDlg::KIND_LOCAL, 0);
     dlg.OnInitDialog();
     Add(dlg, L"count", L"String", L"0");
