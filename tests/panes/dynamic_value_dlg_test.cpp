@@ -156,6 +156,23 @@ TEST_F(GlobalVariablesTest, DeleteClickAndHeaderSort) {
   EXPECT_EQ(dlg.TakeFocusRequest(), CDynamicValueDlg::IDC_NAME);
 }
 
+TEST_F(GlobalVariablesTest, AListLongerThanAJobSlotOnceWasIsSentWhole) {
+  Rows stored;
+  std::string packed;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string name = "variable" + std::to_string(i);
+    stored.push_back({"String", name, "0123456789"});
+    packed = "String," + name + ",0123456789," + packed;
+  }
+  ASSERT_GT(packed.size(), 40960u);
+  Open({DBReplyBytes(0, stored), DBReplyBytes(0, Rows{{"2000"}}), DBReplyBytes(0, stored)});
+  dlg.OnBnClickedOk();
+  EXPECT_EQ(dlg.GetResult(), pellora::ui::IDOK);
+  const auto requests = service->requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(ParamOf(requests[1], "pGlobalVariable"), UrlEncode(packed));
+}
+
 TEST_F(GlobalVariablesTest, CancelSendsNothing) {
   Open({DBReplyBytes(0, Rows{{"String", "a", "1"}})});
   dlg.OnCancel();
