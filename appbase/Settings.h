@@ -27,7 +27,7 @@ extern const SettingDef kSettingLanguage;        // "한국어" or "english"; En
 extern const SettingDef kSettingDeviceSkin;      // 0 white, 1 black
 extern const SettingDef kSettingCreate;          // "1" once the user has created an app
 extern const SettingDef kSettingId;              // last account id entered
-extern const SettingDef kSettingPassword;        // put into the sign-in password field
+extern const SettingDef kSettingPassword;        // never read or written: no password is kept
 extern const SettingDef kSettingGridUse;         // "1" grid shown
 extern const SettingDef kSettingGridGap;         // grid spacing in pixels, 20 (also below 1)
 extern const SettingDef kSettingGridColor;       // RRGGBB text, "C0C0C0"

@@ -72,6 +72,16 @@ class ModalJob {
   virtual ModalJobView GetView() const = 0;
 };
 
+// A dialog whose behaviour lives in the core: a window of the user
+// interface shows the controls of its template and hands the user's
+// actions to it; a test answers it without a window.
+class ModalDialog {
+ public:
+  virtual ~ModalDialog() = default;
+  // The dialog template the window is made from.
+  virtual UINT GetTemplateId() const = 0;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -82,6 +92,8 @@ class UserInterface {
   // Whether the left-hand Ctrl key is held down now (the right one does
   // not count).
   virtual bool IsLeftControlDown() { return false; }
+  // The same for the left-hand Shift key.
+  virtual bool IsLeftShiftDown() { return false; }
   // Empties the system clipboard, owned by the active canvas window.
   virtual void EmptyClipboard() {}
   // Opens a modal window for the job and returns when the job has closed
@@ -92,6 +104,12 @@ class UserInterface {
   // owner: the chosen command reaches the main window as a menu command
   // does. Returns at once; without a window nothing is shown.
   virtual void TrackPopupMenu(const Menu& menu, int screenX, int screenY) {}
+  // Runs the dialog modally and returns how it ended (IDOK, IDCANCEL), or
+  // -1 when no window hosts its template.
+  virtual int RunModalDialog(ModalDialog& dialog) { return -1; }
+  // Opens the address in the desktop's web browser; false when none could
+  // be started.
+  virtual bool OpenInBrowser(const std::string& address) { return false; }
 
   // The active canvas of the main window, or null (no main window, no
   // active view, or a view that is no canvas).
@@ -99,6 +117,8 @@ class UserInterface {
   // Gives a newly opened document (and its view, possibly null) a window;
   // false when none could be made. The default has no windows.
   virtual bool OpenDocumentWindow(CDocument& document, CView* view) { return true; }
+  // Brings the document's window to the front.
+  virtual void ActivateDocumentWindow(CDocument& document) {}
   // The document is closing: its window goes.
   virtual void CloseDocumentWindow(CDocument& document) {}
 

@@ -20,6 +20,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$top/tools/lsan.supp:print_suppressions=0"
 export NO_AT_BRIDGE=1
 export GDK_BACKEND=x11
+# WebKit draws the embedded pages without GPU compositing under Xvfb.
+export WEBKIT_DISABLE_COMPOSITING_MODE=1
 
 status=0
 ( cd "$build" && ctest --output-on-failure -j "$jobs" -LE gui ) || status=1

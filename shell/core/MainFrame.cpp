@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "platform/programfolder.h"
 #include "platform/ui.h"
+#include "shell/core/LoginDlg.h"
 #include "shell/core/ProgramLog.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
@@ -128,9 +129,9 @@ bool CMainFrame::OnCommand(UINT id) {
     return true;
   }
   switch (id) {
-    case ID_LOGIN: Run(m_dialogs.login); return true;
-    case ID_LOGOUT: Run(m_dialogs.logout); return true;
-    case ID_ADD_ACCOUNT: Run(m_dialogs.addAccount); return true;
+    case ID_LOGIN: OnRibbonLogin(); return true;
+    case ID_LOGOUT: OnRibbonLogout(); return true;
+    case ID_ADD_ACCOUNT: CLoginDlg::OnJoin(); return true;
     case ID_NEW_APP: Run(m_dialogs.newApp); return true;
     case ID_RIBBON_SAVE:
     case ID_FILE_SAVE: OnRibbonSave(); return true;

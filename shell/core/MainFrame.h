@@ -35,7 +35,8 @@ struct SettingsChoice {
 // The dialogs and pane operations that commands open; each is filled in
 // where it is built, and a command whose slot is empty does nothing.
 struct FrameDialogs {
-  std::function<void()> login, logout, addAccount, newApp, workManager, dataManager, variableManager;
+  // newApp: the apps pane's new-app command (also chosen in the first-run guide).
+  std::function<void()> newApp, workManager, dataManager, variableManager;
   std::function<void()> templateUpload;
   // Runs the template market; true for OK, with the chosen seq (-1: none).
   std::function<bool(int* templateSeq)> templateView;
@@ -44,6 +45,19 @@ struct FrameDialogs {
   // The viewer info dialog with its three texts.
   std::function<void(const std::wstring& account, const std::wstring& appSeq, const std::wstring& version)>
       viewerInfo;
+};
+
+// What sign-in and sign-out ask of the apps and media panes, each filled in
+// by its pane; an empty one is skipped.
+struct FramePaneCalls {
+  // The account's apps into the apps tree (job 1007 and the tree). While
+  // empty, sign-in runs the job alone.
+  std::function<void()> readProjectList;
+  // Empties the apps tree and the app panel and forgets the tree's
+  // previous selection.
+  std::function<void()> clearApps;
+  // Empties the media tree, releasing its items' records.
+  std::function<void()> clearMedia;
 };
 
 // The active screen's identity as the viewer info shows it.
@@ -82,6 +96,13 @@ class CMainFrame {
   CommandUi OnUpdateCommand(UINT id) const;
   FrameCommandState GetCommandState() const;
 
+  // Sign-in (57682): the dialog, then the apps, the resolution list while
+  // it is empty, and the first-run guide for an account without apps.
+  void OnRibbonLogin();
+  // Sign-out (20002): the server record forgets the account (no request),
+  // the panes and the grid are emptied, every screen closes unsaved.
+  void OnRibbonLogout();
+
   void OnWindowCommand(int pane);
   int OnTogglePane(int pane);
   // A pane's close box: vetoed; its index is queued. TRUE always.
@@ -107,12 +128,15 @@ class CMainFrame {
 
   std::array<int, PANE_COUNT> m_bPaneShown{1, 1, 1, 1};
   FrameDialogs m_dialogs;
+  FramePaneCalls m_panes;
   // The history dialog's slot (owned by its window), null until it lands.
   FrameHistory* m_pHistoryDlg = nullptr;
   // The active screen, when a screen is active.
   std::function<bool(ActiveScreenInfo*)> m_activeScreenInfo;
 
  private:
+  void ReadProjectList();
+
   MainFrameWindow* m_window = nullptr;
   std::unique_ptr<RibbonBuilder> m_pRibbonBuilder;
   CRibbonStatusBar m_wndStatusBar;

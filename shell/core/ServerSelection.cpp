@@ -33,3 +33,5 @@ void ApplyServerSelection(const ServerSelection& s) {
   g_strWebHost = s.webHost;
   g_nWebPort = s.webPort;
 }
+
+std::wstring MainWebHost() { return pellora::codepage::Utf8ToWide(PELLORA_PRODUCTION_WEB_HOST); }

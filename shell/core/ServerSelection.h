@@ -19,3 +19,6 @@ struct ServerSelection {
 ServerSelection SelectServers(const std::vector<std::wstring>& args);
 // Sets g_bDevServer, the API, board and web hosts and the ports.
 void ApplyServerSelection(const ServerSelection& selection);
+// The service's main web host of the build (the production web host),
+// which serves the sign-up page under both selections; "" when unset.
+std::wstring MainWebHost();

@@ -12,6 +12,9 @@
 #include "platform/wintypes.h"
 #include "shell/core/SingleInstance.h"
 
+// The application's own command: the about box.
+inline constexpr UINT ID_APP_ABOUT = 57664;
+
 // What the application asks of its window side.
 class CAppHost {
  public:

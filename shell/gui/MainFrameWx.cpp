@@ -4,14 +4,17 @@
 #include <wx/aui/auibook.h>
 #include <wx/ribbon/buttonbar.h>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
 #include "dialogs/gui/SettingDialog.h"
-#include "platform/ui.h"
 #include "panes/gui/DynamicValueDialog.h"
+#include "panes/gui/ProjectDialogsWx.h"
+#include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "platform/ui.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/core/VerraneApp.h"
 #include "shell/gui/CaptionDockArt.h"
@@ -156,6 +159,21 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
   wxPanel* panel = nullptr;
   if (spec.index == PANE_PROPERTIES) {
     panel = new CPropertiesWnd(this, static_cast<int>(spec.controlId));
+  } else if (spec.index == PANE_APPS) {
+    m_projectPane = new CProjectWndWx(this, static_cast<int>(spec.controlId));
+    panel = m_projectPane;
+    CProjectWnd& apps = m_projectPane->Core();
+    m_core->m_panes.readProjectList = [&apps] { apps.ReadProjectList(); };
+    m_core->m_panes.clearApps = [&apps] { apps.Clear(); };
+    m_core->m_dialogs.newApp = [&apps] { apps.OnAddProjectCreate(); };
+    m_core->m_dialogs.viewerInfo = [this](const std::wstring& id, const std::wstring& code,
+                                          const std::wstring& version) {
+      RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, id, code, version));
+    };
+    apps.GetTree().onScreenOpened = [this](CDocument&) {
+      if (m_core->GetStatusBar().HasSlider()) m_core->GetStatusBar().SetSliderPos(100);
+      m_core->GetStatusBar().SetZoomText(L"100%");
+    };
   } else {
     panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
     panel->SetBackgroundColour(*wxWHITE);
@@ -255,6 +273,17 @@ void PelloraMainFrame::RemoveScreenPage(CDocument& document) {
   }
 }
 
+void PelloraMainFrame::ActivateScreenPage(CDocument& document) {
+  if (!m_notebook) return;
+  for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (page && page->GetDocument() == &document) {
+      m_notebook->SetSelection(i);
+      return;
+    }
+  }
+}
+
 CChildFrame* PelloraMainFrame::GetActivePage() const {
   if (!m_notebook) return nullptr;
   const int selection = m_notebook->GetSelection();
@@ -268,6 +297,8 @@ void PelloraMainFrame::OnMenu(wxCommandEvent& event) {
     return;
   }
   if (m_core->OnCommand(id)) return;
+  // The apps tree's context menus.
+  if (m_projectPane && m_projectPane->Core().OnCommand(id)) return;
   CChildFrame* page = GetActivePage();
   if (page && page->m_pCommands && page->m_pCommands->OnCommand(id)) return;
   event.Skip();

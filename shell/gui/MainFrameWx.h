@@ -16,6 +16,7 @@ class CDocument;
 class CView;
 class CVerraneView;
 class CaptionDockArt;
+class CProjectWndWx;
 class MainFrameRibbon;
 class MainFrameStatusBar;
 
@@ -54,10 +55,12 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   wxAuiManager& GetAuiManager() { return m_aui; }
   wxWindow* GetPane(int index) const;
   wxAuiNotebook* GetScreenArea() const { return m_notebook; }
+  CProjectWndWx* GetProjectPane() const { return m_projectPane; }
 
   // Screens: a page per open document.
   CChildFrame* AddScreenPage(CDocument& document, CView* view);
   void RemoveScreenPage(CDocument& document);
+  void ActivateScreenPage(CDocument& document);
   CChildFrame* GetActivePage() const;
 
   // MainFrameWindow
@@ -92,6 +95,7 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   wxAuiManager m_aui;
   CaptionDockArt* m_dockArt = nullptr;
   wxAuiNotebook* m_notebook = nullptr;
+  CProjectWndWx* m_projectPane = nullptr;
   MainFrameRibbon* m_ribbon = nullptr;
   MainFrameStatusBar* m_statusBar = nullptr;
   std::array<wxWindow*, pellora::shell::PANE_COUNT> m_panes{};

@@ -9,6 +9,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "shell/core/ProgramLog.h"
+#include "shell/gui/AboutBox.h"
 #include "shell/gui/MainFrameWx.h"
 
 namespace {
@@ -29,6 +30,8 @@ bool PelloraApp::OnInit() {
   g_unix_signal_add(SIGTERM, OnTerminateSignal, nullptr);
 
   theApp.SetHost(this);
+  // Commands no window handled end here, as the application's do.
+  Bind(wxEVT_MENU, [](wxCommandEvent&) { theApp.OnAppAbout(); }, static_cast<int>(ID_APP_ABOUT));
   std::vector<std::wstring> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].ToStdWstring());
   if (!theApp.InitInstance(args)) {
@@ -98,3 +101,5 @@ void PelloraApp::RestoreOrRaiseMainWindow() {
 }
 
 void PelloraApp::CallOnUiThread(std::function<void()> fn) { CallAfter(std::move(fn)); }
+
+void PelloraApp::ShowAboutBox() { ::ShowAboutBox(GetTopWindow()); }

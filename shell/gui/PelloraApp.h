@@ -20,6 +20,7 @@ class PelloraApp : public wxApp, public CAppHost {
   void DestroyMainWindow() override;
   void RestoreOrRaiseMainWindow() override;
   void CallOnUiThread(std::function<void()> fn) override;
+  void ShowAboutBox() override;
 
  private:
   WxUserInterface m_ui;

@@ -1,14 +1,36 @@
 #include "shell/gui/WxUserInterface.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "panes/gui/PropertiesWnd.h"
+#include "platform/process.h"
 #include "server/gui/JobDialog.h"
+#include "shell/core/FirstRunGuide.h"
+#include "shell/core/LoginDlg.h"
+#include "shell/gui/FirstRunGuideWx.h"
+#include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 
 using namespace pellora::ui;
+
+namespace {
+
+// The owner of a new modal window: the topmost shown modal dialog (a box
+// shown from a dialog belongs to it), else the main window.
+wxWindow* ModalParent() {
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsShown() && dialog->IsModal()) parent = dialog;
+  }
+  return parent;
+}
+
+}  // namespace
 
 int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
   long wxStyle = 0;
@@ -25,7 +47,7 @@ int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& ca
     case MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
     default: break;
   }
-  wxMessageDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxString(text), wxString(caption), wxStyle);
+  wxMessageDialog dialog(ModalParent(), wxString(text), wxString(caption), wxStyle);
   switch (dialog.ShowModal()) {
     case wxID_OK: return IDOK;
     case wxID_YES: return IDYES;
@@ -41,8 +63,19 @@ void WxUserInterface::FlushMouseMessages() {
 }
 
 int WxUserInterface::RunModalJob(ModalJob& job) {
-  return RunJobDialog(job, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  return RunJobDialog(job, ModalParent());
 }
+
+int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
+  switch (dialog.GetTemplateId()) {
+    case CLoginDlg::IDD: return RunLoginDialog(static_cast<CLoginDlg&>(dialog), ModalParent());
+    case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());
+    case InformationDlg::IDD: return RunInformationDialog(static_cast<InformationDlg&>(dialog), ModalParent());
+    default: return -1;
+  }
+}
+
+bool WxUserInterface::OpenInBrowser(const std::string& address) { return pellora::process::OpenAddress(address); }
 
 void WxUserInterface::TrackPopupMenu(const Menu& menu, int screenX, int screenY) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
@@ -58,6 +91,12 @@ CVerraneView* WxUserInterface::GetActiveVerraneView() {
 bool WxUserInterface::OpenDocumentWindow(CDocument& document, CView* view) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
   return frame && frame->AddScreenPage(document, view) != nullptr;
+}
+
+bool WxUserInterface::IsLeftShiftDown() { return wxGetKeyState(WXK_SHIFT); }
+
+void WxUserInterface::ActivateDocumentWindow(CDocument& document) {
+  if (PelloraMainFrame* frame = PelloraMainFrame::Instance()) frame->ActivateScreenPage(document);
 }
 
 void WxUserInterface::CloseDocumentWindow(CDocument& document) {

@@ -7,14 +7,21 @@ class WxUserInterface : public pellora::ui::UserInterface {
  public:
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void FlushMouseMessages() override;
+  // GTK tells no left from right Shift: either counts.
+  bool IsLeftShiftDown() override;
   // A server job runs behind the progress dialog.
   int RunModalJob(pellora::ui::ModalJob& job) override;
   // The designer's own menu window, owned by the main window.
   void TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) override;
+  // The window of the dialog's template, over the topmost modal window.
+  int RunModalDialog(pellora::ui::ModalDialog& dialog) override;
+  // The desktop's default browser, started without a shell.
+  bool OpenInBrowser(const std::string& address) override;
   // The main window's screens: a notebook page per document.
   CVerraneView* GetActiveVerraneView() override;
   bool OpenDocumentWindow(CDocument& document, CView* view) override;
   void CloseDocumentWindow(CDocument& document) override;
+  void ActivateDocumentWindow(CDocument& document) override;
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;

@@ -11,3 +11,16 @@ int RecordingUi::MessageBox(const std::wstring& text, const std::wstring& captio
   answers.pop_front();
   return a;
 }
+
+int RecordingUi::RunModalDialog(pellora::ui::ModalDialog& dialog) {
+  dialogTemplates.push_back(dialog.GetTemplateId());
+  if (dialogAnswers.empty()) return -1;
+  auto answer = std::move(dialogAnswers.front());
+  dialogAnswers.pop_front();
+  return answer(dialog);
+}
+
+bool RecordingUi::OpenInBrowser(const std::string& address) {
+  browserAddresses.push_back(address);
+  return true;
+}

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/window.h>
 #include <wx/utils.h>
 
 // Starts wx for the test program named name (in SetUpTestSuite; end it
@@ -27,4 +31,15 @@ inline void PumpWxEvents(int milliseconds) {
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   }
+}
+
+// A picture of what the screen shows where the window is, as a PNG file.
+inline bool SaveScreenPicture(wxWindow* window, const std::string& path) {
+  const wxRect rect = window->GetScreenRect();
+  wxBitmap picture(rect.width, rect.height);
+  wxMemoryDC memory(picture);
+  wxScreenDC screen;
+  memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  memory.SelectObject(wxNullBitmap);
+  return picture.SaveFile(path, wxBITMAP_TYPE_PNG);
 }

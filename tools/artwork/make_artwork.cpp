@@ -589,6 +589,77 @@ cairo_surface_t* HistoryStrip() {
   return s;
 }
 
+// PNG 385: the app panel's viewer icon, a 20 x 20 phone with a question
+// mark, transparent around it.
+cairo_surface_t* ViewerIcon() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 20);
+  cairo_t* cr = cairo_create(s);
+  RoundedPath(cr, 4.5, 1.5, 11, 17, 2);
+  Source(cr, Hex(0xFFFFFF));
+  cairo_fill_preserve(cr);
+  Source(cr, Hex(0x1C4E80));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.8);
+  cairo_arc(cr, 10, 7.5, 2.5, -kPi, kPi / 3);
+  cairo_line_to(cr, 10, 11.5);
+  cairo_stroke(cr);
+  cairo_arc(cr, 10, 14.5, 1.1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
+// PNG 389: the new-app dialog's device buttons, six 100 x 100 frames:
+// Android, Apple(iOS) and Custom, each plain and then selected.
+cairo_surface_t* DeviceButtons() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 100);
+  cairo_t* cr = cairo_create(s);
+  const unsigned bodies[3] = {0x3DDC84, 0x8E8E93, 0xF08C00};
+  for (int frame = 0; frame < 6; ++frame) {
+    const double x = frame * 100;
+    const bool selected = frame % 2 == 1;
+    RoundedPath(cr, x + 4, 4, 92, 92, 12);
+    Source(cr, Hex(selected ? 0xDCEBFA : 0xF4F4F4));
+    cairo_fill_preserve(cr);
+    Source(cr, Hex(selected ? 0x1C7ED6 : 0xC8C8C8));
+    cairo_set_line_width(cr, selected ? 4 : 2);
+    cairo_stroke(cr);
+    // The phone.
+    RoundedPath(cr, x + 33, 18, 34, 64, 6);
+    Source(cr, Hex(bodies[frame / 2]));
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 37, 26, 26, 44);
+    Source(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_arc(cr, x + 50, 76, 2.5, 0, 2 * kPi);
+    cairo_fill(cr);
+    Source(cr, Hex(bodies[frame / 2]));
+    switch (frame / 2) {
+      case 0:  // a robot's head on the screen
+        cairo_arc(cr, x + 50, 48, 9, kPi, 2 * kPi);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 41, 49, 18, 10);
+        cairo_fill(cr);
+        break;
+      case 1:  // an apple
+        cairo_arc(cr, x + 50, 50, 9, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 49, 36, 3, 6);
+        cairo_fill(cr);
+        break;
+      default:  // a list of models
+        for (int row = 0; row < 4; ++row) {
+          cairo_rectangle(cr, x + 40, 32 + row * 9, 20, 5);
+          cairo_fill(cr);
+        }
+        break;
+    }
+  }
+  cairo_destroy(cr);
+  return s;
+}
+
 }  // namespace
 
 // Toolbar 183 of the properties pane (184 shaded): four 16 x 16 buttons,
@@ -664,6 +735,8 @@ int main(int argc, char** argv) {
       {CaptionIcon(), out + "/png/PNG_386_caption.png"},
       {PropertiesToolbarStrip(false), out + "/bitmap/BITMAP_183_properties_toolbar.png"},
       {PropertiesToolbarStrip(true), out + "/bitmap/BITMAP_184_properties_toolbar_hicolor.png"},
+      {ViewerIcon(), out + "/png/PNG_385_viewer.png"},
+      {DeviceButtons(), out + "/png/PNG_389_device_buttons.png"},
   };
   bool ok = true;
   for (Item& item : items) {

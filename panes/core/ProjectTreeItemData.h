@@ -1,0 +1,49 @@
+// The data of every project tree item and the store that owns it. Tree
+// items only point here (a wx tree deletes data it owns; copies made by a
+// drag share the data of the item they replace).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "panes/core/TreeCtrl.h"
+
+enum ProjectTreeNodeType : int {
+  NODE_ACCOUNT = 1,
+  NODE_APP = 2,
+  NODE_VERSION = 3,
+  NODE_SCREEN = 4,  // a folder when its flag is 1
+};
+
+struct ProjectTreeItemData {
+  int nodeType = 0;
+  int index = 0;       // row in the server record's list of that kind
+  int nServerSeq = 0;  // projectSeq, versionSeq or uiSeq; 0 for the account
+  int flag = 0;        // 1: apps, folders, listed versions
+
+  bool IsFolder() const { return nodeType == NODE_SCREEN && flag == 1; }
+  bool IsScreen() const { return nodeType == NODE_SCREEN && flag != 1; }
+};
+
+class ProjectTreeItemStore {
+ public:
+  // A new entry, or null when it could not be allocated.
+  ProjectTreeItemData* Allocate(const ProjectTreeItemData& fields);
+  // Releases one entry; an unknown pointer is ignored. The listener hears
+  // of it first, so no one keeps pointing at a reused address.
+  void Release(ProjectTreeItemData* data);
+  void ReleaseAll();
+  bool Owns(const ProjectTreeItemData* data) const;
+  size_t Size() const { return m_items.size(); }
+
+  std::function<void(ProjectTreeItemData*)> onRelease;
+
+ private:
+  std::unordered_map<const ProjectTreeItemData*, std::unique_ptr<ProjectTreeItemData>> m_items;
+};
+
+// The item's data as the tree keeps it (null when it has none).
+inline ProjectTreeItemData* GetNodeData(const CTreeCtrl& tree, HTREEITEM item) {
+  return item ? reinterpret_cast<ProjectTreeItemData*>(tree.GetItemData(item)) : nullptr;
+}

@@ -1,0 +1,127 @@
+// The apps pane: the project tree above the app panel, and a static text
+// shown instead of both until the app list has been read. It builds the
+// tree from the server record's lists, owns every item's data and carries
+// out the create, read and delete commands of the tree's context menus.
+#pragma once
+
+#include <string>
+
+#include "panes/core/ProjectSubTreeCtrl.h"
+#include "panes/core/ProjectTreeCtrl.h"
+#include "document/DocumentUi.h"
+
+class CServiceNewDlg;
+class CVersionNewDlg;
+class CScreenNewDlg;
+
+// What the pane asks of its window (the wx pane, or the tests' fake).
+class ProjectPaneWindow {
+ public:
+  virtual ~ProjectPaneWindow() = default;
+  // Queues WM_DELETE_SELECTED_NODE to the pane.
+  virtual void PostDeleteSelectedNode() = 0;
+  // The splitter with tree and panel when loaded, else the static text.
+  virtual void ShowLoadedState(bool loaded) = 0;
+  // Redraws the app panel.
+  virtual void InvalidateSubPanel() {}
+  // The creation dialogs, run modally: IDOK once created.
+  virtual int RunServiceNewDialog(CServiceNewDlg& dialog) = 0;
+  virtual int RunVersionNewDialog(CVersionNewDlg& dialog) = 0;
+  virtual int RunScreenNewDialog(CScreenNewDlg& dialog) = 0;
+};
+
+// The commands of the tree's context menus.
+enum : UINT {
+  ID_PROJECT_CREATE = 25020,
+  ID_PROJECT_VERSION_READ = 25021,
+  ID_PROJECT_VERSION_CREATE = 25022,
+  ID_PROJECT_DELETE = 25023,
+  ID_SCREEN_LIST_READ = 25024,
+  ID_VERSION_SCREEN_CREATE = 25025,
+  ID_VERSION_FOLDER_CREATE = 25026,
+  ID_VERSION_DELETE = 25027,
+  ID_SCREEN_DELETE = 25028,
+  ID_SCREEN_SCREEN_CREATE = 25030,
+  ID_SCREEN_FOLDER_CREATE = 25031,
+  ID_RIBBON_NEW_APP = 20008,
+};
+
+class CProjectWnd {
+ public:
+  enum : int { IDC_PROJECT_TREE = 10012, IDC_PROJECT_SUBTREE = 10013, IDS_CAPTION = 2000 };
+  // Images of IDB_SCREENTREE.
+  enum : int { IMG_ACCOUNT = 0, IMG_APP = 1, IMG_VERSION = 2, IMG_FOLDER = 3, IMG_SCREEN = 4, IMG_DEPLOYED = 7 };
+
+  explicit CProjectWnd(CTreeCtrl& tree);
+  ~CProjectWnd();
+  CProjectWnd(const CProjectWnd&) = delete;
+  CProjectWnd& operator=(const CProjectWnd&) = delete;
+
+  void SetWindow(ProjectPaneWindow* window) { m_window = window; }
+  CProjectTreeCtrl& GetTree() { return m_wndProjectTree; }
+  CProjectSubTreeCtrl& GetSubPanel() { return m_wndSubTree; }
+  ProjectTreeItemStore& Store() { return m_store; }
+
+  HTREEITEM InsertItem(HTREEITEM parent, const std::wstring& text, int image, int nodeType, int index, int seq,
+                       int flag);
+  void ReadProjectList();
+  void FreeItemDataTree(HTREEITEM item);
+  void DeleteTreeNode(HTREEITEM item);
+  void AddCreatedScreenItem(int parentSeq);
+  void SetSelectedItemText(const std::wstring& text);
+  void CloseScreenDocument(int uiSeq);
+  int GetSelectedProjectResolution();
+  void ShowLoadedState();
+  void ShowServiceCodeItem(int projectSeq);
+  void FillScreenResolutionList(ProjectTreeItemData* screenNode);
+  // The nodes of the version's cached screens and folders below its node.
+  void InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int versionSeq);
+  // Sign-out: the tree and the app panel are emptied.
+  void Clear();
+
+  // The context menu at a screen point; client is the same point in the
+  // tree's client pixels.
+  void OnContextMenu(int screenX, int screenY, int clientX, int clientY);
+  // The Delete key: the deletion is queued to the pane's window.
+  void PostDeleteSelectedNode();
+  void OnDeleteSelectedNode();
+  // The menu commands; false for an id the pane does not own.
+  bool OnCommand(UINT id);
+
+  void OnAddProjectCreate();
+  void OnProjectVersionListRead();
+  void OnAddVersionCreate();
+  void OnDeleteProject();
+  void OnReadScreenList();
+  void OnCreateScreenOrFolder(BOOL folder);
+  void OnDeleteVersion();
+  void OnDeleteScreen();
+
+  BOOL m_bLoaded = FALSE;
+
+ private:
+  BOOL DeleteScreenTree(HTREEITEM item, int total, int* done);
+  BOOL ScreenDelete(HTREEITEM item, int total, int* done);
+  // Asks before a deletion unless the left Shift key is down.
+  bool ConfirmDelete(UINT stringId);
+  void CloseDocumentsOf(int projectSeq, int versionSeq);
+  // The record's parent's node below the version node, in that version only.
+  HTREEITEM FindParentNode(HTREEITEM versionItem, int projectSeq, int versionSeq, int parentUiNumber, bool* known);
+
+  CTreeCtrl& m_tree;
+  ProjectTreeItemStore m_store;
+  // What the screen documents ask of the tree and the panel.
+  class SelectionUi : public DocumentUi {
+   public:
+    explicit SelectionUi(CProjectWnd& pane) : m_pane(pane) {}
+    int GetSelectedTreeSeq() override;
+    int GetSelectedResolution() override;
+
+   private:
+    CProjectWnd& m_pane;
+  };
+  SelectionUi m_selectionUi{*this};
+  CProjectTreeCtrl m_wndProjectTree;
+  CProjectSubTreeCtrl m_wndSubTree;
+  ProjectPaneWindow* m_window = nullptr;
+};

@@ -1,0 +1,248 @@
+// The apps pane in the real main window against the stand-in, signed in as
+// demo: double clicks read the demo app's versions and screens, a screen is
+// created through its dialog, a screen opens once, and a drag moves a
+// screen into a folder on the service. Pictures go to the build folder.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/DocTemplate.h"
+#include "components/text/TextFunctions.h"
+#include "document/VerraneDoc.h"
+#include "panes/core/ProjectDialogs.h"
+#include "panes/gui/ProjectWndWx.h"
+#include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "server/MD5Hash.h"
+#include "shell/gui/MainFrameWx.h"
+#include "shell/gui/WxUserInterface.h"
+#include "tests/support/StandInService.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
+
+namespace {
+
+void Pump(int milliseconds) { PumpWxEvents(milliseconds); }
+
+template <typename Done>
+bool PumpUntil(Done done, int milliseconds = 5000) {
+  for (int waited = 0; waited < milliseconds && !done(); waited += 20) Pump(20);
+  return done();
+}
+
+// The modal dialog of that template id now open, or null.
+wxDialog* OpenDialog(int id) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = wxDynamicCast(window, wxDialog);
+    if (dialog && dialog->GetId() == id && dialog->IsModal()) return dialog;
+  }
+  return nullptr;
+}
+
+class ProjectPaneGuiTest : public TempSettingsTest {
+ protected:
+  static void SetUpTestSuite() {
+    StartWxTestApp("test_panes_service_gui");
+    CreateProgramFonts();
+  }
+  static void TearDownTestSuite() {
+    DeleteProgramFonts();
+    wxEntryCleanup();
+  }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+    TempSettingsTest::SetUp();
+    const int port = standin::ApiPort();
+    ASSERT_GT(port, 0) << "the stand-in service is not running";
+    db = CDBManager::GetInstance();
+    standin::UseStandIn(*db, port, data.path());
+    pellora::ui::SetUserInterface(&ui);
+    // As the application object makes it.
+    AddDocTemplate(std::make_unique<CDocTemplate>(128, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
+    frame = new PelloraMainFrame();
+    ASSERT_TRUE(frame->CreateFrame());
+    frame->SetSize(40, 40, 1400, 900);
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+    pane = frame->GetProjectPane();
+    ASSERT_NE(pane, nullptr);
+    tree = pane->GetTreeWindow();
+    // Signed in through the record's own call, as the sign-in dialog does.
+    CMD5Hash md5;
+    md5.SetText(L"demo");
+    db->SetLoginInfo(L"demo", md5.GetHexDigest());
+    ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+    pane->Core().ReadProjectList();
+    Pump(300);
+  }
+  void TearDown() override {
+    if (frame) {
+      frame->Destroy();
+      Pump(100);
+    }
+    RemoveAllDocTemplates();
+    pellora::ui::SetUserInterface(nullptr);
+    db->Close();
+  }
+
+  wxTreeItemId Child(const wxTreeItemId& parent, const wxString& text) {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk(); item = tree->GetNextChild(parent, cookie))
+      if (tree->GetItemText(item) == text) return item;
+    return wxTreeItemId();
+  }
+  wxTreeItemId Account() {
+    wxTreeItemIdValue cookie;
+    return tree->GetFirstChild(tree->GetRootItem(), cookie);
+  }
+  wxPoint ScreenPointOf(const wxTreeItemId& item) {
+    tree->EnsureVisible(item);
+    Pump(50);
+    wxRect rect;
+    tree->GetBoundingRect(item, rect, true);
+    return tree->ClientToScreen(wxPoint(rect.x + 8, rect.y + rect.height / 2));
+  }
+  void DoubleClick(const wxTreeItemId& item) {
+    sim.MouseMove(ScreenPointOf(item));
+    Pump(50);
+    sim.MouseDblClick();
+    Pump(400);
+  }
+  void SavePicture(const std::string& name) {
+    frame->Refresh();
+    frame->Update();
+    Pump(200);
+    EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/" + name));
+  }
+  const DBUIInfo* FindUi(const std::string& name) {
+    for (const DBUIInfo& ui : db->m_uis)
+      if (ui.name == name && ui.uiSeq > 0) return &ui;
+    return nullptr;
+  }
+
+  TempFolder data;
+  CDBManager* db = nullptr;
+  WxUserInterface ui;
+  wxUIActionSimulator sim;
+  PelloraMainFrame* frame = nullptr;
+  CProjectWndWx* pane = nullptr;
+  wxTreeCtrl* tree = nullptr;
+};
+
+TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveIt) {
+  ASSERT_TRUE(Account().IsOk());
+  EXPECT_TRUE(tree->GetItemText(Account()).StartsWith("demo"));
+  wxTreeItemId app = Child(Account(), "Demo App");
+  ASSERT_TRUE(app.IsOk());
+  DoubleClick(app);
+  wxTreeItemId version = Child(app, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  DoubleClick(version);
+  wxTreeItemId main = Child(version, "Main");
+  wxTreeItemId pages = Child(version, "Pages");
+  ASSERT_TRUE(main.IsOk());
+  ASSERT_TRUE(pages.IsOk());
+  EXPECT_TRUE(Child(pages, "Detail").IsOk());
+  SavePicture("project_pane_read.png");
+
+  // "Create UI Screen" on the version: the dialog is answered from a timer.
+  const std::wstring name = L"gui" + std::to_wstring(::getpid()) + L"_" +
+                            std::to_wstring(std::chrono::steady_clock::now().time_since_epoch().count() % 100000);
+  tree->SelectItem(version);
+  bool answered = false;
+  wxTimer answer;
+  answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* dialog = OpenDialog(CScreenNewDlg::IDD);
+    if (!dialog || answered) return;
+    answered = true;
+    auto* edit = wxDynamicCast(dialog->FindWindow(CScreenNewDlg::IDC_NAME), wxTextCtrl);
+    ASSERT_NE(edit, nullptr);
+    edit->SetFocus();
+    sim.Text(WideToAnsi(name).c_str());
+    Pump(200);
+    // Without a window manager the keys may not reach the dialog.
+    if (edit->GetValue().empty()) edit->ChangeValue(name);
+    auto* ok = dialog->FindWindow(wxID_OK);
+    sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+    Pump(50);
+    sim.MouseClick();
+  });
+  answer.Start(100);
+  wxCommandEvent command(wxEVT_MENU, ID_VERSION_SCREEN_CREATE);
+  frame->ProcessWindowEvent(command);
+  answer.Stop();
+  ASSERT_TRUE(answered);
+  Pump(200);
+  wxTreeItemId created = Child(version, name);
+  ASSERT_TRUE(created.IsOk());
+  EXPECT_EQ(tree->GetFocusedItem(), created);
+  {
+    CDBManagerProgress listing;
+    listing.m_nRequestCode = DBREQ_UI_TEMP_LIST;
+    listing.InitParams();
+    const DBUIInfo* record = FindUi(WideToAnsi(name));
+    ASSERT_NE(record, nullptr);
+    listing.AddParamInt(record->projectSeq);
+    listing.AddParamInt(record->versionSeq);
+    db->m_tempUis.clear();
+    listing.DoModal();
+    bool listed = false;
+    for (const DBUIInfo& ui : db->m_tempUis) listed = listed || ui.name == WideToAnsi(name);
+    EXPECT_TRUE(listed) << "a fresh listing finds the new screen";
+  }
+
+  // "Main" opens one page; a second double click only raises it.
+  auto* notebook = frame->GetScreenArea();
+  const size_t pagesBefore = notebook->GetPageCount();
+  DoubleClick(main);
+  ASSERT_TRUE(PumpUntil([&] { return notebook->GetPageCount() == pagesBefore + 1; }));
+  DoubleClick(main);
+  EXPECT_EQ(notebook->GetPageCount(), pagesBefore + 1);
+  SavePicture("project_pane_open.png");
+
+  // Drag "Main" onto "Pages".
+  const DBUIInfo* mainRecord = FindUi("Main");
+  const DBUIInfo* pagesRecord = FindUi("Pages");
+  ASSERT_TRUE(mainRecord && pagesRecord);
+  const int pagesNumber = pagesRecord->uiNumber;
+  const int mainSeq = mainRecord->uiSeq;
+  const wxPoint from = ScreenPointOf(main);
+  const wxPoint to = ScreenPointOf(pages);
+  sim.MouseMove(from);
+  Pump(50);
+  sim.MouseDown();
+  for (int step = 1; step <= 10; ++step) {
+    sim.MouseMove(from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10);
+    Pump(40);
+  }
+  sim.MouseUp();
+  Pump(400);
+  const DBUIInfo* moved = db->FindUIBySeq(mainSeq);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->parentUiNumber, pagesNumber);
+  pages = Child(version, "Pages");
+  EXPECT_TRUE(Child(pages, "Main").IsOk());
+  EXPECT_FALSE(Child(version, "Main").IsOk());
+  SavePicture("project_pane_moved.png");
+
+  // The demo account is left as it was found: Main back at the top, the
+  // new screen gone.
+  EXPECT_EQ(db->SetUIUpdateMove(moved->projectSeq, moved->versionSeq, mainSeq, 0, 0), 1);
+  const DBUIInfo* record = FindUi(WideToAnsi(name));
+  EXPECT_EQ(db->SetUIDelete(record->projectSeq, record->versionSeq, record->uiSeq, record->uiNumber), 1);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// The project tree without a service: lookups, the copy of a subtree, the
+// drop rules, the selection follow-up, the Delete key, the context menus and
+// the ownership of the item data.
+#include <gtest/gtest.h>
+
+#include "panes/core/ProjectTreeLookups.h"
+#include "server/DBManager.h"
+#include "tests/panes/project_fakes_support.h"
+
+namespace {
+
+// account
+//   app A (seq 10)
+//     version 0.1 (seq 100)
+//       Main (uiSeq 1)
+//       Pages (folder, uiSeq 2)
+//         Detail (uiSeq 3)
+//           Deep (uiSeq 4)
+//     version 0.2 (seq 200)
+//       Other (uiSeq 5)
+//   app B (seq 20)
+class ProjectTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = CDBManager::GetInstance();
+    db->Close();
+    // Nothing listens here: a request fails at once.
+    db->m_loginInfo.serverIp = "127.0.0.1";
+    db->m_loginInfo.serverPort = 1;
+    db->SetPausesEnabled(false);
+    db->m_projects = {{10, "A", "", 1008}, {20, "B", "", 2003}};
+    db->m_versions = {{10, 100, "0.1"}, {10, 200, "0.2"}};
+    auto ui = [](int version, int seq, int number, const char* name, const char* kind, int depth, int parent) {
+      DBUIInfo info;
+      info.projectSeq = 10;
+      info.versionSeq = version;
+      info.uiSeq = seq;
+      info.uiNumber = number;
+      info.name = name;
+      info.kind = kind;
+      info.depth = depth;
+      info.parentUiNumber = parent;
+      return info;
+    };
+    db->m_uis = {ui(100, 1, 1, "Main", "V", 1, 0), ui(100, 2, 2, "Pages", "F", 1, 0),
+                 ui(100, 3, 3, "Detail", "V", 2, 2), ui(100, 4, 4, "Deep", "V", 3, 3),
+                 ui(200, 5, 1, "Other", "V", 1, 0)};
+    pane.SetWindow(&window);
+    account = pane.InsertItem(nullptr, L"demo(CP Manager)", 0, NODE_ACCOUNT, 0, 0, 0);
+    appA = pane.InsertItem(account, L"A", 1, NODE_APP, 0, 10, 1);
+    appB = pane.InsertItem(account, L"B", 1, NODE_APP, 1, 20, 1);
+    v1 = pane.InsertItem(appA, L"0.1", 7, NODE_VERSION, 0, 100, 1);
+    v2 = pane.InsertItem(appA, L"0.2", 2, NODE_VERSION, 1, 200, 1);
+    mainScreen = pane.InsertItem(v1, L"Main", 4, NODE_SCREEN, 0, 1, 0);
+    pages = pane.InsertItem(v1, L"Pages", 3, NODE_SCREEN, 1, 2, 1);
+    detail = pane.InsertItem(pages, L"Detail", 4, NODE_SCREEN, 2, 3, 0);
+    deep = pane.InsertItem(detail, L"Deep", 4, NODE_SCREEN, 3, 4, 0);
+    other = pane.InsertItem(v2, L"Other", 4, NODE_SCREEN, 4, 5, 0);
+    ExpandTreeItemRecursive(&tree, account);
+  }
+  void TearDown() override { db->Close(); }
+
+  CProjectTreeCtrl& Tree() { return pane.GetTree(); }
+
+  PaneUi ui;
+  CDBManager* db = nullptr;
+  MemoryTreeCtrl tree;
+  FakePaneWindow window;
+  CProjectWnd pane{tree};
+  HTREEITEM account, appA, appB, v1, v2, mainScreen, pages, detail, deep, other;
+};
+
+TEST_F(ProjectTreeTest, LookupsClimbToTheAskedType) {
+  tree.SelectItem(deep);
+  HTREEITEM found = nullptr;
+  EXPECT_EQ(Tree().GetSelectedNodeOfType(&found, NODE_VERSION)->nServerSeq, 100);
+  EXPECT_EQ(found, v1);
+  EXPECT_EQ(Tree().GetSelectedNodeOfType(&found, NODE_APP)->nServerSeq, 10);
+  EXPECT_EQ(found, appA);
+  // A selected account node answers nothing.
+  tree.SelectItem(account);
+  EXPECT_EQ(Tree().GetSelectedNodeOfType(&found, NODE_ACCOUNT), nullptr);
+  tree.SelectItem(nullptr);
+  EXPECT_EQ(Tree().GetSelectedNodeOfType(&found, NODE_APP), nullptr);
+  EXPECT_EQ(Tree().GetSelectedNodeData(), nullptr);
+
+  EXPECT_EQ(Tree().GetAncestorOfType(deep, NODE_SCREEN), deep);
+  EXPECT_EQ(Tree().GetAncestorOfType(deep, NODE_VERSION), v1);
+  EXPECT_EQ(Tree().GetAncestorOfType(deep, NODE_ACCOUNT), account);
+  EXPECT_EQ(Tree().GetAncestorOfType(account, NODE_APP), nullptr);
+  EXPECT_EQ(Tree().GetAncestorOfType(appB, NODE_VERSION), nullptr);
+}
+
+TEST_F(ProjectTreeTest, SeqSearchFindsDescendantsFirstAndStopsAtAnItemWithoutData) {
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 3, nullptr), detail);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 5, v2), other);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 5, v1), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 0, nullptr), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, -1, nullptr), nullptr);
+  // App seq 10 and screen seq 10 would clash: the deeper one comes first.
+  HTREEITEM clash = pane.InsertItem(v2, L"Clash", 4, NODE_SCREEN, 0, 10, 0);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 10, nullptr), clash);
+  HTREEITEM bare = tree.InsertItem(L"bare", 4, 4, v1);
+  (void)bare;
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 99, v1), nullptr);
+  EXPECT_EQ(CountDescendants(&tree, v1), 5);
+  EXPECT_TRUE(IsDescendantItem(&tree, pages, deep));
+  EXPECT_FALSE(IsDescendantItem(&tree, pages, pages));
+  EXPECT_FALSE(IsDescendantItem(&tree, deep, pages));
+}
+
+TEST_F(ProjectTreeTest, ACopySharesTheDataAndKeepsTheSubtree) {
+  tree.SetItemState(detail, TVIS_BOLD, TVIS_BOLD);
+  HTREEITEM copy = CopyTreeItem(&tree, pages, v2);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(tree.GetItemData(copy), tree.GetItemData(pages));
+  EXPECT_EQ(tree.GetParentItem(copy), v2);
+  HTREEITEM copiedDetail = tree.GetChildItem(copy);
+  EXPECT_EQ(tree.GetItemText(copiedDetail), L"Detail");
+  EXPECT_EQ(tree.GetItemState(copiedDetail, TVIS_BOLD), TVIS_BOLD);
+  EXPECT_EQ(tree.GetItemData(tree.GetChildItem(copiedDetail)), tree.GetItemData(deep));
+  EXPECT_EQ(pane.Store().Size(), 10u);
+}
+
+TEST_F(ProjectTreeTest, DropRules) {
+  struct Case {
+    const char* what;
+    HTREEITEM dragged, target;
+    bool allowed;
+  } cases[] = {
+      {"onto itself", mainScreen, mainScreen, false},
+      {"onto its own descendant", pages, deep, false},
+      {"onto an app", mainScreen, appA, false},
+      {"onto the account", mainScreen, account, false},
+      {"onto another version", mainScreen, v2, false},
+      {"onto a screen of another version", mainScreen, other, false},
+      {"onto no item", mainScreen, nullptr, false},
+      {"onto a screen", mainScreen, detail, true},
+      {"onto a folder", detail, pages, true},
+      {"onto its version", deep, v1, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Tree().CanDrop(c.dragged, c.target), c.allowed) << c.what;
+}
+
+TEST_F(ProjectTreeTest, ARefusedMoveLeavesTheTreeAsItWas) {
+  const int before = tree.GetCount();
+  EXPECT_FALSE(Tree().DropItem(mainScreen, detail));
+  EXPECT_EQ(tree.GetCount(), before);
+  EXPECT_EQ(tree.GetParentItem(mainScreen), v1);
+  EXPECT_EQ(tree.GetChildItem(detail), deep);
+  EXPECT_EQ(tree.GetNextSiblingItem(deep), nullptr);
+  EXPECT_EQ(db->m_uis[0].depth, 1);
+  EXPECT_EQ(db->m_uis[0].parentUiNumber, 0);
+}
+
+TEST_F(ProjectTreeTest, SelectingFillsThePanelAndThePropertiesOnce) {
+  std::vector<ProjectTreeItemData*> shown;
+  Tree().onInitProperty = [&](ProjectTreeItemData* node) { shown.push_back(node); };
+  TreeRect rect;
+  ASSERT_TRUE(tree.GetItemRect(v1, &rect, true));
+  Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  EXPECT_EQ(tree.GetSelectedItem(), v1);
+  ASSERT_EQ(pane.GetSubPanel().Items().size(), 1u);
+  EXPECT_NE(pane.GetSubPanel().Items()[0].text.find(L"10"), std::wstring::npos);
+  // The same node again: the grid is not rebuilt.
+  Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  EXPECT_EQ(shown.size(), 1u);
+  // A folder empties the panel to the service code as well.
+  ASSERT_TRUE(tree.GetItemRect(pages, &rect, true));
+  Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(Tree().m_nLastSubPanelScreenSeq, -1);
+  // A screen: its resolutions could not be read, so the app's basic one.
+  ASSERT_TRUE(tree.GetItemRect(mainScreen, &rect, true));
+  Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  EXPECT_EQ(Tree().m_nLastSubPanelScreenSeq, 1);
+  ASSERT_EQ(pane.GetSubPanel().Items().size(), 2u);
+  EXPECT_EQ(pane.GetSubPanel().GetSelectedResolution(), 1008);
+  // Empty space selects nothing and changes nothing.
+  Tree().OnLButtonDown(1, 10000);
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_EQ(shown.size(), 3u);
+}
+
+TEST_F(ProjectTreeTest, SelectedResolution) {
+  CProjectSubTreeCtrl& panel = pane.GetSubPanel();
+  tree.SelectItem(mainScreen);
+  EXPECT_EQ(panel.GetSelectedResolution(), 0) << "nothing selected";
+  panel.InsertItem(L"Service Code : 10", 0);
+  panel.InsertItem(L"a", 0);
+  panel.InsertItem(L"b", 1);
+  panel.OnSetFocus();
+  EXPECT_EQ(panel.GetSelectedIndex(), 0) << "the focus selects the first item";
+  EXPECT_EQ(panel.GetSelectedResolution(), 1008) << "no list: the app's basic resolution";
+  db->m_uiResolutions = {1005, 2001};
+  EXPECT_EQ(panel.GetSelectedResolution(), 1005) << "the service-code item reads the list's first code";
+  panel.OnLButtonDown(5, 2 * CProjectSubTreeCtrl::kRowHeight + 3);
+  EXPECT_EQ(panel.GetSelectedResolution(), 2001);
+  db->m_uiResolutions = {1005};
+  EXPECT_EQ(panel.GetSelectedResolution(), 1008) << "past the list: the basic resolution";
+  tree.SelectItem(appB);
+  db->m_uiResolutions.clear();
+  EXPECT_EQ(panel.GetSelectedResolution(), 2003);
+  std::wstring code, version;
+  panel.GetSelectedServiceCodeAndVersion(&code, &version);
+  EXPECT_EQ(code, L"20");
+  EXPECT_EQ(version, L"");
+  tree.SelectItem(detail);
+  panel.GetSelectedServiceCodeAndVersion(&code, &version);
+  EXPECT_EQ(code, L"10");
+  EXPECT_EQ(version, L"0.1");
+}
+
+TEST_F(ProjectTreeTest, DeleteKeyIsPostedAndConsumedArrowsFollowUp) {
+  tree.SelectItem(mainScreen);
+  EXPECT_TRUE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DELETE));
+  EXPECT_EQ(window.deletesPosted, 1);
+  EXPECT_FALSE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DOWN));
+  int shown = 0;
+  Tree().onInitProperty = [&](ProjectTreeItemData*) { ++shown; };
+  Tree().OnKeyUp(CProjectTreeCtrl::VK_DOWN);
+  Tree().OnKeyUp('A');
+  EXPECT_EQ(shown, 1);
+  // The Delete key on the account node reaches the pane and does nothing.
+  tree.SelectItem(account);
+  pane.OnDeleteSelectedNode();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(tree.GetCount(), 10);
+}
+
+TEST_F(ProjectTreeTest, ContextMenusByNodeType) {
+  TreeRect rect;
+  struct Case {
+    HTREEITEM item;
+    std::vector<UINT> ids;
+  } cases[] = {
+      {account, {25020}},
+      {appA, {25021, 25022, 0, 25023}},
+      {v1, {25024, 25025, 25026, 0, 25027}},
+      {pages, {25030, 25031, 0, 25028}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(tree.GetItemRect(c.item, &rect, false));
+    pane.OnContextMenu(0, 0, rect.left + 1, rect.top + 1);
+    EXPECT_EQ(tree.GetSelectedItem(), c.item) << "the right click selects";
+    ASSERT_FALSE(ui.menus.empty());
+    EXPECT_EQ(ui.menus.back(), c.ids);
+  }
+}
+
+TEST_F(ProjectTreeTest, ReleasedDataIsForgottenAsThePropertyNode) {
+  tree.SelectItem(detail);
+  Tree().UpdateSelectionViews();
+  ASSERT_NE(Tree().m_pLastPropertyNode, nullptr);
+  pane.DeleteTreeNode(pages);
+  EXPECT_EQ(Tree().m_pLastPropertyNode, nullptr);
+  EXPECT_EQ(pane.Store().Size(), 7u);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, 3, nullptr), nullptr);
+  Tree().m_nPreviousSelectedProjectSeq = 10;
+  pane.Clear();
+  EXPECT_EQ(pane.Store().Size(), 0u);
+  EXPECT_EQ(tree.GetRootItem(), nullptr);
+  EXPECT_EQ(Tree().m_nPreviousSelectedProjectSeq, -1);
+  EXPECT_EQ(Tree().m_nLastSubPanelScreenSeq, -1);
+}
+
+TEST_F(ProjectTreeTest, MarkCurrentAppBoldsOnlyThatApp) {
+  tree.SetItemState(appB, TVIS_BOLD, TVIS_BOLD);
+  Tree().MarkCurrentApp(appA);
+  EXPECT_EQ(tree.GetItemState(appA, TVIS_BOLD), TVIS_BOLD);
+  EXPECT_EQ(tree.GetItemState(appB, TVIS_BOLD), 0u);
+  Tree().MarkCurrentApp(v1);  // not an app: nothing changes
+  EXPECT_EQ(tree.GetItemState(appA, TVIS_BOLD), TVIS_BOLD);
+}
+
+}  // namespace

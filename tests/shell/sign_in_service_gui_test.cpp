@@ -1,0 +1,271 @@
+// The sign-in dialog, the first-run guide and the about box as the user
+// meets them, against the stand-in's API and web pages: texts and controls,
+// Enter and Cancel; the dimmed backdrop with the guide page, its new-app
+// link and Esc; the about box closed with Enter.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/webview.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/LangString.h"
+#include "appbase/Settings.h"
+#include "panes/gui/WebBrowser.h"
+#include "platform/codepage.h"
+#include "platform/fileversion.h"
+#include "platform/process.h"
+#include "server/DBManager.h"
+#include "shell/core/FirstRunGuide.h"
+#include "shell/core/LoginDlg.h"
+#include "shell/gui/AboutBox.h"
+#include "shell/gui/WxUserInterface.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
+
+namespace {
+
+int ReadPort(const char* name) {
+  std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/" + name);
+  int port = 0;
+  in >> port;
+  return port;
+}
+
+std::string PicturePath(const char* name) { return std::string(PELLORA_BUILD_DIR) + "/tests/shell/" + name; }
+
+// The shown top-level dialog holding a window of that id, or null.
+wxDialog* ShownDialogWith(int childId) {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsShown() && (childId == 0 || dialog->FindWindow(childId))) return dialog;
+  }
+  return nullptr;
+}
+
+// Runs step every 100 ms until it says it is done, while a modal dialog
+// runs; gives up after timeoutMs.
+class Driver {
+ public:
+  Driver(std::function<bool()> step, int timeoutMs) : m_step(std::move(step)), m_left(timeoutMs / 100) {
+    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      if (m_done) return;
+      if (--m_left < 0) {
+        // A test that failed must not leave its dialogs waiting forever.
+        for (wxWindow* window : wxTopLevelWindows)
+          if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+      }
+      if (m_left < 0 || m_step()) {
+        m_done = true;
+        m_timer.Stop();
+      }
+    });
+    m_timer.Start(100);
+  }
+  bool TimedOut() const { return m_left < 0; }
+
+ private:
+  std::function<bool()> m_step;
+  int m_left;
+  bool m_done = false;
+  wxTimer m_timer;
+};
+
+void ClickButton(wxUIActionSimulator& sim, wxWindow* button) {
+  sim.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+  wxYield();
+  sim.MouseClick();
+}
+
+class SignInGuiTest : public TempSettingsTest {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+    StartWxTestApp("test_shell_service_gui");
+  }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
+
+  void SetUp() override {
+    TempSettingsTest::SetUp();
+    apiPort = ReadPort("api_port");
+    webPort = ReadPort("web_port");
+    ASSERT_GT(apiPort, 0) << "the stand-in service is not running";
+    g_strApiHost = L"127.0.0.1";
+    g_nApiPort = apiPort;
+    g_strWebHost = L"127.0.0.1";
+    g_nWebPort = webPort;
+    g_bDevServer = 0;
+    g_pDBManager->Close();
+    g_pDBManager->SetPausesEnabled(false);
+    g_pDBManager->SetDataFolder(data.path());
+    pellora::ui::SetUserInterface(&ui);
+  }
+  void TearDown() override {
+    pellora::ui::SetUserInterface(nullptr);
+    g_pDBManager->Close();
+  }
+
+  int apiPort = 0, webPort = 0;
+  TempFolder data;
+  WxUserInterface ui;
+  wxUIActionSimulator sim;
+};
+
+TEST_F(SignInGuiTest, TheDialogShowsItsTextsAndEnterSignsIn) {
+  WriteSettingText(kSettingId, L"demo");
+  WriteSettingText(kSettingPassword, L"planted");
+  bool checked = false;
+  int phase = 0;
+  Driver driver(
+      [&] {
+        wxDialog* dialog = ShownDialogWith(CLoginDlg::IDC_PASSWORD);
+        if (!dialog) return false;
+        auto* id = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_ID));
+        auto* password = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_PASSWORD));
+        if (!id || !password) return true;
+        if (phase == 0) {
+          EXPECT_EQ(dialog->GetTitle(), wxString(LoadLangString(2004)));
+          EXPECT_EQ(dialog->FindWindow(CLoginDlg::IDC_ID_LABEL)->GetLabel(), wxString(LoadLangString(7001)));
+          EXPECT_EQ(dialog->FindWindow(CLoginDlg::IDC_PASSWORD_LABEL)->GetLabel(), wxString(LoadLangString(7002)));
+          EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), wxString(LoadLangString(7003)));
+          EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), wxString(LoadLangString(7004)));
+          EXPECT_EQ(dialog->FindWindow(CLoginDlg::IDC_JOIN)->GetLabel(), wxString(LoadLangString(7612)));
+          EXPECT_EQ(id->GetValue(), "demo");
+          EXPECT_EQ(password->GetValue(), "");
+          EXPECT_TRUE(password->HasFlag(wxTE_PASSWORD));
+          password->SetFocus();
+          sim.Text("demo");
+          phase = 1;
+          return false;
+        }
+        if (phase == 1) {
+          if (password->GetValue() != "demo") return false;
+          checked = true;
+          EXPECT_TRUE(SaveScreenPicture(dialog, PicturePath("sign_in_dialog.png")));
+          sim.Char(WXK_RETURN);
+          phase = 2;
+        }
+        return phase == 2;
+      },
+      20000);
+  CLoginDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), pellora::ui::IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(g_pDBManager->m_bLoggedIn, 1);
+}
+
+TEST_F(SignInGuiTest, CancelLeavesTheDesignerSignedOut) {
+  Driver driver(
+      [&] {
+        wxDialog* dialog = ShownDialogWith(CLoginDlg::IDC_PASSWORD);
+        if (!dialog) return false;
+        dialog->FindWindow(CLoginDlg::IDC_ID)->SetFocus();
+        sim.Text("demo");
+        ClickButton(sim, dialog->FindWindow(wxID_CANCEL));
+        return true;
+      },
+      20000);
+  CLoginDlg dialog;
+  EXPECT_EQ(dialog.DoModal(), pellora::ui::IDCANCEL);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(g_pDBManager->m_bLoggedIn, 0);
+}
+
+// The guide page once it has loaded, and its web view.
+wxWebView* LoadedGuide(wxDialog** guide) {
+  *guide = ShownDialogWith(InformationDlg::IDC_BROWSER);
+  if (!*guide) return nullptr;
+  auto* browser = dynamic_cast<CWebBrowser*>((*guide)->FindWindow(InformationDlg::IDC_BROWSER));
+  wxWebView* view = browser ? browser->GetWebView() : nullptr;
+  if (!view || view->IsBusy() || !view->GetCurrentURL().Contains("resource_guide_step1.do")) return nullptr;
+  // The page itself is there once its links are.
+  wxString links;
+  if (!view->RunScript("document.querySelectorAll('a[href*=\"/resource/\"]').length", &links) || links != "3")
+    return nullptr;
+  return view;
+}
+
+TEST_F(SignInGuiTest, TheGuideOverTheBackdropFollowsItsNewAppLink) {
+  bool clicked = false;
+  wxWindow* backdropSeen = nullptr;
+  Driver driver(
+      [&] {
+        wxDialog* guide = nullptr;
+        wxWebView* view = LoadedGuide(&guide);
+        if (!view) return false;
+        backdropSeen = guide->GetParent();
+        // Let the page draw before its picture.
+        wxMilliSleep(300);
+        wxYield();
+        EXPECT_TRUE(SaveScreenPicture(backdropSeen ? backdropSeen : guide, PicturePath("first_run_guide.png")));
+        // The click runs after RunScript has returned: the guide ends from
+        // the navigation, outside the script's own loop.
+        view->RunScript(
+            "setTimeout(function(){document.querySelector('a[href*=\"new_app_start\"]').click();}, 50);");
+        clicked = true;
+        return true;
+      },
+      30000);
+  TransparentDlg backdrop;
+  EXPECT_EQ(backdrop.DoModal(), pellora::ui::IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(backdrop.m_nChoice, GUIDE_CHOICE_NEW_APP);
+  EXPECT_GT(backdrop.m_nScreenWidth, 0);
+  EXPECT_GT(backdrop.m_nScreenHeight, 0);
+  ASSERT_NE(backdropSeen, nullptr);
+}
+
+TEST_F(SignInGuiTest, EscLeavesTheGuideAndTheBackdropChoosingNothing) {
+  Driver driver(
+      [&] {
+        wxDialog* guide = nullptr;
+        if (!LoadedGuide(&guide)) return false;
+        // Enter does nothing.
+        sim.Char(WXK_RETURN);
+        wxYield();
+        if (!guide->IsShown()) return true;
+        sim.Char(WXK_ESCAPE);
+        return true;
+      },
+      30000);
+  TransparentDlg backdrop;
+  EXPECT_EQ(backdrop.DoModal(), pellora::ui::IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(backdrop.m_nChoice, GUIDE_CHOICE_NONE);
+}
+
+TEST_F(SignInGuiTest, TheAboutBoxShowsTheProductAndItsVersion) {
+  const std::wstring version =
+      GetFileProductVersion(pellora::codepage::Utf8ToWide(pellora::process::ExecutablePath()));
+  bool seen = false;
+  Driver driver(
+      [&] {
+        wxDialog* about = ShownDialogWith(wxID_OK);
+        if (!about || about->GetId() != 100) return false;
+        std::wstring texts;
+        for (wxWindow* child : about->GetChildren())
+          if (dynamic_cast<wxStaticText*>(child)) texts += child->GetLabel().ToStdWstring() + L"\n";
+        EXPECT_EQ(texts, LoadLangString(7068) + L"\nVersion " + version + L"\n");
+        EXPECT_TRUE(SaveScreenPicture(about, PicturePath("about_box.png")));
+        seen = true;
+        sim.Char(WXK_RETURN);
+        return true;
+      },
+      20000);
+  ShowAboutBox(nullptr);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
