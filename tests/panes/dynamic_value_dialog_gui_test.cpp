@@ -5,9 +5,12 @@
 #include <wx/textctrl.h>
 
 #include "components/text/TextFunctions.h"
+#include "panes/core/DynamicValueEditors.h"
 #include "panes/gui/DynamicValueDialog.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
+#include "xml/DynamicValue.h"
+#include "tests/canvas/FakeCanvas.h"
 #include "tests/dialogs/DialogGuiTest.h"
 #include "tests/server/record_peer_support.h"
 
@@ -61,6 +64,32 @@ TEST_F(DynamicValueDialogGuiTest, EnterAddsARowAndEscapeSavesTheList) {
   EXPECT_NE(requests[1].find("pGlobalVariable=" + UrlEncode("String,n1,,String,a,1,")), std::string::npos);
   service.Stop();
   g_pDBManager->Close();
+}
+
+TEST_F(DynamicValueDialogGuiTest, TheGridsKindOneButtonOpensTheScreensVariables) {
+  FakeCanvas canvas(1, 1);
+  canvas.Activate();
+  canvas.screen.m_arrLocalVariables = {new CDynamicValue(L"count", L"String", L"0")};
+  RegisterVariableEditors();
+  wxWindow* dialog = nullptr;
+  bool ran = false;
+  const size_t steps = WhileModal([&] { ran = RunDynamicValueEditor(CDynamicValueDlg::KIND_LOCAL, 0); },
+                                  {[&] {
+                                     dialog = wxWindow::FindWindowById(CDynamicValueDlg::IDD);
+                                     return dialog && dialog->IsShown();
+                                   },
+                                   [&] {
+                                     EXPECT_EQ(dialog->GetLabel(), wxString("Local Variables Setting"));
+                                     auto* list = dynamic_cast<wxListCtrl*>(dialog->FindWindow(CDynamicValueDlg::IDC_LIST));
+                                     EXPECT_TRUE(list && list->GetItemCount() == 1 && list->GetItemText(0) == "count");
+                                     Click(dialog->FindWindow(pellora::ui::IDCANCEL));
+                                     return true;
+                                   }});
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(steps, 2u);
+  EXPECT_EQ(canvas.modifiedMarks, 0) << "Cancel stores nothing";
+  SetDynamicValueEditor(CDynamicValueDlg::KIND_GLOBAL, nullptr);
+  SetDynamicValueEditor(CDynamicValueDlg::KIND_LOCAL, nullptr);
 }
 
 }  // namespace
