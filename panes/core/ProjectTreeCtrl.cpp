@@ -7,21 +7,13 @@
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectJobs.h"
+#include "panes/core/ProjectRecords.h"
 #include "panes/core/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
-
-namespace {
-
-template <typename T>
-T* RecordAt(std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
-
-}  // namespace
 
 CProjectTreeCtrl::CProjectTreeCtrl(CTreeCtrl& tree, CProjectWnd& pane) : m_tree(tree), m_pane(pane) {}
 

@@ -4,6 +4,7 @@
 // out the create, read and delete commands of the tree's context menus.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "panes/core/ProjectSubTreeCtrl.h"
@@ -98,6 +99,8 @@ class CProjectWnd {
   void OnDeleteScreen();
 
   BOOL m_bLoaded = FALSE;
+  // A screen document's title changed: its window shows it.
+  std::function<void(CDocument& document)> onDocumentTitleChanged;
 
  private:
   BOOL DeleteScreenTree(HTREEITEM item, int total, int* done);
@@ -116,6 +119,9 @@ class CProjectWnd {
     explicit SelectionUi(CProjectWnd& pane) : m_pane(pane) {}
     int GetSelectedTreeSeq() override;
     int GetSelectedResolution() override;
+    void OnTitleChanged(CDocument& document) override {
+      if (m_pane.onDocumentTitleChanged) m_pane.onDocumentTitleChanged(document);
+    }
 
    private:
     CProjectWnd& m_pane;

@@ -6,6 +6,7 @@
 #include "components/text/TextFunctions.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/core/ProjectJobs.h"
+#include "panes/core/ProjectRecords.h"
 #include "panes/core/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
@@ -15,11 +16,6 @@
 #include "server/DBManagerProgress.h"
 
 namespace {
-
-template <typename T>
-T* RecordAt(std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
-}
 
 int LastIndex(size_t size) { return static_cast<int>(size) - 1; }
 

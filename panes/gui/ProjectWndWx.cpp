@@ -205,6 +205,8 @@ void CProjectWndWx::OnBeginDrag(wxTreeEvent& event) {
   // The generic tree's own drag is never allowed: the move is ours.
   HTREEITEM item = WxTreeCtrl::H(event.GetItem());
   ProjectTreeItemData* data = GetNodeData(*m_adapter, item);
+  // No second move while one is on its way to the service.
+  if (g_bUIMoveBusy) return;
   if (!item || !data || data->nodeType != NODE_SCREEN || item == m_adapter->GetRootItem()) return;
   if (m_tree->HasCapture() || wxWindow::GetCapture()) return;
   if (!m_drag.Begin(*m_adapter, item)) return;

@@ -170,6 +170,7 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
                                           const std::wstring& version) {
       RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, id, code, version));
     };
+    apps.onDocumentTitleChanged = [this](CDocument& document) { RenameScreenPage(document); };
     apps.GetTree().onScreenOpened = [this](CDocument&) {
       if (m_core->GetStatusBar().HasSlider()) m_core->GetStatusBar().SetSliderPos(100);
       m_core->GetStatusBar().SetZoomText(L"100%");
@@ -270,6 +271,14 @@ void PelloraMainFrame::RemoveScreenPage(CDocument& document) {
       m_notebook->DeletePage(i);
       return;
     }
+  }
+}
+
+void PelloraMainFrame::RenameScreenPage(CDocument& document) {
+  if (!m_notebook) return;
+  for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (page && page->GetDocument() == &document) m_notebook->SetPageText(i, wxString(document.GetTitle()));
   }
 }
 

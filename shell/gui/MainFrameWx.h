@@ -61,6 +61,7 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   CChildFrame* AddScreenPage(CDocument& document, CView* view);
   void RemoveScreenPage(CDocument& document);
   void ActivateScreenPage(CDocument& document);
+  void RenameScreenPage(CDocument& document);
   CChildFrame* GetActivePage() const;
 
   // MainFrameWindow

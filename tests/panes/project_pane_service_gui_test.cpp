@@ -43,9 +43,11 @@ bool PumpUntil(Done done, int milliseconds = 5000) {
 
 // The modal dialog of that template id now open, or null.
 wxDialog* OpenDialog(int id) {
+  // Windows on their way out are skipped before any cast.
   for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = wxDynamicCast(window, wxDialog);
-    if (dialog && dialog->GetId() == id && dialog->IsModal()) return dialog;
+    if (window->GetId() != id || window->IsBeingDeleted()) continue;
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsModal()) return dialog;
   }
   return nullptr;
 }
