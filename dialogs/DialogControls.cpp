@@ -36,12 +36,7 @@ std::wstring ComboControl::GetLBText(int index) const {
   return index >= 0 && index < GetCount() ? m_entries[static_cast<size_t>(index)] : std::wstring();
 }
 
-void ComboControl::SetCurSel(int index) {
-  const int selection = index >= 0 && index < GetCount() ? index : -1;
-  if (selection == m_selection) return;
-  m_selection = selection;
-  ++m_revision;
-}
+void ComboControl::SetCurSel(int index) { m_selection = index >= 0 && index < GetCount() ? index : -1; }
 
 void ListControl::InsertColumn(const std::wstring& heading, int width) {
   m_columns.push_back({heading, width});

@@ -58,7 +58,6 @@ void DialogControlsHost::AddWindow(int id, wxWindow* window) {
     choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {
       if (m_bShowing) return;
       m_controls.Combo(id).SetCurSel(choice->GetSelection());
-      m_shownRevision[id] = m_controls.Combo(id).GetRevision();
       Run([&] { Call(m_choices, id); });
     });
   } else if (auto* list = dynamic_cast<wxListCtrl*>(window)) {
