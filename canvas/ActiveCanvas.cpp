@@ -11,4 +11,8 @@ std::function<ActiveCanvas*()>& Source() {
 
 ActiveCanvas* GetActiveCanvas() { return Source() ? Source()() : nullptr; }
 
+void InvalidateActiveView() {
+  if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->Invalidate();
+}
+
 void SetActiveCanvasSource(std::function<ActiveCanvas*()> source) { Source() = std::move(source); }

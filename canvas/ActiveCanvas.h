@@ -39,5 +39,7 @@ class ActiveCanvas {
 // The active canvas of the main window, or null when the active view is no
 // canvas (or there is no main window).
 ActiveCanvas* GetActiveCanvas();
+// Repaints the active canvas, when there is one.
+void InvalidateActiveView();
 // Installs what answers GetActiveCanvas (empty: nothing is active).
 void SetActiveCanvasSource(std::function<ActiveCanvas*()> source);

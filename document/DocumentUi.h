@@ -4,6 +4,7 @@
 // exists its default does nothing (no selection, no dialog).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/wintypes.h"
@@ -24,10 +25,11 @@ class DocumentUi {
   // when nothing is selected).
   virtual void RunWorkManager(int projectIndex, int versionSeq, int uiSeq, BYTE oneComponent,
                               const std::wstring& componentId) {}
-  // The item editor of a SelectBox or Radio, modal.
-  virtual void RunSelectBoxValue(int kind, CUIComponent* component) {}
-  // The button settings of a Popup, modal.
-  virtual void RunSetPopupComponent(CUIComponent* component) {}
+  // The item editor of a SelectBox or Radio, modal. The default runs the
+  // one entered with SetItemSettingsEditors, whichever seam is installed.
+  virtual void RunSelectBoxValue(int kind, CUIComponent* component);
+  // The button settings of a Popup, modal; the default as above.
+  virtual void RunSetPopupComponent(CUIComponent* component);
 
   // The document's title changed: its window shows the new one.
   virtual void OnTitleChanged(CDocument& document) {}
@@ -36,3 +38,11 @@ class DocumentUi {
 // The installed one, or a default that does nothing. Not owned.
 DocumentUi& GetDocumentUi();
 void SetDocumentUi(DocumentUi* ui);
+
+// The item editors' dialogs, entered by their windows at start (empty:
+// nothing is run).
+struct ItemSettingsEditors {
+  std::function<void(int kind, CUIComponent* component)> selectBox;
+  std::function<void(CUIComponent* component)> popup;
+};
+void SetItemSettingsEditors(ItemSettingsEditors editors);

@@ -48,7 +48,7 @@ void DBActionDlg::SetDefinition(const std::wstring& head, const std::wstring& co
 }
 
 void DBActionDlg::CreateTemplateControls() {
-  m_controls = DialogControls();
+  m_controls = CoreDialogControls();
   m_controls.Add(IDC_NAME_LABEL, ControlKind::Label, DialogToPixels(7, 8, 62, 10));
   m_controls.Add(IDC_ACTION_NAME, ControlKind::Edit, DialogToPixels(72, 6, 160, 14)).textLimit = 255;
   m_controls.Add(IDC_TABLE_LABEL, ControlKind::Label, DialogToPixels(7, 27, 62, 10));

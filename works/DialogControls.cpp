@@ -4,7 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/log.h"
 
-ControlState& DialogControls::Add(int id, ControlKind kind, const pellora::gfx::Rect& rect) {
+ControlState& CoreDialogControls::Add(int id, ControlKind kind, const pellora::gfx::Rect& rect) {
   ControlState& state = m_controls[id];
   state = ControlState{};
   state.kind = kind;
@@ -13,59 +13,59 @@ ControlState& DialogControls::Add(int id, ControlKind kind, const pellora::gfx::
   return state;
 }
 
-void DialogControls::Remove(int id) { m_controls.erase(id); }
+void CoreDialogControls::Remove(int id) { m_controls.erase(id); }
 
-ControlState* DialogControls::Find(int id) {
+ControlState* CoreDialogControls::Find(int id) {
   auto it = m_controls.find(id);
   return it == m_controls.end() ? nullptr : &it->second;
 }
 
-const ControlState* DialogControls::Find(int id) const {
+const ControlState* CoreDialogControls::Find(int id) const {
   auto it = m_controls.find(id);
   return it == m_controls.end() ? nullptr : &it->second;
 }
 
-void DialogControls::SetWindowText(int id, const std::wstring& text) {
+void CoreDialogControls::SetWindowText(int id, const std::wstring& text) {
   if (ControlState* c = Find(id)) c->text = text;
 }
 
-std::wstring DialogControls::GetWindowText(int id) const {
+std::wstring CoreDialogControls::GetWindowText(int id) const {
   const ControlState* c = Find(id);
   return c ? c->text : std::wstring();
 }
 
-void DialogControls::ShowWindow(int id, bool show) {
+void CoreDialogControls::ShowWindow(int id, bool show) {
   if (ControlState* c = Find(id)) c->shown = show;
 }
 
-bool DialogControls::IsVisible(int id) const {
+bool CoreDialogControls::IsVisible(int id) const {
   const ControlState* c = Find(id);
   return c && c->shown;
 }
 
-void DialogControls::EnableWindow(int id, bool enable) {
+void CoreDialogControls::EnableWindow(int id, bool enable) {
   if (ControlState* c = Find(id)) c->enabled = enable;
 }
 
-void DialogControls::SetCheck(int id, bool checked) {
+void CoreDialogControls::SetCheck(int id, bool checked) {
   if (ControlState* c = Find(id)) c->checked = checked;
 }
 
-bool DialogControls::GetCheck(int id) const {
+bool CoreDialogControls::GetCheck(int id) const {
   const ControlState* c = Find(id);
   return c && c->checked;
 }
 
-void DialogControls::MoveWindow(int id, const pellora::gfx::Rect& rect) {
+void CoreDialogControls::MoveWindow(int id, const pellora::gfx::Rect& rect) {
   if (ControlState* c = Find(id)) c->rect = rect;
 }
 
-pellora::gfx::Rect DialogControls::GetRect(int id) const {
+pellora::gfx::Rect CoreDialogControls::GetRect(int id) const {
   const ControlState* c = Find(id);
   return c ? c->rect : pellora::gfx::Rect{};
 }
 
-void DialogControls::ResetContent(int id) {
+void CoreDialogControls::ResetContent(int id) {
   if (ControlState* c = Find(id)) {
     c->items.clear();
     c->selection = -1;
@@ -73,24 +73,24 @@ void DialogControls::ResetContent(int id) {
   }
 }
 
-int DialogControls::AddString(int id, const std::wstring& text, std::intptr_t data) {
+int CoreDialogControls::AddString(int id, const std::wstring& text, std::intptr_t data) {
   ControlState* c = Find(id);
   if (!c) return -1;
   c->items.push_back({text, data});
   return static_cast<int>(c->items.size()) - 1;
 }
 
-int DialogControls::GetCount(int id) const {
+int CoreDialogControls::GetCount(int id) const {
   const ControlState* c = Find(id);
   return c ? static_cast<int>(c->items.size()) : 0;
 }
 
-int DialogControls::GetCurSel(int id) const {
+int CoreDialogControls::GetCurSel(int id) const {
   const ControlState* c = Find(id);
   return c ? c->selection : -1;
 }
 
-void DialogControls::SetCurSel(int id, int index) {
+void CoreDialogControls::SetCurSel(int id, int index) {
   ControlState* c = Find(id);
   if (!c || index < -1 || index >= static_cast<int>(c->items.size())) return;
   c->selection = index;
@@ -98,19 +98,19 @@ void DialogControls::SetCurSel(int id, int index) {
   if (c->kind == ControlKind::DropDown) c->text = index >= 0 ? c->items[index].text : std::wstring();
 }
 
-std::wstring DialogControls::GetLBText(int id, int index) const {
+std::wstring CoreDialogControls::GetLBText(int id, int index) const {
   const ControlState* c = Find(id);
   if (!c || index < 0 || index >= static_cast<int>(c->items.size())) return {};
   return c->items[index].text;
 }
 
-std::intptr_t DialogControls::GetItemData(int id, int index) const {
+std::intptr_t CoreDialogControls::GetItemData(int id, int index) const {
   const ControlState* c = Find(id);
   if (!c || index < 0 || index >= static_cast<int>(c->items.size())) return 0;
   return c->items[index].data;
 }
 
-int DialogControls::FindStringExact(int id, const std::wstring& text) const {
+int CoreDialogControls::FindStringExact(int id, const std::wstring& text) const {
   const ControlState* c = Find(id);
   if (!c) return -1;
   for (size_t i = 0; i < c->items.size(); ++i)
@@ -118,7 +118,7 @@ int DialogControls::FindStringExact(int id, const std::wstring& text) const {
   return -1;
 }
 
-std::wstring DialogControls::GetComboText(int id) const {
+std::wstring CoreDialogControls::GetComboText(int id) const {
   const ControlState* c = Find(id);
   if (!c) return {};
   if (c->kind == ControlKind::DropDown) return c->text;
@@ -135,7 +135,7 @@ pellora::gfx::Rect CoreDialog::DialogToPixels(int x, int y, int width, int heigh
   return {x * m_baseX / 4, y * m_baseY / 8, width * m_baseX / 4, height * m_baseY / 8};
 }
 
-bool FillOperandList(DialogControls& controls, int id, int kind, const OperandLists& lists, bool selectFirst) {
+bool FillOperandList(CoreDialogControls& controls, int id, int kind, const OperandLists& lists, bool selectFirst) {
   controls.ResetContent(id);
   const CStringArray* list = kind == 0 ? lists.globals : kind == 1 ? lists.locals : kind == 2 ? lists.components : nullptr;
   if (!list) return false;

@@ -56,7 +56,7 @@ struct ControlState {
 // Notification codes the windows hand on with a control's id.
 enum : int { BN_CLICKED = 0, CBN_SELCHANGE = 1, CBN_EDITCHANGE = 5, EN_CHANGE = 0x300 };
 
-class DialogControls {
+class CoreDialogControls {
  public:
   // Adds (or replaces) the control; returns it.
   ControlState& Add(int id, ControlKind kind, const pellora::gfx::Rect& rect);
@@ -146,7 +146,7 @@ class CoreDialog : public pellora::ui::ModalDialog {
   void SetDialogBaseUnits(int x4, int y8) { m_baseX = x4; m_baseY = y8; }
   pellora::gfx::Rect DialogToPixels(int x, int y, int width, int height) const;
 
-  DialogControls m_controls;
+  CoreDialogControls m_controls;
 
  protected:
   explicit CoreDialog(UINT templateId) : m_nTemplateId(templateId) {}
@@ -175,7 +175,7 @@ struct OperandLists {
 // Empties the list control and fills it for the kind: the global or local
 // variable names or the component property texts, the first selected when
 // selectFirst; a typed value (3) leaves it empty. False for that kind.
-bool FillOperandList(DialogControls& controls, int id, int kind, const OperandLists& lists, bool selectFirst);
+bool FillOperandList(CoreDialogControls& controls, int id, int kind, const OperandLists& lists, bool selectFirst);
 
 // A message box through the user interface, with the given caption (may be
 // empty); IDOK without one.

@@ -49,7 +49,7 @@ std::wstring ShowScriptDlg::UnescapeUserScript(const std::wstring& text) {
 
 BOOL ShowScriptDlg::OnInitDialog() {
   using K = ControlKind;
-  m_controls = DialogControls();
+  m_controls = CoreDialogControls();
   m_controls.Add(IDC_SYSTEM_LABEL, K::Label, DialogToPixels(7, 7, 300, 12));
   ControlState& system = m_controls.Add(IDC_SYSTEM, K::MultiEdit, DialogToPixels(7, 21, 486, 170));
   m_controls.Add(IDC_USER_LABEL, K::Label, DialogToPixels(7, 197, 300, 12));
@@ -130,7 +130,7 @@ bool ShowScriptDlg::OnCancel() {
 VariableManagerDlg::VariableManagerDlg() : CoreDialog(IDD) {}
 
 BOOL VariableManagerDlg::OnInitDialog() {
-  m_controls = DialogControls();
+  m_controls = CoreDialogControls();
   m_controls.Add(IDC_GLOBAL, ControlKind::Radio, DialogToPixels(14, 14, 120, 12)).text = LoadLangString(7297);
   m_controls.Add(IDC_LOCAL, ControlKind::Radio, DialogToPixels(14, 32, 120, 12)).text = LoadLangString(7084);
   m_controls.SetCheck(IDC_GLOBAL, true);

@@ -64,8 +64,8 @@ std::wstring WorkSetDlg::GetScreenEventName(int event) {
 
 void WorkSetDlg::CreateTemplateControls() {
   using K = ControlKind;
-  DialogControls& c = m_controls;
-  c = DialogControls();
+  CoreDialogControls& c = m_controls;
+  c = CoreDialogControls();
   // Below the first condition row, distances grow with the host's row
   // pitch, so taller rows keep clear of the captions and buttons under them.
   const int rowsTop = DialogToPixels(0, 135, 0, 0).y;
@@ -107,7 +107,7 @@ void WorkSetDlg::CreateTemplateControls() {
 
 BOOL WorkSetDlg::OnInitDialog() {
   CreateTemplateControls();
-  DialogControls& c = m_controls;
+  CoreDialogControls& c = m_controls;
   const bool edit = m_nWorkSeq != -1;
   m_strTitle = LoadLangString(edit ? 7299 : 7300);
   c.SetWindowText(IDC_NAME_LABEL, Caption(7336));
@@ -179,7 +179,7 @@ void WorkSetDlg::OnDestroy() {
 // ---- Source, events and event values ----
 
 void WorkSetDlg::FillSourceCombo() {
-  DialogControls& c = m_controls;
+  CoreDialogControls& c = m_controls;
   c.ResetContent(IDC_SOURCE);
   c.ResetContent(IDC_COMPONENTS);
   m_componentProperties.clear();
@@ -255,7 +255,7 @@ void WorkSetDlg::AddComponentProperties(const std::wstring& id, int type) {
 }
 
 void WorkSetDlg::OnSourceSelChange() {
-  DialogControls& c = m_controls;
+  CoreDialogControls& c = m_controls;
   c.ResetContent(IDC_EVENT);
   const int source = c.GetCurSel(IDC_SOURCE);
   if (source < 0) return;
@@ -316,7 +316,7 @@ void WorkSetDlg::OnParamKindSelChange(int kindId) {
 }
 
 void WorkSetDlg::ReadEventParams(int sourceType, WorkRecord& work) const {
-  const DialogControls& c = m_controls;
+  const CoreDialogControls& c = m_controls;
   auto selected = [&](int id, std::wstring& out) {
     const int sel = c.GetCurSel(id);
     if (sel >= 0) out = c.GetLBText(id, sel);
@@ -421,7 +421,7 @@ void WorkSetDlg::OnConditionCheckClicked(int id) {
 }
 
 std::wstring WorkSetDlg::ReadKindValue(int kindId, int valueId) const {
-  const DialogControls& c = m_controls;
+  const CoreDialogControls& c = m_controls;
   if (c.GetCurSel(kindId) == WORK_OPERAND_VALUE) {
     std::wstring typed = c.GetWindowText(valueId);
     return XmlEscape(typed);
@@ -480,7 +480,7 @@ void WorkSetDlg::LoadConditionRows(const WorkRecord& work) {
 }
 
 void WorkSetDlg::LoadWork() {
-  DialogControls& c = m_controls;
+  CoreDialogControls& c = m_controls;
   const WorkRecord* work = nullptr;
   if (m_nWorkSeq == -1) {
     for (int r = 1; r < kConditionRows; ++r) EnableRow(ConditionId(r, 0), 5, false);

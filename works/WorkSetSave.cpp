@@ -8,7 +8,7 @@
 
 bool WorkSetDlg::OnOK() {
   using namespace pellora::ui;
-  DialogControls& c = m_controls;
+  CoreDialogControls& c = m_controls;
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return false;
 

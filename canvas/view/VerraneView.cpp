@@ -246,6 +246,3 @@ CUIComponentList* CVerraneView::GetAssistantList() {
 
 int CVerraneView::GetAssistantZoom() { return Zoom(); }
 
-void InvalidateActiveView() {
-  if (CVerraneView* view = GetActiveVerraneView()) view->Invalidate();
-}

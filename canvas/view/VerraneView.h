@@ -137,5 +137,3 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   ScaledArt m_statusBar;
 };
 
-// Repaints the main window's active canvas, if any.
-void InvalidateActiveView();

@@ -11,10 +11,15 @@
 #include "appbase/LangString.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
+#include "dialogs/gui/ItemSettingsDialogs.h"
+#include "dialogs/gui/SettingDialog.h"
+#include "panes/gui/DynamicValueDialog.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "platform/ui.h"
 #include "shell/core/MainFrameSettings.h"
+#include "shell/core/VerraneApp.h"
 #include "shell/gui/CaptionDockArt.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
@@ -110,6 +115,15 @@ bool PelloraMainFrame::CreateFrame() {
 
   m_canvasFrame = std::make_unique<MainFrameCanvasFrame>(*this);
   SetCanvasFrame(m_canvasFrame.get());
+  RegisterVariableEditors();
+  RegisterItemEditors();
+  m_core->m_dialogs.settings = [this](SettingsChoice* choice) {
+    SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
+    if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;
+    *choice = SettingsChoice{dialog.m_nSkin, dialog.m_nLook, dialog.m_nLanguageIndex};
+    return true;
+  };
+
   if (m_core->OnCreate(this) != 0) return false;
   SetUpAccelerators();
   m_created = true;
