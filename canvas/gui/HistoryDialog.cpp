@@ -63,6 +63,7 @@ HistoryDialog::HistoryDialog(wxWindow* parent)
 }
 
 HistoryDialog::~HistoryDialog() {
+  if (GetHistoryDlg() == &m_history) SetHistoryDlg(nullptr);
   m_history.SetWindow(nullptr);
   m_history.ClearAll();
 }

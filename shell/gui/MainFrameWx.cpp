@@ -9,6 +9,8 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/gui/HistoryDialog.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
@@ -94,6 +96,8 @@ PelloraMainFrame::~PelloraMainFrame() {
   if (m_created) SavePlacement();
   if (g_mainFrame == this) g_mainFrame = nullptr;
   if (GetCanvasFrame() == m_canvasFrame.get()) SetCanvasFrame(nullptr);
+  // The history dialog goes with the frame's children, after the core.
+  m_core->m_pHistoryDlg = nullptr;
   m_aui.UnInit();
 }
 
@@ -181,9 +185,27 @@ RibbonTarget* PelloraMainFrame::CreateRibbon() {
   return m_ribbon;
 }
 
+namespace {
+
+// The frame's undo over the history's groups.
+class HistoryGroups : public pellora::shell::FrameHistory {
+ public:
+  explicit HistoryGroups(HistoryDlg& history) : m_history(history) {}
+  int GetGroup() const override { return m_history.m_nGroupCounter; }
+  void SetGroup(int group) override { m_history.m_nGroupCounter = group; }
+  void UndoGroup(int group) override { m_history.UndoGroup(group); }
+  void DiscardGroup(int group) override { m_history.DiscardGroup(group); }
+
+ private:
+  HistoryDlg& m_history;
+};
+
+}  // namespace
+
 bool PelloraMainFrame::CreateHistoryDialog() {
-  // The history dialog comes with the screen document; the frame keeps its
-  // slot (CMainFrame::m_pHistoryDlg) empty until then.
+  m_historyDialog = new HistoryDialog(this);
+  m_historyGroups = std::make_unique<HistoryGroups>(m_historyDialog->GetHistory());
+  m_core->m_pHistoryDlg = m_historyGroups.get();
   return true;
 }
 

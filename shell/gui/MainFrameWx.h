@@ -17,6 +17,7 @@ class CDocument;
 class CView;
 class CVerraneView;
 class CaptionDockArt;
+class HistoryDialog;
 class CProjectWndWx;
 class MainFrameRibbon;
 class MainFrameStatusBar;
@@ -97,6 +98,9 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   int PaneIndexOf(wxWindow* window) const;
 
   std::unique_ptr<pellora::shell::CMainFrame> m_core;
+  // The history dialog, made hidden with the frame; a child, so it goes with it.
+  HistoryDialog* m_historyDialog = nullptr;
+  std::unique_ptr<pellora::shell::FrameHistory> m_historyGroups;
   // The zoom of the status bar as the canvases drive it.
   std::unique_ptr<CanvasFrame> m_canvasFrame;
   bool m_created = false;

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "appbase/OwnerDrawMenu.h"
+#include "canvas/HistoryDlg.h"
 #include "platform/olvlog.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
@@ -283,6 +284,15 @@ TEST_F(MainFrameGuiTest, HelpShowsItsNotice) {
   EXPECT_TRUE(PumpUntil([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen, std::vector<std::wstring>{L"This Service is being prepared now.|Pellora"});
   pellora::ui::SetUserInterface(&ui);
+}
+
+TEST_F(MainFrameGuiTest, TheHistoryDialogIsMadeHiddenAndGoesWithTheFrame) {
+  ASSERT_NE(GetHistoryDlg(), nullptr);
+  EXPECT_NE(frame->Core().m_pHistoryDlg, nullptr);
+  frame->Destroy();
+  frame = nullptr;
+  Pump(200);
+  EXPECT_EQ(GetHistoryDlg(), nullptr);
 }
 
 TEST_F(MainFrameGuiTest, TheNextStartKeepsThePlacementAndShowsEveryPane) {
