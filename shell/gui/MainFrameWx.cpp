@@ -9,6 +9,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
+#include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/gui/HistoryDialog.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
@@ -18,6 +19,7 @@
 #include "panes/gui/DynamicValueDialog.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
+#include "panes/core/ObjectComboBox.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/ui.h"
 #include "shell/core/MainFrameSettings.h"
@@ -27,6 +29,7 @@
 #include "shell/gui/MainFrameStatusBar.h"
 #include "shell/gui/ScreenPageCanvas.h"
 #include "shell/gui/WxArtwork.h"
+#include "xml/ScreenData.h"
 #include "works/ShowScriptDlg.h"
 
 using namespace pellora::shell;
@@ -200,6 +203,25 @@ class HistoryGroups : public pellora::shell::FrameHistory {
   HistoryDlg& m_history;
 };
 
+// The object combo's view of the active screen.
+class ActiveScreenForCombo : public ObjectComboCanvas {
+ public:
+  CUIComponentList* GetComponentList() override {
+    ActiveCanvas* canvas = GetActiveCanvas();
+    CScreenData* screen = canvas ? canvas->GetScreenData() : nullptr;
+    return screen ? screen->m_pComponentList : nullptr;
+  }
+  void InitProperty() override {
+    if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->InitProperty();
+  }
+  void RefreshProperties() override {
+    if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->RefreshProperties();
+  }
+  void Invalidate() override {
+    if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->Invalidate();
+  }
+};
+
 }  // namespace
 
 bool PelloraMainFrame::CreateHistoryDialog() {
@@ -223,7 +245,11 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
   if (spec.index < 0 || spec.index >= PANE_COUNT) return false;
   wxPanel* panel = nullptr;
   if (spec.index == PANE_PROPERTIES) {
-    panel = new CPropertiesWnd(this, static_cast<int>(spec.controlId));
+    auto* properties = new CPropertiesWnd(this, static_cast<int>(spec.controlId));
+    static ActiveScreenForCombo activeScreen;
+    properties->GetObjectCombo().SetCanvasSource(
+        []() -> ObjectComboCanvas* { return ::GetActiveCanvas() ? &activeScreen : nullptr; });
+    panel = properties;
   } else if (spec.index == PANE_APPS) {
     m_projectPane = new CProjectWndWx(this, static_cast<int>(spec.controlId));
     panel = m_projectPane;

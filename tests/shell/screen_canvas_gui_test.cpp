@@ -18,6 +18,7 @@
 #include "components/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
+#include "panes/core/ObjectComboBox.h"
 #include "server/DBManager.h"
 #include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
@@ -186,6 +187,10 @@ TEST_F(ScreenCanvasGuiTest, AStoredScreenIsDrawnInItsPageAndEachScreenAtItsOwnZo
   auto* view = static_cast<CVerraneView*>(doc->GetView());
   ASSERT_EQ(view->m_nDeviceWidth, 480);
   ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  // The properties pane's combo lists the loaded screen's IDs.
+  auto* combo = static_cast<CObjectComboBox*>(ui.GetObjectChooser());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->GetCount(), 2);
   CUIComponent* button = doc->m_pComponentList->GetAt(0);
   ASSERT_EQ(button->type, UI_BUTTON);
   button->selected = 1;
