@@ -17,6 +17,7 @@
 #include "shell/gui/WxUserInterface.h"
 #include "tests/langpack/pack_folder_support.h"
 #include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ void HandleEventsFor(int milliseconds) {
 
 class KoreanFrameGuiTest : public TempSettingsTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_langpack_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-  }
+  static void SetUpTestSuite() { StartWxTestApp("test_langpack_gui"); }
   static void TearDownTestSuite() { wxEntryCleanup(); }
 
   void SetUp() override {

@@ -16,6 +16,7 @@
 #include "server/DBManagerProgress.h"
 #include "server/gui/JobDialog.h"
 #include "tests/server/record_peer_support.h"
+#include "tests/support/WxTestApp.h"
 
 namespace {
 
@@ -90,14 +91,7 @@ wxDialog* OpenJobDialog() {
 
 class JobDialogGuiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_server_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-  }
+  static void SetUpTestSuite() { StartWxTestApp("test_server_gui"); }
   static void TearDownTestSuite() { wxEntryCleanup(); }
 };
 

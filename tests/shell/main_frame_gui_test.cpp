@@ -27,6 +27,7 @@
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
 
 using namespace pellora::shell;
 
@@ -54,14 +55,7 @@ bool PumpUntil(Done done, int milliseconds = 3000) {
 
 class MainFrameGuiTest : public TempSettingsTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_shell_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-  }
+  static void SetUpTestSuite() { StartWxTestApp("test_shell_gui"); }
   static void TearDownTestSuite() { wxEntryCleanup(); }
 
   void SetUp() override {

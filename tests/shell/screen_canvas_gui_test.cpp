@@ -26,6 +26,7 @@
 #include "tests/shell/app_support.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempSettings.h"
+#include "tests/support/WxTestApp.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 
@@ -76,14 +77,7 @@ struct ScreenPixels {
 
 class ScreenCanvasGuiTest : public TempSettingsTest {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_shell_gui";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    ASSERT_TRUE(wxTheApp->CallOnInit());
-  }
+  static void SetUpTestSuite() { StartWxTestApp("test_shell_gui"); }
   static void TearDownTestSuite() { wxEntryCleanup(); }
 
   void SetUp() override {
