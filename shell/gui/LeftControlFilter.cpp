@@ -5,8 +5,9 @@
 
 namespace {
 
-// The X keysym of the left Ctrl key.
+// The X keysyms of the left Ctrl and Shift keys.
 constexpr unsigned kControlL = 0xFFE3;
+constexpr unsigned kShiftL = 0xFFE1;
 
 class LeftControlFilter : public wxEventFilter {
  public:
@@ -15,13 +16,15 @@ class LeftControlFilter : public wxEventFilter {
     if (type == wxEVT_KEY_DOWN || type == wxEVT_KEY_UP) {
       const auto& key = static_cast<wxKeyEvent&>(event);
       if (key.GetRawKeyCode() == kControlL) m_down = type == wxEVT_KEY_DOWN;
+      if (key.GetRawKeyCode() == kShiftL) m_shiftDown = type == wxEVT_KEY_DOWN;
     } else if (type == wxEVT_KILL_FOCUS || type == wxEVT_ACTIVATE_APP) {
       // A release while another program had the keyboard is never seen.
-      if (type == wxEVT_KILL_FOCUS || !static_cast<wxActivateEvent&>(event).GetActive()) m_down = false;
+      if (type == wxEVT_KILL_FOCUS || !static_cast<wxActivateEvent&>(event).GetActive()) m_down = m_shiftDown = false;
     }
     return Event_Skip;
   }
   bool m_down = false;
+  bool m_shiftDown = false;
 };
 
 LeftControlFilter* g_filter = nullptr;
@@ -42,3 +45,5 @@ void RemoveLeftControlFilter() {
 }
 
 bool IsLeftControlKeyDown() { return g_filter && g_filter->m_down; }
+
+bool IsLeftShiftKeyDown() { return g_filter && g_filter->m_shiftDown; }

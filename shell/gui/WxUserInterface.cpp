@@ -123,7 +123,7 @@ bool WxUserInterface::OpenDocumentWindow(CDocument& document, CView* view) {
   return frame && frame->AddScreenPage(document, view) != nullptr;
 }
 
-bool WxUserInterface::IsLeftShiftDown() { return wxGetKeyState(WXK_SHIFT); }
+bool WxUserInterface::IsLeftShiftDown() { return IsLeftShiftKeyDown(); }
 
 void WxUserInterface::ActivateDocumentWindow(CDocument& document) {
   if (PelloraMainFrame* frame = PelloraMainFrame::Instance()) frame->ActivateScreenPage(document);

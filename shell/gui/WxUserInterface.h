@@ -7,7 +7,7 @@ class WxUserInterface : public pellora::ui::UserInterface {
  public:
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void FlushMouseMessages() override;
-  // GTK tells no left from right Shift: either counts.
+  // Followed by the application's filter of raw key events, as Ctrl.
   bool IsLeftShiftDown() override;
   // Followed by the application's filter of raw key events.
   bool IsLeftControlDown() override;
