@@ -27,6 +27,8 @@ constexpr Color kScreenFrame{0xFF969696};
 CVerraneView::CVerraneView() : m_assistant(this) { LoadGridSettings(); }
 
 CVerraneView::~CVerraneView() {
+  // The grid sends to its owner: never to a canvas that is gone.
+  if (pellora::ui::PropertyGrid* grid = GetPropertyGrid()) grid->ReleaseOwner(this);
   m_pGraphics.reset();
   m_pBufferGraphics.reset();
   m_pBitmap.reset();
@@ -218,9 +220,6 @@ void CVerraneView::RefreshProperties() {
   CVerraneDoc* doc = GetDocument();
   if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
 }
-
-// The property rows come with the property grid; until then there are none.
-void CVerraneView::InitProperty() {}
 
 void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, pellora::ui::Menu&, pellora::ui::Menu&, CUIComponent*) {}
 
