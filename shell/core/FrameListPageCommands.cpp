@@ -170,6 +170,9 @@ void CMainFrame::OnClickPagePopup(UINT id) {
     if (!action.bUseAction) work->trueCount = std::min(work->trueCount + 1, WorkRecord::kMaxActions);
     action.bUseAction = 1;
     action.uiActionType = WORK_ACTION_PAGEMOVE;
+    // The stored section carries a parameter only when this is set, as the
+    // work editor sets it for a page move: else the target is lost on reload.
+    action.useParameter = 1;
     action.params[0].value = page;
     const WorkRecord copy = *work;
     StoreChangedWork(*db, keys, copy);
@@ -186,6 +189,7 @@ void CMainFrame::OnClickPagePopup(UINT id) {
   work.trueCount = 1;
   work.trueActions[0].bUseAction = 1;
   work.trueActions[0].uiActionType = WORK_ACTION_PAGEMOVE;
+  work.trueActions[0].useParameter = 1;
   work.trueActions[0].params[0].type = 0;
   work.trueActions[0].params[0].value = page;
 
