@@ -43,6 +43,29 @@ CUIComponent* OnlySelected(CUIComponentList& list) {
   return nullptr;
 }
 
+// The button the "Set Action" commands work on: the one selected
+// top-level component of the active screen, with the screen's works in the
+// table. Null (logged under the caller's name when the screen has no
+// component list) otherwise.
+struct ClickSource {
+  CUIComponent* button = nullptr;
+  ScreenKeys keys{};
+};
+bool FindClickSource(CDBManager& db, const char* caller, int line, ClickSource* source) {
+  CVerraneView* view = GetActiveVerraneView();
+  CVerraneDoc* doc = view ? view->GetDocument() : nullptr;
+  if (!doc) return false;
+  if (!doc->m_pComponentList) {
+    PLOG_PLAIN(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n", caller, line);
+    return false;
+  }
+  source->button = OnlySelected(*doc->m_pComponentList);
+  if (!source->button) return false;
+  source->keys = KeysOf(*doc);
+  db.LoadWorks(source->keys.projectSeq, source->keys.versionSeq, source->keys.uiSeq, source->keys.resolution);
+  return true;
+}
+
 void SelectInCombo(const std::wstring& id) {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
   pellora::ui::ObjectChooser* chooser = ui ? ui->GetObjectChooser() : nullptr;
@@ -150,17 +173,10 @@ void CMainFrame::OnClickPagePopup(UINT id) {
   if (index < 0 || index >= static_cast<int>(db->m_uis.size())) return;
   const int target = db->m_uis[static_cast<size_t>(index)].uiNumber;
 
-  CVerraneView* view = GetActiveVerraneView();
-  CVerraneDoc* doc = view ? view->GetDocument() : nullptr;
-  if (!doc) return;
-  if (!doc->m_pComponentList) {
-    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
-    return;
-  }
-  CUIComponent* button = OnlySelected(*doc->m_pComponentList);
-  if (!button) return;
-  const ScreenKeys keys = KeysOf(*doc);
-  db->LoadWorks(keys.projectSeq, keys.versionSeq, keys.uiSeq, keys.resolution);
+  ClickSource source;
+  if (!FindClickSource(*db, LOG_FUNCTION_NAME, __LINE__, &source)) return;
+  CUIComponent* button = source.button;
+  const ScreenKeys keys = source.keys;
   const std::wstring page = std::to_wstring(target);
 
   // The button's click work, when it has one: it moves to the new page.
@@ -207,18 +223,10 @@ void CMainFrame::OnClickPagePopup(UINT id) {
 
 void CMainFrame::OnNoneUseAction() {
   CDBManager* db = g_pDBManager;
-  CVerraneView* view = GetActiveVerraneView();
-  CVerraneDoc* doc = view ? view->GetDocument() : nullptr;
-  if (!db || !doc) return;
-  if (!doc->m_pComponentList) {
-    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
-    return;
-  }
-  CUIComponent* button = OnlySelected(*doc->m_pComponentList);
-  if (!button) return;
-  const ScreenKeys keys = KeysOf(*doc);
-  db->LoadWorks(keys.projectSeq, keys.versionSeq, keys.uiSeq, keys.resolution);
-  WorkRecord* work = db->FindWorkByComponentEvent(button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq);
+  ClickSource source;
+  if (!db || !FindClickSource(*db, LOG_FUNCTION_NAME, __LINE__, &source)) return;
+  const ScreenKeys keys = source.keys;
+  WorkRecord* work = db->FindWorkByComponentEvent(source.button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq);
   if (!work || !work->trueActions[0].bUseAction) return;
   work->trueActions[0].bUseAction = 0;
   if (work->trueCount > 0) --work->trueCount;
