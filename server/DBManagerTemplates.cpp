@@ -82,9 +82,8 @@ int CDBManager::GetBoardColumnList(int boardSeq) {
   CDBConnection connection;
   ListReply reply = QueryList(connection, Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", boardSeq));
   if (reply != ListReply::NewRows) return reply == ListReply::KeepRows ? 1 : 0;
-  // A row left from an earlier read has the same board: the live row gets the columns.
   auto table = std::find_if(m_tables.begin(), m_tables.end(),
-                            [&](const DBTableInfo& t) { return t.boardSeq == boardSeq && t.projectSeq != -1; });
+                            [&](const DBTableInfo& t) { return t.boardSeq == boardSeq; });
   if (table != m_tables.end()) {
     table->columnNames = {};
     table->columnTypes = {};

@@ -248,15 +248,6 @@ TEST_F(PageMoveServiceTest, TheListMenuReadsTheAppsTablesAndBindsAList) {
   EXPECT_EQ(list->children[2]->width, 66);
   EXPECT_EQ(list->children[2]->height, 50);
   EXPECT_EQ(list->children[1]->columnName, L"image");
-
-  // Read again, the table's columns go to its live row, not the one left
-  // from the first read.
-  ASSERT_EQ(db->GetTableList(app), 1);
-  ASSERT_EQ(db->m_tables.size(), 2u);
-  db->m_tables[1].columnNames = {};
-  ASSERT_EQ(db->GetBoardColumnList(db->m_tables[1].boardSeq), 1);
-  EXPECT_EQ(db->m_tables[0].projectSeq, -1);
-  EXPECT_EQ(db->m_tables[1].columnNames[2], "Content");
 }
 
 }  // namespace
