@@ -221,7 +221,8 @@ void CVerraneView::RefreshProperties() {
   if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
 }
 
-void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, pellora::ui::Menu&, pellora::ui::Menu&, CUIComponent*) {}
+void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, const std::shared_ptr<pellora::ui::Menu>&,
+                                     const std::shared_ptr<pellora::ui::Menu>&, CUIComponent*) {}
 
 CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }
 int CVerraneView::GetVersionSeq() const { return GetDocument() ? GetDocument()->m_nVersionSeq : 0; }

@@ -16,6 +16,7 @@
 #include "canvas/view/VerraneView.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
 #include "dialogs/gui/SettingDialog.h"
+#include "panes/gui/ComponentWndWx.h"
 #include "panes/gui/DynamicValueDialog.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
@@ -266,6 +267,11 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
       if (m_core->GetStatusBar().HasSlider()) m_core->GetStatusBar().SetSliderPos(100);
       m_core->GetStatusBar().SetZoomText(L"100%");
     };
+  } else if (spec.index == PANE_PALETTE) {
+    // The component palette (issue 21a).
+    auto* palette = new CComponentWndWx(this, static_cast<int>(spec.controlId));
+    palette->Core().postTogglePane = [this](int pane) { PostTogglePane(pane); };
+    panel = palette;
   } else {
     panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
     panel->SetBackgroundColour(*wxWHITE);
