@@ -38,3 +38,13 @@ bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIC
                           int changeCode, int group, bool changed,
                           const std::function<void(ComponentState& state, bool after)>& fill,
                           const std::function<void()>& apply);
+
+// The state field of the change code, as the component holds it now, into
+// state (the rest of state is left alone); false when the component's kind
+// has no such field.
+bool ReadComponentState(CUIComponent& component, int changeCode, ComponentState& state);
+// The state field of the change code written into the component the way
+// its kind takes it (an undo writes the before block, a change the after
+// block); app is the screen's app, whose pictures an image seq loads.
+// False when the kind has no such field.
+bool WriteComponentState(CUIComponent& component, int changeCode, const ComponentState& state, int app);

@@ -21,6 +21,8 @@ class CVerraneDoc : public CScreenData, public CDocument {
     ID_UICOMPONENT_DELETE = 25010,
     ID_COMPONENT_WORKS = 25011,
     ID_ITEM_SETTINGS = 32903,
+    ID_IMAGE_SETTINGS = 32810,
+    ID_ORIGINAL_IMAGE_SIZE = 32811,
   };
 
   CVerraneDoc();
@@ -80,6 +82,11 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void OnComponentWorks();
   void OnItemSettings();
   BOOL OnUpdateItemSettings() const;
+  // The image picker for the selected component's two image slots.
+  void OnImageSettings();
+  // The selected component takes the size of its loaded picture.
+  void OnOriginalImageSize();
+  BOOL OnUpdateOriginalImageSize() const;
 
   // m_nProjectSeq is the screen data's: the reader and the drawing read it there.
   int m_nProjectIndex = 0;

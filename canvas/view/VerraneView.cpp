@@ -27,6 +27,7 @@ constexpr Color kScreenFrame{0xFF969696};
 CVerraneView::CVerraneView() : m_assistant(this) { LoadGridSettings(); }
 
 CVerraneView::~CVerraneView() {
+  ReleasePropertyGrid();
   m_pGraphics.reset();
   m_pBufferGraphics.reset();
   m_pBitmap.reset();
@@ -206,6 +207,7 @@ void CVerraneView::OnSize(int, int) {
 
 void CVerraneView::OnMessage(UINT message) {
   if (message == WM_REFRESH_PROPERTY) OnRefreshProperty();
+  if (message == WM_ADD_IMAGE_RESOURCE) OnAddImageResource();
 }
 
 int CVerraneView::OnRefreshProperty() {

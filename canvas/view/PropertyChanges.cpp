@@ -1,0 +1,386 @@
+// The canvas as owner of the property grid: an edited row is turned into
+// the selected component's value, recorded in the history before it is
+// applied, and the rows are rebuilt afterwards. Only the row the grid names
+// as changed is applied; rows that depend on others are enabled on every
+// notification.
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "appbase/DisplayTexts.h"
+#include "appbase/LangString.h"
+#include "appbase/ShellUtilities.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/HistoryRecorder.h"
+#include "canvas/view/VerraneView.h"
+#include "components/ComponentClasses.h"
+#include "components/UIComponentList.h"
+#include "components/text/CompareNoCase.h"
+#include "components/text/TextFunctions.h"
+#include "document/VerraneDoc.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "server/DBManager.h"
+
+using pellora::ui::PropertyGrid;
+
+namespace {
+
+using State = ComponentState;
+
+int Number(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
+bool Reads(const std::wstring& text, int stringId) { return text == LoadLangString(stringId); }
+BYTE ReadsSettings(const std::wstring& text) { return ParseSettingsTextExact(text) ? 1 : 0; }
+
+bool Among(int kind, const std::vector<int>& kinds) {
+  return kinds.empty() || std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+void EnableRow(PropertyGrid& grid, int stringId, bool enable) {
+  if (pellora::ui::PropertyRow* row = grid.FindPropertyByName(LoadLangString(stringId)))
+    row->Enable(enable ? TRUE : FALSE);
+}
+
+// Row names of the Popup's buttons: "Button" and the digit.
+std::wstring PopupButtonRow(int index) { return LoadLangString(7428) + std::to_wstring(index + 1); }
+
+const std::vector<int> kTextKinds = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 20, 33, 41, 42, 43, 44, 45};
+const std::vector<int> kBackgroundKinds = {10, 14, 15, 16, 20, 27, 40};
+const std::vector<int> kFontSizeKinds = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 14, 16, 20, 32, 33, 41, 42, 43, 44, 45};
+const std::vector<int> kFontColorKinds = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 20, 32, 33, 41, 42, 43, 44, 45};
+const std::vector<int> kLabelKinds = {10, 14, 15, 16};
+const std::vector<int> kAlignKinds = {10, 14, 15, 16, 20};
+const std::vector<int> kAllButVisible = [] {
+  std::vector<int> kinds;
+  for (int kind = 0; kind < UI_TYPE_COUNT; ++kind)
+    if (kind != UI_AUDIO && kind != UI_POPUP) kinds.push_back(kind);
+  return kinds;
+}();
+
+// What a row's text makes of the component's value: the new value is
+// written into the state that holds the old one.
+struct RowApplier {
+  int row;  // string id of the row's name
+  int code;
+  std::vector<int> kinds;  // empty: every kind
+  void (*parse)(const PropertyGrid& grid, const std::wstring& row, CUIComponent& component, State& s);
+  // What else changes with a new value (rows enabled by it).
+  void (*after)(PropertyGrid& grid, CUIComponent& component, const State& s) = nullptr;
+};
+
+std::wstring Text(const PropertyGrid& grid, const std::wstring& row) { return grid.GetPropertyValueText(row); }
+
+BYTE FlagOfSettings(const PropertyGrid& grid, const std::wstring& row) { return ReadsSettings(Text(grid, row)); }
+
+const RowApplier kRowAppliers[] = {
+    {7204, HISTORY_TEXT, kTextKinds, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Text = Text(g, r); }},
+    {7205, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.x = Number(Text(g, r)); }},
+    {7206, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.y = Number(Text(g, r)); }},
+    {7207, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Width = Number(Text(g, r)); }},
+    {7208, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Height = Number(Text(g, r)); }},
+    {7165, HISTORY_VISIBLE, kAllButVisible,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Visible = ParseVisibilityText(Text(g, r)) ? 1 : 0; }},
+    {7451, HISTORY_DISABLE, {},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Enable = FlagOfSettings(g, r) ? 0 : 1; }},
+    {7163, HISTORY_BACKGROUND_MODE, kBackgroundKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
+       s.BackgroundMode = ParseTransparencyText(Text(g, r)) == 1 ? 1 : 0;
+     },
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7071, s.BackgroundMode != 1); }},
+    {7071, HISTORY_BACKGROUND_COLOR, kBackgroundKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.BackgroundColor = ColorToHex(g.GetPropertyColor(r)); }},
+    {7136, HISTORY_FONT_SIZE, kFontSizeKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.FontSize = Number(Text(g, r)); }},
+    // A colour row's text is the decimal COLORREF.
+    {7138, HISTORY_FONT_COLOR, kFontColorKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
+       s.FontColor = ColorToHex(static_cast<COLORREF>(Number(Text(g, r))));
+     }},
+    {7139, HISTORY_HORIZONTAL_ALIGN, kAlignKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.HorizontalTextAlign = ParseHorizontalAlign(Text(g, r)); }},
+    {7170, HISTORY_VERTICAL_ALIGN, kAlignKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.VerticalTextAlign = ParseVerticalAlign(Text(g, r)); }},
+    {7445, HISTORY_SHADOW, kLabelKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadow = FlagOfSettings(g, r); }},
+    {7446, HISTORY_SHADOW_WIDTH, kLabelKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadowWidth = Number(Text(g, r)); }},
+    {7447, HISTORY_SHADOW_COLOR, kLabelKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadowColor = ColorToHex(g.GetPropertyColor(r)); }},
+    {7183, HISTORY_MULTILINE, kAlignKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.MultiLine = FlagOfSettings(g, r); },
+     [](PropertyGrid& g, CUIComponent& c, const State& s) {
+       if (s.MultiLine == 1 && c.type != UI_TEXTBOX) {
+         EnableRow(g, 7468, false);
+         EnableRow(g, 7470, false);
+       }
+     }},
+    {7468, HISTORY_ELLIPSIZE, kLabelKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.ellipsize = FlagOfSettings(g, r); },
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7470, s.ellipsize != 1); }},
+    {7470, HISTORY_MARQUEE, kLabelKinds,
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.marquee = FlagOfSettings(g, r); },
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7468, s.marquee != 1); }},
+    {7496, HISTORY_TWINKLE_INTERVAL, {14},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.interval = Number(Text(g, r)); }},
+    {7525, HISTORY_BADGE, {9, 16}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.badge = Text(g, r); }},
+    {7434, HISTORY_PASSWORD, {20},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.password = FlagOfSettings(g, r); }},
+    {7438, HISTORY_INPUT_MODE, {20},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
+       const std::wstring text = Text(g, r);
+       s.InputMode = Reads(text, 7436) ? 1 : Reads(text, 7437) ? 2 : 0;
+     }},
+    {7441, HISTORY_AUTOTEXT, {20},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoText = FlagOfSettings(g, r); }},
+    {7453, HISTORY_HINT, {20}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.hint = Text(g, r); }},
+    {7488, HISTORY_URL, {17, 19, 28}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
+    {7397, HISTORY_URL, {26}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
+    {7499, HISTORY_ROUND_RADIUS, {19},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.roundRadius = Number(Text(g, r)); }},
+    {7387, HISTORY_AUTOPLAY, {28, 30},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoStart = Reads(Text(g, r), 7265) ? 1 : 0; }},
+    {7406, HISTORY_INITIAL_STATE, {1, 33},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent& c, State& s) {
+       s.check = Reads(Text(g, r), c.type == UI_CHECKBOX ? 7407 : 7472) ? 1 : 0;
+     }},
+    {7429, HISTORY_POPUP_TYPE, {35},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
+       s.popupType = static_cast<BYTE>(ParsePopupKind(Text(g, r)));
+     }},
+    {7424, HISTORY_TITLE, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.title = Text(g, r); }},
+    {7425, HISTORY_CONTENT, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.message = Text(g, r); }},
+    {7555, HISTORY_VIEW_COUNT, {27},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.viewCount = std::max(1, Number(Text(g, r))); }},
+    {7552, HISTORY_SEARCH_COUNT, {27},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.count = std::max(1, Number(Text(g, r))); }},
+    {7533, HISTORY_PHONE_NUMBER, {41, 42},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.phoneNum = Text(g, r); }},
+    {7541, HISTORY_MAIL_ADDRESS, {43},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.address = Text(g, r); }},
+};
+
+// An image or media row: its name, the kinds that show it, and the slot.
+struct ImageRow {
+  int row;
+  std::vector<int> kinds;
+  void (CVerraneView::*apply)(CUIComponent*, const std::wstring&);
+  bool media = false;
+};
+
+const std::vector<int> kPushButtonKinds = {0, 2, 3, 4, 5, 6, 7, 8, 9, 33, 41, 42, 43};
+const std::vector<int> kDisableImageKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 33, 41, 42, 43, 44, 45};
+
+const ImageRow kImageRows[] = {
+    {7131, kPushButtonKinds, &CVerraneView::ChangeDefaultButtonImage},
+    {7133, kPushButtonKinds, &CVerraneView::ChangeSelectButtonImage},
+    {7464, kDisableImageKinds, &CVerraneView::ChangeDisableImage},
+    {7462, {1, 44, 45}, &CVerraneView::ChangeOffImage},
+    {7460, {1, 44, 45}, &CVerraneView::ChangeOnImage},
+    {7475, {2}, &CVerraneView::ChangeForegroundImage},
+    {7390, {10, 14, 15, 16, 17, 19, 27, 31}, &CVerraneView::ChangeImage},
+    {7492, {40}, &CVerraneView::ChangeBackgroundImage},
+    {7486, {40}, &CVerraneView::ChangeForegroundImage},
+    {7388, {28}, &CVerraneView::ChangeMedia, true},
+    {7193, {30}, &CVerraneView::ChangeMedia, true},
+};
+
+bool SameNoCase(const std::wstring& a, const std::wstring& b) { return EqualsNoCase(a, b); }
+
+HistoryScreen ScreenOf(const CVerraneDoc& doc) {
+  return HistoryScreen{doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, doc.m_strVersionName,
+                       doc.m_strScreenName};
+}
+
+// The board seq of the table of that name among the live tables of the
+// app; -1 when it has none (so "No Settings" gives -1 as well).
+int BoardSeqOfApp(int projectSeq, const std::wstring& name) {
+  if (!g_pDBManager) return -1;
+  for (const DBTableInfo& table : g_pDBManager->m_tables)
+    if (table.projectSeq == projectSeq && AnsiToWide(table.name) == name) return table.boardSeq;
+  return -1;
+}
+
+}  // namespace
+
+std::intptr_t CVerraneView::SendMessage(UINT message, std::uintptr_t, std::intptr_t) {
+  if (message == pellora::ui::WM_PROPERTY_DATA_CHANGED) return PropertyDataChanged();
+  if (message == pellora::ui::WM_PROPERTY_SELECTION_CHANGED) return PropertySelectionChanged();
+  return 0;
+}
+
+void CVerraneView::ReleasePropertyGrid() {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  if (PropertyGrid* grid = ui ? ui->GetPropertyGrid() : nullptr) grid->ReleaseOwner(this);
+}
+
+void CVerraneView::PostToWindow(UINT message) {
+  if (m_pWindow) m_pWindow->PostMessage(message);
+}
+
+void CVerraneView::OnAddImageResource() {
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->AddImageResource();
+}
+
+int CVerraneView::PropertySelectionChanged() {
+  PLOG(2, "[%s:%d] 속성 선택이 변경됨.\n");
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  CVerraneDoc* doc = GetDocument();
+  if (ui && ui->GetPropertyGrid() && (!doc || !doc->m_pComponentList))
+    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
+  return 0;
+}
+
+int CVerraneView::PropertyDataChanged() {
+  PLOG(2, "[%s:%d] 속성 정보 변경됨.\n");
+  m_bRefreshProperty = 0;
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  PropertyGrid* grid = ui ? ui->GetPropertyGrid() : nullptr;
+  if (!grid) return 0;
+  CVerraneDoc* doc = GetDocument();
+  if (!doc || !doc->m_pComponentList) {
+    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
+    return 1;
+  }
+  CUIComponent* comp = doc->m_pComponentList->GetFirstSelected();
+  if (!comp) {
+    PropertyDataChangedDefault(*grid);
+  } else {
+    PLOG(2, "[%s:%d] 컴포넌트 속성 변경됨.\n");
+    const std::wstring changed = grid->GetChangedPropertyName();
+    const int kind = comp->type;
+    // Rows that follow other rows, whatever was edited.
+    if (Among(kind, kLabelKinds)) {
+      const bool shadow = ParseSettingsTextExact(grid->GetPropertyValueText(LoadLangString(7445)));
+      EnableRow(*grid, 7446, shadow);
+      EnableRow(*grid, 7447, shadow);
+    }
+    if (!changed.empty()) {
+      if (changed == LoadLangString(7203)) ChangeId(comp, *grid);
+      const bool multiLine = Among(kind, kLabelKinds) && Reads(grid->GetPropertyValueText(LoadLangString(7183)), 7031);
+      for (const RowApplier& applier : kRowAppliers) {
+        if (!Among(kind, applier.kinds)) continue;
+        const std::wstring row = LoadLangString(applier.row);
+        if (row != changed) continue;
+        // While MultiLine is on, Ellipsize and Marquee stay as they are.
+        if (multiLine && (applier.code == HISTORY_ELLIPSIZE || applier.code == HISTORY_MARQUEE)) continue;
+        State before;
+        if (!ReadComponentState(*comp, applier.code, before)) continue;
+        State after = before;
+        applier.parse(*grid, row, *comp, after);
+        if (after == before) continue;
+        const int app = doc->m_nProjectSeq;
+        RecordModifiedChange(
+            GetHistoryDlg(), ScreenOf(*doc), *comp, applier.code, -1, true,
+            [&](ComponentState& s, bool isAfter) {
+              const std::wstring id = s.ID;
+              s = isAfter ? after : before;
+              s.ID = id;
+            },
+            [&] { WriteComponentState(*comp, applier.code, after, app); });
+        if (applier.after) applier.after(*grid, *comp, after);
+        doc->SetModifiedFlag(TRUE);
+        m_bRefreshProperty = 1;
+      }
+      if (kind == UI_LIST && changed == LoadLangString(7550)) {
+        CUIList* list = dynamic_cast<CUIList*>(comp);
+        State before;
+        ReadComponentState(*comp, HISTORY_DATA_TABLE, before);
+        State after = before;
+        after.boardSeq = BoardSeqOfApp(doc->m_nProjectSeq, grid->GetPropertyValueText(changed));
+        if (list && after.boardSeq != before.boardSeq) {
+          RecordModifiedChange(
+              GetHistoryDlg(), ScreenOf(*doc), *comp, HISTORY_DATA_TABLE, -1, true,
+              [&](ComponentState& s, bool isAfter) { s.boardSeq = isAfter ? after.boardSeq : before.boardSeq; },
+              [&] {
+                list->boardSeq = after.boardSeq;
+                list->boardBound = after.boardSeq != -1 ? 1 : 0;
+              });
+          doc->SetModifiedFlag(TRUE);
+          m_bRefreshProperty = 1;
+        }
+      }
+      for (const ImageRow& image : kImageRows) {
+        if (!Among(kind, image.kinds) || changed != LoadLangString(image.row)) continue;
+        const std::wstring text = grid->GetPropertyValueText(changed);
+        if (image.media) {
+          (this->*image.apply)(comp, text == LoadLangString(7088) ? std::wstring() : text);
+        } else if (kind == UI_SELECTBOX ? SameNoCase(text, L"NONE") : SameNoCase(text, LoadLangString(7088))) {
+          (this->*image.apply)(comp, std::wstring());
+        } else if (SameNoCase(text, LoadLangString(7135))) {
+          PostToWindow(WM_ADD_IMAGE_RESOURCE);
+        } else {
+          (this->*image.apply)(comp, text);
+        }
+      }
+    }
+    if (kind == UI_POPUP) {
+      if (CUIPopup* popup = dynamic_cast<CUIPopup*>(comp)) {
+        const int shown = Number(popup->GetPopupType());
+        for (int index = 0; index < 3; ++index) {
+          const std::wstring row = PopupButtonRow(index);
+          pellora::ui::PropertyRow* found = grid->FindPropertyByName(row);
+          if (found) found->Enable(index <= shown ? TRUE : FALSE);
+          if (index > shown || row != changed) continue;
+          const std::wstring before = popup->GetButtonText(index);
+          const std::wstring text = grid->GetPropertyValueText(row);
+          const int code = HISTORY_BUTTON1 + index;
+          if (text == before) continue;
+          State oldState, newState;
+          ReadComponentState(*comp, code, oldState);
+          newState = oldState;
+          (index == 0 ? newState.buttonText1 : index == 1 ? newState.buttonText2 : newState.buttonText3) = text;
+          RecordModifiedChange(
+              GetHistoryDlg(), ScreenOf(*doc), *comp, code, -1, true,
+              [&](ComponentState& s, bool isAfter) {
+                const std::wstring id = s.ID;
+                s = isAfter ? newState : oldState;
+                s.ID = id;
+              },
+              [&] { popup->SetButtonText(index, text); });
+          doc->SetModifiedFlag(TRUE);
+          m_bRefreshProperty = 1;
+        }
+      }
+    }
+    if (kind == UI_LIST)
+      if (CUIList* list = dynamic_cast<CUIList*>(comp)) list->cellHeight = list->height;
+    if (!changed.empty()) ChangeListColumn(comp, *grid);
+  }
+  if (m_bRefreshProperty == 1) {
+    Invalidate();
+    PostToWindow(WM_REFRESH_PROPERTY);
+  }
+  return 1;
+}
+
+void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
+  CVerraneDoc* doc = GetDocument();
+  if (!comp || !doc || !doc->m_pComponentList) return;
+  const std::wstring old = comp->ID;
+  const std::wstring id = GetValidID(grid.GetPropertyValueText(LoadLangString(7203)));
+  if (id == old) return;
+  m_bRefreshProperty = 1;
+  if (id.empty()) return;
+  if (!doc->m_pComponentList->IsIdUnique(id)) {
+    if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
+      ui->MessageBox(LoadLangString(8034), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);
+    return;
+  }
+  RecordModifiedChange(
+      GetHistoryDlg(), ScreenOf(*doc), *comp, HISTORY_ID, -1, true,
+      [&](ComponentState& s, bool isAfter) { s.ID = isAfter ? id : old; }, [&] { comp->SetID(id); });
+  doc->SetModifiedFlag(TRUE);
+}
+
+void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {
+  if (!comp || !comp->parent || comp->parent->type != UI_LIST) return;
+  if (comp->type != UI_BUTTON && comp->type != UI_LABEL && comp->type != UI_IMAGE) return;
+  const std::wstring row = LoadLangString(7556);
+  if (grid.GetChangedPropertyName() != row) return;
+  const std::wstring text = grid.GetPropertyValueText(row);
+  const std::wstring none = LoadLangString(7033);
+  comp->SetColumnName(text != none ? text : none);
+  comp->boardBound = text != none ? 1 : 0;
+  m_bRefreshProperty = 1;
+}
