@@ -13,6 +13,7 @@
 #include "appbase/ShellUtilities.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/HistoryRecorder.h"
+#include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
 #include "components/UIComponentList.h"
@@ -30,7 +31,7 @@ namespace {
 using State = ComponentState;
 
 int Number(const std::wstring& text) { return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10)); }
-bool Reads(const std::wstring& text, int stringId) { return text == LoadLangString(stringId); }
+bool Reads(const std::wstring& text, int stringId) { return text == PropertyRowName(stringId); }
 BYTE ReadsSettings(const std::wstring& text) { return ParseSettingsTextExact(text) ? 1 : 0; }
 
 bool Among(int kind, const std::vector<int>& kinds) {
@@ -38,12 +39,10 @@ bool Among(int kind, const std::vector<int>& kinds) {
 }
 
 void EnableRow(PropertyGrid& grid, int stringId, bool enable) {
-  if (pellora::ui::PropertyRow* row = grid.FindPropertyByName(LoadLangString(stringId)))
+  if (pellora::ui::PropertyRow* row = grid.FindPropertyByName(PropertyRowName(stringId)))
     row->Enable(enable ? TRUE : FALSE);
 }
 
-// Row names of the Popup's buttons: "Button" and the digit.
-std::wstring PopupButtonRow(int index) { return LoadLangString(7428) + std::to_wstring(index + 1); }
 
 const std::vector<int> kTextKinds = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 20, 33, 41, 42, 43, 44, 45};
 const std::vector<int> kBackgroundKinds = {10, 14, 15, 16, 20, 27, 40};
@@ -74,89 +73,89 @@ std::wstring Text(const PropertyGrid& grid, const std::wstring& row) { return gr
 BYTE FlagOfSettings(const PropertyGrid& grid, const std::wstring& row) { return ReadsSettings(Text(grid, row)); }
 
 const RowApplier kRowAppliers[] = {
-    {7204, HISTORY_TEXT, kTextKinds, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Text = Text(g, r); }},
-    {7205, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.x = Number(Text(g, r)); }},
-    {7206, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.y = Number(Text(g, r)); }},
-    {7207, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Width = Number(Text(g, r)); }},
-    {7208, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Height = Number(Text(g, r)); }},
-    {7165, HISTORY_VISIBLE, kAllButVisible,
+    {property_rows::kSubjectText, HISTORY_TEXT, kTextKinds, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Text = Text(g, r); }},
+    {property_rows::kX, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.x = Number(Text(g, r)); }},
+    {property_rows::kY, HISTORY_POSITION, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.y = Number(Text(g, r)); }},
+    {property_rows::kWidth, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Width = Number(Text(g, r)); }},
+    {property_rows::kHeight, HISTORY_SIZE, {}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Height = Number(Text(g, r)); }},
+    {property_rows::kVisibleMode, HISTORY_VISIBLE, kAllButVisible,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Visible = ParseVisibilityText(Text(g, r)) ? 1 : 0; }},
-    {7451, HISTORY_DISABLE, {},
+    {property_rows::kDisabled, HISTORY_DISABLE, {},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.Enable = FlagOfSettings(g, r) ? 0 : 1; }},
-    {7163, HISTORY_BACKGROUND_MODE, kBackgroundKinds,
+    {property_rows::kBackGroundMode, HISTORY_BACKGROUND_MODE, kBackgroundKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
        s.BackgroundMode = ParseTransparencyText(Text(g, r)) == 1 ? 1 : 0;
      },
-     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7071, s.BackgroundMode != 1); }},
-    {7071, HISTORY_BACKGROUND_COLOR, kBackgroundKinds,
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, property_rows::kBackGroundColor, s.BackgroundMode != 1); }},
+    {property_rows::kBackGroundColor, HISTORY_BACKGROUND_COLOR, kBackgroundKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.BackgroundColor = ColorToHex(g.GetPropertyColor(r)); }},
-    {7136, HISTORY_FONT_SIZE, kFontSizeKinds,
+    {property_rows::kFontSize, HISTORY_FONT_SIZE, kFontSizeKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.FontSize = Number(Text(g, r)); }},
     // A colour row's text is the decimal COLORREF.
-    {7138, HISTORY_FONT_COLOR, kFontColorKinds,
+    {property_rows::kFontColor, HISTORY_FONT_COLOR, kFontColorKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
        s.FontColor = ColorToHex(static_cast<COLORREF>(Number(Text(g, r))));
      }},
-    {7139, HISTORY_HORIZONTAL_ALIGN, kAlignKinds,
+    {property_rows::kHorizontalAlign, HISTORY_HORIZONTAL_ALIGN, kAlignKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.HorizontalTextAlign = ParseHorizontalAlign(Text(g, r)); }},
-    {7170, HISTORY_VERTICAL_ALIGN, kAlignKinds,
+    {property_rows::kVerticalityAlign, HISTORY_VERTICAL_ALIGN, kAlignKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.VerticalTextAlign = ParseVerticalAlign(Text(g, r)); }},
-    {7445, HISTORY_SHADOW, kLabelKinds,
+    {property_rows::kShadowEffect, HISTORY_SHADOW, kLabelKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadow = FlagOfSettings(g, r); }},
-    {7446, HISTORY_SHADOW_WIDTH, kLabelKinds,
+    {property_rows::kShadowWidth, HISTORY_SHADOW_WIDTH, kLabelKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadowWidth = Number(Text(g, r)); }},
-    {7447, HISTORY_SHADOW_COLOR, kLabelKinds,
+    {property_rows::kShadowColor, HISTORY_SHADOW_COLOR, kLabelKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.shadowColor = ColorToHex(g.GetPropertyColor(r)); }},
-    {7183, HISTORY_MULTILINE, kAlignKinds,
+    {property_rows::kMultiLine, HISTORY_MULTILINE, kAlignKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.MultiLine = FlagOfSettings(g, r); },
      [](PropertyGrid& g, CUIComponent& c, const State& s) {
        if (s.MultiLine == 1 && c.type != UI_TEXTBOX) {
-         EnableRow(g, 7468, false);
-         EnableRow(g, 7470, false);
+         EnableRow(g, property_rows::kEllipsize, false);
+         EnableRow(g, property_rows::kMarquee, false);
        }
      }},
-    {7468, HISTORY_ELLIPSIZE, kLabelKinds,
+    {property_rows::kEllipsize, HISTORY_ELLIPSIZE, kLabelKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.ellipsize = FlagOfSettings(g, r); },
-     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7470, s.ellipsize != 1); }},
-    {7470, HISTORY_MARQUEE, kLabelKinds,
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, property_rows::kMarquee, s.ellipsize != 1); }},
+    {property_rows::kMarquee, HISTORY_MARQUEE, kLabelKinds,
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.marquee = FlagOfSettings(g, r); },
-     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, 7468, s.marquee != 1); }},
-    {7496, HISTORY_TWINKLE_INTERVAL, {14},
+     [](PropertyGrid& g, CUIComponent&, const State& s) { EnableRow(g, property_rows::kEllipsize, s.marquee != 1); }},
+    {property_rows::kTwinkleInterval, HISTORY_TWINKLE_INTERVAL, {14},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.interval = Number(Text(g, r)); }},
-    {7525, HISTORY_BADGE, {9, 16}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.badge = Text(g, r); }},
-    {7434, HISTORY_PASSWORD, {20},
+    {property_rows::kBadge, HISTORY_BADGE, {9, 16}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.badge = Text(g, r); }},
+    {property_rows::kPassword, HISTORY_PASSWORD, {20},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.password = FlagOfSettings(g, r); }},
-    {7438, HISTORY_INPUT_MODE, {20},
+    {property_rows::kInputMode, HISTORY_INPUT_MODE, {20},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
        const std::wstring text = Text(g, r);
        s.InputMode = Reads(text, 7436) ? 1 : Reads(text, 7437) ? 2 : 0;
      }},
-    {7441, HISTORY_AUTOTEXT, {20},
+    {property_rows::kAutoText, HISTORY_AUTOTEXT, {20},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoText = FlagOfSettings(g, r); }},
-    {7453, HISTORY_HINT, {20}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.hint = Text(g, r); }},
-    {7488, HISTORY_URL, {17, 19, 28}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
-    {7397, HISTORY_URL, {26}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
-    {7499, HISTORY_ROUND_RADIUS, {19},
+    {property_rows::kHint, HISTORY_HINT, {20}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.hint = Text(g, r); }},
+    {property_rows::kUrl, HISTORY_URL, {17, 19, 28}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
+    {property_rows::kUrlAddress, HISTORY_URL, {26}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.url = Text(g, r); }},
+    {property_rows::kRoundRadius, HISTORY_ROUND_RADIUS, {19},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.roundRadius = Number(Text(g, r)); }},
-    {7387, HISTORY_AUTOPLAY, {28, 30},
-     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoStart = Reads(Text(g, r), 7265) ? 1 : 0; }},
-    {7406, HISTORY_INITIAL_STATE, {1, 33},
+    {property_rows::kAutoPlay, HISTORY_AUTOPLAY, {28, 30},
+     [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoStart = Reads(Text(g, r), property_rows::kValueUse) ? 1 : 0; }},
+    {property_rows::kInitialState, HISTORY_INITIAL_STATE, {1, 33},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent& c, State& s) {
-       s.check = Reads(Text(g, r), c.type == UI_CHECKBOX ? 7407 : 7472) ? 1 : 0;
+       s.check = Reads(Text(g, r), c.type == UI_CHECKBOX ? property_rows::kValueChecked : property_rows::kValueOn) ? 1 : 0;
      }},
-    {7429, HISTORY_POPUP_TYPE, {35},
+    {property_rows::kPopupType, HISTORY_POPUP_TYPE, {35},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
        s.popupType = static_cast<BYTE>(ParsePopupKind(Text(g, r)));
      }},
-    {7424, HISTORY_TITLE, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.title = Text(g, r); }},
-    {7425, HISTORY_CONTENT, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.message = Text(g, r); }},
-    {7555, HISTORY_VIEW_COUNT, {27},
+    {property_rows::kTitle, HISTORY_TITLE, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.title = Text(g, r); }},
+    {property_rows::kContent, HISTORY_CONTENT, {35}, [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.message = Text(g, r); }},
+    {property_rows::kViewCount, HISTORY_VIEW_COUNT, {27},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.viewCount = std::max(1, Number(Text(g, r))); }},
-    {7552, HISTORY_SEARCH_COUNT, {27},
+    {property_rows::kSearchCount, HISTORY_SEARCH_COUNT, {27},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.count = std::max(1, Number(Text(g, r))); }},
-    {7533, HISTORY_PHONE_NUMBER, {41, 42},
+    {property_rows::kPhoneNumber, HISTORY_PHONE_NUMBER, {41, 42},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.phoneNum = Text(g, r); }},
-    {7541, HISTORY_MAIL_ADDRESS, {43},
+    {property_rows::kMailAddress, HISTORY_MAIL_ADDRESS, {43},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.address = Text(g, r); }},
 };
 
@@ -172,17 +171,17 @@ const std::vector<int> kPushButtonKinds = {0, 2, 3, 4, 5, 6, 7, 8, 9, 33, 41, 42
 const std::vector<int> kDisableImageKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 33, 41, 42, 43, 44, 45};
 
 const ImageRow kImageRows[] = {
-    {7131, kPushButtonKinds, &CVerraneView::ChangeDefaultButtonImage},
-    {7133, kPushButtonKinds, &CVerraneView::ChangeSelectButtonImage},
-    {7464, kDisableImageKinds, &CVerraneView::ChangeDisableImage},
-    {7462, {1, 44, 45}, &CVerraneView::ChangeOffImage},
-    {7460, {1, 44, 45}, &CVerraneView::ChangeOnImage},
-    {7475, {2}, &CVerraneView::ChangeForegroundImage},
-    {7390, {10, 14, 15, 16, 17, 19, 27, 31}, &CVerraneView::ChangeImage},
-    {7492, {40}, &CVerraneView::ChangeBackgroundImage},
-    {7486, {40}, &CVerraneView::ChangeForegroundImage},
-    {7388, {28}, &CVerraneView::ChangeMedia, true},
-    {7193, {30}, &CVerraneView::ChangeMedia, true},
+    {property_rows::kDefaultButtonImage, kPushButtonKinds, &CVerraneView::ChangeDefaultButtonImage},
+    {property_rows::kSelectButtonImage, kPushButtonKinds, &CVerraneView::ChangeSelectButtonImage},
+    {property_rows::kDisableImage, kDisableImageKinds, &CVerraneView::ChangeDisableImage},
+    {property_rows::kOffImage, {1, 44, 45}, &CVerraneView::ChangeOffImage},
+    {property_rows::kOnImage, {1, 44, 45}, &CVerraneView::ChangeOnImage},
+    {property_rows::kForegroundImage, {2}, &CVerraneView::ChangeForegroundImage},
+    {property_rows::kSetImage, {10, 14, 15, 16, 17, 19, 27, 31}, &CVerraneView::ChangeImage},
+    {property_rows::kSetBackgroundImage, {40}, &CVerraneView::ChangeBackgroundImage},
+    {property_rows::kSetForegroundImage, {40}, &CVerraneView::ChangeForegroundImage},
+    {property_rows::kAudioSetting, {28}, &CVerraneView::ChangeMedia, true},
+    {property_rows::kVideoSetting, {30}, &CVerraneView::ChangeMedia, true},
 };
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) { return EqualsNoCase(a, b); }
@@ -202,17 +201,6 @@ int BoardSeqOfApp(int projectSeq, const std::wstring& name) {
 }
 
 }  // namespace
-
-std::intptr_t CVerraneView::SendMessage(UINT message, std::uintptr_t, std::intptr_t) {
-  if (message == pellora::ui::WM_PROPERTY_DATA_CHANGED) return PropertyDataChanged();
-  if (message == pellora::ui::WM_PROPERTY_SELECTION_CHANGED) return PropertySelectionChanged();
-  return 0;
-}
-
-void CVerraneView::ReleasePropertyGrid() {
-  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
-  if (PropertyGrid* grid = ui ? ui->GetPropertyGrid() : nullptr) grid->ReleaseOwner(this);
-}
 
 void CVerraneView::PostToWindow(UINT message) {
   if (m_pWindow) m_pWindow->PostMessage(message);
@@ -251,16 +239,16 @@ int CVerraneView::PropertyDataChanged() {
     const int kind = comp->type;
     // Rows that follow other rows, whatever was edited.
     if (Among(kind, kLabelKinds)) {
-      const bool shadow = ParseSettingsTextExact(grid->GetPropertyValueText(LoadLangString(7445)));
-      EnableRow(*grid, 7446, shadow);
-      EnableRow(*grid, 7447, shadow);
+      const bool shadow = ParseSettingsTextExact(grid->GetPropertyValueText(PropertyRowName(property_rows::kShadowEffect)));
+      EnableRow(*grid, property_rows::kShadowWidth, shadow);
+      EnableRow(*grid, property_rows::kShadowColor, shadow);
     }
     if (!changed.empty()) {
-      if (changed == LoadLangString(7203)) ChangeId(comp, *grid);
-      const bool multiLine = Among(kind, kLabelKinds) && Reads(grid->GetPropertyValueText(LoadLangString(7183)), 7031);
+      if (changed == PropertyRowName(property_rows::kId)) ChangeId(comp, *grid);
+      const bool multiLine = Among(kind, kLabelKinds) && Reads(grid->GetPropertyValueText(PropertyRowName(property_rows::kMultiLine)), property_rows::kValueSettings);
       for (const RowApplier& applier : kRowAppliers) {
         if (!Among(kind, applier.kinds)) continue;
-        const std::wstring row = LoadLangString(applier.row);
+        const std::wstring row = PropertyRowName(applier.row);
         if (row != changed) continue;
         // While MultiLine is on, Ellipsize and Marquee stay as they are.
         if (multiLine && (applier.code == HISTORY_ELLIPSIZE || applier.code == HISTORY_MARQUEE)) continue;
@@ -282,7 +270,7 @@ int CVerraneView::PropertyDataChanged() {
         doc->SetModifiedFlag(TRUE);
         m_bRefreshProperty = 1;
       }
-      if (kind == UI_LIST && changed == LoadLangString(7550)) {
+      if (kind == UI_LIST && changed == PropertyRowName(property_rows::kDataTable)) {
         CUIList* list = dynamic_cast<CUIList*>(comp);
         State before;
         ReadComponentState(*comp, HISTORY_DATA_TABLE, before);
@@ -301,13 +289,13 @@ int CVerraneView::PropertyDataChanged() {
         }
       }
       for (const ImageRow& image : kImageRows) {
-        if (!Among(kind, image.kinds) || changed != LoadLangString(image.row)) continue;
+        if (!Among(kind, image.kinds) || changed != PropertyRowName(image.row)) continue;
         const std::wstring text = grid->GetPropertyValueText(changed);
         if (image.media) {
-          (this->*image.apply)(comp, text == LoadLangString(7088) ? std::wstring() : text);
-        } else if (kind == UI_SELECTBOX ? SameNoCase(text, L"NONE") : SameNoCase(text, LoadLangString(7088))) {
+          (this->*image.apply)(comp, text == PropertyRowName(property_rows::kValueNone) ? std::wstring() : text);
+        } else if (kind == UI_SELECTBOX ? SameNoCase(text, property_rows::kSelectBoxNoImage) : SameNoCase(text, PropertyRowName(property_rows::kValueNone))) {
           (this->*image.apply)(comp, std::wstring());
-        } else if (SameNoCase(text, LoadLangString(7135))) {
+        } else if (SameNoCase(text, PropertyRowName(property_rows::kValueAddImage))) {
           PostToWindow(WM_ADD_IMAGE_RESOURCE);
         } else {
           (this->*image.apply)(comp, text);
@@ -318,7 +306,7 @@ int CVerraneView::PropertyDataChanged() {
       if (CUIPopup* popup = dynamic_cast<CUIPopup*>(comp)) {
         const int shown = Number(popup->GetPopupType());
         for (int index = 0; index < 3; ++index) {
-          const std::wstring row = PopupButtonRow(index);
+          const std::wstring row = PopupButtonRowName(index + 1);
           pellora::ui::PropertyRow* found = grid->FindPropertyByName(row);
           if (found) found->Enable(index <= shown ? TRUE : FALSE);
           if (index > shown || row != changed) continue;
@@ -358,7 +346,7 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   CVerraneDoc* doc = GetDocument();
   if (!comp || !doc || !doc->m_pComponentList) return;
   const std::wstring old = comp->ID;
-  const std::wstring id = GetValidID(grid.GetPropertyValueText(LoadLangString(7203)));
+  const std::wstring id = GetValidID(grid.GetPropertyValueText(PropertyRowName(property_rows::kId)));
   if (id == old) return;
   m_bRefreshProperty = 1;
   if (id.empty()) return;
@@ -376,10 +364,10 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {
   if (!comp || !comp->parent || comp->parent->type != UI_LIST) return;
   if (comp->type != UI_BUTTON && comp->type != UI_LABEL && comp->type != UI_IMAGE) return;
-  const std::wstring row = LoadLangString(7556);
+  const std::wstring row = PropertyRowName(property_rows::kColumnSetting);
   if (grid.GetChangedPropertyName() != row) return;
   const std::wstring text = grid.GetPropertyValueText(row);
-  const std::wstring none = LoadLangString(7033);
+  const std::wstring none = PropertyRowName(property_rows::kValueNoSettings);
   comp->SetColumnName(text != none ? text : none);
   comp->boardBound = text != none ? 1 : 0;
   m_bRefreshProperty = 1;

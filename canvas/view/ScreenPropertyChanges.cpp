@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "canvas/GridSettings.h"
 #include "canvas/HistoryDlg.h"
+#include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
@@ -43,7 +44,7 @@ void AddScreenRecord(const CVerraneDoc& doc, int changeCode, const ComponentStat
 }
 
 void EnableRow(PropertyGrid& grid, int stringId, bool enable) {
-  if (pellora::ui::PropertyRow* row = grid.FindPropertyByName(LoadLangString(stringId)))
+  if (pellora::ui::PropertyRow* row = grid.FindPropertyByName(PropertyRowName(stringId)))
     row->Enable(enable ? TRUE : FALSE);
 }
 
@@ -56,8 +57,8 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
   if (!doc || !db || doc->m_nUIIndex < 0 || doc->m_nUIIndex >= static_cast<int>(db->m_uis.size())) return;
   const int uiSeq = db->m_uis[static_cast<size_t>(doc->m_nUIIndex)].uiSeq;
 
-  const std::string name = pellora::codepage::WideToCp949(grid.GetPropertyValueText(LoadLangString(7010)));
-  const std::string description = pellora::codepage::WideToCp949(grid.GetPropertyValueText(LoadLangString(7011)));
+  const std::string name = pellora::codepage::WideToCp949(grid.GetPropertyValueText(PropertyRowName(property_rows::kAppName)));
+  const std::string description = pellora::codepage::WideToCp949(grid.GetPropertyValueText(PropertyRowName(property_rows::kAppDescription)));
   // Longer texts would be cut by the service's record: refused before
   // anything is set or sent, and the rows show the screen again.
   if (name.size() > kScreenNameBytes || description.size() > kScreenDescriptionBytes) {
@@ -67,7 +68,7 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
   }
   doc->SetScreenName(pellora::codepage::Cp949ToWide(name));
 
-  const BYTE fullScreen = ParseSettingsText(grid.GetPropertyValueText(LoadLangString(7075))) ? 1 : 0;
+  const BYTE fullScreen = ParseSettingsText(grid.GetPropertyValueText(PropertyRowName(property_rows::kFullScreen))) ? 1 : 0;
   if (fullScreen != (m_bFullScreen == 1 ? 1 : 0)) {
     ComponentState before, after;
     before.fullScreen = m_bFullScreen == 1 ? 1 : 0;
@@ -80,7 +81,7 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
     if (doc->m_pComponentList) doc->m_pComponentList->FitToScreen(m_nStatusBarHeight);
   }
 
-  const COLORREF background = grid.GetPropertyColor(LoadLangString(7071));
+  const COLORREF background = grid.GetPropertyColor(PropertyRowName(property_rows::kBackGroundColor));
   if (background != doc->m_crBackground) {
     ComponentState before, after;
     before.BackgroundColor = ColorToHex(doc->m_crBackground);
@@ -91,17 +92,17 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
     m_bRefreshProperty = 1;
   }
 
-  if (grid.GetPropertyValueText(LoadLangString(7667)) == LoadLangString(7265)) {
+  if (grid.GetPropertyValueText(PropertyRowName(property_rows::kUseGrid)) == PropertyRowName(property_rows::kValueUse)) {
     g_GridSettings.bGridUse = 1;
-    const std::wstring gap = grid.GetPropertyValueText(LoadLangString(7658));
+    const std::wstring gap = grid.GetPropertyValueText(PropertyRowName(property_rows::kGridSpacing));
     g_GridSettings.nGridGap = static_cast<int>(std::wcstol(gap.c_str(), nullptr, 10));
-    g_GridSettings.szGridColor = ColorToHex(grid.GetPropertyColor(LoadLangString(7659)));
-    g_GridSettings.nGridPos = grid.GetPropertyValueText(LoadLangString(7660)) == LoadLangString(7661) ? 1 : 0;
+    g_GridSettings.szGridColor = ColorToHex(grid.GetPropertyColor(PropertyRowName(property_rows::kGridLineColor)));
+    g_GridSettings.nGridPos = grid.GetPropertyValueText(PropertyRowName(property_rows::kGridArrange)) == PropertyRowName(property_rows::kValueToTop) ? 1 : 0;
   } else {
     g_GridSettings.bGridUse = 0;
   }
   SaveGridSettings();
-  for (int row : {7658, 7659, 7660}) EnableRow(grid, row, g_GridSettings.bGridUse == 1);
+  for (int row : {property_rows::kGridSpacing, property_rows::kGridLineColor, property_rows::kGridArrange}) EnableRow(grid, row, g_GridSettings.bGridUse == 1);
 
   // The screen's own app and version, whatever the project tree shows.
   if (db->SetUIUpdate(description, doc->m_nProjectSeq, doc->m_nVersionSeq, uiSeq, name)) {

@@ -27,7 +27,8 @@ constexpr Color kScreenFrame{0xFF969696};
 CVerraneView::CVerraneView() : m_assistant(this) { LoadGridSettings(); }
 
 CVerraneView::~CVerraneView() {
-  ReleasePropertyGrid();
+  // The grid sends to its owner: never to a canvas that is gone.
+  if (pellora::ui::PropertyGrid* grid = GetPropertyGrid()) grid->ReleaseOwner(this);
   m_pGraphics.reset();
   m_pBufferGraphics.reset();
   m_pBitmap.reset();

@@ -93,6 +93,53 @@ class CVerraneView : public CView,
   static void LoadGridSettings();
   static void SaveGridSettings();
 
+  // ---- Property rows: the builders (PropertyRows*.cpp) ----------------
+  // Row names come from canvas/view/PropertyRowNames.h. InitProperty is the
+  // one entry point: it empties the grid, builds, and makes this canvas the
+  // grid's owner last.
+  // The properties pane's grid; null while there is none.
+  static pellora::ui::PropertyGrid* GetPropertyGrid();
+  // The "Type" row of the kinds that have a type name; nothing for others.
+  void AddKindPropertyByType(pellora::ui::PropertyGrid* grid, int kind);
+  void AddKindProperty(pellora::ui::PropertyGrid* grid, UINT typeNameId);
+  // The builder of the kind; nothing for kinds without one or outside 0-45.
+  void InitPropertyByType(pellora::ui::PropertyGrid* grid, CUIComponent* component, int kind);
+  // The "Column" group of a Button, Label or Image cell of a List.
+  void InitPropertyListColumn(CUIComponent* component, pellora::ui::PropertyGrid* grid);
+  // The screen's rows, shown when nothing is selected.
+  void InitPropertyDefault(pellora::ui::PropertyGrid* grid);
+  // One builder per kind. The label and Popup builders build for the first
+  // selected component of the document's list.
+  void InitPropertyUIButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIToggleButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIImageButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIBadgeButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUICallButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIMailButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIWifiButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUILabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUITwinkleLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIAutoScaleLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIBadgeLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIRoundedImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIScaleImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUITextBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIWebPage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  // Refreshes the table cache (job 1036) while it builds.
+  void InitPropertyUIList(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIAudio(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIVideo(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUISelectBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIRadio(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUICheckBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIPopup(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  // PropertyGridOwner: the grid's notifications to this canvas
+  // (WM_PROPERTY_DATA_CHANGED, WM_PROPERTY_SELECTION_CHANGED), answered by
+  // the property changes (canvas/view/PropertyGridMessages.cpp).
+  std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // ---- end of the property row builders -------------------------------
+
   // ActiveCanvas
   CScreenData* GetScreenData() override;
   int GetVersionSeq() const override;
@@ -109,8 +156,7 @@ class CVerraneView : public CView,
 
   // --- Property changes: the grid's edits applied to the selected
   // component or to the screen (canvas/view/PropertyChanges*.cpp). ---
-  // PropertyGridOwner: the grid's two notifications.
-  std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // The grid's two notifications (SendMessage answers with them).
   // 1 after an edit was handled; 0 when there is no grid.
   int PropertyDataChanged();
   int PropertySelectionChanged();
@@ -174,8 +220,6 @@ class CVerraneView : public CView,
   void ChangeImageSlot(CUIComponent* component, const std::wstring& name, int changeCode);
   void PostToWindow(UINT message);
   void OnAddImageResource();
-  // The grid notifies a canvas that is gone no more.
-  void ReleasePropertyGrid();
 
   CanvasWindow* m_pWindow = nullptr;
   ScaledArt m_skin;
