@@ -222,9 +222,6 @@ void CVerraneView::RefreshProperties() {
   if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
 }
 
-// The property rows come with the property grid; until then there are none.
-void CVerraneView::InitProperty() {}
-
 void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, pellora::ui::Menu&, pellora::ui::Menu&, CUIComponent*) {}
 
 CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }

@@ -138,6 +138,8 @@ class CVerraneView : public CView,
   // (WM_PROPERTY_DATA_CHANGED, WM_PROPERTY_SELECTION_CHANGED), answered by
   // the property changes (canvas/view/PropertyGridMessages.cpp).
   std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // True while a build runs: a rebuild asked meanwhile is not started.
+  bool m_bBuildingProperties = false;
   // ---- end of the property row builders -------------------------------
 
   // ActiveCanvas
