@@ -36,7 +36,7 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     doc->m_nVersionSeq = version;
     doc->m_nUISeq = db->m_uis[static_cast<size_t>(doc->m_nUIIndex)].uiSeq;
     doc->m_crBackground = 0xFFFFFF;
-    view->m_nStatusBarHeight = 38;
+    doc->m_strScreenName = L"Main";
     BeginRows();
     AddText(rows::kAppName, L"Main");
     AddText(rows::kAppDescription, L"");
@@ -80,7 +80,7 @@ TEST_F(ScreenPropertyServiceTest, FullScreenIsRecordedAndFitsTheComponents) {
   EXPECT_EQ(Records()[0].after.fullScreen, 1);
   EXPECT_EQ(Posts(WM_REFRESH_PROPERTY), 1);
 
-  ASSERT_TRUE(gridWindow.PickColor(Row(rows::kBackGroundColor), RGB(0x12, 0x34, 0x56)));
+  ASSERT_TRUE(rows.PickColor(Row(rows::kBackGroundColor), RGB(0x12, 0x34, 0x56)));
   EXPECT_EQ(doc->m_crBackground, RGB(0x12, 0x34, 0x56));
   ASSERT_EQ(Records().size(), 2u);
   EXPECT_EQ(Records()[1].changeCode, HISTORY_SCREEN_BACKGROUND_COLOR);
@@ -90,7 +90,7 @@ TEST_F(ScreenPropertyServiceTest, FullScreenIsRecordedAndFitsTheComponents) {
 
 TEST_F(ScreenPropertyServiceTest, EveryEditSendsTheNameWithTheDocumentsSeqs) {
   // The name row holds a new name that nobody has reported yet.
-  grid.FindPropertyByName(Row(rows::kAppName))->StoreEditedText(L"Start");
+  ui.grid.FindPropertyByName(Row(rows::kAppName))->StoreEditedText(L"Start");
   ASSERT_TRUE(Edit(rows::kGridSpacing, L"12"));
   EXPECT_EQ(g_GridSettings.nGridGap, 12);
   EXPECT_FALSE(doc->IsModified()) << "the spacing is no change of the screen";
@@ -113,7 +113,7 @@ TEST_F(ScreenPropertyServiceTest, ARefusedNameStaysOnlyInTheDocument) {
 TEST_F(ScreenPropertyServiceTest, AnOverLongNameOrDescriptionSendsNothing) {
   ASSERT_TRUE(Edit(rows::kAppDescription, std::wstring(256, L'd')));
   ASSERT_TRUE(Edit(rows::kAppDescription, L"fine"));
-  grid.FindPropertyByName(Row(rows::kAppName))->StoreEditedText(std::wstring(64, L'n'));
+  ui.grid.FindPropertyByName(Row(rows::kAppName))->StoreEditedText(std::wstring(64, L'n'));
   ASSERT_TRUE(Edit(rows::kFullScreen, LoadLangString(rows::kValueSettings)));
   ASSERT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8145));

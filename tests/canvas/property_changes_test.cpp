@@ -222,17 +222,17 @@ TEST_F(PropertyChangesTest, RowsThatFollowOtherRows) {
   AddText(rows::kMarquee, LoadLangString(rows::kValueNoSettings));
   EndRows();
   ASSERT_TRUE(Edit(rows::kShadowEffect, LoadLangString(rows::kValueSettings)));
-  EXPECT_TRUE(grid.FindPropertyByName(Row(rows::kShadowWidth))->IsEnabled());
+  EXPECT_TRUE(Find(Row(rows::kShadowWidth))->IsEnabled());
   ASSERT_TRUE(Edit(rows::kShadowEffect, LoadLangString(rows::kValueNoSettings)));
-  EXPECT_FALSE(grid.FindPropertyByName(Row(rows::kShadowWidth))->IsEnabled());
-  EXPECT_FALSE(grid.FindPropertyByName(Row(rows::kShadowColor))->IsEnabled());
+  EXPECT_FALSE(Find(Row(rows::kShadowWidth))->IsEnabled());
+  EXPECT_FALSE(Find(Row(rows::kShadowColor))->IsEnabled());
 
   ASSERT_TRUE(Edit(rows::kMarquee, LoadLangString(rows::kValueSettings)));
   EXPECT_EQ(GetLabelMembers(label)->marquee, L"1");
-  EXPECT_FALSE(grid.FindPropertyByName(Row(rows::kEllipsize))->IsEnabled());
+  EXPECT_FALSE(Find(Row(rows::kEllipsize))->IsEnabled());
   ASSERT_TRUE(Edit(rows::kMultiLine, LoadLangString(rows::kValueSettings)));
   EXPECT_EQ(GetLabelMembers(label)->MultiLine, L"1");
-  EXPECT_FALSE(grid.FindPropertyByName(Row(rows::kMarquee))->IsEnabled());
+  EXPECT_FALSE(Find(Row(rows::kMarquee))->IsEnabled());
   EXPECT_EQ(Records().back().changeCode, HISTORY_MULTILINE);
 }
 
@@ -249,12 +249,12 @@ TEST_F(PropertyChangesTest, PopupButtonsFollowItsKind) {
   EndRows();
   ASSERT_TRUE(Edit(rows::kPopupType, LoadLangString(7417)));  // "OK Popup"
   EXPECT_EQ(popup->GetPopupType(), L"0");
-  EXPECT_TRUE(grid.FindPropertyByName(PopupButtonRowName(1))->IsEnabled());
-  EXPECT_FALSE(grid.FindPropertyByName(PopupButtonRowName(2))->IsEnabled());
-  EXPECT_FALSE(grid.FindPropertyByName(PopupButtonRowName(3))->IsEnabled());
+  EXPECT_TRUE(Find(PopupButtonRowName(1))->IsEnabled());
+  EXPECT_FALSE(Find(PopupButtonRowName(2))->IsEnabled());
+  EXPECT_FALSE(Find(PopupButtonRowName(3))->IsEnabled());
   EXPECT_EQ(popup->buttonText2, L"No");
   EXPECT_EQ(popup->buttonText3, L"Cancel");
-  ASSERT_TRUE(gridWindow.Edit(PopupButtonRowName(1), L"Fine"));
+  ASSERT_TRUE(rows.Edit(PopupButtonRowName(1), L"Fine"));
   EXPECT_EQ(popup->buttonText1, L"Fine");
   ASSERT_EQ(Records().size(), 2u);
   EXPECT_EQ(Records()[0].changeCode, HISTORY_POPUP_TYPE);
@@ -296,7 +296,7 @@ TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
   AddText(rows::kFontColor, L"0");
   EndRows();
   ASSERT_TRUE(Edit(rows::kSubjectText, L"A longer text than a record would ever have held, " + std::wstring(300, L'x')));
-  ASSERT_TRUE(gridWindow.PickColor(Row(rows::kBackGroundColor), RGB(1, 2, 3)));
+  ASSERT_TRUE(rows.PickColor(Row(rows::kBackGroundColor), RGB(1, 2, 3)));
   ASSERT_TRUE(Edit(rows::kFontColor, std::to_wstring(RGB(9, 8, 7))));
   ASSERT_TRUE(Edit(rows::kX, L"77"));
   ASSERT_TRUE(Edit(rows::kId, L"Title"));
@@ -304,11 +304,7 @@ TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
   EXPECT_EQ(label->FontColor, RGB(9, 8, 7));
   EXPECT_EQ(Records().size(), 5u);
   EXPECT_EQ(Records()[0].after.Text.size(), label->Text.size()) << "recorded texts are never cut";
-  while (history.m_nGroupCounter > 0) {
-    history.UndoGroup(history.m_nGroupCounter);
-    history.DiscardGroup(history.m_nGroupCounter);
-    --history.m_nGroupCounter;
-  }
+  UndoAll();
   EXPECT_EQ(label->ID, L"Label1");
   EXPECT_EQ(label->Text, L"Hello");
   EXPECT_EQ(label->x, 10);
@@ -318,7 +314,7 @@ TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
 
 TEST_F(PropertyChangesTest, ScreenGridRowsAreStoredWithoutARecord) {
   DBUIInfo entry;
-  entry.uiSeq = kScreen;
+  entry.uiSeq = doc->m_nUISeq;
   entry.name = "Main";
   g_pDBManager->m_uis = {entry};
   doc->m_nUIIndex = 0;
@@ -342,17 +338,18 @@ TEST_F(PropertyChangesTest, ScreenGridRowsAreStoredWithoutARecord) {
   EXPECT_EQ(g_GridSettings.bGridUse, 0);
   EXPECT_EQ(g_GridSettings.nGridGap, 12) << "kept while the grid is off";
   for (UINT row : {rows::kGridSpacing, rows::kGridLineColor, rows::kGridArrange})
-    EXPECT_FALSE(grid.FindPropertyByName(Row(row))->IsEnabled());
+    EXPECT_FALSE(Find(Row(row))->IsEnabled());
   EXPECT_TRUE(Records().empty());
   EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(PropertyChangesTest, TooLongScreenNameIsRefusedBeforeAnythingIsSet) {
   DBUIInfo entry;
-  entry.uiSeq = kScreen;
+  entry.uiSeq = doc->m_nUISeq;
   entry.name = "Main";
   g_pDBManager->m_uis = {entry};
   doc->m_nUIIndex = 0;
+  doc->m_strScreenName = L"Main";
   BeginRows();
   AddText(rows::kAppName, L"Main");
   AddText(rows::kAppDescription, L"");
