@@ -45,6 +45,11 @@ class PropertyChangesFixture : public CanvasGridTest {
   void AddNumber(UINT id, int value) { ui.grid.AddPropertyDataForNumber(Row(id), value, L"", TRUE); }
   void AddColor(UINT id, COLORREF value) { ui.grid.AddPropertyDataForColor(Row(id), value, L"", TRUE); }
   void EndRows() { ui.grid.SetOwner(view); }
+  // The screen's rows as the canvas builds them with nothing selected.
+  void ShowScreenRows() {
+    Select(nullptr);
+    view->InitProperty();
+  }
 
   // The user's edit of a row, as the wx grid stores and reports it.
   bool Edit(UINT id, const std::wstring& typed) { return rows.Edit(Row(id), typed); }

@@ -37,16 +37,7 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     doc->m_nUISeq = db->m_uis[static_cast<size_t>(doc->m_nUIIndex)].uiSeq;
     doc->m_crBackground = 0xFFFFFF;
     doc->m_strScreenName = L"Main";
-    BeginRows();
-    AddText(rows::kAppName, L"Main");
-    AddText(rows::kAppDescription, L"");
-    AddColor(rows::kBackGroundColor, 0xFFFFFF);
-    AddText(rows::kFullScreen, LoadLangString(rows::kValueNoSettings));
-    AddText(rows::kUseGrid, LoadLangString(rows::kValueUse));
-    AddNumber(rows::kGridSpacing, 20);
-    AddColor(rows::kGridLineColor, 0xC0C0C0);
-    AddText(rows::kGridArrange, LoadLangString(rows::kValueToBottom));
-    EndRows();
+    ShowScreenRows();
   }
   void TearDown() override {
     db->Close();
@@ -89,6 +80,9 @@ TEST_F(ScreenPropertyServiceTest, FullScreenIsRecordedAndFitsTheComponents) {
 }
 
 TEST_F(ScreenPropertyServiceTest, EveryEditSendsTheNameWithTheDocumentsSeqs) {
+  ASSERT_TRUE(Edit(rows::kUseGrid, LoadLangString(rows::kValueUse)));
+  Drain();
+  ui.renamed.clear();
   // The name row holds a new name that nobody has reported yet.
   ui.grid.FindPropertyByName(Row(rows::kAppName))->StoreEditedText(L"Start");
   ASSERT_TRUE(Edit(rows::kGridSpacing, L"12"));
