@@ -128,7 +128,7 @@ const RowApplier kRowAppliers[] = {
     {property_rows::kInputMode, HISTORY_INPUT_MODE, {20},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) {
        const std::wstring text = Text(g, r);
-       s.InputMode = Reads(text, 7436) ? 1 : Reads(text, 7437) ? 2 : 0;
+       s.InputMode = text == GetInputModeText(1) ? 1 : text == GetInputModeText(2) ? 2 : 0;
      }},
     {property_rows::kAutoText, HISTORY_AUTOTEXT, {20},
      [](const PropertyGrid& g, const std::wstring& r, CUIComponent&, State& s) { s.autoText = FlagOfSettings(g, r); }},

@@ -92,7 +92,7 @@ const std::map<std::wstring, Expected>& ExpectedWrites() {
                       }}},
       {T(r::kPassword), {HISTORY_PASSWORD, [](CUIComponent& b, Text t, COLORREF) { As<CUITextBox>(b, [&](CUITextBox& x) { x.password = On(t); }); }}},
       {T(r::kInputMode), {HISTORY_INPUT_MODE, [](CUIComponent& b, Text t, COLORREF) {
-                            As<CUITextBox>(b, [&](CUITextBox& x) { x.InputMode = t == T(7436) ? 1 : t == T(7437) ? 2 : 0; });
+                            As<CUITextBox>(b, [&](CUITextBox& x) { x.InputMode = t == GetInputModeText(1) ? 1 : t == GetInputModeText(2) ? 2 : 0; });
                           }}},
       {T(r::kAutoText), {HISTORY_AUTOTEXT, [](CUIComponent& b, Text t, COLORREF) { As<CUITextBox>(b, [&](CUITextBox& x) { x.autoText = On(t); }); }}},
       {T(r::kHint), {HISTORY_HINT, [](CUIComponent& b, Text t, COLORREF) { As<CUITextBox>(b, [&](CUITextBox& x) { x.hint = t; }); }}},
