@@ -54,7 +54,8 @@ Picture PictureOf(const CUIComponent& component) {
 void CVerraneDoc::OnImageSettings() {
   CUIComponent* selected = m_pComponentList ? m_pComponentList->GetFirstSelected() : nullptr;
   ActiveCanvas* canvas = GetActiveCanvas();
-  if (!selected || !canvas) return;
+  // The canvas records the change on its own screen: it must show this one.
+  if (!selected || !canvas || canvas->GetScreenData() != this) return;
   const ImageSlots slots = SlotsOf(selected->type);
   if (slots.main == 0) return;
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
@@ -83,7 +84,7 @@ void CVerraneDoc::OnImageSettings() {
 void CVerraneDoc::OnOriginalImageSize() {
   CUIComponent* selected = m_pComponentList ? m_pComponentList->GetFirstSelected() : nullptr;
   ActiveCanvas* canvas = GetActiveCanvas();
-  if (!selected || !canvas) return;
+  if (!selected || !canvas || canvas->GetScreenData() != this) return;
   if (HasOriginalSize(selected->type)) {
     const Picture picture = PictureOf(*selected);
     // Without a loaded picture there is no size to take.

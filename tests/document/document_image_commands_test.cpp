@@ -156,4 +156,17 @@ TEST_F(DocumentImageCommandsTest, OriginalImageSize) {
   EXPECT_FALSE(enabled) << "its ImageSeq is -1";
 }
 
+TEST_F(DocumentImageCommandsTest, NothingWhileAnotherScreensCanvasIsActive) {
+  CUIComponent* image = Selected(UI_IMAGE);
+  image->imageWidth = 64;
+  image->imageHeight = 48;
+  auto other = NewScreenDocument(L"Other");
+  DocumentCanvas otherCanvas{*other};
+  doc->OnOriginalImageSize();
+  doc->OnImageSettings();
+  EXPECT_NE(image->width, 64);
+  EXPECT_TRUE(ui.shown.empty());
+  EXPECT_EQ(otherCanvas.refreshProperties, 0);
+}
+
 }  // namespace
