@@ -39,6 +39,14 @@ bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIC
                           const std::function<void(ComponentState& state, bool after)>& fill,
                           const std::function<void()>& apply);
 
+// RecordModifiedChange for a code's field read into before and after (as
+// ReadComponentState fills them, the rest default): nothing when they are
+// equal. The after block names the component by its ID, or by the new one
+// for an ID change.
+bool RecordStateChange(HistoryDlg* history, const HistoryScreen& screen, CUIComponent& component, int changeCode,
+                       const ComponentState& before, const ComponentState& after,
+                       const std::function<void()>& apply);
+
 // The state field of the change code, as the component holds it now, into
 // state (the rest of state is left alone); false when the component's kind
 // has no such field.

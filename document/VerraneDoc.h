@@ -8,6 +8,7 @@
 #include <string>
 
 #include "appbase/Document.h"
+#include "canvas/HistoryRecorder.h"
 #include "platform/wintypes.h"
 #include "xml/ScreenData.h"
 
@@ -52,6 +53,10 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void SetScreenName(const std::wstring& name);
   std::wstring GetScreenName() const;
   std::wstring GetVersionName() const;
+  // The screen as the history files its records.
+  HistoryScreen GetHistoryScreen() const {
+    return HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName};
+  }
 
   // Loads the screen from the service, reads its works and components and
   // takes the snapshot. FALSE when the service refused the load: the user

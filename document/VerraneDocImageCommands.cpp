@@ -91,7 +91,7 @@ void CVerraneDoc::OnOriginalImageSize() {
     if (picture.width <= 0 || picture.height <= 0) return;
     if (picture.width == selected->width && picture.height == selected->height) return;
     RecordModifiedChange(
-        GetHistoryDlg(), HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName},
+        GetHistoryDlg(), GetHistoryScreen(),
         *selected, HISTORY_ORIGINAL_IMAGE_SIZE, -1, true,
         [&](ComponentState& s, bool after) {
           s.ID = selected->ID;

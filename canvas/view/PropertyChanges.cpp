@@ -186,11 +186,6 @@ const ImageRow kImageRows[] = {
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) { return EqualsNoCase(a, b); }
 
-HistoryScreen ScreenOf(const CVerraneDoc& doc) {
-  return HistoryScreen{doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, doc.m_strVersionName,
-                       doc.m_strScreenName};
-}
-
 // The board seq of the table of that name among the live tables of the
 // app; -1 when it has none (so "No Settings" gives -1 as well).
 int BoardSeqOfApp(int projectSeq, const std::wstring& name) {
@@ -256,16 +251,10 @@ int CVerraneView::PropertyDataChanged() {
         if (!ReadComponentState(*comp, applier.code, before)) continue;
         State after = before;
         applier.parse(*grid, row, *comp, after);
-        if (after == before) continue;
         const int app = doc->m_nProjectSeq;
-        RecordModifiedChange(
-            GetHistoryDlg(), ScreenOf(*doc), *comp, applier.code, -1, true,
-            [&](ComponentState& s, bool isAfter) {
-              const std::wstring id = s.ID;
-              s = isAfter ? after : before;
-              s.ID = id;
-            },
-            [&] { WriteComponentState(*comp, applier.code, after, app); });
+        if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, applier.code, before, after,
+                               [&] { WriteComponentState(*comp, applier.code, after, app); }))
+          continue;
         if (applier.after) applier.after(*grid, *comp, after);
         doc->SetModifiedFlag(TRUE);
         m_bRefreshProperty = 1;
@@ -276,14 +265,10 @@ int CVerraneView::PropertyDataChanged() {
         ReadComponentState(*comp, HISTORY_DATA_TABLE, before);
         State after = before;
         after.boardSeq = BoardSeqOfApp(doc->m_nProjectSeq, grid->GetPropertyValueText(changed));
-        if (list && after.boardSeq != before.boardSeq) {
-          RecordModifiedChange(
-              GetHistoryDlg(), ScreenOf(*doc), *comp, HISTORY_DATA_TABLE, -1, true,
-              [&](ComponentState& s, bool isAfter) { s.boardSeq = isAfter ? after.boardSeq : before.boardSeq; },
-              [&] {
-                list->boardSeq = after.boardSeq;
-                list->boardBound = after.boardSeq != -1 ? 1 : 0;
-              });
+        if (list && RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_DATA_TABLE, before, after, [&] {
+              list->boardSeq = after.boardSeq;
+              list->boardBound = after.boardSeq != -1 ? 1 : 0;
+            })) {
           doc->SetModifiedFlag(TRUE);
           m_bRefreshProperty = 1;
         }
@@ -310,22 +295,15 @@ int CVerraneView::PropertyDataChanged() {
           pellora::ui::PropertyRow* found = grid->FindPropertyByName(row);
           if (found) found->Enable(index <= shown ? TRUE : FALSE);
           if (index > shown || row != changed) continue;
-          const std::wstring before = popup->GetButtonText(index);
           const std::wstring text = grid->GetPropertyValueText(row);
           const int code = HISTORY_BUTTON1 + index;
-          if (text == before) continue;
-          State oldState, newState;
-          ReadComponentState(*comp, code, oldState);
-          newState = oldState;
-          (index == 0 ? newState.buttonText1 : index == 1 ? newState.buttonText2 : newState.buttonText3) = text;
-          RecordModifiedChange(
-              GetHistoryDlg(), ScreenOf(*doc), *comp, code, -1, true,
-              [&](ComponentState& s, bool isAfter) {
-                const std::wstring id = s.ID;
-                s = isAfter ? newState : oldState;
-                s.ID = id;
-              },
-              [&] { popup->SetButtonText(index, text); });
+          State before;
+          ReadComponentState(*comp, code, before);
+          State after = before;
+          (index == 0 ? after.buttonText1 : index == 1 ? after.buttonText2 : after.buttonText3) = text;
+          if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, code, before, after,
+                                 [&] { popup->SetButtonText(index, text); }))
+            continue;
           doc->SetModifiedFlag(TRUE);
           m_bRefreshProperty = 1;
         }
@@ -355,9 +333,10 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
       ui->MessageBox(LoadLangString(8034), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);
     return;
   }
-  RecordModifiedChange(
-      GetHistoryDlg(), ScreenOf(*doc), *comp, HISTORY_ID, -1, true,
-      [&](ComponentState& s, bool isAfter) { s.ID = isAfter ? id : old; }, [&] { comp->SetID(id); });
+  ComponentState before, after;
+  before.ID = old;
+  after.ID = id;
+  RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_ID, before, after, [&] { comp->SetID(id); });
   doc->SetModifiedFlag(TRUE);
 }
 

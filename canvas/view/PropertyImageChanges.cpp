@@ -53,16 +53,10 @@ void CVerraneView::ChangeImageSlot(CUIComponent* comp, const std::wstring& name,
   if (!ReadComponentState(*comp, changeCode, before)) return;
   ComponentState after = before;
   *SlotOf(after, changeCode) = seq;
-  if (after == before) return;
-  const int old = *SlotOf(before, changeCode);
   const int app = doc->m_nProjectSeq;
-  RecordModifiedChange(
-      GetHistoryDlg(),
-      HistoryScreen{doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, doc->m_strVersionName,
-                    doc->m_strScreenName},
-      *comp, changeCode, -1, true,
-      [&](ComponentState& s, bool isAfter) { *SlotOf(s, changeCode) = isAfter ? seq : old; },
-      [&] { WriteComponentState(*comp, changeCode, after, app); });
+  if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, changeCode, before, after,
+                         [&] { WriteComponentState(*comp, changeCode, after, app); }))
+    return;
   doc->SetModifiedFlag(TRUE);
   m_bRefreshProperty = 1;
 }
