@@ -11,6 +11,8 @@
 #include "canvas/view/PropertyRowNames.h"
 #include "components/ComponentClasses.h"
 #include "platform/codepage.h"
+#include "platform/olvlog.h"
+#include "tests/support/TempFolder.h"
 #include "tests/canvas/CanvasGridFixture.h"
 
 namespace {
@@ -367,6 +369,35 @@ TEST_F(PropertyRowsTest, ARebuildDuringTheTableJobIsNotStarted) {
   EXPECT_EQ(viewCounts, 1);
   EXPECT_EQ(reentering.grid.GetOwner(), view);
   reentering.grid.ReleaseOwner(view);
+}
+
+TEST_F(PropertyRowsTest, BuildsAreLoggedUnderTheirOwnNames) {
+  TempFolder logs;
+  g_hLog = InitLog(logs.path() + "/rows.log");
+  CUIComponent* label = Add(UI_LABEL);
+  view->InitProperty();
+  Select(label);
+  view->InitProperty();
+  CUIComponentList* list = doc->m_pComponentList;
+  doc->m_pComponentList = nullptr;
+  view->InitProperty();
+  view->InitPropertyUILabel(&ui.grid, label);
+  doc->m_pComponentList = list;
+  CloseLog(g_hLog);
+  g_hLog = nullptr;
+  const std::string log = logs.ReadFile("rows.log");
+  auto count = [&](const std::string& text) {
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[CVerraneView::InitProperty:"), 5) << log;
+  EXPECT_EQ(count("] 속성 설정\n"), 3);
+  EXPECT_EQ(count("] 컴포넌트 속성 설정\n"), 1);
+  EXPECT_EQ(count("[CVerraneView::InitPropertyDefault:"), 1);
+  EXPECT_EQ(count("] 화면 속성 설정\n"), 1);
+  EXPECT_EQ(count("] [ERROR] 컴포넌트 리스트가 없음.\n"), 2);
+  EXPECT_EQ(count("[CVerraneView::InitPropertyUILabel:"), 1);
 }
 
 // ---- the screen's rows ------------------------------------------------------
