@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/DisplayTexts.h"
+#include "appbase/LanguagePack.h"
 #include "canvas/HistoryRecorder.h"
 #include "components/text/CompareNoCase.h"
 #include "components/text/TextFunctions.h"
@@ -52,9 +54,10 @@ int MediaSeq(const std::wstring& name) {
 std::wstring Flag(const std::wstring& text) { return text == T(r::kValueSettings) ? L"1" : L"0"; }
 bool On(const std::wstring& text) { return text == T(r::kValueSettings); }
 
-const std::map<std::wstring, Expected>& ExpectedWrites() {
+// Keyed by the row names of the current language.
+std::map<std::wstring, Expected> ExpectedWrites() {
   using Text = const std::wstring&;
-  static const std::map<std::wstring, Expected> table = {
+  return {
       {T(r::kId), {HISTORY_ID, [](CUIComponent& b, Text t, COLORREF) { b.ID = t; }}},
       {T(r::kSubjectText), {HISTORY_TEXT, [](CUIComponent& b, Text t, COLORREF) { b.Text = t; }}},
       {T(r::kX), {HISTORY_POSITION, [](CUIComponent& b, Text t, COLORREF) { b.x = Number(t); }}},
@@ -160,7 +163,6 @@ const std::map<std::wstring, Expected>& ExpectedWrites() {
       {T(r::kAudioSetting), {HISTORY_MEDIA_RESOURCE, [](CUIComponent& b, Text t, COLORREF) { As<CUIAudio>(b, [&](CUIAudio& x) { x.AudioSeq = MediaSeq(t); }); }}},
       {T(r::kVideoSetting), {HISTORY_MEDIA_RESOURCE, [](CUIComponent& b, Text t, COLORREF) { As<CUIVideo>(b, [&](CUIVideo& x) { x.VideoSeq = MediaSeq(t); }); }}},
   };
-  return table;
 }
 
 class PropertyRoundTripTest : public PropertyChangesFixture {
@@ -208,8 +210,28 @@ void ExpectSameMembers(CUIComponent& a, CUIComponent& b, bool undone = false) {
   if (auto* list = dynamic_cast<CUIList*>(&a)) EXPECT_EQ(list->cellHeight, list->height);
 }
 
-TEST_F(PropertyRoundTripTest, EveryRowOfEveryKindEditedAndUndone) {
-  const auto& expected = ExpectedWrites();
+// Rows are found by the names of the current language: the same in Korean.
+class PropertyRoundTripInLanguageTest : public PropertyRoundTripTest,
+                                        public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    PropertyRoundTripTest::SetUp();
+    pellora::SetLanguagePackFolder(std::string(PELLORA_BUILD_DIR) + "/bin");
+    g_nLanguageIndex = GetParam();
+  }
+  void TearDown() override {
+    g_nLanguageIndex = kLanguageEnglish;
+    pellora::SetLanguagePackFolder("");
+    PropertyRoundTripTest::TearDown();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PropertyRoundTripInLanguageTest,
+                         ::testing::Values(kLanguageEnglish, kLanguageKorean));
+
+TEST_P(PropertyRoundTripInLanguageTest, EveryRowOfEveryKindEditedAndUndone) {
+  if (GetParam() == kLanguageKorean) ASSERT_NE(T(r::kFontSize), LoadLangStringFor(kLanguageEnglish, r::kFontSize)) << "the pack is built";
+  const auto expected = ExpectedWrites();
   for (int kind = 0; kind < UI_TYPE_COUNT; ++kind) {
     if (!IsClassKind(kind)) continue;
     SCOPED_TRACE(kind);
@@ -259,6 +281,7 @@ TEST_F(PropertyRoundTripTest, EveryRowOfEveryKindEditedAndUndone) {
       codes.push_back(rule->second.code);
       Drain();
     }
+    EXPECT_GE(codes.size(), 6u) << "the common rows at least were edited";
     ExpectSameMembers(*a, *b);
     const std::vector<HistoryRecord> all = Records();
     ASSERT_EQ(all.size(), earlier + codes.size()) << "one record per edit";
