@@ -24,6 +24,9 @@ class CVerraneDoc;
 // WM_REFRESH_PROPERTY: the property rows are rebuilt once the notification
 // that asked for it has returned.
 inline constexpr UINT WM_REFRESH_PROPERTY = WM_USER + 19006;
+// WM_ADD_IMAGE_RESOURCE: the resource pane's image upload runs once the
+// notification that chose "(Add Image...)" has returned.
+inline constexpr UINT WM_ADD_IMAGE_RESOURCE = WM_USER + 23981;
 
 // The canvas's artwork: the phone skins and the status bars.
 inline constexpr int kSkinWhitePng = 395;
@@ -154,6 +157,36 @@ class CVerraneView : public CView,
   int GetAssistantZoom() override;
   EdgeRect GetAssistantScreenRect() override { return m_rcCanvas; }
 
+  // --- Property changes: the grid's edits applied to the selected
+  // component or to the screen (canvas/view/PropertyChanges*.cpp). ---
+  // The grid's two notifications (SendMessage answers with them).
+  // 1 after an edit was handled; 0 when there is no grid.
+  int PropertyDataChanged();
+  int PropertySelectionChanged();
+  // The screen's rows, when nothing is selected.
+  void PropertyDataChangedDefault(pellora::ui::PropertyGrid& grid);
+  void ChangeId(CUIComponent* component, pellora::ui::PropertyGrid& grid);
+  void ChangeListColumn(CUIComponent* component, pellora::ui::PropertyGrid& grid);
+  // The image and media slots set by the name of one of the app's images
+  // or media; a name the lists lack (or "") leaves the slot empty (-1).
+  // Also called by the resource tree and the image settings.
+  void ChangeImage(CUIComponent* component, const std::wstring& name);
+  void ChangeOffImage(CUIComponent* component, const std::wstring& name);
+  void ChangeOnImage(CUIComponent* component, const std::wstring& name);
+  void ChangeDisableImage(CUIComponent* component, const std::wstring& name);
+  void ChangeDefaultButtonImage(CUIComponent* component, const std::wstring& name);
+  void ChangeSelectButtonImage(CUIComponent* component, const std::wstring& name);
+  void ChangeBackgroundImage(CUIComponent* component, const std::wstring& name);
+  void ChangeForegroundImage(CUIComponent* component, const std::wstring& name);
+  void ChangeMedia(CUIComponent* component, const std::wstring& name);
+  // ActiveCanvas: the document's image settings.
+  void ChangeComponentImage(CUIComponent* component, int changeCode, const std::wstring& name) override {
+    ChangeImageSlot(component, name, changeCode);
+  }
+  // 1 once something changed that the rebuilt rows must show.
+  BYTE m_bRefreshProperty = 0;
+  // --- end of property changes ---
+
   // Members, in this order.
   EdgeRect m_rcCanvas;
   int m_nDeviceWidth = 0;
@@ -214,6 +247,11 @@ class CVerraneView : public CView,
     std::unique_ptr<pellora::gfx::Image> image;
   };
   const pellora::gfx::Image* Scaled(ScaledArt& art, const char* type, int id, const pellora::gfx::Rect& rect);
+
+  // Property changes: one image or media slot by its change code.
+  void ChangeImageSlot(CUIComponent* component, const std::wstring& name, int changeCode);
+  void PostToWindow(UINT message);
+  void OnAddImageResource();
 
   CanvasWindow* m_pWindow = nullptr;
   ScaledArt m_skin;

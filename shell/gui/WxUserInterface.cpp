@@ -10,6 +10,7 @@
 #include "dialogs/gui/ExternalApiDlgWx.h"
 #include "dialogs/gui/FileChooserWx.h"
 #include "dialogs/gui/ImageListDlgWx.h"
+#include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
@@ -163,4 +164,9 @@ PropertyGrid* WxUserInterface::GetPropertyGrid() {
 ObjectChooser* WxUserInterface::GetObjectChooser() {
   CPropertiesWnd* pane = PropertiesPane();
   return pane ? &pane->GetObjectCombo() : nullptr;
+}
+
+void WxUserInterface::RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  if (CProjectWndWx* pane = frame ? frame->GetProjectPane() : nullptr) pane->Core().RenameScreenItem(uiSeq, name);
 }

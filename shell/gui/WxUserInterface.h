@@ -32,4 +32,6 @@ class WxUserInterface : public pellora::ui::UserInterface {
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
+  // The property changes of the canvas: the project pane's screen item.
+  void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) override;
 };

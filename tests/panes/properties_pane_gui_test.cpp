@@ -21,6 +21,8 @@
 
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
@@ -377,6 +379,70 @@ TEST_F(PropertiesPaneGuiTest, AClickedComponentsRowsShowInThePane) {
   docs.reset();
   EXPECT_EQ(grid.GetOwner(), nullptr);
   g_pDBManager = previous;
+}
+
+// The canvas as the grid's owner: its window handles a posted message
+// later, as the wx host's CallAfter does.
+struct CallAfterCanvasWindow : CanvasWindow {
+  void Invalidate(bool) override {}
+  void SetScrollSizes(int, int) override {}
+  pellora::gfx::Point GetScrollPosition() const override { return {}; }
+  bool GetParentClientSize(int*, int*) const override { return false; }
+  void SetCursor(CanvasCursor) override {}
+  void SetFocus() override {}
+  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
+  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
+  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return false; }
+  void PostMessage(UINT message) override {
+    wxTheApp->CallAfter([this, message] {
+      if (view) view->OnMessage(message);
+    });
+  }
+  CVerraneView* view = nullptr;
+};
+
+TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
+  PaneUi ui;
+  ui.grid = &pane->GetPropertyCtrl();
+  HistoryDlg history;
+  SetHistoryDlg(&history);
+  CDocTemplate docs(130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+  auto* doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+  ASSERT_NE(doc, nullptr);
+  doc->m_pComponentList->screenWidth = 480;
+  doc->m_pComponentList->screenHeight = 762;
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  CallAfterCanvasWindow window;
+  window.view = view;
+  view->SetWindow(&window);
+  CUIComponent* label = CreateComponent(UI_LABEL, 10, 20, 480, 762);
+  doc->m_pComponentList->Add(label, FALSE);
+  label->selected = 1;
+  view->InitProperty();
+  Pump(100);
+  ASSERT_EQ(pane->GetPropertyCtrl().GetOwner(), view);
+
+  const std::wstring fontSize = PropertyRowName(property_rows::kFontSize);
+  wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(fontSize));
+  ASSERT_NE(property, nullptr);
+  // The grid's own programmatic change, reported as the user's edit is.
+  const wxVariant value = property->GetValue().GetType() == wxS("long") ? wxVariant(24L) : wxVariant(wxS("24"));
+  EXPECT_TRUE(Grid()->ChangePropertyValue(property, value));
+  EXPECT_EQ(static_cast<int>(label->FontSize), 24);
+  EXPECT_TRUE(doc->IsModified());
+  Pump(150);  // the posted rebuild
+
+  const CPropertyData* rebuilt = pane->GetPropertyCtrl().FindPropertyByName(fontSize);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(fontSize), L"24");
+  wxPGProperty* shown = WxPropertyGrid::PropertyOf(*rebuilt);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetValueAsString(), wxS("24"));
+  SavePicture("properties_pane_label_font_size.png");
+
+  view->SetWindow(nullptr);
+  pane->GetPropertyCtrl().InitProperty();
+  SetHistoryDlg(nullptr);
 }
 
 }  // namespace
