@@ -80,9 +80,10 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
 
   void RefreshProperties() override;
   void InitProperty() override;
-  // Appends the page-move submenu of the component (comes with editing).
-  void BuildPageMoveMenu(pellora::ui::Menu& main, pellora::ui::Menu& pages, pellora::ui::Menu& pageItems,
-                         CUIComponent* component);
+  // For a Button: appends the "Set Action" popup (pages) to main, holding
+  // "None" and the page-move popup (pageItems) with one item per screen.
+  void BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_ptr<pellora::ui::Menu>& pages,
+                         const std::shared_ptr<pellora::ui::Menu>& pageItems, CUIComponent* component);
 
   static void LoadGridSettings();
   static void SaveGridSettings();
@@ -193,6 +194,35 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   int m_nRememberedScrollX = 0;
   int m_nRememberedScrollY = 0;
   // ---- end of mouse and keyboard editing ----
+
+  // --- Clipboard, canvas commands and the in-place editor (issue 20b) ---
+  // Copies the selected components (a List with all its cells) to the
+  // clipboard: nonzero on success.
+  int CopyToClipboard();
+  // Places one component's record under "CF_UICOMPONENT index": 1 when placed.
+  int ClipAlloc(CUIComponent* component, int index);
+  // Pastes every component record on the clipboard with the paste settings.
+  void PasteFromClipboard();
+  // Ctrl+V: offsets (10, 10), then the paste.
+  void PasteBesideOriginals();
+  // Ctrl+1..5: copies the selection and pastes it count times in a column
+  // below it.
+  void PasteStacked(int count);
+  // The paste settings: the offsets of a plain paste, and the column of a
+  // stacked one.
+  int m_nPasteOffsetX = 10;
+  int m_nPasteOffsetY = 10;
+  BOOL m_bPasteStacked = FALSE;
+  int m_nPasteStackIndex = 0;
+
+  // The in-place editor: F2 / a double click opens it on the one selected
+  // component, Enter commits, Esc / a click elsewhere / focus loss discards.
+  void BeginTextEdit();
+  void EndTextEdit();
+  void CancelTextEdit();
+  // Whether the editor is shown now.
+  bool IsTextEditing() const;
+  // --- end of issue 20b block ---
 
  private:
   CanvasDevice Device() const;

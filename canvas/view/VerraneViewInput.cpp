@@ -133,8 +133,7 @@ bool CVerraneView::BuildContextMenu(int designX, int designY, Menu& main) {
   if (eventItems && topSelected == 1 &&
       (InRange(kind, 0, 9) || InRange(kind, 31, 33) || InRange(kind, 41, 45))) {
     Item(main, 7643, 25011);
-    Menu pages, pageItems;
-    BuildPageMoveMenu(main, pages, pageItems, selected);
+    BuildPageMoveMenu(main, std::make_shared<Menu>(), std::make_shared<Menu>(), selected);
     Separator(main);
   }
 
