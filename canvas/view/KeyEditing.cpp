@@ -292,8 +292,23 @@ void CVerraneView::SaveAllScreens() {
 }
 
 BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
-  (void)toEditor;
-  if (key == KEY_F11) RestoreZoom();
-  if (key == KEY_F12) FitZoom();
+  const bool control = LeftControl();
+  if (key >= '1' && key <= '5') {
+    if (control) PasteStacked(key - '0');
+  } else if (key == 'C') {
+    if (control) CopyToClipboard();
+  } else if (key == 'V') {
+    if (control) PasteBesideOriginals();
+  } else if (key == KEY_RETURN) {
+    if (toEditor) EndTextEdit();
+  } else if (key == KEY_ESCAPE) {
+    CancelTextEdit();
+  } else if (key == KEY_F2) {
+    BeginTextEdit();
+  } else if (key == KEY_F11) {
+    RestoreZoom();
+  } else if (key == KEY_F12) {
+    FitZoom();
+  }
   return FALSE;
 }

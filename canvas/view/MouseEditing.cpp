@@ -101,7 +101,8 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   m_nMouseMode = MOUSE_IDLE;
   CUIComponentList* list = GetAssistantList();
   if (!list) return;
-  // The in-place editor closes on a press outside it (comes with the commands).
+  // The canvas gets only presses outside the editor (a child window).
+  if (IsTextEditing()) CancelTextEdit();
 
   TestClickOnSelection(bx, by);
   pellora::ui::ObjectChooser* chooser = Chooser();
@@ -479,7 +480,7 @@ void CVerraneView::OnLButtonDblClk(int, int) {
   if ((t >= 0 && t <= 9) || t == 17 || t == 19 || t == 27 || t == 33 || (t >= 40 && t <= 45)) {
     doc->OnCmdMsg(32810);
   } else if (t == 10 || (t >= 14 && t <= 16)) {
-    // The in-place editor comes with the canvas commands.
+    BeginTextEdit();
   } else if (t == 31 || t == 32 || t == 35) {
     doc->OnItemSettings();
   }
