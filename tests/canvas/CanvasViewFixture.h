@@ -14,6 +14,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
 #include "canvas/GridSettings.h"
+#include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
@@ -165,3 +166,44 @@ class CanvasViewTest : public ::testing::Test {
   CDBManager* m_previousManager = nullptr;
 };
 
+// The same screen with the program's history installed, for the editing
+// gestures and keys.
+class CanvasEditingTest : public CanvasViewTest {
+ protected:
+  void SetUp() override {
+    CanvasViewTest::SetUp();
+    doc->m_nProjectSeq = 7;
+    history.m_nCurrentProjectSeq = 7;
+    SetHistoryDlg(&history);
+    ui.chooser.list = doc->m_pComponentList;
+    // Whatever the settings hold: no grid unless a test turns it on.
+    g_GridSettings.bGridUse = 0;
+  }
+  void TearDown() override {
+    SetHistoryDlg(nullptr);
+    CanvasViewTest::TearDown();
+  }
+  // A cell of list at (x, y), as the screen reader adds one.
+  CUIComponent* AddCell(CUIComponent* list, int x, int y, int w, int h) {
+    CUIComponent* cell = CreateComponent(UI_BUTTON, x, y, 480, 762);
+    cell->width = w;
+    cell->height = h;
+    list->Add(cell, FALSE, doc->m_pComponentList);
+    cell->parent = list;
+    list->hasChildren = 1;
+    return cell;
+  }
+  void Select(std::initializer_list<CUIComponent*> components) {
+    doc->m_pComponentList->ClearSelection();
+    for (CUIComponent* c : components) c->selected = 1;
+  }
+  std::vector<HistoryRecord> Records() const {
+    std::vector<HistoryRecord> all;
+    for (int i = 0; i < history.m_listScreens.GetCount(); ++i)
+      for (const HistoryRecord& r : history.m_listScreens.GetItemData(i)->records) all.push_back(r);
+    return all;
+  }
+
+ public:
+  HistoryDlg history;
+};

@@ -3,7 +3,6 @@
 // snap, the records of a gesture and the rubber band.
 #include <gtest/gtest.h>
 
-#include "canvas/HistoryDlg.h"
 #include "components/UIAssistant.h"
 #include "tests/canvas/CanvasViewFixture.h"
 
@@ -19,13 +18,10 @@ Where Size(const CUIComponent* c) { return {c->width, c->height}; }
 
 // A List (20, 100, 300 x 200) with two cells, a Popup, an Audio and two
 // Buttons, the second partly over the first.
-class CanvasMouseTest : public CanvasViewTest {
+class CanvasMouseTest : public CanvasEditingTest {
  protected:
   void SetUp() override {
-    CanvasViewTest::SetUp();
-    doc->m_nProjectSeq = 7;
-    history.m_nCurrentProjectSeq = 7;
-    SetHistoryDlg(&history);
+    CanvasEditingTest::SetUp();
     list = Add(UI_LIST, 20, 100, 300, 200);
     cell1 = AddCell(30, 110, 80, 40);
     cell2 = AddCell(150, 120, 100, 40);
@@ -35,19 +31,7 @@ class CanvasMouseTest : public CanvasViewTest {
     button2 = Add(UI_BUTTON, 60, 620, 100, 50);
     doc->HasUITemplateChanged();  // the screen as loaded
   }
-  void TearDown() override {
-    SetHistoryDlg(nullptr);
-    CanvasViewTest::TearDown();
-  }
-  CUIComponent* AddCell(int x, int y, int w, int h) {
-    CUIComponent* cell = CreateComponent(UI_BUTTON, x, y, 480, 762);
-    cell->width = w;
-    cell->height = h;
-    list->Add(cell, FALSE, doc->m_pComponentList);
-    cell->parent = list;
-    list->hasChildren = 1;
-    return cell;
-  }
+  CUIComponent* AddCell(int x, int y, int w, int h) { return CanvasEditingTest::AddCell(list, x, y, w, h); }
   void SetZoom(int zoom) {
     doc->m_nZoom = zoom;
     view->RecalcLayout();
@@ -70,16 +54,6 @@ class CanvasMouseTest : public CanvasViewTest {
     Press(x, y);
     Release(x, y);
   }
-  void Select(std::initializer_list<CUIComponent*> components) {
-    doc->m_pComponentList->ClearSelection();
-    for (CUIComponent* c : components) c->selected = 1;
-  }
-  std::vector<HistoryRecord> Records() {
-    std::vector<HistoryRecord> all;
-    for (int i = 0; i < history.m_listScreens.GetCount(); ++i)
-      for (const HistoryRecord& r : history.m_listScreens.GetItemData(i)->records) all.push_back(r);
-    return all;
-  }
   // The zoomed client point of a handle of the selected component.
   void PressHandle(CUIComponent* c, TrackerHitCode handle) {
     const int z = doc->m_nZoom;
@@ -94,7 +68,6 @@ class CanvasMouseTest : public CanvasViewTest {
   }
 
 public:
-  HistoryDlg history;
   CUIComponent *list, *cell1, *cell2, *popup, *audio, *button1, *button2;
 };
 
