@@ -33,6 +33,8 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   pellora::gfx::Point ClientToScreen(pellora::gfx::Point point) const override;
   bool TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) override;
   void PostMessage(UINT message) override;
+  // The in-place editor (issue 20b): a child text control.
+  CanvasTextEditor* CreateTextEditor(int controlId) override;
 
  private:
   void OnPaint(wxPaintEvent& event);

@@ -67,6 +67,7 @@ class MainFrameCanvasFrame : public CanvasFrame {
     CChildFrame* page = m_frame.GetActivePage();
     return page ? page->GetDocument() : nullptr;
   }
+  void OnRibbonSave() override { m_frame.Core().OnRibbonSave(); }
 
  private:
   PelloraMainFrame& m_frame;
