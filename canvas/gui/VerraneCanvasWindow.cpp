@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include "appbase/Document.h"
+#include "canvas/gui/CanvasTextEditorWx.h"
 #include "canvas/view/VerraneView.h"
 #include "platform/ui.h"
 
@@ -225,5 +226,12 @@ void VerraneCanvasWindow::ScrollTo(int x, int y) { Scroll(x, y); }
 void VerraneCanvasWindow::PostMessage(UINT message) {
   CallAfter([this, message] {
     if (m_view) m_view->OnMessage(message);
+  });
+}
+
+// --- The in-place editor (issue 20b) ---
+CanvasTextEditor* VerraneCanvasWindow::CreateTextEditor(int controlId) {
+  return new CanvasTextEditorWx(this, controlId, [this] {
+    if (m_view) m_view->OnEditKillFocus();
   });
 }

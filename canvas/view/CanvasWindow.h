@@ -11,6 +11,20 @@
 
 class CDocument;
 
+// The canvas's in-place text editor: a multi-line edit control, a child of
+// the canvas window, hidden while not in use. Rectangles are client pixels.
+class CanvasTextEditor {
+ public:
+  virtual ~CanvasTextEditor() = default;
+  virtual void SetText(const std::wstring& text) = 0;
+  virtual std::wstring GetText() const = 0;
+  virtual void Show(const pellora::gfx::Rect& rect) = 0;
+  virtual void Hide() = 0;
+  virtual bool IsShown() const = 0;
+  // Takes the focus, selects the whole text and scrolls the caret into view.
+  virtual void FocusAndSelectAll() = 0;
+};
+
 enum class CanvasCursor { Arrow, SizeNWSE, SizeNESW, SizeWE, SizeNS };
 
 class CanvasWindow {
@@ -38,6 +52,9 @@ class CanvasWindow {
   // Scrolls so that the buffer point (x, y) is at the top left.
   virtual void ScrollTo(int x, int y) {}
   // ---- end of mouse and keyboard editing ----
+  // Makes the in-place editor with that control id (owned by the window);
+  // null when none can be made.
+  virtual CanvasTextEditor* CreateTextEditor(int controlId) { return nullptr; }
 };
 
 // The main frame's zoom as the canvas drives it.
@@ -59,6 +76,10 @@ class CanvasFrame {
   // Shows the history dialog when hidden, hides it when shown.
   virtual void ToggleHistoryDialog() {}
   // ---- end of mouse and keyboard editing ----
+  // The Save App command of the ribbon.
+  virtual void OnRibbonSave() {}
+  // The resource pane's add-image upload.
+  virtual void AddImageResource() {}
 };
 
 // Installed by the shell (null: no frame; the canvas's frame calls do nothing).

@@ -72,18 +72,6 @@ CUIComponent* SingleSelection(CUIComponentList& list) {
 
 }  // namespace
 
-HistoryScreen CVerraneView::GetHistoryScreen() const {
-  HistoryScreen screen;
-  if (const CVerraneDoc* doc = GetDocument()) {
-    screen.projectSeq = doc->m_nProjectSeq;
-    screen.versionSeq = doc->m_nVersionSeq;
-    screen.uiSeq = doc->m_nUISeq;
-    screen.versionName = doc->GetVersionName();
-    screen.screenName = doc->GetScreenName();
-  }
-  return screen;
-}
-
 void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   m_nDownX = clientX;
   m_nDownY = clientY;

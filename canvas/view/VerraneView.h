@@ -4,8 +4,11 @@
 // and asks its window (CanvasWindow) for everything a window does.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "appbase/Document.h"
 #include "canvas/ActiveCanvas.h"
@@ -18,6 +21,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"
 #include "platform/menu.h"
+#include "platform/ui.h"
 
 class CVerraneDoc;
 
@@ -182,9 +186,6 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   void SaveAllScreens();
   void FitZoom();
   void RestoreZoom();
-  // The screen the records of this canvas belong to.
-  HistoryScreen GetHistoryScreen() const;
-
   int m_nDownX = 0;  // client point of the last press
   int m_nDownY = 0;
   BOOL m_bButtonDown = FALSE;
@@ -222,6 +223,26 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   void CancelTextEdit();
   // Whether the editor is shown now.
   bool IsTextEditing() const;
+  // EN_KILLFOCUS of the editor: closes it without applying.
+  void OnEditKillFocus();
+
+  // Creates one component from one clipboard record.
+  void PasteComponent(std::span<const std::uint8_t> record);
+  // The screen the history files this canvas's records under.
+  HistoryScreen GetHistoryScreen() const;
+
+  // The canvas's commands (the frame hands them on): TRUE when handled;
+  // OnUpdateCommand: TRUE when the canvas rules the item, *enabled then
+  // says whether it is enabled.
+  BOOL OnCommand(UINT id);
+  BOOL OnUpdateCommand(UINT id, BOOL* enabled);
+  void OnBringToFront();
+  void OnSendToBack();
+  // 25013-25019: the selected components lined up on, or sized like, the
+  // anchor (the component at the list's selected index).
+  void OnAlignOrSameSize(UINT id);
+  void OnFileSave();
+  int OnAddImageResource();
   // --- end of issue 20b block ---
 
  private:
@@ -236,6 +257,10 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   const pellora::gfx::Image* Scaled(ScaledArt& art, const char* type, int id, const pellora::gfx::Rect& rect);
 
   CanvasWindow* m_pWindow = nullptr;
+  // The blocks of the copy being made (issue 20b).
+  std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
+  // The in-place editor, made on first use (not owned: the window's child).
+  CanvasTextEditor* m_pTextEditor = nullptr;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
 };

@@ -75,6 +75,7 @@ class MainFrameCanvasFrame : public CanvasFrame {
   void ToggleHistoryDialog() override {
     if (HistoryDialog* dialog = m_frame.GetHistoryDialog()) dialog->Show(!dialog->IsShown());
   }
+  void OnRibbonSave() override { m_frame.Core().OnRibbonSave(); }
 
  private:
   PelloraMainFrame& m_frame;

@@ -19,6 +19,7 @@
 #include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
+#include "shell/gui/WxClipboard.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "works/DBActionDlg.h"
 #include "works/ShowScriptDlg.h"
@@ -148,4 +149,17 @@ PropertyGrid* WxUserInterface::GetPropertyGrid() {
 ObjectChooser* WxUserInterface::GetObjectChooser() {
   CPropertiesWnd* pane = PropertiesPane();
   return pane ? &pane->GetObjectCombo() : nullptr;
+}
+
+// --- The component clipboard (issue 20b) ---
+void WxUserInterface::EmptyClipboard() { pellora::shell::EmptyWxClipboard(); }
+
+bool WxUserInterface::PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) {
+  return pellora::shell::PutWxClipboardBlocks(blocks);
+}
+
+std::vector<std::string> WxUserInterface::ListClipboardFormats() { return pellora::shell::ListWxClipboardFormats(); }
+
+bool WxUserInterface::ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) {
+  return pellora::shell::ReadWxClipboardBlock(name, bytes);
 }

@@ -32,4 +32,11 @@ class WxUserInterface : public pellora::ui::UserInterface {
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
+
+  // --- The component clipboard (issue 20b): the X clipboard, one target
+  // per block ---
+  void EmptyClipboard() override;
+  bool PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) override;
+  std::vector<std::string> ListClipboardFormats() override;
+  bool ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) override;
 };
