@@ -147,6 +147,21 @@ TEST_F(CanvasKeysTest, DeleteMarksTheScreenModifiedAtOnce) {
   EXPECT_TRUE(Records().empty()) << "a deletion writes no record";
 }
 
+TEST_F(CanvasKeysTest, OnlyTheLeftControlCopiesAndPastes) {
+  Select({b});
+  // The right-hand Ctrl is not the left one: nothing is copied or pasted.
+  EXPECT_FALSE(view->PreTranslateMessage('C', false));
+  EXPECT_FALSE(view->PreTranslateMessage('V', false));
+  EXPECT_TRUE(ui.clipboard.empty());
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 4);
+  ui.leftControl = true;
+  EXPECT_FALSE(view->PreTranslateMessage('C', false)) << "passed on all the same";
+  EXPECT_EQ(ui.clipboard.size(), 1u);
+  view->PreTranslateMessage('V', false);
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 5);
+  EXPECT_EQ(doc->m_pComponentList->GetAt(4)->x, b->x + 10);
+}
+
 TEST_F(CanvasKeysTest, KeyReleasesAndThePassedOnKeys) {
   // Left Ctrl+H flips the history dialog on release; H alone does not.
   view->OnKeyUp('H');
