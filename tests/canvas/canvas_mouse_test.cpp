@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "components/UIAssistant.h"
+#include "document/DocumentUi.h"
 #include "tests/canvas/CanvasViewFixture.h"
 
 namespace {
@@ -258,6 +259,32 @@ TEST_F(CanvasMouseTest, LockedComponentsStayAndTheComboFollowsThePress) {
   EXPECT_EQ(ui.chooser.shown, (std::vector<std::wstring>{button1->ID, L"", cell1->ID}));
   EXPECT_TRUE(cell1->selected);
   EXPECT_FALSE(list->selected) << "a cell before its List";
+}
+
+}  // namespace
+
+namespace {
+
+// The item editors a double click opens, as the document asks for them.
+struct ItemEditors : DocumentUi {
+  void RunSelectBoxValue(int kind, CUIComponent*) override { opened.push_back(kind); }
+  void RunSetPopupComponent(CUIComponent*) override { opened.push_back(UI_POPUP); }
+  std::vector<int> opened;
+};
+
+TEST_F(CanvasMouseTest, ADoubleClickOpensTheItemSettingsOfItsKind) {
+  ItemEditors editors;
+  SetDocumentUi(&editors);
+  CUIComponent* select = Add(UI_SELECTBOX, 300, 650, 100, 40);
+  for (CUIComponent* c : {popup, select, button1, audio}) {
+    editors.opened.clear();
+    Select({c});
+    view->OnLButtonDblClk(0, 0);
+    const std::vector<int> expected =
+        c == popup ? std::vector<int>{UI_POPUP} : c == select ? std::vector<int>{UI_SELECTBOX} : std::vector<int>{};
+    EXPECT_EQ(editors.opened, expected) << c->type;
+  }
+  SetDocumentUi(nullptr);
 }
 
 }  // namespace
