@@ -141,7 +141,11 @@ TEST_F(CanvasViewTest, ContextMenuItemLists) {
   b->selected = c->selected = 0;
   pellora::ui::Menu button;
   view->BuildContextMenu(20, 20, button);
-  EXPECT_EQ(Commands(button), (std::vector<UINT>{25010, 25009, 0, 32810, 32811, 0, 25011, 0, button.Items().back().id}));
+  // The Button's "Set Action" popup follows Set Event.
+  ASSERT_GT(button.Items().size(), 7u);
+  EXPECT_TRUE(button.Items()[7].IsPopup());
+  EXPECT_EQ(Commands(button), (std::vector<UINT>{25010, 25009, 0, 32810, 32811, 0, 25011, button.Items()[7].id, 0,
+                                                 button.Items().back().id}));
   EXPECT_EQ(Commands(*button.Items().back().popup), (std::vector<UINT>{32812, 32813}));
 
   a->selected = 0;
