@@ -239,22 +239,18 @@ std::wstring CVerraneView::GetNextChildID(CUIComponent* owner, int index) const 
 
 std::wstring CVerraneView::GetNextTabOrderID(const std::wstring& id) const {
   CUIComponentList* list = const_cast<CVerraneView*>(this)->GetAssistantList();
-  if (!list) return L"";
-  const auto& items = list->components;
-  const auto found = std::find_if(items.begin(), items.end(), [&id](CUIComponent* c) { return c && c->ID == id; });
-  if (found == items.end()) return L"";
-  for (auto it = found + 1; it != items.end(); ++it)
-    if (*it && (*it)->ID != id) return (*it)->ID;
-  return items.front() ? items.front()->ID : L"";
+  const int found = list ? list->IndexOfId(id) : -1;
+  if (found < 0) return L"";
+  for (int i = found + 1; i < list->GetCount(); ++i)
+    if (list->GetAt(i) && list->GetAt(i)->ID != id) return list->GetAt(i)->ID;
+  return list->GetAt(0) ? list->GetAt(0)->ID : L"";
 }
 
 std::wstring CVerraneView::GetBackTabOrderID(const std::wstring& id) const {
   CUIComponentList* list = const_cast<CVerraneView*>(this)->GetAssistantList();
-  if (!list) return L"";
-  const auto& items = list->components;
-  const auto found = std::find_if(items.begin(), items.end(), [&id](CUIComponent* c) { return c && c->ID == id; });
-  if (found == items.end()) return L"";
-  CUIComponent* before = found == items.begin() ? items.back() : *(found - 1);
+  const int found = list ? list->IndexOfId(id) : -1;
+  if (found < 0) return L"";
+  CUIComponent* before = list->GetAt(found == 0 ? list->GetCount() - 1 : found - 1);
   return before ? before->ID : L"";
 }
 

@@ -62,6 +62,26 @@ void ShiftInto(EdgeRect& box, const EdgeRect& area) {
   if (box.bottom > area.bottom) shift(0, area.bottom - box.bottom);
 }
 
+// Moves the selected ones of items as far as the pointer takes them
+// (designX, designY minus each grab offset), the box of their targets
+// shifted into area; old is the box they hold now. Children go along.
+void DragTogether(const std::vector<CUIComponent*>& items, const EdgeRect& old, int designX, int designY,
+                  const EdgeRect& area) {
+  EdgeRect box;
+  bool any = false;
+  for (CUIComponent* c : items)
+    if (c && c->selected) Include(box, any, designX - c->dragOffsetX, designY - c->dragOffsetY, c->width, c->height);
+  if (!any) return;
+  ShiftInto(box, area);
+  const int mx = box.left - old.left, my = box.top - old.top;
+  for (CUIComponent* c : items) {
+    if (!c || !c->selected) continue;
+    c->x += mx;
+    c->y += my;
+    c->OffsetChildren(mx, my);
+  }
+}
+
 // The single selection that a click or release looks at: the one selected
 // top-level component, or with none the one selected cell; else null.
 CUIComponent* SingleSelection(CUIComponentList& list) {
@@ -205,21 +225,7 @@ void CVerraneView::DragSelection(int designX, int designY) {
         if (c && c->selected) DragSingle(c, designX, designY);
       return;
     }
-    const EdgeRect old = GetSelectionBounds(nullptr);
-    EdgeRect box;
-    bool any = false;
-    for (CUIComponent* c : list->components)
-      if (c && c->selected)
-        Include(box, any, designX - c->dragOffsetX, designY - c->dragOffsetY, c->width, c->height);
-    if (!any) return;
-    ShiftInto(box, EdgeRect{0, 0, W, content});
-    const int mx = box.left - old.left, my = box.top - old.top;
-    for (CUIComponent* c : list->components) {
-      if (!c || !c->selected) continue;
-      c->x += mx;
-      c->y += my;
-      c->OffsetChildren(mx, my);
-    }
+    DragTogether(list->components, GetSelectionBounds(nullptr), designX, designY, EdgeRect{0, 0, W, content});
     return;
   }
   if (m_nMouseMode != MOUSE_RESIZE) return;
@@ -287,20 +293,7 @@ void CVerraneView::DragChildren(CUIComponent* child, int designX, int designY) {
   CUIComponent* anchor = owner->children[index];
   const EdgeRect area{owner->x, owner->y, owner->x + owner->width, owner->y + owner->height};
   if (m_nMouseMode == MOUSE_DRAG) {
-    const EdgeRect old = GetSelectionBounds(owner);
-    EdgeRect box;
-    bool any = false;
-    for (CUIComponent* cell : owner->children)
-      if (cell && cell->selected)
-        Include(box, any, designX - cell->dragOffsetX, designY - cell->dragOffsetY, cell->width, cell->height);
-    if (!any) return;
-    ShiftInto(box, area);
-    const int mx = box.left - old.left, my = box.top - old.top;
-    for (CUIComponent* cell : owner->children) {
-      if (!cell || !cell->selected) continue;
-      cell->x += mx;
-      cell->y += my;
-    }
+    DragTogether(owner->children, GetSelectionBounds(owner), designX, designY, area);
   } else if (m_nMouseMode == MOUSE_RESIZE) {
     const int px = std::clamp(designX, area.left, std::max(area.left, area.right));
     const int py = std::clamp(designY, area.top, std::max(area.top, area.bottom));
