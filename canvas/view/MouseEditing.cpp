@@ -130,7 +130,7 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
     m_assistant.m_bMultipleSelection = 0;
     list->ClearSelection();
     m_nMouseMode = MOUSE_IDLE;
-    if (chooser) chooser->SelectByText(L"");
+    if (chooser) chooser->ClearChoice();
   }
   const int zoom = Zoom();
   // A press away from every handle finds none.

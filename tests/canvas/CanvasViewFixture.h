@@ -78,6 +78,7 @@ struct RecordingFrame : CanvasFrame {
 struct RecordingChooser : pellora::ui::ObjectChooser {
   void RefreshComponentList() override {}
   void SelectByText(const std::wstring& id) override { shown.push_back(id); }
+  void ClearChoice() override { shown.push_back(L"(none)"); }
   void SelectComponent(const std::wstring& id) override {
     chosen.push_back(id);
     if (!list) return;

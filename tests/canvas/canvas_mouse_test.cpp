@@ -256,7 +256,7 @@ TEST_F(CanvasMouseTest, LockedComponentsStayAndTheComboFollowsThePress) {
   EXPECT_TRUE(Records().empty());
   Click(10, 10);
   Click(40, 120);
-  EXPECT_EQ(ui.chooser.shown, (std::vector<std::wstring>{button1->ID, L"", cell1->ID}));
+  EXPECT_EQ(ui.chooser.shown, (std::vector<std::wstring>{button1->ID, L"(none)", cell1->ID}));
   EXPECT_TRUE(cell1->selected);
   EXPECT_FALSE(list->selected) << "a cell before its List";
 }
