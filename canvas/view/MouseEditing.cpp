@@ -231,9 +231,10 @@ void CVerraneView::DragSelection(int designX, int designY) {
   if (m_nMouseMode != MOUSE_RESIZE) return;
   SizeDelta delta;
   if (n == 1) {
-    CUIComponent* c = list->GetFirstSelected();
-    for (CUIComponent* top : list->components)
-      if (top && top->selected) c = top;
+    const auto one = std::find_if(list->components.begin(), list->components.end(),
+                                  [](const CUIComponent* top) { return top && top->selected; });
+    if (one == list->components.end()) return;
+    CUIComponent* c = *one;
     int px = designX, py = designY;
     if (!MayLeaveScreen(c)) {
       px = std::clamp(px, 0, std::max(0, W));
