@@ -158,6 +158,20 @@ TEST_F(CommandsTest, EnterRecordsAChangedTextAndEscOrFocusLossDiscards) {
   EXPECT_EQ(Records().size(), 1u);
 }
 
+TEST_F(CommandsTest, TheWheelClosesTheEditorUnapplied) {
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  view->OnMButtonUp();  // without the left Ctrl: nothing
+  EXPECT_TRUE(view->IsTextEditing());
+  view->OnMouseWheel(-120, false);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(window.editor.text, L"");
+  EXPECT_EQ(label->Text, L"Old");
+}
+
 TEST_F(CommandsTest, AWebPageEditsItsAddressAndAPopupItsMessageWithoutRecords) {
   auto* page = static_cast<CUIWebPage*>(Add(UI_WEBPAGE, 0, 100, 200, 200));
   page->url = L"http://a";
