@@ -180,6 +180,24 @@ TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
   EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/component_clipboard_paste.png"));
 }
 
+TEST_F(ComponentClipboardGui, CopyAndPasteInOneDesignerAndDeleteEmpties) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  ShowCanvas();
+  CUIComponent* button = Add(UI_BUTTON, 20, 40, 80, 30);
+  button->selected = 1;
+  ASSERT_TRUE(view->CopyToClipboard());
+  PumpWxEvents(100);
+  view->PasteBesideOriginals();
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  EXPECT_EQ((std::pair{doc->m_pComponentList->GetAt(1)->x, doc->m_pComponentList->GetAt(1)->y}),
+            (std::pair{30, 50}));
+  // Deleting components empties the clipboard: nothing more to paste.
+  doc->m_pComponentList->DeleteSelected();
+  PumpWxEvents(100);
+  view->PasteBesideOriginals();
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 1);
+}
+
 TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
   if (std::getenv(kHelperEnv)) GTEST_SKIP();
   ShowCanvas();
