@@ -150,8 +150,17 @@ TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
   envp.push_back(env.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>("test_shell_gui"), filter.data(), nullptr};
-  pid_t helper = 0;
-  ASSERT_EQ(posix_spawn(&helper, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  // Ended when the test ends, whichever way it ends.
+  struct Helper {
+    pid_t pid = 0;
+    ~Helper() {
+      if (pid <= 0) return;
+      kill(pid, SIGTERM);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+  } helper;
+  ASSERT_EQ(posix_spawn(&helper.pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
   for (int i = 0; i < 300 && !Exists(ready); ++i) PumpWxEvents(50);
   ASSERT_TRUE(Exists(ready)) << "the helper designer did not copy";
 
@@ -165,9 +174,7 @@ TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
 
   // The helper is still up: the clipboard was its own.
   int status = 0;
-  EXPECT_EQ(waitpid(helper, &status, WNOHANG), 0);
-  kill(helper, SIGTERM);
-  waitpid(helper, &status, 0);
+  EXPECT_EQ(waitpid(helper.pid, &status, WNOHANG), 0);
 
   ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
   const CUIComponent* pasted = doc->m_pComponentList->GetAt(1);
