@@ -267,7 +267,8 @@ ComponentClipReadResult ReadComponentClipRecord(std::span<const std::uint8_t> by
     VisitBase(static_cast<CUIComponent&>(*prototype), reader);
     VisitClass<T>(*prototype, reader);
     if (!reader.error.empty()) return;
-    prototype->type = type;
+    // The base's kind (a Popup has a "type" text of its own).
+    static_cast<CUIComponent&>(*prototype).type = type;
     result.component.reset(CloneComponent(prototype));
     if (!result.component) return;
     CUIComponent& c = *result.component;

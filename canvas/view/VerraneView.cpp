@@ -206,6 +206,7 @@ void CVerraneView::OnSize(int, int) {
 
 void CVerraneView::OnMessage(UINT message) {
   if (message == WM_REFRESH_PROPERTY) OnRefreshProperty();
+  if (message == WM_ADD_IMAGE_RESOURCE) OnAddImageResource();
 }
 
 int CVerraneView::OnRefreshProperty() {

@@ -28,6 +28,9 @@ class CVerraneDoc;
 // WM_REFRESH_PROPERTY: the property rows are rebuilt once the notification
 // that asked for it has returned.
 inline constexpr UINT WM_REFRESH_PROPERTY = WM_USER + 19006;
+// WM_ADD_IMAGE_RESOURCE: the resource pane's add-image upload, run for the
+// canvas.
+inline constexpr UINT WM_ADD_IMAGE_RESOURCE = WM_USER + 23981;
 
 // The canvas's artwork: the phone skins and the status bars.
 inline constexpr int kSkinWhitePng = 395;

@@ -42,6 +42,11 @@ void ApplyToAnchor(UINT id, const CUIComponent& anchor, CUIComponent& c) {
   if (c.hasChildren && (c.x != oldX || c.y != oldY)) c.OffsetChildren(c.x - oldX, c.y - oldY);
 }
 
+int SelectedCells(const CUIComponent& list) {
+  return static_cast<int>(std::count_if(list.children.begin(), list.children.end(),
+                                        [](const CUIComponent* cell) { return cell && cell->selected; }));
+}
+
 }  // namespace
 
 BOOL CVerraneView::OnCommand(UINT id) {
@@ -74,46 +79,32 @@ static void MarkArranged(CVerraneView& view) {
   view.SetModifiedFlag(TRUE);
 }
 
-void CVerraneView::OnBringToFront() {
-  CUIComponentList* list = GetAssistantList();
+// Each call of the list's move takes one selected component not moved yet
+// to the end of the z-order, so n calls move all n, front keeping their
+// order and back reversing it. With only cells selected, the Lists' cells
+// move the same way; to the back only in the first List with any.
+static void MoveSelectionZOrder(CVerraneView& view, BOOL toBack) {
+  CUIComponentList* list = view.GetAssistantList();
   if (!list) return;
   g_arrMovedComponentIDs.clear();
   const int selected = list->CountSelected();
   if (selected > 0) {
-    for (int i = 0; i < selected; ++i) list->MoveSelectedZOrder(FALSE);
+    for (int i = 0; i < selected; ++i) list->MoveSelectedZOrder(toBack);
   } else {
     for (CUIComponent* c : list->components) {
       if (!c || c->type != UI_LIST) continue;
-      const int cells = static_cast<int>(std::count_if(c->children.begin(), c->children.end(),
-                                                       [](const CUIComponent* cell) { return cell && cell->selected; }));
-      for (int i = 0; i < cells; ++i) c->MoveSelectedChildZOrder(FALSE);
+      const int cells = SelectedCells(*c);
+      for (int i = 0; i < cells; ++i) c->MoveSelectedChildZOrder(toBack);
+      if (toBack && cells > 0) break;
     }
   }
-  MarkArranged(*this);
-  Invalidate();
+  MarkArranged(view);
+  view.Invalidate();
 }
 
-void CVerraneView::OnSendToBack() {
-  CUIComponentList* list = GetAssistantList();
-  if (!list) return;
-  g_arrMovedComponentIDs.clear();
-  const int selected = list->CountSelected();
-  if (selected > 0) {
-    for (int i = 0; i < selected; ++i) list->MoveSelectedZOrder(TRUE);
-  } else {
-    // Only the first List with selected cells.
-    for (CUIComponent* c : list->components) {
-      if (!c || c->type != UI_LIST) continue;
-      const int cells = static_cast<int>(std::count_if(c->children.begin(), c->children.end(),
-                                                       [](const CUIComponent* cell) { return cell && cell->selected; }));
-      if (cells == 0) continue;
-      for (int i = 0; i < cells; ++i) c->MoveSelectedChildZOrder(TRUE);
-      break;
-    }
-  }
-  MarkArranged(*this);
-  Invalidate();
-}
+void CVerraneView::OnBringToFront() { MoveSelectionZOrder(*this, FALSE); }
+
+void CVerraneView::OnSendToBack() { MoveSelectionZOrder(*this, TRUE); }
 
 void CVerraneView::OnAlignOrSameSize(UINT id) {
   CUIComponentList* list = GetAssistantList();
@@ -130,7 +121,7 @@ void CVerraneView::OnAlignOrSameSize(UINT id) {
     CUIComponent* owner = nullptr;
     for (CUIComponent* c : list->components) {
       if (!c || c->type != UI_LIST) continue;
-      if (std::any_of(c->children.begin(), c->children.end(), [](const CUIComponent* cell) { return cell && cell->selected; })) {
+      if (SelectedCells(*c) > 0) {
         owner = c;
         break;
       }

@@ -12,15 +12,15 @@
 #include "shell/gui/AboutBox.h"
 #include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/MainFrameWx.h"
+#include "shell/gui/TerminateRequest.h"
 
 namespace {
 
 // A session that ends (or a test) asks with SIGTERM; the program closes its
-// windows as if the user had. GLib delivers the signal on the main loop.
+// windows as if the user had. GLib delivers the signal on the main loop, and
+// on the loop of a modal window that is open.
 gboolean OnTerminateSignal(gpointer) {
-  if (wxTheApp && wxTheApp->GetTopWindow()) wxTheApp->GetTopWindow()->Close(true);
-  // The closed frame is destroyed on the next idle time; make sure one comes.
-  wxWakeUpIdle();
+  RequestTermination();
   return G_SOURCE_CONTINUE;
 }
 
@@ -45,6 +45,7 @@ bool PelloraApp::OnInit() {
     RemoveLeftControlFilter();
     return false;
   }
+  EndOfStartup();
   return true;
 }
 

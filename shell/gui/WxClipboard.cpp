@@ -13,6 +13,11 @@ void EmptyWxClipboard() {
 }
 
 bool PutWxClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) {
+  if (blocks.empty()) {
+    // Nothing copied: the clipboard is only emptied.
+    EmptyWxClipboard();
+    return true;
+  }
   if (!wxTheClipboard->Open()) return false;
   auto* composite = new wxDataObjectComposite;
   for (const auto& block : blocks) {

@@ -21,6 +21,7 @@
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WxClipboard.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
+#include "shell/gui/TerminateRequest.h"
 #include "works/DBActionDlg.h"
 #include "works/ShowScriptDlg.h"
 #include "works/WorkSetDlg.h"
@@ -43,6 +44,16 @@ wxWindow* ModalParent() {
   return parent;
 }
 
+// What a box answers when the program is ending: nobody is there to choose,
+// so the choice that changes nothing.
+int UnansweredBoxResult(UINT style) {
+  switch (style & 0xF) {
+    case MB_OKCANCEL: case MB_YESNOCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    default: return IDOK;
+  }
+}
+
 }  // namespace
 
 int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
@@ -60,8 +71,11 @@ int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& ca
     case MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
     default: break;
   }
+  if (IsTerminationRequested()) return UnansweredBoxResult(style);
   wxMessageDialog dialog(ModalParent(), wxString(text), wxString(caption), wxStyle);
-  switch (dialog.ShowModal()) {
+  const int answer = dialog.ShowModal();
+  if (IsTerminationRequested()) return UnansweredBoxResult(style);
+  switch (answer) {
     case wxID_OK: return IDOK;
     case wxID_YES: return IDYES;
     case wxID_NO: return IDNO;
@@ -82,6 +96,7 @@ int WxUserInterface::RunModalJob(ModalJob& job) {
 bool WxUserInterface::IsLeftControlDown() { return IsLeftControlKeyDown(); }
 
 int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
+  if (IsTerminationRequested()) return IDCANCEL;
   switch (dialog.GetTemplateId()) {
     case CLoginDlg::IDD: return RunLoginDialog(static_cast<CLoginDlg&>(dialog), ModalParent());
     case TransparentDlg::IDD: return RunTransparentDialog(static_cast<TransparentDlg&>(dialog), ModalParent());

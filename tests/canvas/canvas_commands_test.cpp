@@ -158,26 +158,39 @@ TEST_F(CommandsTest, EnterRecordsAChangedTextAndEscOrFocusLossDiscards) {
   EXPECT_EQ(Records().size(), 1u);
 }
 
+TEST_F(CommandsTest, TheWheelClosesTheEditorUnapplied) {
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  view->OnMButtonUp();  // without the left Ctrl: nothing
+  EXPECT_TRUE(view->IsTextEditing());
+  view->OnMouseWheel(-120, false);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(window.editor.text, L"");
+  EXPECT_EQ(label->Text, L"Old");
+}
+
 TEST_F(CommandsTest, AWebPageEditsItsAddressAndAPopupItsMessageWithoutRecords) {
   auto* page = static_cast<CUIWebPage*>(Add(UI_WEBPAGE, 0, 100, 200, 200));
-  page->url = L"http://a";
-  page->selected = 1;
-  view->BeginTextEdit();
-  EXPECT_EQ(window.editor.text, L"http://a");
-  window.editor.text = L"http://b";
-  view->EndTextEdit();
-  EXPECT_EQ(page->url, L"http://b");
-  EXPECT_TRUE(doc->IsModified());
-
-  page->selected = 0;
   auto* popup = static_cast<CUIPopup*>(Add(UI_POPUP, 0, 100, 200, 200));
+  page->url = L"http://a";
   popup->message = L"Hello";
-  popup->selected = 1;
-  view->BeginTextEdit();
-  EXPECT_EQ(window.editor.text, L"Hello");
-  window.editor.text = L"Bye";
-  view->EndTextEdit();
-  EXPECT_EQ(popup->message, L"Bye");
+  const std::pair<CUIComponent*, std::wstring*> cases[] = {{page, &page->url}, {popup, &popup->message}};
+  for (auto [component, edited] : cases) {
+    SCOPED_TRACE(component->type);
+    List().ClearSelection();
+    component->selected = 1;
+    doc->SetModifiedFlag(FALSE);
+    const std::wstring before = *edited;
+    view->BeginTextEdit();
+    EXPECT_EQ(window.editor.text, before);
+    window.editor.text = before + L"!";
+    view->EndTextEdit();
+    EXPECT_EQ(*edited, before + L"!");
+    EXPECT_TRUE(doc->IsModified());
+  }
   EXPECT_TRUE(Records().empty());
 }
 

@@ -21,12 +21,12 @@ const std::string kProgram = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
 
 // The program with its own config and runtime folders: a designer running
 // elsewhere is neither raised nor in the way.
-pid_t StartProgram(const TempFolder& home, const TempFolder& runtime) {
+pid_t StartProgram(const TempFolder& home, const TempFolder& runtime, const char* argument = nullptr) {
   pid_t pid = fork();
   if (pid == 0) {
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-    execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+    execl(kProgram.c_str(), kProgram.c_str(), argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
@@ -94,4 +94,17 @@ TEST(ProgramStart, ASecondStartRaisesTheFirstAndEnds) {
   for (int i = 0; i < 50 && RaiseLines() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(RaiseLines(), before + 1);
   CloseProgram(first);
+}
+
+// The development servers' notice is a message box shown while the main
+// window is still being made; a session ending then must not wait for it.
+TEST(ProgramStart, ClosesWhileTheStartNoticeWaits) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime;
+  pid_t pid = StartProgram(home, runtime, "#SKOGV#");
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
+  CloseProgram(pid);
 }
