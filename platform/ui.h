@@ -2,6 +2,7 @@
 // installs a wx implementation; tests install a recording fake.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,12 @@ class ModalDialog {
   virtual UINT GetTemplateId() const = 0;
 };
 
+// One block of the clipboard: its format's name and its bytes.
+struct ClipboardBlock {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -97,6 +104,14 @@ class UserInterface {
   virtual bool IsLeftShiftDown() { return false; }
   // Empties the system clipboard, owned by the active canvas window.
   virtual void EmptyClipboard() {}
+  // The component clipboard: named blocks of bytes, one per clipboard
+  // format, that other running designers can read too. Replaces what the
+  // clipboard holds by the blocks; false when it could not be taken.
+  virtual bool PutClipboardBlocks(const std::vector<ClipboardBlock>& blocks) { return false; }
+  // The names of the formats the clipboard holds now.
+  virtual std::vector<std::string> ListClipboardFormats() { return {}; }
+  // The bytes of one of them; false when it is absent or cannot be read.
+  virtual bool ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) { return false; }
   // Opens a modal window for the job and returns when the job has closed
   // it: IDCANCEL, or -1 when the job could not start. The default has no
   // window: it runs the same loop on the calling thread.

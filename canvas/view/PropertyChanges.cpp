@@ -201,10 +201,6 @@ void CVerraneView::PostToWindow(UINT message) {
   if (m_pWindow) m_pWindow->PostMessage(message);
 }
 
-void CVerraneView::OnAddImageResource() {
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->AddImageResource();
-}
-
 int CVerraneView::PropertySelectionChanged() {
   PLOG(2, "[%s:%d] 속성 선택이 변경됨.\n");
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();

@@ -222,9 +222,6 @@ void CVerraneView::RefreshProperties() {
   if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
 }
 
-void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu&, const std::shared_ptr<pellora::ui::Menu>&,
-                                     const std::shared_ptr<pellora::ui::Menu>&, CUIComponent*) {}
-
 CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }
 int CVerraneView::GetVersionSeq() const { return GetDocument() ? GetDocument()->m_nVersionSeq : 0; }
 int CVerraneView::GetUiSeq() const { return GetDocument() ? GetDocument()->m_nUISeq : 0; }

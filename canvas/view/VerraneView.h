@@ -4,13 +4,17 @@
 // and asks its window (CanvasWindow) for everything a window does.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "appbase/Document.h"
 #include "canvas/ActiveCanvas.h"
 #include "canvas/CanvasGeometry.h"
 #include "canvas/DragSnapshotStore.h"
+#include "canvas/HistoryRecorder.h"
 #include "canvas/view/CanvasWindow.h"
 #include "components/UIAssistant.h"
 #include "platform/gfx/Graphics.h"
@@ -18,6 +22,7 @@
 #include "platform/gfx/Surface.h"
 #include "platform/menu.h"
 #include "platform/propertypane.h"
+#include "platform/ui.h"
 
 class CVerraneDoc;
 
@@ -208,6 +213,75 @@ class CVerraneView : public CView,
   int m_nMouseMode = 0;
   DragSnapshotStore m_snapshots;
 
+  // ---- Mouse and keyboard editing (MouseEditing.cpp, KeyEditing.cpp,
+  // ZoomKeys.cpp). Points are client pixels; the handlers add the scroll
+  // position themselves. ----
+  enum CanvasMouseMode { MOUSE_IDLE = 0, MOUSE_PRESSED = 1, MOUSE_DRAG = 2, MOUSE_RESIZE = 4 };
+  // The key codes the window hands over (Windows virtual-key values;
+  // letters and digits are their upper-case characters).
+  enum EditKey : int {
+    KEY_TAB = 0x09, KEY_RETURN = 0x0D, KEY_ESCAPE = 0x1B, KEY_LEFT = 0x25, KEY_UP = 0x26, KEY_RIGHT = 0x27,
+    KEY_DOWN = 0x28, KEY_DELETE = 0x2E, KEY_F2 = 0x71, KEY_F11 = 0x7A, KEY_F12 = 0x7B,
+  };
+
+  void OnLButtonDown(int clientX, int clientY);
+  // leftButton: the left button is held during the move.
+  void OnMouseMove(int clientX, int clientY, bool leftButton);
+  void OnLButtonUp(int clientX, int clientY);
+  void OnLButtonDblClk(int clientX, int clientY);
+
+  // The press falls on the component that is already the only selection.
+  void TestClickOnSelection(int bufferX, int bufferY);
+  // Grab offsets (and the object combo) for the selected cells of component.
+  void GrabSelectedChildren(CUIComponent* component, int designX, int designY);
+  void DragSelection(int designX, int designY);
+  void DragSingle(CUIComponent* component, int designX, int designY);
+  void DragChildren(CUIComponent* child, int designX, int designY);
+  // The selected cells of list, or without a list the selected top-level
+  // components; -1 in every edge when nothing is selected.
+  EdgeRect GetSelectionBounds(CUIComponent* list) const;
+  BOOL IsIncludeFixedComponent() const;
+  BOOL IsIncludeFixedChildComponent() const;
+  // Passes the selection from selected to the next component under the
+  // point (zoomed pixels relative to the canvas origin).
+  void SelectUnderPoint(CUIComponent* selected, int zoomedX, int zoomedY);
+  void SnapToGrid();
+  // The rubber band's selection.
+  void SetMouseDragComponentSelected();
+
+  // TRUE when the key was handled here (the window then stops it).
+  BOOL OnKeyDown(int key);
+  void OnKeyUp(int key);
+  // The keys looked at before any window gets them; toEditor: the key is
+  // addressed to the in-place editor. Always FALSE: the key goes on.
+  BOOL PreTranslateMessage(int key, bool toEditor);
+  void MoveComponent(int key);
+  pellora::gfx::Point GetMovedPosition(CUIComponent* component, int step, int key) const;
+  void AddMoveHistory(CUIComponent* component, int group, int oldX, int oldY, int newX, int newY);
+  void MoveChildren(CUIComponent* container, int dx, int dy);
+  void ResizeComponent(int key);
+  // The new size, never below the component's minimum.
+  pellora::gfx::Point GetResizedSize(CUIComponent* component, int key, int step) const;
+  void SetComponentSizeWithHistory(CUIComponent* component, int width, int height);
+  // TRUE when a cell was selected.
+  BOOL SelectNextChildTabOrder();
+  std::wstring GetNextChildID(CUIComponent* list, int index) const;
+  std::wstring GetNextTabOrderID(const std::wstring& id) const;
+  std::wstring GetBackTabOrderID(const std::wstring& id) const;
+  void DeleteSelection();
+  void SaveAllScreens();
+  void FitZoom();
+  void RestoreZoom();
+  int m_nDownX = 0;  // client point of the last press
+  int m_nDownY = 0;
+  BOOL m_bButtonDown = FALSE;
+  int m_nResizeHandle = HIT_NONE;
+  BOOL m_bClickOnSelection = FALSE;
+  int m_nRememberedZoom = -1;  // before the last fit; -1 none
+  int m_nRememberedScrollX = 0;
+  int m_nRememberedScrollY = 0;
+  // ---- end of mouse and keyboard editing ----
+
   // --- Clipboard, canvas commands and the in-place editor (issue 20b) ---
   // Copies the selected components (a List with all its cells) to the
   // clipboard: nonzero on success.
@@ -235,6 +309,26 @@ class CVerraneView : public CView,
   void CancelTextEdit();
   // Whether the editor is shown now.
   bool IsTextEditing() const;
+  // EN_KILLFOCUS of the editor: closes it without applying.
+  void OnEditKillFocus();
+
+  // Creates one component from one clipboard record.
+  void PasteComponent(std::span<const std::uint8_t> record);
+  // The screen the history files this canvas's records under.
+  HistoryScreen GetHistoryScreen() const;
+
+  // The canvas's commands (the frame hands them on): TRUE when handled;
+  // OnUpdateCommand: TRUE when the canvas rules the item, *enabled then
+  // says whether it is enabled.
+  BOOL OnCommand(UINT id);
+  BOOL OnUpdateCommand(UINT id, BOOL* enabled);
+  void OnBringToFront();
+  void OnSendToBack();
+  // 25013-25019: the selected components lined up on, or sized like, the
+  // anchor (the component at the list's selected index).
+  void OnAlignOrSameSize(UINT id);
+  void OnFileSave();
+  int OnAddImageResource();
   // --- end of issue 20b block ---
 
  private:
@@ -251,9 +345,12 @@ class CVerraneView : public CView,
   // Property changes: one image or media slot by its change code.
   void ChangeImageSlot(CUIComponent* component, const std::wstring& name, int changeCode);
   void PostToWindow(UINT message);
-  void OnAddImageResource();
 
   CanvasWindow* m_pWindow = nullptr;
+  // The blocks of the copy being made.
+  std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
+  // The in-place editor, made on first use (not owned: the window's child).
+  CanvasTextEditor* m_pTextEditor = nullptr;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
 };

@@ -64,8 +64,8 @@ BOOL CVerraneView::OnSetCursor(int clientX, int clientY) {
 }
 
 BOOL CVerraneView::OnMouseWheel(int delta, bool ctrlOrShiftDown) {
-  // The in-place editor, which the wheel hides, comes with editing.
-  if (m_pWindow) m_pWindow->SetFocus();
+  // The wheel hides the in-place editor, unapplied, and focuses the canvas.
+  CancelTextEdit();
   if (LeftControlDown()) {
     CanvasFrame* frame = GetCanvasFrame();
     if (delta < 0) {
@@ -79,7 +79,7 @@ BOOL CVerraneView::OnMouseWheel(int delta, bool ctrlOrShiftDown) {
 
 void CVerraneView::OnMButtonUp() {
   if (!LeftControlDown()) return;
-  if (m_pWindow) m_pWindow->SetFocus();
+  CancelTextEdit();
   if (CanvasFrame* frame = GetCanvasFrame()) {
     frame->SetZoomSlider(100);
     frame->OnZoom();

@@ -68,6 +68,15 @@ class MainFrameCanvasFrame : public CanvasFrame {
     CChildFrame* page = m_frame.GetActivePage();
     return page ? page->GetDocument() : nullptr;
   }
+  // The canvas's zoom keys and history key.
+  int GetZoomSlider() const override {
+    const auto& bar = m_frame.Core().GetStatusBar();
+    return bar.HasSlider() ? bar.GetSliderPos() : -1;
+  }
+  void ToggleHistoryDialog() override {
+    if (HistoryDialog* dialog = m_frame.GetHistoryDialog()) dialog->Show(!dialog->IsShown());
+  }
+  void OnRibbonSave() override { m_frame.Core().OnRibbonSave(); }
 
  private:
   PelloraMainFrame& m_frame;

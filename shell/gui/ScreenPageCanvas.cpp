@@ -77,12 +77,15 @@ void ScreenPageCanvas::InitProperty() {
 // Applying a template comes with the template code.
 bool ScreenPageCanvas::ApplyTemplate(int, const std::wstring&) { return false; }
 
-bool ScreenPageCanvas::OnCommand(UINT id) { return HasDocument() && m_view->GetDocument()->OnCmdMsg(id); }
+bool ScreenPageCanvas::OnCommand(UINT id) {
+  if (!HasDocument()) return false;
+  return m_view->OnCommand(id) || m_view->GetDocument()->OnCmdMsg(id);
+}
 
 bool ScreenPageCanvas::OnUpdateCommand(UINT id, CommandUi* ui) {
   if (!HasDocument()) return false;
   BOOL enabled = TRUE;
-  if (!m_view->GetDocument()->OnUpdateCmdUi(id, &enabled)) return false;
+  if (!m_view->OnUpdateCommand(id, &enabled) && !m_view->GetDocument()->OnUpdateCmdUi(id, &enabled)) return false;
   if (ui) {
     ui->known = true;
     ui->enabled = enabled != 0;

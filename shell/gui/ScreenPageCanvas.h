@@ -29,8 +29,7 @@ class ScreenPageCanvas : public pellora::shell::FrameCanvas, public pellora::she
   void InitProperty() override;
   bool ApplyTemplate(int templateSeq, const std::wstring& package) override;
 
-  // CommandTarget: the canvas has no commands of its own yet; its
-  // document's follow.
+  // CommandTarget: the canvas's own commands, then its document's.
   bool OnCommand(UINT id) override;
   bool OnUpdateCommand(UINT id, pellora::shell::CommandUi* ui) override;
 

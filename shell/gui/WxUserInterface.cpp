@@ -20,6 +20,7 @@
 #include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
+#include "shell/gui/WxClipboard.h"
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "shell/gui/TerminateRequest.h"
 #include "works/DBActionDlg.h"
@@ -169,4 +170,17 @@ ObjectChooser* WxUserInterface::GetObjectChooser() {
 void WxUserInterface::RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
   if (CProjectWndWx* pane = frame ? frame->GetProjectPane() : nullptr) pane->Core().RenameScreenItem(uiSeq, name);
+}
+
+// --- The component clipboard ---
+void WxUserInterface::EmptyClipboard() { pellora::shell::EmptyWxClipboard(); }
+
+bool WxUserInterface::PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) {
+  return pellora::shell::PutWxClipboardBlocks(blocks);
+}
+
+std::vector<std::string> WxUserInterface::ListClipboardFormats() { return pellora::shell::ListWxClipboardFormats(); }
+
+bool WxUserInterface::ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) {
+  return pellora::shell::ReadWxClipboardBlock(name, bytes);
 }

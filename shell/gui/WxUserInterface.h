@@ -34,4 +34,11 @@ class WxUserInterface : public pellora::ui::UserInterface {
   pellora::ui::ObjectChooser* GetObjectChooser() override;
   // The property changes of the canvas: the project pane's screen item.
   void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) override;
+
+  // --- The component clipboard: the X clipboard, one target
+  // per block ---
+  void EmptyClipboard() override;
+  bool PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) override;
+  std::vector<std::string> ListClipboardFormats() override;
+  bool ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) override;
 };

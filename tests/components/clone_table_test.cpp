@@ -1,11 +1,14 @@
 // CloneComponent of every class: a component with every member set away
 // from its default is copied, and the copy holds every member of base and
-// class, except ID, cells, parent and selection.
+// class, except ID, cells, parent and selection. A trip through a
+// clipboard record must give the same copy, with pictures of its own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "components/ComponentClasses.h"
+#include "components/ComponentClipRecord.h"
 #include "components/ComponentFactory.h"
 #include "tests/components/copy_support.h"
 #include "tests/components/drawing_support.h"
@@ -26,9 +29,22 @@ void Vary(ChoiceItemList<Item>& items) {
 }
 void Vary(std::shared_ptr<const pellora::gfx::Image>&) {}  // set with its seq below
 
+// Whether the copy under test shares its source's pictures (the copy) or
+// decodes its own (the clipboard record).
+bool g_sharedPictures = true;
+
 template <class A>
 void ExpectSame(const A& copy, const A& source) {
   EXPECT_EQ(copy, source);
+}
+void ExpectSame(const std::shared_ptr<const pellora::gfx::Image>& copy,
+                const std::shared_ptr<const pellora::gfx::Image>& source) {
+  if (g_sharedPictures) {
+    EXPECT_EQ(copy, source);
+  } else {
+    ASSERT_EQ(copy != nullptr, source != nullptr);
+    if (copy) EXPECT_EQ(copy->GetWidth(), source->GetWidth());
+  }
 }
 template <class Item>
 void ExpectSame(const ChoiceItemList<Item>& copy, const ChoiceItemList<Item>& source) {
@@ -55,14 +71,19 @@ struct CloneTable : ::testing::Test {
     (Vary(source->*members), ...);
     if constexpr (std::is_same_v<T, CUISelectBox>) source->SetImageNumber(7, kTestApp);
     SetEveryBaseMember(*source, &holder);
-    std::unique_ptr<CUIComponent> copy(CloneComponent(source));
+    std::unique_ptr<CUIComponent> copy(copier(source));
     T* typed = dynamic_cast<T*>(copy.get());
     ASSERT_NE(typed, nullptr);
-    ExpectBaseCopied(*typed, *source);
+    ExpectBaseCopied(*typed, *source, g_sharedPictures);
     (ExpectSame(typed->*members, source->*members), ...);
     EXPECT_EQ(GetComponentObjectSize(source), static_cast<int>(sizeof(T)));
   }
 
+  ~CloneTable() override { g_sharedPictures = true; }
+
+  void CheckEveryClass();
+
+  std::function<CUIComponent*(const CUIComponent*)> copier = CloneComponent;
   FakeImageSource images;
   CUILabel holder{0, 0, 300, 300};
   std::set<int> checked;
@@ -70,7 +91,27 @@ struct CloneTable : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CloneTable, EveryClassCopiesEveryMember) {
+TEST_F(CloneTable, EveryClassCopiesEveryMember) { CheckEveryClass(); }
+
+TEST_F(CloneTable, EveryClassComesBackWholeFromItsClipboardRecord) {
+  g_sharedPictures = false;
+  copier = [](const CUIComponent* source) -> CUIComponent* {
+    const std::vector<std::uint8_t> record = WriteComponentClipRecord(*source, source->clipboardIndex);
+    EXPECT_FALSE(record.empty());
+    ComponentClipReadResult read = ReadComponentClipRecord(record, kTestApp);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.parentLink, source->clipboardIndex);
+    if (read.component) {
+      // Beyond what the copy checks: the whole font description.
+      EXPECT_EQ(read.component->logFont.lfHeight, source->logFont.lfHeight);
+      EXPECT_EQ(read.component->logFont.lfItalic, source->logFont.lfItalic);
+    }
+    return read.component.release();
+  };
+  CheckEveryClass();
+}
+
+void CloneTable::CheckEveryClass() {
   constexpr auto disable = &UIButtonMembers::disableImageSeq;
   Check<CUIButton>(UI_BUTTON, disable);
   Check<CUIToggleButton>(UI_TOGGLEBUTTON, disable, &CUIToggleButton::check);

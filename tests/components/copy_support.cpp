@@ -46,7 +46,7 @@ void SetEveryBaseMember(CUIComponent& c, CUIComponent* parent, const BaseValues&
   c.secondImageSeq = values.secondImageSeq;
 }
 
-void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source) {
+void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source, bool sharedPicture) {
   EXPECT_EQ(copy.type, source.type);
   EXPECT_EQ(copy.x, source.x);
   EXPECT_EQ(copy.y, source.y);
@@ -78,7 +78,12 @@ void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source) {
   EXPECT_EQ(copy.positionLock, source.positionLock);
   EXPECT_EQ(copy.boardBound, source.boardBound);
   EXPECT_EQ(copy.ImageSeq, source.ImageSeq);
-  EXPECT_EQ(copy.image, source.image);
+  if (sharedPicture) {
+    EXPECT_EQ(copy.image, source.image);
+  } else {
+    ASSERT_EQ(copy.image != nullptr, source.image != nullptr);
+    if (copy.image) EXPECT_EQ(copy.image->GetHeight(), source.image->GetHeight());
+  }
   EXPECT_EQ(copy.imageWidth, source.imageWidth);
   EXPECT_EQ(copy.secondImageSeq, source.secondImageSeq);
   // The copy is a component of its own.

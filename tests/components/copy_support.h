@@ -19,8 +19,9 @@ struct BaseValues {
 void SetEveryBaseMember(CUIComponent& c, CUIComponent* parent, const BaseValues& values = {});
 
 // The copy holds the source's base members, except ID, cells, parent and
-// selection, and has a font of its own.
-void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source);
+// selection, and has a font of its own; its picture is the source's
+// (sharedPicture) or one of the same size.
+void ExpectBaseCopied(const CUIComponent& copy, const CUIComponent& source, bool sharedPicture = true);
 
 // The copy holds the values SetEveryBaseMember gave its source.
 void ExpectBaseValues(const CUIComponent& copy, const BaseValues& values = {});

@@ -34,3 +34,24 @@ bool RecordingUi::ChooseFilesToOpen(const std::wstring& filter, std::vector<std:
   fileChoices.pop_front();
   return true;
 }
+
+bool RecordingUi::PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) {
+  if (clipboardRefuses) return false;
+  clipboard = blocks;
+  return true;
+}
+
+std::vector<std::string> RecordingUi::ListClipboardFormats() {
+  std::vector<std::string> names;
+  for (const auto& block : clipboard) names.push_back(block.name);
+  return names;
+}
+
+bool RecordingUi::ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) {
+  for (const auto& block : clipboard) {
+    if (block.name != name) continue;
+    *bytes = block.bytes;
+    return true;
+  }
+  return false;
+}

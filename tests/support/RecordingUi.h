@@ -31,6 +31,15 @@ class RecordingUi : public pellora::ui::UserInterface {
   bool ChooseFilesToOpen(const std::wstring& filter, std::vector<std::string>* paths,
                          std::vector<std::wstring>* names) override;
 
+  // A clipboard of its own, in the order the blocks were put.
+  void EmptyClipboard() override { clipboard.clear(); }
+  bool PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) override;
+  std::vector<std::string> ListClipboardFormats() override;
+  bool ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) override;
+
+  std::vector<pellora::ui::ClipboardBlock> clipboard;
+  bool clipboardRefuses = false;  // PutClipboardBlocks fails, leaving the clipboard as it was
+
   std::vector<Box> boxes;
   std::deque<int> answers;
   int flushes = 0;
@@ -43,6 +52,8 @@ class RecordingUi : public pellora::ui::UserInterface {
   };
   std::deque<FileChoice> fileChoices;
   std::vector<std::wstring> fileFilters;  // of every chooser shown, in order
+  void AddImageResource() override { ++imageResourceAdds; }
+  int imageResourceAdds = 0;
 
  private:
   pellora::ui::UserInterface* m_previous;

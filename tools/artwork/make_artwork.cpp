@@ -85,6 +85,26 @@ cairo_surface_t* SelectFace(int w, int h) {
   return s;
 }
 
+// The mark of a menu's current choice: a tick on magenta, hard-edged so
+// that no pixel mixes with the key.
+cairo_surface_t* CheckMark(int size) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 0, 1);
+  cairo_paint(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_scale(cr, size / 16.0, size / 16.0);
+  Source(cr, Hex(0x2F7D32));
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_move_to(cr, 3, 8.5);
+  cairo_line_to(cr, 6.5, 12);
+  cairo_line_to(cr, 13, 4);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
 // A transparent square icon and a context on it that draws in 32 units.
 cairo_surface_t* IconPicture(int size, cairo_t** cr) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
@@ -985,6 +1005,7 @@ int main(int argc, char** argv) {
       {SampleRow(624, 181), out + "/bitmap/BITMAP_370_sample_row.png"},
       {Board(32), out + "/png/PNG_391_board.png"},
       {Padlock(32), out + "/png/PNG_392_padlock.png"},
+      {CheckMark(16), out + "/bitmap/BITMAP_393_check_mark.png"},
       {AppIcon(48), out + "/icon/ICON_128_app.png"},
       {PropertiesIcon(false), out + "/icon/ICON_167_properties.png"},
       {PropertiesIcon(true), out + "/icon/ICON_168_properties_hicolor.png"},

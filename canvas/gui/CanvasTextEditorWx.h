@@ -1,0 +1,26 @@
+// The canvas's in-place editor in wx: a multi-line text control, a child
+// of the canvas window, hidden while not in use. Losing the focus while
+// shown tells the view (which closes it without applying).
+#pragma once
+
+#include <functional>
+
+#include <wx/textctrl.h>
+
+#include "canvas/view/CanvasWindow.h"
+
+class CanvasTextEditorWx : public wxTextCtrl, public CanvasTextEditor {
+ public:
+  CanvasTextEditorWx(wxWindow* canvas, int id, std::function<void()> onKillFocus);
+
+  void SetText(const std::wstring& text) override;
+  std::wstring GetText() const override;
+  void Show(const pellora::gfx::Rect& rect) override;
+  void Hide() override;
+  bool IsShown() const override { return wxTextCtrl::IsShown(); }
+  void FocusAndSelectAll() override;
+
+ private:
+  void OnKillFocus(wxFocusEvent& event);
+  std::function<void()> m_onKillFocus;
+};

@@ -1,0 +1,79 @@
+// The Button's "Set Action" submenu of the canvas context menu: no action,
+// or a move to one of the app's screens, the current choice marked.
+#include <string>
+
+#include "appbase/DisplayTexts.h"
+#include "appbase/LangString.h"
+#include "appbase/OwnerDrawMenu.h"
+#include "canvas/MenuPositionMap.h"
+#include "canvas/view/VerraneView.h"
+#include "document/VerraneDoc.h"
+#include "components/UIComponent.h"
+#include "platform/codepage.h"
+#include "server/DBManager.h"
+
+namespace {
+
+constexpr int kSetActionString = 7678;
+constexpr int kNoneString = 7088;
+constexpr UINT kNoneCommand = 25200;
+// The mark of the current choice.
+constexpr int kChosenMark = 393;
+constexpr int kPageMoveAction = 1;
+
+// The screen number a page move's first parameter names, or -1.
+int ScreenNumberOf(const WorkAction& action) {
+  const std::wstring& value = action.params[0].value;
+  if (value.empty() || value.size() > 9) return -1;
+  for (wchar_t ch : value) {
+    if (ch < L'0' || ch > L'9') return -1;
+  }
+  return std::stoi(value);
+}
+
+}  // namespace
+
+void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_ptr<pellora::ui::Menu>& pages,
+                                     const std::shared_ptr<pellora::ui::Menu>& pageItems, CUIComponent* component) {
+  MenuPositionMap& positions = GetPageMoveMenuMap();
+  positions.Clear();
+  if (!component || component->type != UI_BUTTON || !pages || !pageItems) return;
+  CVerraneDoc* doc = GetDocument();
+  CDBManager* db = g_pDBManager;
+  if (!doc || !db) return;
+  AppendOwnerDrawPopup(main, LoadLangString(kSetActionString), -1, kSetActionString, pages);
+
+  db->LoadWorks(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, doc->m_nResolution);
+  const WorkRecord* work =
+      db->FindWorkByComponentId(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, component->ID);
+  bool noneMarked = false, pageMoveMarked = false;
+  std::string targetName;
+  bool hasTarget = false;
+  if (work && work->eventNumber == 0) {
+    const WorkAction& first = work->trueActions[0];
+    noneMarked = first.bUseAction == 0;
+    if (first.bUseAction != 0) {
+      pageMoveMarked = first.uiActionType == kPageMoveAction;
+      const int number = ScreenNumberOf(first);
+      if (const DBUIInfo* target = number >= 0 ? db->FindUIByNumber(number) : nullptr) {
+        targetName = target->name;
+        hasTarget = true;
+      }
+    }
+  }
+  AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, kNoneCommand);
+  const std::wstring title = GetActionTypeText(kPageMoveAction);
+  AppendOwnerDrawPopup(*pages, title, pageMoveMarked ? kChosenMark : -1, -1, pageItems);
+
+  for (size_t i = 0; i < db->m_uis.size(); ++i) {
+    const DBUIInfo& ui = db->m_uis[i];
+    if (ui.kind == "F" || ui.uiSeq == -1) continue;
+    if (ui.projectSeq == doc->m_nProjectSeq && ui.versionSeq == doc->m_nVersionSeq && ui.uiSeq == doc->m_nUISeq)
+      continue;
+    const std::wstring name = pellora::codepage::Cp949ToWide(ui.name);
+    // The command range holds 100 screens; 25200 is "None".
+    const UINT command = positions.Add(static_cast<int>(i), name);
+    if (command == 0) break;
+    AppendOwnerDrawItem(*pageItems, name, hasTarget && ui.name == targetName ? kChosenMark : -1, -1, command);
+  }
+}

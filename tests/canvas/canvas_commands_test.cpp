@@ -1,0 +1,299 @@
+// The canvas's own commands: z-order, align and same size, save; the
+// in-place editor; the Button's "Set Action" menu.
+#include "appbase/DisplayTexts.h"
+#include "appbase/OwnerDrawMenu.h"
+#include "canvas/MenuPositionMap.h"
+#include "appbase/LangString.h"
+#include "components/UIImages.h"
+#include "components/UIMedia.h"
+#include "tests/canvas/EditingViewFixture.h"
+
+namespace {
+
+using CommandsTest = EditingViewTest;
+
+std::vector<std::wstring> Order(CUIComponentList& list) {
+  std::vector<std::wstring> ids;
+  for (CUIComponent* c : list.components) ids.push_back(c->ID);
+  return ids;
+}
+
+TEST_F(CommandsTest, AlignAndSameSizeFollowTheAnchor) {
+  struct Case {
+    UINT id;
+    // (x, y, width, height) of the two others after the command.
+    std::array<int, 4> first, second;
+  };
+  // The anchor at (40, 200, 100, 50); the others at (100, 100, 60, 30) and
+  // (70, 300, 120, 80).
+  const Case cases[] = {
+      {25013, {40, 100, 60, 30}, {40, 300, 120, 80}},  {25014, {80, 100, 60, 30}, {20, 300, 120, 80}},
+      {25015, {100, 200, 60, 30}, {70, 200, 120, 80}}, {25016, {100, 220, 60, 30}, {70, 170, 120, 80}},
+      {25017, {100, 100, 100, 30}, {70, 300, 100, 80}}, {25018, {100, 100, 60, 50}, {70, 300, 120, 50}},
+      {25019, {100, 100, 100, 50}, {70, 300, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    List().DeleteAll();
+    CUIComponent* first = Add(UI_BUTTON, 100, 100, 60, 30);
+    CUIComponent* anchor = Add(UI_BUTTON, 40, 200, 100, 50);
+    CUIComponent* second = Add(UI_LIST, 70, 300, 120, 80);
+    CUIComponent* cell = AddCell(second, UI_LABEL, 80, 310, 20, 20);
+    first->selected = anchor->selected = second->selected = 1;
+    List().currentIndex = 1;
+    doc->SetModifiedFlag(FALSE);
+    EXPECT_TRUE(view->OnCommand(c.id));
+    EXPECT_EQ((std::array{first->x, first->y, first->width, first->height}), c.first);
+    EXPECT_EQ((std::array{second->x, second->y, second->width, second->height}), c.second);
+    EXPECT_EQ((std::array{anchor->x, anchor->y, anchor->width, anchor->height}), (std::array{40, 200, 100, 50}));
+    EXPECT_EQ((std::pair{cell->x - second->x, cell->y - second->y}), (std::pair{10, 10})) << "the cells move along";
+    EXPECT_TRUE(doc->IsModified());
+  }
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(CommandsTest, AlignAmongCellsTakesTheListsCellAtTheSelectedIndex) {
+  CUIComponent* list = Add(UI_LIST, 0, 100, 400, 300);
+  CUIComponent* a = AddCell(list, UI_LABEL, 50, 120, 40, 20);
+  CUIComponent* b = AddCell(list, UI_LABEL, 90, 160, 40, 20);
+  CUIComponent* c = AddCell(list, UI_LABEL, 130, 200, 40, 20);
+  a->selected = b->selected = 1;
+  List().currentIndex = 1;
+  view->OnAlignOrSameSize(25013);
+  EXPECT_EQ(a->x, 90);
+  EXPECT_EQ(c->x, 130) << "not selected";
+
+  // No anchor: nothing moves.
+  List().currentIndex = -1;
+  view->OnAlignOrSameSize(25015);
+  EXPECT_EQ(a->y, 120);
+}
+
+TEST_F(CommandsTest, FrontKeepsTheOrderOfTheSelectionAndBackReversesIt) {
+  for (int i = 0; i < 5; ++i) Add(UI_LABEL, 0, 50 * i + 40, 40, 20);
+  const std::vector<std::wstring> start = Order(List());  // Label1 .. Label5
+  List().GetAt(1)->selected = List().GetAt(3)->selected = 1;
+  view->OnCommand(32812);
+  EXPECT_EQ(Order(List()), (std::vector<std::wstring>{start[0], start[2], start[4], start[1], start[3]}));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_GT(window.invalidates, 0);
+
+  doc->SetModifiedFlag(FALSE);
+  view->OnCommand(32813);
+  EXPECT_EQ(Order(List()), (std::vector<std::wstring>{start[3], start[1], start[0], start[2], start[4]}));
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(CommandsTest, SaveGoesToTheFrameAndAddImageToTheResourcePane) {
+  EXPECT_TRUE(view->OnCommand(57603));
+  EXPECT_EQ(frame.saves, 1);
+  EXPECT_EQ(view->OnAddImageResource(), 0);
+  EXPECT_EQ(ui.imageResourceAdds, 1);
+  EXPECT_FALSE(view->OnCommand(25010)) << "the document's";
+}
+
+TEST_F(CommandsTest, TheEditorOpensOverTheComponentOnlyForKindsWithText) {
+  Add(UI_IMAGE, 10, 10, 100, 100)->selected = 1;
+  view->BeginTextEdit();
+  EXPECT_FALSE(view->IsTextEditing());
+
+  List().DeleteAll();
+  CUIComponent* button = Add(UI_BUTTON, 30, 40, 100, 25);
+  button->Text = L"Send";
+  button->selected = 1;
+  doc->m_nZoom = 200;
+  view->RecalcLayout();
+  view->m_nScrollX = 15;
+  view->m_nScrollY = 25;
+  view->BeginTextEdit();
+  ASSERT_TRUE(view->IsTextEditing());
+  EXPECT_EQ(window.editorId, 25008);
+  EXPECT_EQ(window.editor.text, L"Send");
+  EXPECT_EQ(window.editor.rect, (pellora::gfx::Rect{view->m_rcCanvas.left + 60 - 15, view->m_rcCanvas.top + 80 - 25,
+                                                    200, 50}));
+  EXPECT_EQ(window.editor.focused, 1);
+
+  // Two selected: no editor.
+  Add(UI_LABEL, 0, 300, 50, 20)->selected = 1;
+  view->BeginTextEdit();
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(window.editorsMade, 1) << "made once";
+}
+
+TEST_F(CommandsTest, EnterRecordsAChangedTextAndEscOrFocusLossDiscards) {
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  view->CancelTextEdit();
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"Old");
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  view->OnEditKillFocus();
+  EXPECT_EQ(label->Text, L"Old");
+
+  view->BeginTextEdit();
+  view->EndTextEdit();  // unchanged
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(doc->IsModified());
+
+  view->BeginTextEdit();
+  window.editor.text = L"새 글";
+  view->EndTextEdit();
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"새 글");
+  EXPECT_TRUE(doc->IsModified());
+  const std::vector<HistoryRecord> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].changeCode, HISTORY_TEXT);
+  EXPECT_EQ(records[0].before.Text, L"Old");
+  EXPECT_EQ(records[0].after.Text, L"새 글");
+  EXPECT_EQ(records[0].after.ID, label->ID);
+
+  view->EndTextEdit();  // the editor is closed: nothing
+  EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(CommandsTest, TheWheelClosesTheEditorUnapplied) {
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  view->OnMButtonUp();  // without the left Ctrl: nothing
+  EXPECT_TRUE(view->IsTextEditing());
+  view->OnMouseWheel(-120, false);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(window.editor.text, L"");
+  EXPECT_EQ(label->Text, L"Old");
+}
+
+TEST_F(CommandsTest, AWebPageEditsItsAddressAndAPopupItsMessageWithoutRecords) {
+  auto* page = static_cast<CUIWebPage*>(Add(UI_WEBPAGE, 0, 100, 200, 200));
+  auto* popup = static_cast<CUIPopup*>(Add(UI_POPUP, 0, 100, 200, 200));
+  page->url = L"http://a";
+  popup->message = L"Hello";
+  const std::pair<CUIComponent*, std::wstring*> cases[] = {{page, &page->url}, {popup, &popup->message}};
+  for (auto [component, edited] : cases) {
+    SCOPED_TRACE(component->type);
+    List().ClearSelection();
+    component->selected = 1;
+    doc->SetModifiedFlag(FALSE);
+    const std::wstring before = *edited;
+    view->BeginTextEdit();
+    EXPECT_EQ(window.editor.text, before);
+    window.editor.text = before + L"!";
+    view->EndTextEdit();
+    EXPECT_EQ(*edited, before + L"!");
+    EXPECT_TRUE(doc->IsModified());
+  }
+  EXPECT_TRUE(Records().empty());
+}
+
+class SetActionMenuTest : public EditingViewTest {
+ protected:
+  void SetUp() override {
+    EditingViewTest::SetUp();
+    button = Add(UI_BUTTON, 10, 100, 80, 30);
+    // The screen's works are held: the menu asks the service nothing.
+    WorkRecord other;
+    other.projectSeq = 1, other.versionSeq = 2, other.uiSeq = doc->m_nUISeq;
+    other.componentId = L"Label9";
+    manager.AddWork(other);
+    // As the context menu does before it builds.
+    ResetOwnerDrawMenuTable();
+  }
+  void AddScreen(const char* name, int uiSeq, int number, const char* kind = "S") {
+    DBUIInfo ui;
+    ui.projectSeq = 1, ui.versionSeq = 2, ui.uiSeq = uiSeq, ui.uiNumber = number;
+    ui.name = name;
+    ui.kind = kind;
+    manager.m_uis.push_back(ui);
+  }
+  const pellora::ui::Menu& Popup(const pellora::ui::Menu& menu, size_t index) { return *menu.Items().at(index).popup; }
+  int Icon(const pellora::ui::MenuItem& item) {
+    const OwnerDrawMenuItem* entry = GetOwnerDrawMenuTable().Find(item.id);
+    return entry ? entry->icon : -2;
+  }
+
+  CUIComponent* button = nullptr;
+};
+
+TEST_F(SetActionMenuTest, AWorkMovingToBMarksB) {
+  AddScreen("Folder", 10, 10, "F");
+  AddScreen("This", doc->m_nUISeq, 11);
+  AddScreen("A", 12, 12);
+  AddScreen("B", 13, 13);
+  WorkRecord work;
+  work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
+  work.seq = 1;
+  work.componentId = button->ID;
+  work.trueCount = 1;
+  work.trueActions[0].bUseAction = 1;
+  work.trueActions[0].uiActionType = 1;
+  work.trueActions[0].params[0].value = L"13";
+  manager.AddWork(work);
+
+  pellora::ui::Menu main;
+  auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
+  view->BuildPageMoveMenu(main, pages, items, button);
+  ASSERT_EQ(main.Items().size(), 1u);
+  EXPECT_EQ(main.Items()[0].popup, pages);
+  EXPECT_EQ(OwnerDrawItemText(*GetOwnerDrawMenuTable().Find(main.Items()[0].id)), LoadLangString(7678));
+  ASSERT_EQ(pages->Items().size(), 2u);
+  EXPECT_EQ(pages->Items()[0].id, 25200u);
+  EXPECT_EQ(Icon(pages->Items()[0]), -1) << "None is not the choice";
+  EXPECT_EQ(pages->Items()[1].popup, items);
+  EXPECT_EQ(Icon(pages->Items()[1]), 393);
+  EXPECT_EQ(OwnerDrawItemText(*GetOwnerDrawMenuTable().Find(pages->Items()[1].id)), GetActionTypeText(1));
+
+  ASSERT_EQ(items->Items().size(), 2u) << "the folder and this screen are skipped";
+  EXPECT_EQ(items->Items()[0].id, 25100u);
+  EXPECT_EQ(items->Items()[1].id, 25101u);
+  EXPECT_EQ(Icon(items->Items()[0]), -1);
+  EXPECT_EQ(Icon(items->Items()[1]), 393);
+  EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25100), 2);
+  EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25101), 3);
+  EXPECT_EQ(GetPageMoveMenuMap().Find(25101)->name, L"B");
+  EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25102), -1);
+}
+
+TEST_F(SetActionMenuTest, NoActionMarksNoneAndTheRangeHoldsAHundredScreens) {
+  for (int i = 0; i < 150; ++i) AddScreen(("S" + std::to_string(i)).c_str(), 100 + i, 100 + i);
+  WorkRecord work;
+  work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
+  work.seq = 1;
+  work.componentId = button->ID;
+  manager.AddWork(work);
+  pellora::ui::Menu main;
+  auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
+  view->BuildPageMoveMenu(main, pages, items, button);
+  EXPECT_EQ(Icon(pages->Items()[0]), 393);
+  EXPECT_EQ(Icon(pages->Items()[1]), -1);
+  ASSERT_EQ(items->Items().size(), 100u);
+  EXPECT_EQ(items->Items().back().id, 25199u);
+  EXPECT_EQ(GetPageMoveMenuMap().Count(), 100);
+
+  // Only a Button has the menu.
+  pellora::ui::Menu none;
+  view->BuildPageMoveMenu(none, pages, items, Add(UI_LABEL, 0, 0, 10, 10));
+  EXPECT_TRUE(none.Empty());
+  EXPECT_EQ(GetPageMoveMenuMap().Count(), 0);
+}
+
+TEST(MenuPositionMapTest, PositionsBeyondTheRangeAreRefused) {
+  MenuPositionMap map(25050, 2);
+  EXPECT_EQ(map.Add(7, L"a"), 25050u);
+  EXPECT_EQ(map.Add(9), 25051u);
+  EXPECT_EQ(map.Add(11), 0u);
+  EXPECT_EQ(map.IndexOf(25051), 9);
+  for (UINT outside : {25049u, 25052u, 0u}) EXPECT_EQ(map.IndexOf(outside), -1);
+  map.Clear();
+  EXPECT_EQ(map.IndexOf(25050), -1);
+}
+
+}  // namespace

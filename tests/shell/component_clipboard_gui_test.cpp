@@ -1,0 +1,251 @@
+// Components travel between two running designers through the X clipboard:
+// a second instance of this test program (in its helper mode) copies a
+// List with two cells and stays up, owning the clipboard, while this one
+// pastes. The in-place editor opens as a real text control over the
+// component in a canvas window.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "appbase/DocTemplate.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/gui/VerraneCanvasWindow.h"
+#include "canvas/view/VerraneView.h"
+#include "components/ComponentFactory.h"
+#include "components/UIComponentList.h"
+#include "document/VerraneDoc.h"
+#include "server/DBManager.h"
+#include "shell/gui/WxUserInterface.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WxTestApp.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kHelperEnv = "PELLORA_CLIPBOARD_HELPER";
+
+// The program's own clipboard and windows, without a main window to hold
+// the documents: the test gives the canvas its window.
+struct CanvasOnlyUi : WxUserInterface {
+  bool OpenDocumentWindow(CDocument&, CView*) override { return true; }
+  void CloseDocumentWindow(CDocument&) override {}
+  CVerraneView* GetActiveVerraneView() override { return nullptr; }
+};
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+class ComponentClipboardGui : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartWxTestApp("test_shell_gui"); }
+  static void TearDownTestSuite() { wxEntryCleanup(); }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+    pellora::ui::SetUserInterface(&ui);
+    m_previousManager = g_pDBManager;
+    g_pDBManager = &manager;
+    manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
+    docs = std::make_unique<CDocTemplate>(
+        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+    doc = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
+    doc->SetResolution(1001);
+    view = static_cast<CVerraneView*>(doc->GetView());
+    SetHistoryDlg(&history);
+  }
+  void TearDown() override {
+    if (frame) {
+      frame->Destroy();
+      PumpWxEvents(100);
+    }
+    docs.reset();
+    SetHistoryDlg(nullptr);
+    g_pDBManager = m_previousManager;
+    pellora::ui::SetUserInterface(nullptr);
+  }
+  // The canvas in a window of its own on the screen.
+  void ShowCanvas() {
+    frame = new wxFrame(nullptr, wxID_ANY, "Canvas", wxPoint(10, 10), wxSize(1000, 900));
+    auto* page = new wxPanel(frame);
+    page->SetSize(frame->GetClientSize());
+    canvas = new VerraneCanvasWindow(page, view);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(canvas, 1, wxEXPAND);
+    page->SetSizer(sizer);
+    frame->Show();
+    for (int i = 0; i < 100 && !frame->IsShownOnScreen(); ++i) PumpWxEvents(20);
+    page->Layout();
+    view->UpdateDeviceSize();
+    view->RecalcLayout();
+    PumpWxEvents(200);
+  }
+  void Repaint() {
+    canvas->Refresh(false);
+    canvas->Update();
+    PumpWxEvents(200);
+  }
+  CUIComponent* Add(int kind, int x, int y, int w, int h) {
+    CUIComponent* c = CreateComponent(kind, x, y, 480, 762);
+    c->width = w;
+    c->height = h;
+    doc->m_pComponentList->Add(c, FALSE);
+    return c;
+  }
+
+  CanvasOnlyUi ui;
+  CDBManager manager;
+  HistoryDlg history;
+  std::unique_ptr<CDocTemplate> docs;
+  CVerraneDoc* doc = nullptr;
+  CVerraneView* view = nullptr;
+  wxFrame* frame = nullptr;
+  VerraneCanvasWindow* canvas = nullptr;
+
+ private:
+  CDBManager* m_previousManager = nullptr;
+};
+
+// The helper mode: copies a List with two cells, tells the test through
+// the ready file, and serves the clipboard until the test ends it.
+TEST_F(ComponentClipboardGui, HelperCopiesAListAndStaysUp) {
+  const char* ready = std::getenv(kHelperEnv);
+  if (!ready) GTEST_SKIP() << "run by PasteFromAnotherDesigner";
+  CUIComponent* list = Add(UI_LIST, 30, 60, 300, 150);
+  for (int i = 0; i < 2; ++i) {
+    CUIComponent* cell = CreateComponent(UI_LABEL, 40 + 100 * i, 70, 480, 762);
+    list->Add(cell, FALSE, doc->m_pComponentList);
+    list->hasChildren = 1;
+    cell->parent = list;
+    cell->Text = L"셀 " + std::to_wstring(i);
+  }
+  list->selected = 1;
+  ASSERT_TRUE(view->CopyToClipboard());
+  PumpWxEvents(100);
+  std::ofstream(ready) << "ready\n";
+  // Ended by the test; never longer than a minute.
+  for (int i = 0; i < 600; ++i) PumpWxEvents(100);
+}
+
+TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  TempFolder folder;
+  const std::string ready = folder.path() + "/ready";
+  const std::string self = "/proc/self/exe";
+  std::string filter = "--gtest_filter=ComponentClipboardGui.HelperCopiesAListAndStaysUp";
+  std::string env = std::string(kHelperEnv) + "=" + ready;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  envp.push_back(env.data());
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>("test_shell_gui"), filter.data(), nullptr};
+  // Ended when the test ends, whichever way it ends.
+  struct Helper {
+    pid_t pid = 0;
+    ~Helper() {
+      if (pid <= 0) return;
+      kill(pid, SIGTERM);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+  } helper;
+  ASSERT_EQ(posix_spawn(&helper.pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  for (int i = 0; i < 300 && !Exists(ready); ++i) PumpWxEvents(50);
+  ASSERT_TRUE(Exists(ready)) << "the helper designer did not copy";
+
+  ShowCanvas();
+  Add(UI_BUTTON, 0, 400, 80, 30);
+  const std::vector<std::string> names = ui.ListClipboardFormats();
+  for (const char* name : {"CF_UICOMPONENT 0", "CF_UICOMPONENT 1", "CF_UICOMPONENT 2"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  view->PasteBesideOriginals();
+  PumpWxEvents(200);
+
+  // The helper is still up: the clipboard was its own.
+  int status = 0;
+  EXPECT_EQ(waitpid(helper.pid, &status, WNOHANG), 0);
+
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  const CUIComponent* pasted = doc->m_pComponentList->GetAt(1);
+  EXPECT_EQ(pasted->type, UI_LIST);
+  EXPECT_EQ((std::pair{pasted->x, pasted->y}), (std::pair{40, 70}));
+  ASSERT_EQ(pasted->children.size(), 2u);
+  EXPECT_EQ((std::pair{pasted->children[1]->x, pasted->children[1]->y}), (std::pair{150, 80}));
+  EXPECT_EQ(pasted->children[1]->parent, pasted);
+  Repaint();
+  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/component_clipboard_paste.png"));
+}
+
+TEST_F(ComponentClipboardGui, CopyAndPasteInOneDesignerAndDeleteEmpties) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  ShowCanvas();
+  CUIComponent* button = Add(UI_BUTTON, 20, 40, 80, 30);
+  button->selected = 1;
+  ASSERT_TRUE(view->CopyToClipboard());
+  PumpWxEvents(100);
+  view->PasteBesideOriginals();
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  EXPECT_EQ((std::pair{doc->m_pComponentList->GetAt(1)->x, doc->m_pComponentList->GetAt(1)->y}),
+            (std::pair{30, 50}));
+  // Deleting components empties the clipboard: nothing more to paste.
+  doc->m_pComponentList->DeleteSelected();
+  PumpWxEvents(100);
+  view->PasteBesideOriginals();
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 1);
+}
+
+TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  ShowCanvas();
+  CUIComponent* button = Add(UI_BUTTON, 40, 100, 120, 40);
+  button->Text = L"Old";
+  button->selected = 1;
+  view->BeginTextEdit();
+  PumpWxEvents(200);
+  auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->IsShown());
+  EXPECT_EQ(editor->GetValue(), "Old");
+  const double z = doc->m_nZoom / 100.0;
+  EXPECT_EQ(editor->GetPosition(), wxPoint(view->m_rcCanvas.left + static_cast<int>(z * 40) - view->m_nScrollX,
+                                           view->m_rcCanvas.top + static_cast<int>(z * 100) - view->m_nScrollY));
+  EXPECT_EQ(editor->GetSize(), wxSize(static_cast<int>(z * 120), static_cast<int>(z * 40)));
+
+  // The whole text is selected: typing replaces it.
+  wxUIActionSimulator sim;
+  sim.Text("New");
+  PumpWxEvents(300);
+  EXPECT_EQ(editor->GetValue(), "New");
+  Repaint();
+  editor->Refresh();
+  editor->Update();
+  PumpWxEvents(100);
+  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_text_editor.png"));
+  view->EndTextEdit();
+  PumpWxEvents(100);
+  EXPECT_FALSE(editor->IsShown());
+  EXPECT_EQ(button->Text, L"New");
+
+  // A click elsewhere takes the focus: the typing is dropped.
+  view->BeginTextEdit();
+  PumpWxEvents(100);
+  sim.Text("Gone");
+  PumpWxEvents(200);
+  canvas->SetFocus();
+  PumpWxEvents(300);
+  EXPECT_FALSE(editor->IsShown());
+  EXPECT_EQ(button->Text, L"New");
+}
+
+}  // namespace
