@@ -10,7 +10,7 @@
 
 class CDocument;
 
-#include "panes/core/ProjectTreeItemData.h"
+#include "server/ProjectTreeItemData.h"
 
 class CProjectWnd;
 

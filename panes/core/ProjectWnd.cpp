@@ -7,7 +7,7 @@
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectJobs.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

@@ -7,7 +7,7 @@
 #include "panes/core/ProjectDialogs.h"
 #include "panes/core/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
 #include "platform/ui.h"

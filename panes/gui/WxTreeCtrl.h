@@ -6,7 +6,7 @@
 
 #include <wx/treectrl.h>
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 class WxTreeCtrl : public CTreeCtrl {
  public:

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "panes/core/MemoryTreeCtrl.h"
+#include "platform/MemoryTreeCtrl.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/core/ProjectWnd.h"
 #include "tests/support/RecordingUi.h"

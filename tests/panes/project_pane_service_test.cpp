@@ -11,7 +11,7 @@
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"

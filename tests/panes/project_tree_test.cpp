@@ -3,7 +3,7 @@
 // the ownership of the item data.
 #include <gtest/gtest.h>
 
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "server/DBManager.h"
 #include "tests/panes/project_fakes_support.h"
 
