@@ -69,8 +69,8 @@ void CProjectWnd::ReadProjectList() {
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return;
   std::wstring account = AnsiToWide(db->m_loginInfo.id);
-  const int kind = db->m_adminInfo.accountKind;
-  if (kind >= 1 && kind <= 3) account += L"(" + LoadLangString(7014 + kind) + L")";
+  const std::wstring kind = GetAccountKindText(db->m_adminInfo.accountKind);
+  if (!kind.empty()) account += L"(" + kind + L")";
   HTREEITEM accountItem = InsertItem(nullptr, account, IMG_ACCOUNT, NODE_ACCOUNT, 0, 0, 0);
   if (!RunProjectJob(DBREQ_PROJECT_LIST, {})) PLOG_PLAIN(1, "프로젝트 목록를 조회 실패\n");
   for (size_t i = 0; i < db->m_projects.size(); ++i)
@@ -204,6 +204,10 @@ void CProjectWnd::OnContextMenu(int screenX, int screenY, int clientX, int clien
 
 void CProjectWnd::PostDeleteSelectedNode() {
   if (m_window) m_window->PostDeleteSelectedNode();
+}
+
+void CProjectWnd::PostRefreshProperty() {
+  if (m_window) m_window->PostRefreshProperty();
 }
 
 void CProjectWnd::OnDeleteSelectedNode() {

@@ -21,6 +21,8 @@ class ProjectPaneWindow {
   virtual ~ProjectPaneWindow() = default;
   // Queues WM_DELETE_SELECTED_NODE to the pane.
   virtual void PostDeleteSelectedNode() = 0;
+  // Queues the tree's InitProperty (a refused edit shows the cache again).
+  virtual void PostRefreshProperty() = 0;
   // The splitter with tree and panel when loaded, else the static text.
   virtual void ShowLoadedState(bool loaded) = 0;
   // Redraws the app panel.
@@ -86,6 +88,8 @@ class CProjectWnd {
   // The Delete key: the deletion is queued to the pane's window.
   void PostDeleteSelectedNode();
   void OnDeleteSelectedNode();
+  // The tree's properties are rebuilt once the grid's report is over.
+  void PostRefreshProperty();
   // The menu commands; false for an id the pane does not own.
   bool OnCommand(UINT id);
 

@@ -134,6 +134,10 @@ void CProjectWndWx::PostDeleteSelectedNode() {
   CallAfter([this] { m_core->OnDeleteSelectedNode(); });
 }
 
+void CProjectWndWx::PostRefreshProperty() {
+  CallAfter([this] { m_core->GetTree().OnRefreshProperty(); });
+}
+
 void CProjectWndWx::ShowLoadedState(bool loaded) {
   m_splitter->Show(loaded);
   m_static->Show(!loaded);

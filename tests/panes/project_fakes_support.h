@@ -15,6 +15,7 @@
 class FakePaneWindow : public ProjectPaneWindow {
  public:
   void PostDeleteSelectedNode() override { ++deletesPosted; }
+  void PostRefreshProperty() override { ++refreshesPosted; }
   void ShowLoadedState(bool loaded) override { shownLoaded = loaded; }
   void InvalidateSubPanel() override { ++panelRedraws; }
   // Each dialog: the callback fills the fields, then OK runs until it
@@ -27,6 +28,7 @@ class FakePaneWindow : public ProjectPaneWindow {
   std::function<bool(CVersionNewDlg&)> onVersionNew;
   std::function<bool(CScreenNewDlg&)> onScreenNew;
   int deletesPosted = 0;
+  int refreshesPosted = 0;
   int panelRedraws = 0;
   bool shownLoaded = false;
   int dialogsRun = 0;
@@ -52,6 +54,9 @@ class PaneUi : public RecordingUi {
     menus.push_back(ids);
   }
   void ActivateDocumentWindow(CDocument&) override { ++activations; }
+  // The properties pane's grid, when a test gives one.
+  pellora::ui::PropertyGrid* GetPropertyGrid() override { return propertyGrid; }
+  pellora::ui::PropertyGrid* propertyGrid = nullptr;
   bool leftShift = false;
   int activations = 0;
   std::vector<std::vector<UINT>> menus;

@@ -3,11 +3,27 @@
 // the ownership of the item data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/ProjectTreeLookups.h"
 #include "server/DBManager.h"
 #include "tests/panes/project_fakes_support.h"
+#include "tests/support/RecordingPropertyWindow.h"
 
 namespace {
+
+// Counts the fills of a grid the tree shows its nodes in.
+class PropertyFills {
+ public:
+  explicit PropertyFills(PaneUi& ui) : m_ui(ui) { m_ui.propertyGrid = &m_grid; }
+  ~PropertyFills() { m_ui.propertyGrid = nullptr; }
+  size_t size() const { return static_cast<size_t>(std::count(m_window.calls.begin(), m_window.calls.end(), L"remove all")); }
+
+ private:
+  PaneUi& m_ui;
+  CPropertyCtrl m_grid;
+  RecordingPropertyWindow m_window{m_grid};
+};
 
 // account
 //   app A (seq 10)
@@ -154,8 +170,7 @@ TEST_F(ProjectTreeTest, ARefusedMoveLeavesTheTreeAsItWas) {
 }
 
 TEST_F(ProjectTreeTest, SelectingFillsThePanelAndThePropertiesOnce) {
-  std::vector<ProjectTreeItemData*> shown;
-  Tree().onInitProperty = [&](ProjectTreeItemData* node) { shown.push_back(node); };
+  PropertyFills shown(ui);
   TreeRect rect;
   ASSERT_TRUE(tree.GetItemRect(v1, &rect, true));
   Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
@@ -216,11 +231,10 @@ TEST_F(ProjectTreeTest, DeleteKeyIsPostedAndConsumedArrowsFollowUp) {
   EXPECT_TRUE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DELETE));
   EXPECT_EQ(window.deletesPosted, 1);
   EXPECT_FALSE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DOWN));
-  int shown = 0;
-  Tree().onInitProperty = [&](ProjectTreeItemData*) { ++shown; };
+  PropertyFills shown(ui);
   Tree().OnKeyUp(CProjectTreeCtrl::VK_DOWN);
   Tree().OnKeyUp('A');
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown.size(), 1u);
   // The Delete key on the account node reaches the pane and does nothing.
   tree.SelectItem(account);
   pane.OnDeleteSelectedNode();
