@@ -7,7 +7,7 @@
 #include "components/text/TextFunctions.h"
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
 #include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"

@@ -7,7 +7,7 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "components/text/TextFunctions.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
 #include "panes/core/ProjectTreeCtrl.h"
 #include "panes/core/ProjectWnd.h"

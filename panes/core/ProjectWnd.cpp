@@ -6,7 +6,7 @@
 #include "appbase/OwnerDrawMenu.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "server/ProjectTreeLookups.h"
 #include "platform/log.h"
 #include "platform/ui.h"

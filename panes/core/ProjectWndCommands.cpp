@@ -5,7 +5,7 @@
 #include "appbase/LangString.h"
 #include "components/text/TextFunctions.h"
 #include "panes/core/ProjectDialogs.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
 #include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
