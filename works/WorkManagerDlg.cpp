@@ -96,8 +96,8 @@ void WorkManagerDlg::CreateTemplateControls() {
   c.Add(IDCANCEL, K::Button, {W - 110, 4, 100, 38});
   for (int id : {int(IDC_PROJECT_SEQ), int(IDC_VERSION_SEQ), int(IDC_UI_SEQ)}) c.Add(id, K::Edit, {0, 0, 60, 20}).shown = false;
   // The tree and the list are the window's own controls; these give their places.
-  c.Add(IDC_TREE, K::Placeholder, {10, 45, 320, H - 55}).shown = false;
-  c.Add(IDC_WORKLIST, K::Placeholder, {340, 45, W - 350, H - 55}).shown = false;
+  c.Add(IDC_TREE, K::Placeholder, TreeRect()).shown = false;
+  c.Add(IDC_WORKLIST, K::Placeholder, ListRect()).shown = false;
   m_windowRect = {(m_screenWidth - W) / 2, (m_screenHeight - H) / 2, W, H};
 }
 
@@ -220,6 +220,11 @@ void WorkManagerDlg::OnOpenComponentWork() {
 void WorkManagerDlg::OnClose() {
   m_wndTree.DeleteAllItems();
   EndDialog(pellora::ui::IDCANCEL);
+}
+
+void WorkManagerDlg::OnDestroy() {
+  m_wndTree.DeleteAllItems();
+  m_wndTree.SetTree(m_memoryTree);
 }
 
 void WorkManagerDlg::OnCommand(int id, int code) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,11 @@ class WorkManagerDlg : public CoreDialog {
     IDC_EDIT_SCRIPT = 1104,
     IDC_TREE = CProjectWorkTreeCtrl::IDC,
   };
-  // The client size the window opens with.
+  // The client size the window opens with, and where in it the tree and
+  // the list stand.
   static constexpr int kClientWidth = 1240, kClientHeight = 720;
+  static pellora::gfx::Rect TreeRect() { return {10, 45, 320, kClientHeight - 55}; }
+  static pellora::gfx::Rect ListRect() { return {340, 45, kClientWidth - 350, kClientHeight - 55}; }
   static constexpr UINT WM_WORKS_REFRESH = WM_USER + 5;
   static constexpr UINT WM_WORKLIST_CLICK = WM_USER + 23976;
   static constexpr UINT WM_WORKLIST_HOVER = WM_USER + 23977;
@@ -103,7 +107,8 @@ class WorkManagerDlg : public CoreDialog {
   // Close: the tree and its data go.
   void OnClose();
   void OnCommand(int id, int code) override;
-  void OnDestroy() override { m_wndTree.DeleteAllItems(); }
+  // The window goes: the tree's items with it, the in-memory tree back.
+  void OnDestroy() override;
   // Hands each posted message to its handler, in order, until none is left
   // (what the window's message loop does).
   void DeliverPostedMessages();
@@ -157,7 +162,10 @@ class WorkManagerDlg : public CoreDialog {
 
   void PostMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) {
     m_posted.push_back({message, wParam, lParam});
+    if (onPosted) onPosted();
   }
+  // The window's wake-up: it delivers the queue from its message loop.
+  std::function<void()> onPosted;
 
   WorkList m_workList;
   CProjectWorkTreeCtrl m_wndTree;

@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/WorkManagerDlg.h"
 
 CProjectWnd::CProjectWnd(CTreeCtrl& tree) : m_tree(tree), m_wndProjectTree(tree, *this), m_wndSubTree(*this) {
   m_store.onRelease = [this](ProjectTreeItemData* data) { m_wndProjectTree.ForgetData(data); };
@@ -119,6 +120,23 @@ int CProjectWnd::SelectionUi::GetSelectedTreeSeq() {
 }
 
 int CProjectWnd::SelectionUi::GetSelectedResolution() { return m_pane.m_wndSubTree.GetSelectedResolution(); }
+
+void CProjectWnd::SelectionUi::RunWorkManager(int projectIndex, int versionSeq, int uiSeq, BYTE oneComponent,
+                                              const std::wstring& componentId) {
+  WorkManagerDlg dialog;
+  if (oneComponent)
+    dialog.PresetComponent(projectIndex, versionSeq, uiSeq, componentId);
+  else
+    dialog.m_nProjectIndex = projectIndex;
+  dialog.DoModal();
+}
+
+void CProjectWnd::OnWorkManager() {
+  WorkManagerDlg dialog;
+  HTREEITEM app = m_wndProjectTree.GetAncestorOfType(m_tree.GetSelectedItem(), NODE_APP);
+  if (const ProjectTreeItemData* data = GetNodeData(m_tree, app)) dialog.m_nProjectIndex = data->index;
+  dialog.DoModal();
+}
 
 int CProjectWnd::GetSelectedProjectResolution() {
   ProjectTreeItemData* app = m_wndProjectTree.GetSelectedNodeOfType(nullptr, NODE_APP);

@@ -101,6 +101,8 @@ class CProjectWnd {
   void OnCreateScreenOrFolder(BOOL folder);
   void OnDeleteVersion();
   void OnDeleteScreen();
+  // The works manager (command 20014), on the app of the selected node.
+  void OnWorkManager();
 
   BOOL m_bLoaded = FALSE;
   // A screen document's title changed: its window shows it.
@@ -123,6 +125,9 @@ class CProjectWnd {
     explicit SelectionUi(CProjectWnd& pane) : m_pane(pane) {}
     int GetSelectedTreeSeq() override;
     int GetSelectedResolution() override;
+    // The document's works command: the works manager in component mode.
+    void RunWorkManager(int projectIndex, int versionSeq, int uiSeq, BYTE oneComponent,
+                        const std::wstring& componentId) override;
     void OnTitleChanged(CDocument& document) override {
       if (m_pane.onDocumentTitleChanged) m_pane.onDocumentTitleChanged(document);
     }
