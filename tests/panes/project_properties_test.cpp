@@ -64,12 +64,9 @@ DBUIInfo Screen(int seq, int number, const char* name, const char* kind, int dep
   return info;
 }
 
-// account
-//   app A (seq 10, versions read, "0.1" deployed)
-//     version 0.1 (seq 100): Main (uiSeq 1, number 1), Pages (folder), Detail
-//     version 0.2 (seq 200)
-//   app B (seq 20)
-class ProjectPropertiesTest : public ::testing::Test {
+// The sample tree over records of its first version's screens; app A has
+// its versions read and "0.1" deployed.
+class ProjectPropertiesTest : public ::testing::Test, protected SampleProjectTree {
  protected:
   void SetUp() override {
     db = CDBManager::GetInstance();
@@ -92,14 +89,7 @@ class ProjectPropertiesTest : public ::testing::Test {
     db->m_uis = {Screen(1, 1, "Main", "V", 1, 0), Screen(2, 2, "Pages", "F", 1, 0), Screen(3, 3, "Detail", "V", 2, 2)};
     ui.propertyGrid = &grid;
     pane.SetWindow(&window);
-    account = pane.InsertItem(nullptr, L"demo(CP Manager)", 0, NODE_ACCOUNT, 0, 0, 0);
-    appA = pane.InsertItem(account, L"A", 1, NODE_APP, 0, 10, 1);
-    appB = pane.InsertItem(account, L"B", 1, NODE_APP, 1, 20, 1);
-    v1 = pane.InsertItem(appA, L"0.1", 7, NODE_VERSION, 0, 100, 1);
-    v2 = pane.InsertItem(appA, L"0.2", 2, NODE_VERSION, 1, 200, 1);
-    mainScreen = pane.InsertItem(v1, L"Main", 4, NODE_SCREEN, 0, 1, 0);
-    pages = pane.InsertItem(v1, L"Pages", 3, NODE_SCREEN, 1, 2, 1);
-    detail = pane.InsertItem(pages, L"Detail", 4, NODE_SCREEN, 2, 3, 0);
+    InsertSampleTree(pane);
     ExpandTreeItemRecursive(&tree, account);
   }
   void TearDown() override {
@@ -129,7 +119,6 @@ class ProjectPropertiesTest : public ::testing::Test {
   FakePaneWindow window;
   CProjectWnd pane{tree};
   std::unique_ptr<ScriptedService> service;
-  HTREEITEM account, appA, appB, v1, v2, mainScreen, pages, detail;
 };
 
 TEST_F(ProjectPropertiesTest, EachNodeTypeShowsItsRows) {

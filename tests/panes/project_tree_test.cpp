@@ -35,7 +35,7 @@ class PropertyFills {
 //     version 0.2 (seq 200)
 //       Other (uiSeq 5)
 //   app B (seq 20)
-class ProjectTreeTest : public ::testing::Test {
+class ProjectTreeTest : public ::testing::Test, protected SampleProjectTree {
  protected:
   void SetUp() override {
     db = CDBManager::GetInstance();
@@ -62,16 +62,7 @@ class ProjectTreeTest : public ::testing::Test {
                  ui(100, 3, 3, "Detail", "V", 2, 2), ui(100, 4, 4, "Deep", "V", 3, 3),
                  ui(200, 5, 1, "Other", "V", 1, 0)};
     pane.SetWindow(&window);
-    account = pane.InsertItem(nullptr, L"demo(CP Manager)", 0, NODE_ACCOUNT, 0, 0, 0);
-    appA = pane.InsertItem(account, L"A", 1, NODE_APP, 0, 10, 1);
-    appB = pane.InsertItem(account, L"B", 1, NODE_APP, 1, 20, 1);
-    v1 = pane.InsertItem(appA, L"0.1", 7, NODE_VERSION, 0, 100, 1);
-    v2 = pane.InsertItem(appA, L"0.2", 2, NODE_VERSION, 1, 200, 1);
-    mainScreen = pane.InsertItem(v1, L"Main", 4, NODE_SCREEN, 0, 1, 0);
-    pages = pane.InsertItem(v1, L"Pages", 3, NODE_SCREEN, 1, 2, 1);
-    detail = pane.InsertItem(pages, L"Detail", 4, NODE_SCREEN, 2, 3, 0);
-    deep = pane.InsertItem(detail, L"Deep", 4, NODE_SCREEN, 3, 4, 0);
-    other = pane.InsertItem(v2, L"Other", 4, NODE_SCREEN, 4, 5, 0);
+    InsertSampleTree(pane);
     ExpandTreeItemRecursive(&tree, account);
   }
   void TearDown() override { db->Close(); }
@@ -83,7 +74,6 @@ class ProjectTreeTest : public ::testing::Test {
   MemoryTreeCtrl tree;
   FakePaneWindow window;
   CProjectWnd pane{tree};
-  HTREEITEM account, appA, appB, v1, v2, mainScreen, pages, detail, deep, other;
 };
 
 TEST_F(ProjectTreeTest, LookupsClimbToTheAskedType) {

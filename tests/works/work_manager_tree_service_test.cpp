@@ -24,13 +24,8 @@ class WorkManagerTreeTest : public WorksServiceTest {
  protected:
   void SetUp() override {
     WorksServiceTest::SetUp();
-    std::wstring xml = kDocument;
-    db->AddWork(KoreanWork(0));
-    db->AddWork(KoreanWork(1));
-    ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
-    ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L""));
-    ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
-    db->m_works.clear();
+    StoreScreenWithTwoWorks(L"");
+    if (HasFatalFailure()) return;
     ASSERT_EQ(db->SetUICreate("F", "Pages", "", 1, 0, app, version), 1);
     const int folderNumber = db->m_uis.back().uiNumber;
     ASSERT_EQ(db->SetUICreate("V", "Detail", "", 2, folderNumber, app, version), 1);
