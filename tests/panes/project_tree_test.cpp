@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
-#include "server/ProjectTreeLookups.h"
+#include "document/DocumentUi.h"
 #include "server/DBManager.h"
+#include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"
 #include "tests/support/RecordingPropertyWindow.h"
+#include "works/WorkManagerDlg.h"
 
 namespace {
 
@@ -275,6 +277,42 @@ TEST_F(ProjectTreeTest, MarkCurrentAppBoldsOnlyThatApp) {
   EXPECT_EQ(tree.GetItemState(appB, TVIS_BOLD), 0u);
   Tree().MarkCurrentApp(v1);  // not an app: nothing changes
   EXPECT_EQ(tree.GetItemState(appA, TVIS_BOLD), TVIS_BOLD);
+}
+
+// Work Manager opens on the app at or above the selected node; the
+// document's works command opens it in component mode.
+TEST_F(ProjectTreeTest, TheWorksManagerOpensOnTheSelectedApp) {
+  struct Seen {
+    int projectIndex, versionSeq, uiSeq;
+    bool componentMode;
+    std::wstring componentId;
+  };
+  std::vector<Seen> seen;
+  auto answer = [&](pellora::ui::ModalDialog& d) {
+    auto& manager = static_cast<WorkManagerDlg&>(d);
+    seen.push_back({manager.m_nProjectIndex, manager.m_nVersionSeq, manager.m_nUiSeq, manager.m_bComponentMode,
+                    manager.m_strComponentId});
+    return int(pellora::ui::IDCANCEL);
+  };
+  for (int i = 0; i < 4; ++i) ui.dialogAnswers.push_back(answer);
+  tree.SelectItem(deep);
+  pane.OnWorkManager();
+  tree.SelectItem(appB);
+  pane.OnWorkManager();
+  tree.SelectItem(nullptr);
+  pane.OnWorkManager();
+  GetDocumentUi().RunWorkManager(0, 100, 4, 1, L"btn1");
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(ui.dialogTemplates, std::vector<UINT>(4, WorkManagerDlg::IDD));
+  EXPECT_EQ(seen[0].projectIndex, 0);
+  EXPECT_EQ(seen[1].projectIndex, 1);
+  EXPECT_EQ(seen[2].projectIndex, -1) << "nothing selected: no app preset";
+  EXPECT_FALSE(seen[1].componentMode);
+  EXPECT_TRUE(seen[3].componentMode);
+  EXPECT_EQ(seen[3].projectIndex, 0);
+  EXPECT_EQ(seen[3].versionSeq, 100);
+  EXPECT_EQ(seen[3].uiSeq, 4);
+  EXPECT_EQ(seen[3].componentId, L"btn1");
 }
 
 }  // namespace
