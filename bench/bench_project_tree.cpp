@@ -2,7 +2,7 @@
 // in memory from the cached list as reading a version builds it.
 #include <benchmark/benchmark.h>
 
-#include "panes/core/MemoryTreeCtrl.h"
+#include "platform/MemoryTreeCtrl.h"
 #include "panes/core/ProjectWnd.h"
 #include "server/DBManager.h"
 

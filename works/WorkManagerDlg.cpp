@@ -9,6 +9,11 @@
 #include "appbase/LangString.h"
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
+#include "components/text/TextFunctions.h"
+#include "platform/log.h"
+#include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
+#include "server/ProjectTreeLookups.h"
 #include "works/ScreenWorksSave.h"
 #include "works/ShowScriptDlg.h"
 #include "works/WorkSetDlg.h"
@@ -71,6 +76,177 @@ int WorkList::HitTest(const Rect& item, Point p) const {
   if (inside(DeleteRect(item))) return HIT_DELETE;
   if (inside(EditRect(item))) return HIT_EDIT;
   return HIT_NONE;
+}
+
+WorkManagerDlg::WorkManagerDlg() : CoreDialog(IDD), m_wndTree(m_memoryTree, *this) {}
+
+WorkManagerDlg::~WorkManagerDlg() = default;
+
+void WorkManagerDlg::CreateTemplateControls() {
+  using K = ControlKind;
+  using pellora::ui::IDCANCEL;
+  using pellora::ui::IDOK;
+  CoreDialogControls& c = m_controls;
+  c = CoreDialogControls();
+  const int W = kClientWidth, H = kClientHeight;
+  c.Add(IDC_SELECT_LABEL, K::Label, {10, 14, 110, 20});
+  c.Add(IDC_PROJECT, K::DropList, {120, 10, 210, 26});
+  c.Add(IDOK, K::Button, {W - 330, 4, 100, 38});
+  c.Add(IDC_EDIT_SCRIPT, K::Button, {W - 220, 4, 100, 38});
+  c.Add(IDCANCEL, K::Button, {W - 110, 4, 100, 38});
+  for (int id : {int(IDC_PROJECT_SEQ), int(IDC_VERSION_SEQ), int(IDC_UI_SEQ)}) c.Add(id, K::Edit, {0, 0, 60, 20}).shown = false;
+  // The tree and the list are the window's own controls; these give their places.
+  c.Add(IDC_TREE, K::Placeholder, TreeRect()).shown = false;
+  c.Add(IDC_WORKLIST, K::Placeholder, ListRect()).shown = false;
+  m_windowRect = {(m_screenWidth - W) / 2, (m_screenHeight - H) / 2, W, H};
+}
+
+void WorkManagerDlg::OnInitDialog() {
+  CreateTemplateControls();
+  m_strTitle = LoadLangString(7280);
+  m_controls.SetWindowText(IDC_SELECT_LABEL, LoadLangString(7282));
+  m_controls.SetWindowText(pellora::ui::IDOK, LoadLangString(7327));
+  m_controls.SetWindowText(pellora::ui::IDCANCEL, LoadLangString(7328));
+  m_controls.SetWindowText(IDC_EDIT_SCRIPT, LoadLangString(7581));
+  FillProjectCombo();
+}
+
+void WorkManagerDlg::FillProjectCombo() {
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db) return;
+  db->ClearTempLists();
+  m_controls.ResetContent(IDC_PROJECT);
+  for (const DBProjectInfo& app : db->m_projects) m_controls.AddString(IDC_PROJECT, AnsiToWide(app.name));
+  if (m_nProjectIndex < 0 || m_nProjectIndex >= m_controls.GetCount(IDC_PROJECT)) return;
+  m_controls.SetCurSel(IDC_PROJECT, m_nProjectIndex);
+  LoadScreenTree();
+}
+
+void WorkManagerDlg::OnProjectSelChange() {
+  const int chosen = m_controls.GetCurSel(IDC_PROJECT);
+  if (chosen == m_nProjectIndex) return;
+  m_nProjectIndex = chosen;
+  if (CDBManager* db = CDBManager::GetInstance()) db->ClearTempLists();
+  LoadScreenTree();
+}
+
+void WorkManagerDlg::LoadScreenTree() {
+  m_wndTree.DeleteAllItems();
+  m_hDeployedVersionItem = m_hPresetVersionItem = nullptr;
+  m_workList.ResetContent();
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db || m_nProjectIndex < 0 || m_nProjectIndex >= static_cast<int>(db->m_projects.size())) return;
+  const DBProjectInfo app = db->m_projects[static_cast<size_t>(m_nProjectIndex)];
+  HTREEITEM appItem =
+      m_wndTree.InsertItem(nullptr, AnsiToWide(app.name), CProjectWorkTreeCtrl::IMG_APP, NODE_APP, 0, app.projectSeq, 0);
+  m_nProjectSeq = app.projectSeq;
+  m_nResolution = app.basicResolution;
+  m_controls.SetWindowText(IDC_PROJECT_SEQ, std::to_wstring(m_nProjectSeq));
+  if (db->m_tempVersions.empty() && !RunProjectJob(DBREQ_PROJECT_VERSION_TEMP_LIST, {m_nProjectIndex, -1}))
+    PLOG(1, "[%s:%d] 프로젝트 버전 목록 조회 실패\n");
+  for (size_t i = 0; i < db->m_tempVersions.size(); ++i) {
+    const DBProjectVersionInfo& version = db->m_tempVersions[i];
+    if (version.projectSeq != app.projectSeq) continue;
+    const bool deployed = version.isDeploy == "Y";
+    HTREEITEM item = m_wndTree.InsertItem(appItem, AnsiToWide(version.version),
+                                          deployed ? CProjectWorkTreeCtrl::IMG_DEPLOYED : CProjectWorkTreeCtrl::IMG_VERSION,
+                                          NODE_VERSION, static_cast<int>(i), version.versionSeq, 1);
+    if (deployed) m_hDeployedVersionItem = item;
+    if (version.versionSeq == m_nVersionSeq) m_hPresetVersionItem = item;
+  }
+  CTreeCtrl& tree = m_wndTree.Tree();
+  if (appItem) tree.Expand(appItem);
+  if (HTREEITEM open = m_bComponentMode ? m_hPresetVersionItem : m_hDeployedVersionItem) {
+    tree.SelectItem(open);
+    m_wndTree.OpenItem();
+  }
+  LoadProjectTables();
+}
+
+void WorkManagerDlg::LoadProjectTables() {
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db || m_nProjectSeq == -1) return;
+  db->GetTableList(m_nProjectSeq);
+  // Read by row: each call may rewrite the rows.
+  for (size_t i = 0; i < db->m_tables.size(); ++i) db->GetBoardColumnList(db->m_tables[i].boardSeq);
+}
+
+void WorkManagerDlg::OnRefreshWorks(int reload, int selectLast) {
+  CTreeCtrl& tree = m_wndTree.Tree();
+  HTREEITEM item = tree.GetSelectedItem();
+  const ProjectTreeItemData* node = GetNodeData(tree, item);
+  if (!node) return;
+  m_controls.SetWindowText(IDC_VERSION_SEQ, L"");
+  m_controls.SetWindowText(IDC_UI_SEQ, L"");
+  m_nVersionSeq = m_nUiSeq = -1;
+  m_strScreenName.clear();
+  if (node->IsScreen()) {
+    m_nUiSeq = node->nServerSeq;
+    m_strScreenName = tree.GetItemText(item);
+    m_controls.SetWindowText(IDC_UI_SEQ, std::to_wstring(m_nUiSeq));
+    for (HTREEITEM up = tree.GetParentItem(item); up; up = tree.GetParentItem(up))
+      if (const ProjectTreeItemData* data = GetNodeData(tree, up); data && data->nodeType == NODE_VERSION) {
+        m_nVersionSeq = data->nServerSeq;
+        m_controls.SetWindowText(IDC_VERSION_SEQ, std::to_wstring(m_nVersionSeq));
+        break;
+      }
+  }
+  FillWorkList(reload);
+  if (selectLast == 1) m_workList.SetCurSel(m_workList.GetCount() - 1);
+}
+
+void WorkManagerDlg::OnOpenComponentWork() {
+  if (!m_bComponentMode || !m_hPresetVersionItem) return;
+  CTreeCtrl& tree = m_wndTree.Tree();
+  HTREEITEM screen = FindTreeItemBySeq(&tree, m_nUiSeq, m_hPresetVersionItem);
+  if (!screen) return;
+  const int uiSeq = m_nUiSeq;
+  tree.SelectItem(screen);
+  m_wndTree.m_pLastSelected = GetNodeData(tree, screen);
+  OnRefreshWorks(0, 0);
+  m_bComponentMode = false;
+  if (m_nUiSeq != uiSeq) return;
+  for (int i = 0; i < m_workList.GetCount(); ++i)
+    if (const WorkRecord* w = GetItemWork(i); w && w->componentId == m_strComponentId) {
+      m_workList.SetCurSel(i);
+      return EditWork(i);
+    }
+  WorkSetDlg editor;
+  editor.SetContext(m_strScreenXml, m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution);
+  editor.SetPresetSource(m_strComponentId);
+  if (editor.DoModal() == pellora::ui::IDOK) PostMessage(WM_WORKS_REFRESH, 1, 1);
+}
+
+void WorkManagerDlg::OnClose() {
+  m_wndTree.DeleteAllItems();
+  EndDialog(pellora::ui::IDCANCEL);
+}
+
+void WorkManagerDlg::OnDestroy() {
+  m_wndTree.DeleteAllItems();
+  m_wndTree.SetTree(m_memoryTree);
+}
+
+void WorkManagerDlg::OnCommand(int id, int code) {
+  if (id == IDC_PROJECT && code == CBN_SELCHANGE) OnProjectSelChange();
+  else if (id == pellora::ui::IDOK && code == BN_CLICKED) OnNewWork();
+  else if (id == pellora::ui::IDCANCEL && code == BN_CLICKED) OnClose();
+  else if (id == IDC_EDIT_SCRIPT && code == BN_CLICKED) OnEditScript();
+}
+
+void WorkManagerDlg::DeliverPostedMessages() {
+  while (!m_posted.empty()) {
+    const Posted message = m_posted.front();
+    m_posted.erase(m_posted.begin());
+    const int w = static_cast<int>(message.wParam), l = static_cast<int>(message.lParam);
+    switch (message.message) {
+      case WM_WORKS_REFRESH: OnRefreshWorks(w, l); break;
+      case WM_WORKLIST_CLICK: OnWorkListClick(w, l); break;
+      case WM_WORKLIST_HOVER: OnWorkListHover(w, l); break;
+      case WM_WORKS_OPEN_COMPONENT: OnOpenComponentWork(); break;
+      default: break;
+    }
+  }
 }
 
 void WorkManagerDlg::SetScreen(int projectSeq, int versionSeq, int uiSeq, int resolution,

@@ -1,17 +1,22 @@
-// The works manager's list side: the chosen screen's works listed from the
-// works table, the sentence each item shows, the Delete and Edit buttons of
-// an item with their hover state, New Work and Edit Script.
+// The works manager: an app chosen in its combo, the app's versions,
+// folders and screens in its tree, the chosen screen's works listed from
+// the works table, the sentence each item shows, the Delete and Edit
+// buttons of an item with their hover state, New Work and Edit Script; and
+// the component mode, which opens the editor for one component's work.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Types.h"
+#include "platform/MemoryTreeCtrl.h"
 #include "platform/wintypes.h"
 #include "works/DialogControls.h"
+#include "works/ProjectWorkTreeCtrl.h"
 #include "works/WorkRecord.h"
 
 // The owner-drawn list of the works: each item holds the work's name and
@@ -52,13 +57,61 @@ class WorkList {
   int m_nCurSel = -1;
 };
 
-class WorkManagerDlg {
+class WorkManagerDlg : public CoreDialog {
  public:
-  enum : int { IDD = 334, IDC_WORKLIST = 1009, IDC_EDIT_SCRIPT = 1104, IDC_TREE = 10014 };
+  enum : int {
+    IDD = 334,
+    IDC_SELECT_LABEL = 1006,
+    IDC_PROJECT = 1007,
+    IDC_WORKLIST = 1009,
+    IDC_PROJECT_SEQ = 1010,
+    IDC_VERSION_SEQ = 1011,
+    IDC_UI_SEQ = 1012,
+    IDC_EDIT_SCRIPT = 1104,
+    IDC_TREE = CProjectWorkTreeCtrl::IDC,
+  };
+  // The client size the window opens with, and where in it the tree and
+  // the list stand.
+  static constexpr int kClientWidth = 1240, kClientHeight = 720;
+  static pellora::gfx::Rect TreeRect() { return {10, 45, 320, kClientHeight - 55}; }
+  static pellora::gfx::Rect ListRect() { return {340, 45, kClientWidth - 350, kClientHeight - 55}; }
   static constexpr UINT WM_WORKS_REFRESH = WM_USER + 5;
   static constexpr UINT WM_WORKLIST_CLICK = WM_USER + 23976;
   static constexpr UINT WM_WORKLIST_HOVER = WM_USER + 23977;
   static constexpr UINT WM_WORKS_OPEN_COMPONENT = WM_USER + 23988;
+
+  WorkManagerDlg();
+  ~WorkManagerDlg() override;
+
+  // Presets the callers write before DoModal: the app (its row in the app
+  // list), and in component mode the screen and the component.
+  void PresetComponent(int projectIndex, int versionSeq, int uiSeq, const std::wstring& componentId) {
+    m_nProjectIndex = projectIndex;
+    m_nVersionSeq = versionSeq;
+    m_nUiSeq = uiSeq;
+    m_strComponentId = componentId;
+    m_bComponentMode = true;
+  }
+
+  // Opening: texts, layout, the app combo and, with an app preset, its tree.
+  void OnInitDialog();
+  void FillProjectCombo();
+  void OnProjectSelChange();
+  void LoadScreenTree();
+  void LoadProjectTables();
+  // WM_WORKS_REFRESH: the tree's selection gives the screen; its works are
+  // listed (reload 1: from the table only), the last selected on request.
+  void OnRefreshWorks(int reload, int selectLast);
+  // WM_WORKS_OPEN_COMPONENT: in component mode, the component's work.
+  void OnOpenComponentWork();
+  // Close: the tree and its data go.
+  void OnClose();
+  void OnCommand(int id, int code) override;
+  // The window goes: the tree's items with it, the in-memory tree back.
+  void OnDestroy() override;
+  // Hands each posted message to its handler, in order, until none is left
+  // (what the window's message loop does).
+  void DeliverPostedMessages();
 
   // The screen whose works are listed (what the tree's selection gives).
   void SetScreen(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& screenName);
@@ -107,7 +160,20 @@ class WorkManagerDlg {
   };
   std::vector<Posted> TakePostedMessages() { return std::exchange(m_posted, {}); }
 
+  void PostMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) {
+    m_posted.push_back({message, wParam, lParam});
+    if (onPosted) onPosted();
+  }
+  // The window's wake-up: it delivers the queue from its message loop.
+  std::function<void()> onPosted;
+
   WorkList m_workList;
+  CProjectWorkTreeCtrl m_wndTree;
+  int m_nProjectIndex = -1;
+  HTREEITEM m_hDeployedVersionItem = nullptr;
+  HTREEITEM m_hPresetVersionItem = nullptr;
+  std::wstring m_strComponentId;
+  bool m_bComponentMode = false;
   int m_nProjectSeq = -1;
   int m_nVersionSeq = -1;
   int m_nUiSeq = -1;
@@ -116,10 +182,7 @@ class WorkManagerDlg {
   std::wstring m_strScreenName;  // the selected tree node's text
 
  private:
-  void PostMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) {
-    m_posted.push_back({message, wParam, lParam});
-  }
-
+  void CreateTemplateControls();
   void DrawBox(pellora::gfx::Graphics& graphics, const pellora::gfx::Rect& box, const std::wstring& text) const;
   void DrawLabel(pellora::gfx::Graphics& graphics, int x, int top, int bottom, const std::wstring& text) const;
 
@@ -129,4 +192,6 @@ class WorkManagerDlg {
   bool m_bEditHovered = false;
   int m_nHoveredItem = -1;
   std::vector<Posted> m_posted;
+  // The tree's nodes until the window gives its own control.
+  MemoryTreeCtrl m_memoryTree;
 };

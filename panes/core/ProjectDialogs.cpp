@@ -4,7 +4,7 @@
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 // Which control takes the focus when a dialog stays open.
 enum class DialogFocus { None, Name, Version };

@@ -5,7 +5,7 @@
 // space ends it.
 #pragma once
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 // What the window does after an event.
 struct DragActions {

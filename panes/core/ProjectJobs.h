@@ -1,16 +1,5 @@
-// A server job of the project pane and its dialogs, run modally with its
-// parameters in slot order.
+// The jobs of the project pane live with the server record now; this name
+// stays for the code that still includes it.
 #pragma once
 
-#include <initializer_list>
-#include <string>
-
-struct JobArg {
-  JobArg(int value) : text(std::to_string(value)) {}
-  JobArg(std::string value) : text(std::move(value)) {}
-  JobArg(const char* value) : text(value ? value : "") {}
-  std::string text;
-};
-
-// 1 when the job succeeded, else 0 (the code is in the record's last error).
-int RunProjectJob(int requestCode, std::initializer_list<JobArg> args);
+#include "server/ProjectJobs.h"

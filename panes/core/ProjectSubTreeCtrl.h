@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "panes/core/ProjectTreeItemData.h"
+#include "server/ProjectTreeItemData.h"
 
 class CProjectWnd;
 namespace pellora::gfx {

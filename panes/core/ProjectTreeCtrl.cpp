@@ -7,9 +7,9 @@
 #include "components/text/TextFunctions.h"
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -17,6 +17,11 @@
 #include "server/DBManagerProgress.h"
 
 CProjectTreeCtrl::CProjectTreeCtrl(CTreeCtrl& tree, CProjectWnd& pane) : m_tree(tree), m_pane(pane) {}
+
+CProjectTreeCtrl::~CProjectTreeCtrl() {
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
+    if (pellora::ui::PropertyGrid* grid = ui->GetPropertyGrid()) grid->ReleaseOwner(this);
+}
 
 ProjectTreeItemData* CProjectTreeCtrl::GetSelectedNodeOfType(HTREEITEM* outItem, int nodeType) {
   HTREEITEM item = m_tree.GetSelectedItem();
@@ -191,10 +196,6 @@ void CProjectTreeCtrl::InitProjectSubWndTree(ProjectTreeItemData* screenNode) {
   PLOG(2, "[%s:%d] 프로젝트 서브창 설정\n");
   m_pane.GetSubPanel().m_node = *screenNode;
   m_pane.FillScreenResolutionList(screenNode);
-}
-
-void CProjectTreeCtrl::InitProperty() {
-  if (onInitProperty) onInitProperty(GetSelectedNodeData());
 }
 
 bool CProjectTreeCtrl::CanDrop(HTREEITEM dragged, HTREEITEM target) {

@@ -7,21 +7,33 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class CDocument;
 
-#include "panes/core/ProjectTreeItemData.h"
+#include "platform/propertypane.h"
+#include "server/ProjectTreeItemData.h"
 
 class CProjectWnd;
 
 // WM_DELETE_SELECTED_NODE: posted to the project pane by the Delete key.
 inline constexpr UINT WM_DELETE_SELECTED_NODE = WM_USER + 23983;
 
-class CProjectTreeCtrl {
+// The account kind's text (7015-7017), empty for an unknown kind.
+std::wstring GetAccountKindText(int accountKind);
+
+// The tree owns the property grid while it shows a node's properties; the
+// grid's change reports come to it.
+class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
  public:
   enum : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46 };
+  // The service's widths, in CP949 bytes.
+  enum : size_t { kMaxNameBytes = 63, kMaxVersionBytes = 15, kMaxDescriptionBytes = 255 };
 
   CProjectTreeCtrl(CTreeCtrl& tree, CProjectWnd& pane);
+  ~CProjectTreeCtrl() override;
+  CProjectTreeCtrl(const CProjectTreeCtrl&) = delete;
+  CProjectTreeCtrl& operator=(const CProjectTreeCtrl&) = delete;
 
   CTreeCtrl& Tree() { return m_tree; }
 
@@ -48,6 +60,26 @@ class CProjectTreeCtrl {
   // Rebuilds the properties pane for the selected node.
   void InitProperty();
 
+  // The node's properties: the four builders, each for the selected node.
+  void InitAdminProperty();
+  void InitProjectProperty();
+  void InitProjectVersionProperty();
+  void InitScreenProperty();
+  // WM_PROPERTY_DATA_CHANGED: the whole selected node goes to the service.
+  std::intptr_t PropertyDataChanged(std::uintptr_t wParam, std::intptr_t lParam);
+  void PropertyDataChangedProject(HTREEITEM appItem, ProjectTreeItemData* appNode);
+  void PropertyDataChangedVersion(ProjectTreeItemData* versionNode);
+  // Adds or removes the GPS pair among the app's global variables as useGps
+  // asks ("Y" adds, "N" leaves them alone, anything else removes). TRUE
+  // once the changed list reached the service.
+  BOOL _SetGlobalVariableOfGps(int projectSeq, const std::wstring& useGps);
+
+  // The posted rebuild: only while the grid still shows the tree's node.
+  void OnRefreshProperty();
+
+  // PropertyGridOwner
+  std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
   // Moving: a drop of dragged onto target. True when the move reached the
   // service (the copy is then selected).
   bool CanDrop(HTREEITEM dragged, HTREEITEM target);
@@ -61,8 +93,6 @@ class CProjectTreeCtrl {
   int m_nLastSubPanelScreenSeq = -1;
   ProjectTreeItemData* m_pLastPropertyNode = nullptr;
 
-  // Where the node's properties go; the properties pane fills it.
-  std::function<void(ProjectTreeItemData* node)> onInitProperty;
   // The resource pane's fill for an app, while that pane exists.
   std::function<void(ProjectTreeItemData* appNode)> onInitResource;
   // A screen was opened: the frame's zoom shows 100.
@@ -71,6 +101,11 @@ class CProjectTreeCtrl {
   bool m_bHasMainWindow = true;
 
  private:
+  // The grid is rebuilt from the cache once the grid's report is over.
+  void RebuildPropertyLater();
+  // A text too wide for the service: said, rows rebuilt, true.
+  bool RefuseTooLong(const std::string& text, size_t maxBytes);
+
   CTreeCtrl& m_tree;
   CProjectWnd& m_pane;
 };

@@ -6,12 +6,13 @@
 #include "appbase/OwnerDrawMenu.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectJobs.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectJobs.h"
+#include "server/ProjectTreeLookups.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/WorkManagerDlg.h"
 
 CProjectWnd::CProjectWnd(CTreeCtrl& tree) : m_tree(tree), m_wndProjectTree(tree, *this), m_wndSubTree(*this) {
   m_store.onRelease = [this](ProjectTreeItemData* data) { m_wndProjectTree.ForgetData(data); };
@@ -69,8 +70,8 @@ void CProjectWnd::ReadProjectList() {
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return;
   std::wstring account = AnsiToWide(db->m_loginInfo.id);
-  const int kind = db->m_adminInfo.accountKind;
-  if (kind >= 1 && kind <= 3) account += L"(" + LoadLangString(7014 + kind) + L")";
+  const std::wstring kind = GetAccountKindText(db->m_adminInfo.accountKind);
+  if (!kind.empty()) account += L"(" + kind + L")";
   HTREEITEM accountItem = InsertItem(nullptr, account, IMG_ACCOUNT, NODE_ACCOUNT, 0, 0, 0);
   if (!RunProjectJob(DBREQ_PROJECT_LIST, {})) PLOG_PLAIN(1, "프로젝트 목록를 조회 실패\n");
   for (size_t i = 0; i < db->m_projects.size(); ++i)
@@ -126,6 +127,23 @@ int CProjectWnd::SelectionUi::GetSelectedTreeSeq() {
 }
 
 int CProjectWnd::SelectionUi::GetSelectedResolution() { return m_pane.m_wndSubTree.GetSelectedResolution(); }
+
+void CProjectWnd::SelectionUi::RunWorkManager(int projectIndex, int versionSeq, int uiSeq, BYTE oneComponent,
+                                              const std::wstring& componentId) {
+  WorkManagerDlg dialog;
+  if (oneComponent)
+    dialog.PresetComponent(projectIndex, versionSeq, uiSeq, componentId);
+  else
+    dialog.m_nProjectIndex = projectIndex;
+  dialog.DoModal();
+}
+
+void CProjectWnd::OnWorkManager() {
+  WorkManagerDlg dialog;
+  HTREEITEM app = m_wndProjectTree.GetAncestorOfType(m_tree.GetSelectedItem(), NODE_APP);
+  if (const ProjectTreeItemData* data = GetNodeData(m_tree, app)) dialog.m_nProjectIndex = data->index;
+  dialog.DoModal();
+}
 
 int CProjectWnd::GetSelectedProjectResolution() {
   ProjectTreeItemData* app = m_wndProjectTree.GetSelectedNodeOfType(nullptr, NODE_APP);
@@ -211,6 +229,10 @@ void CProjectWnd::OnContextMenu(int screenX, int screenY, int clientX, int clien
 
 void CProjectWnd::PostDeleteSelectedNode() {
   if (m_window) m_window->PostDeleteSelectedNode();
+}
+
+void CProjectWnd::PostRefreshProperty() {
+  if (m_window) m_window->PostRefreshProperty();
 }
 
 void CProjectWnd::OnDeleteSelectedNode() {

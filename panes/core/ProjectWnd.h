@@ -21,6 +21,8 @@ class ProjectPaneWindow {
   virtual ~ProjectPaneWindow() = default;
   // Queues WM_DELETE_SELECTED_NODE to the pane.
   virtual void PostDeleteSelectedNode() = 0;
+  // Queues the tree's InitProperty (a refused edit shows the cache again).
+  virtual void PostRefreshProperty() = 0;
   // The splitter with tree and panel when loaded, else the static text.
   virtual void ShowLoadedState(bool loaded) = 0;
   // Redraws the app panel.
@@ -89,6 +91,8 @@ class CProjectWnd {
   // The Delete key: the deletion is queued to the pane's window.
   void PostDeleteSelectedNode();
   void OnDeleteSelectedNode();
+  // The tree's properties are rebuilt once the grid's report is over.
+  void PostRefreshProperty();
   // The menu commands; false for an id the pane does not own.
   bool OnCommand(UINT id);
 
@@ -100,6 +104,8 @@ class CProjectWnd {
   void OnCreateScreenOrFolder(BOOL folder);
   void OnDeleteVersion();
   void OnDeleteScreen();
+  // The works manager (command 20014), on the app of the selected node.
+  void OnWorkManager();
 
   BOOL m_bLoaded = FALSE;
   // A screen document's title changed: its window shows it.
@@ -122,6 +128,9 @@ class CProjectWnd {
     explicit SelectionUi(CProjectWnd& pane) : m_pane(pane) {}
     int GetSelectedTreeSeq() override;
     int GetSelectedResolution() override;
+    // The document's works command: the works manager in component mode.
+    void RunWorkManager(int projectIndex, int versionSeq, int uiSeq, BYTE oneComponent,
+                        const std::wstring& componentId) override;
     void OnTitleChanged(CDocument& document) override {
       if (m_pane.onDocumentTitleChanged) m_pane.onDocumentTitleChanged(document);
     }

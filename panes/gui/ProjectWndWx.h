@@ -44,6 +44,7 @@ class CProjectWndWx : public wxPanel, public ProjectPaneWindow {
 
   // ProjectPaneWindow
   void PostDeleteSelectedNode() override;
+  void PostRefreshProperty() override;
   void ShowLoadedState(bool loaded) override;
   void InvalidateSubPanel() override;
   int RunServiceNewDialog(CServiceNewDlg& dialog) override;

@@ -4,9 +4,10 @@
 // never what it points to).
 #pragma once
 
+#include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 class WxTreeCtrl : public CTreeCtrl {
  public:
@@ -51,3 +52,7 @@ class WxTreeCtrl : public CTreeCtrl {
   wxTreeItemId m_root;
   HTREEITEM m_dropTarget = nullptr;
 };
+
+// The trees' node images (strip 314, IDB_SCREENTREE): 20 x 20 pixels, the
+// same index for the normal and the selected picture, red transparent.
+void FillScreenTreeImages(wxImageList& images);

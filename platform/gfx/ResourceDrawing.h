@@ -13,7 +13,8 @@ inline constexpr Color kMenuBandLineColor{255, 197, 197, 197};
 inline constexpr Color kMenuGradientTop{255, 255, 255, 251};
 inline constexpr Color kMenuGradientBottom{255, 255, 235, 157};
 
-// The bitmap strip of the history dialog's icons.
+// The strip of node images (IDB_SCREENTREE) that the history dialog also
+// draws its version and screen icons from.
 inline constexpr int kHistoryStripBitmap = 314;
 
 // Frame i of a horizontal strip of n equal frames of the image, stretched

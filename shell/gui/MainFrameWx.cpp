@@ -267,6 +267,7 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
     m_core->m_panes.readProjectList = [&apps] { apps.ReadProjectList(); };
     m_core->m_panes.clearApps = [&apps] { apps.Clear(); };
     m_core->m_dialogs.newApp = [&apps] { apps.OnAddProjectCreate(); };
+    m_core->m_dialogs.workManager = [&apps] { apps.OnWorkManager(); };
     m_core->m_dialogs.viewerInfo = [this](const std::wstring& id, const std::wstring& code,
                                           const std::wstring& version) {
       RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, id, code, version));

@@ -25,9 +25,11 @@
 #include "shell/gui/TerminateRequest.h"
 #include "works/DBActionDlg.h"
 #include "works/ShowScriptDlg.h"
+#include "works/WorkManagerDlg.h"
 #include "works/WorkSetDlg.h"
 #include "works/gui/DBActionDialog.h"
 #include "works/gui/ShowScriptDialog.h"
+#include "works/gui/WorkManagerDialog.h"
 #include "works/gui/WorkSetDialog.h"
 
 using namespace pellora::ui;
@@ -107,6 +109,7 @@ int WxUserInterface::RunModalDialog(ModalDialog& dialog) {
     case DBActionDlg::IDD: return RunDBActionDialog(static_cast<DBActionDlg&>(dialog), ModalParent());
     case WorkSetDlg::IDD: return RunWorkSetDialog(static_cast<WorkSetDlg&>(dialog), ModalParent());
     case ShowScriptDlg::IDD: return RunShowScriptDialog(static_cast<ShowScriptDlg&>(dialog), ModalParent());
+    case WorkManagerDlg::IDD: return RunWorkManagerDialog(static_cast<WorkManagerDlg&>(dialog), ModalParent());
     case VariableManagerDlg::IDD:
       return RunVariableManagerDialog(static_cast<VariableManagerDlg&>(dialog), ModalParent());
     default: return -1;

@@ -3,7 +3,7 @@
 // viewer page's address.
 #include <gtest/gtest.h>
 
-#include "panes/core/MemoryTreeCtrl.h"
+#include "platform/MemoryTreeCtrl.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/core/ProjectWnd.h"
 #include "appbase/LangString.h"

@@ -2,7 +2,7 @@
 // capture, empty space, a button, hovering and scrolling.
 #include <gtest/gtest.h>
 
-#include "panes/core/MemoryTreeCtrl.h"
+#include "platform/MemoryTreeCtrl.h"
 #include "panes/core/ProjectDrag.h"
 
 namespace {

@@ -11,11 +11,12 @@
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
 #include "tests/panes/project_fakes_support.h"
+#include "tests/support/RecordingPropertyWindow.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
@@ -97,6 +98,9 @@ class ProjectPaneServiceTest : public TempSettingsTest {
   TempFolder data;
   CDBManager* db = nullptr;
   std::string id;
+  // The properties pane's grid, for the tests that give it to the tree.
+  CPropertyCtrl grid;
+  RecordingPropertyWindow gridWindow{grid};
   PaneUi ui;
   MemoryTreeCtrl tree;
   FakePaneWindow window;
@@ -349,6 +353,54 @@ TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
   // Back onto the version: depth 1, parent 0.
   ASSERT_TRUE(pane.GetTree().DropItem(moved, version));
   EXPECT_NE(Requests("API_UI_UPDATE_MOVE").back().find("pDepth=1&pParentUiNumber=0"), std::string::npos);
+}
+
+TEST_F(ProjectPaneServiceTest, GridEditsReachTheServiceAndStayAfterSigningInAgain) {
+  pane.ReadProjectList();
+  pane.OnCommand(ID_RIBBON_NEW_APP);
+  ui.propertyGrid = &grid;
+  HTREEITEM app = Child(AccountItem(), L"App 1");
+  HTREEITEM version = Child(app, L"0.1");
+  HTREEITEM screen = Child(version, LoadLangString(7278));
+  ASSERT_NE(screen, nullptr);
+  auto show = [&](HTREEITEM item) {
+    tree.SelectItem(item);
+    pane.GetTree().InitProperty();
+  };
+  show(screen);
+  ASSERT_TRUE(gridWindow.Edit(L"My App Name", L"Home"));
+  show(app);
+  ASSERT_TRUE(gridWindow.Edit(L"My App Name", L"Renamed App"));
+  show(version);
+  ASSERT_TRUE(gridWindow.Edit(L"Use GPS", L"Use"));
+  ASSERT_TRUE(gridWindow.Edit(L"My App\nDescription", L"first release"));
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(tree.GetItemText(screen), L"Home");
+  EXPECT_EQ(tree.GetItemText(app), L"Renamed App");
+  EXPECT_EQ(Requests("API_RESOURCE_GLOBAL_VARIABLES_SAVE").size(), 1u) << "the GPS pair is added once";
+
+  // Signed out and in again, the service kept every edit.
+  pane.Clear();
+  ASSERT_TRUE(SignIn());
+  pane.ReadProjectList();
+  app = Child(AccountItem(), L"Renamed App");
+  ASSERT_NE(app, nullptr);
+  DoubleClick(app);
+  version = Child(app, L"0.1");
+  DoubleClick(version);
+  ASSERT_NE(Child(version, L"Home"), nullptr);
+  show(version);
+  EXPECT_EQ(grid.GetPropertyValueText(L"My App\nDescription"), L"first release");
+  EXPECT_EQ(grid.GetPropertyValueText(L"Use GPS"), L"Use");
+  ASSERT_TRUE(db->GetGlobalVariables(GetNodeData(tree, app)->nServerSeq));
+  int latitudes = 0, longitudes = 0;
+  for (const DBGlobalVariableInfo& variable : db->m_globalVariables) {
+    latitudes += variable.name == "GPS_LATITUDE";
+    longitudes += variable.name == "GPS_LONGITUDE";
+  }
+  EXPECT_EQ(latitudes, 1);
+  EXPECT_EQ(longitudes, 1);
+  ui.propertyGrid = nullptr;
 }
 
 }  // namespace

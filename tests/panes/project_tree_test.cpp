@@ -3,11 +3,29 @@
 // the ownership of the item data.
 #include <gtest/gtest.h>
 
-#include "panes/core/ProjectTreeLookups.h"
+#include <algorithm>
+
+#include "document/DocumentUi.h"
 #include "server/DBManager.h"
+#include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"
+#include "tests/support/RecordingPropertyWindow.h"
+#include "works/WorkManagerDlg.h"
 
 namespace {
+
+// Counts the fills of a grid the tree shows its nodes in.
+class PropertyFills {
+ public:
+  explicit PropertyFills(PaneUi& ui) : m_ui(ui) { m_ui.propertyGrid = &m_grid; }
+  ~PropertyFills() { m_ui.propertyGrid = nullptr; }
+  size_t size() const { return static_cast<size_t>(std::count(m_window.calls.begin(), m_window.calls.end(), L"remove all")); }
+
+ private:
+  PaneUi& m_ui;
+  CPropertyCtrl m_grid;
+  RecordingPropertyWindow m_window{m_grid};
+};
 
 // account
 //   app A (seq 10)
@@ -19,7 +37,7 @@ namespace {
 //     version 0.2 (seq 200)
 //       Other (uiSeq 5)
 //   app B (seq 20)
-class ProjectTreeTest : public ::testing::Test {
+class ProjectTreeTest : public ::testing::Test, protected SampleProjectTree {
  protected:
   void SetUp() override {
     db = CDBManager::GetInstance();
@@ -46,16 +64,7 @@ class ProjectTreeTest : public ::testing::Test {
                  ui(100, 3, 3, "Detail", "V", 2, 2), ui(100, 4, 4, "Deep", "V", 3, 3),
                  ui(200, 5, 1, "Other", "V", 1, 0)};
     pane.SetWindow(&window);
-    account = pane.InsertItem(nullptr, L"demo(CP Manager)", 0, NODE_ACCOUNT, 0, 0, 0);
-    appA = pane.InsertItem(account, L"A", 1, NODE_APP, 0, 10, 1);
-    appB = pane.InsertItem(account, L"B", 1, NODE_APP, 1, 20, 1);
-    v1 = pane.InsertItem(appA, L"0.1", 7, NODE_VERSION, 0, 100, 1);
-    v2 = pane.InsertItem(appA, L"0.2", 2, NODE_VERSION, 1, 200, 1);
-    mainScreen = pane.InsertItem(v1, L"Main", 4, NODE_SCREEN, 0, 1, 0);
-    pages = pane.InsertItem(v1, L"Pages", 3, NODE_SCREEN, 1, 2, 1);
-    detail = pane.InsertItem(pages, L"Detail", 4, NODE_SCREEN, 2, 3, 0);
-    deep = pane.InsertItem(detail, L"Deep", 4, NODE_SCREEN, 3, 4, 0);
-    other = pane.InsertItem(v2, L"Other", 4, NODE_SCREEN, 4, 5, 0);
+    InsertSampleTree(pane);
     ExpandTreeItemRecursive(&tree, account);
   }
   void TearDown() override { db->Close(); }
@@ -67,7 +76,6 @@ class ProjectTreeTest : public ::testing::Test {
   MemoryTreeCtrl tree;
   FakePaneWindow window;
   CProjectWnd pane{tree};
-  HTREEITEM account, appA, appB, v1, v2, mainScreen, pages, detail, deep, other;
 };
 
 TEST_F(ProjectTreeTest, LookupsClimbToTheAskedType) {
@@ -154,8 +162,7 @@ TEST_F(ProjectTreeTest, ARefusedMoveLeavesTheTreeAsItWas) {
 }
 
 TEST_F(ProjectTreeTest, SelectingFillsThePanelAndThePropertiesOnce) {
-  std::vector<ProjectTreeItemData*> shown;
-  Tree().onInitProperty = [&](ProjectTreeItemData* node) { shown.push_back(node); };
+  PropertyFills shown(ui);
   TreeRect rect;
   ASSERT_TRUE(tree.GetItemRect(v1, &rect, true));
   Tree().OnLButtonDown(rect.left + 1, rect.top + 1);
@@ -216,11 +223,10 @@ TEST_F(ProjectTreeTest, DeleteKeyIsPostedAndConsumedArrowsFollowUp) {
   EXPECT_TRUE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DELETE));
   EXPECT_EQ(window.deletesPosted, 1);
   EXPECT_FALSE(Tree().OnKeyDown(CProjectTreeCtrl::VK_DOWN));
-  int shown = 0;
-  Tree().onInitProperty = [&](ProjectTreeItemData*) { ++shown; };
+  PropertyFills shown(ui);
   Tree().OnKeyUp(CProjectTreeCtrl::VK_DOWN);
   Tree().OnKeyUp('A');
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown.size(), 1u);
   // The Delete key on the account node reaches the pane and does nothing.
   tree.SelectItem(account);
   pane.OnDeleteSelectedNode();
@@ -271,6 +277,42 @@ TEST_F(ProjectTreeTest, MarkCurrentAppBoldsOnlyThatApp) {
   EXPECT_EQ(tree.GetItemState(appB, TVIS_BOLD), 0u);
   Tree().MarkCurrentApp(v1);  // not an app: nothing changes
   EXPECT_EQ(tree.GetItemState(appA, TVIS_BOLD), TVIS_BOLD);
+}
+
+// Work Manager opens on the app at or above the selected node; the
+// document's works command opens it in component mode.
+TEST_F(ProjectTreeTest, TheWorksManagerOpensOnTheSelectedApp) {
+  struct Seen {
+    int projectIndex, versionSeq, uiSeq;
+    bool componentMode;
+    std::wstring componentId;
+  };
+  std::vector<Seen> seen;
+  auto answer = [&](pellora::ui::ModalDialog& d) {
+    auto& manager = static_cast<WorkManagerDlg&>(d);
+    seen.push_back({manager.m_nProjectIndex, manager.m_nVersionSeq, manager.m_nUiSeq, manager.m_bComponentMode,
+                    manager.m_strComponentId});
+    return int(pellora::ui::IDCANCEL);
+  };
+  for (int i = 0; i < 4; ++i) ui.dialogAnswers.push_back(answer);
+  tree.SelectItem(deep);
+  pane.OnWorkManager();
+  tree.SelectItem(appB);
+  pane.OnWorkManager();
+  tree.SelectItem(nullptr);
+  pane.OnWorkManager();
+  GetDocumentUi().RunWorkManager(0, 100, 4, 1, L"btn1");
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(ui.dialogTemplates, std::vector<UINT>(4, WorkManagerDlg::IDD));
+  EXPECT_EQ(seen[0].projectIndex, 0);
+  EXPECT_EQ(seen[1].projectIndex, 1);
+  EXPECT_EQ(seen[2].projectIndex, -1) << "nothing selected: no app preset";
+  EXPECT_FALSE(seen[1].componentMode);
+  EXPECT_TRUE(seen[3].componentMode);
+  EXPECT_EQ(seen[3].projectIndex, 0);
+  EXPECT_EQ(seen[3].versionSeq, 100);
+  EXPECT_EQ(seen[3].uiSeq, 4);
+  EXPECT_EQ(seen[3].componentId, L"btn1");
 }
 
 }  // namespace

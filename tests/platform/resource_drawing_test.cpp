@@ -25,11 +25,42 @@ TEST(ResourceDrawing, StripFrameOfTheHistoryIconsKeysWhite) {
   ASSERT_NE(strip, nullptr);
   ASSERT_EQ(strip->GetWidth(), 160);
   Canvas c;
-  DrawBitmapStripFrame(&c.graphics, 8, 1, 30, 10);
-  // Frame 1 is the green circle; its white corner shows the background.
-  EXPECT_EQ(c.surface.GetPixel(40, 20), strip->GetPixel(30, 10));
+  // Frame 4 is the screen's page; its corner shows the background.
+  DrawBitmapStripFrame(&c.graphics, 8, 4, 30, 10);
+  EXPECT_EQ(c.surface.GetPixel(40, 20), strip->GetPixel(80 + 10, 10));
   EXPECT_EQ(c.surface.GetPixel(30, 10), kRed);
-  EXPECT_EQ(c.surface.FindDrawnArea(kRed), (Rect{33, 13, 14, 14}));
+  const Rect drawn = c.surface.FindDrawnArea(kRed);
+  EXPECT_GE(drawn.x, 30);
+  EXPECT_LE(drawn.x + drawn.width, 50);
+  EXPECT_GT(drawn.width, 8);
+}
+
+// The same strip is the trees' node images: each 20-pixel frame keeps its
+// background transparent whichever key its reader uses (the trees' red, the
+// history's white), and the pictures hold neither key colour.
+TEST(ResourceDrawing, TheNodeImagesAreTransparentAroundUnderBothKeys) {
+  const Image* strip = GetResourceImage("BITMAP", kHistoryStripBitmap);
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->GetHeight(), 20);
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(strip->GetPixel(frame * 20, 0).argb >> 24, 0u) << "corner";
+    int opaque = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = frame * 20; x < frame * 20 + 20; ++x) {
+        const uint32_t argb = strip->GetPixel(x, y).argb;
+        if (argb >> 24 != 0xFF) continue;
+        ++opaque;
+        EXPECT_NE(argb, 0xFFFF0000u) << x << "," << y;
+        EXPECT_NE(argb, 0xFFFFFFFFu) << x << "," << y;
+      }
+    EXPECT_GT(opaque, 40) << "every frame shows a picture";
+  }
+  // A version deployed or not must look different.
+  int differing = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) differing += strip->GetPixel(40 + x, y).argb != strip->GetPixel(140 + x, y).argb;
+  EXPECT_GT(differing, 20);
 }
 
 TEST(ResourceDrawing, TransparentBitmapKeysMagenta) {

@@ -16,13 +16,8 @@ class WorkManagerServiceTest : public WorksServiceTest {
  protected:
   void SetUp() override {
     WorksServiceTest::SetUp();
-    std::wstring xml = kDocument;
-    db->AddWork(KoreanWork(0));
-    db->AddWork(KoreanWork(1));
-    ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
-    ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L"a < b;\r\n"));
-    ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
-    db->m_works.clear();
+    StoreScreenWithTwoWorks(L"a < b;\r\n");
+    if (HasFatalFailure()) return;
     dlg.SetScreen(app, version, ui, 1001, L"Main");
     dlg.FillWorkList(0);
     ASSERT_EQ(dlg.m_workList.GetCount(), 2);

@@ -46,6 +46,16 @@ void WorksServiceTest::TearDown() {
   db->m_works.clear();
 }
 
+void WorksServiceTest::StoreScreenWithTwoWorks(const std::wstring& userScript) {
+  std::wstring xml = kDocument;
+  db->AddWork(KoreanWork(0));
+  db->AddWork(KoreanWork(1));
+  ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
+  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, userScript));
+  ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
+  db->m_works.clear();
+}
+
 WorkRecord WorksServiceTest::KoreanWork(int seq) {
   WorkRecord w = ExampleButtonWork();
   w.projectSeq = app;

@@ -31,6 +31,9 @@ class WorksServiceTest : public ::testing::Test {
   void TearDown() override;
   // The generator's button work on this test's screen, with a Korean name.
   WorkRecord KoreanWork(int seq);
+  // Stores the screen with KoreanWork 0 and 1 and userScript on the
+  // service; the works table is left empty.
+  void StoreScreenWithTwoWorks(const std::wstring& userScript);
 
   CDBManager* db = nullptr;
   TempFolder data;

@@ -590,40 +590,134 @@ cairo_surface_t* WorkListButtons() {
   return s;
 }
 
-// Strip 314: the history dialog's eight 20 × 20 icons on white, the
-// transparent colour of that strip; drawn without antialiasing so that no
-// pixel mixes with the key.
-cairo_surface_t* HistoryStrip() {
-  cairo_t* cr;
-  cairo_surface_t* s = WhitePicture(160, 20, &cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  const unsigned colors[8] = {0x2E6DB4, 0x2F9E44, 0xE8590C, 0xD6336C, 0x7048E8, 0xF59F00, 0x1098AD, 0x495057};
+// Strip 314 (IDB_SCREENTREE): eight 20 × 20 node images, by index 0
+// account, 1 app, 2 version, 3 folder, 4 screen (also the media group), 5
+// image, 6 spare, 7 deployed version. The trees key out pure red and the
+// history dialog, which draws frames 2 and 4 beside a version and a screen
+// name, keys out pure white: so the background is transparent and the
+// pictures use neither colour.
+constexpr unsigned kPaper = 0xFAFAFA;
+
+void TreeSheet(cairo_t* cr, double x, unsigned border, unsigned fold) {
+  cairo_move_to(cr, x + 4.5, 1.5);
+  cairo_line_to(cr, x + 12.5, 1.5);
+  cairo_line_to(cr, x + 16.5, 5.5);
+  cairo_line_to(cr, x + 16.5, 18.5);
+  cairo_line_to(cr, x + 4.5, 18.5);
+  cairo_close_path(cr);
+  Source(cr, Hex(kPaper));
+  cairo_fill_preserve(cr);
+  Source(cr, Hex(border));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x + 12.5, 1.5);
+  cairo_line_to(cr, x + 12.5, 5.5);
+  cairo_line_to(cr, x + 16.5, 5.5);
+  Source(cr, Hex(fold));
+  cairo_stroke(cr);
+}
+
+void VersionTag(cairo_t* cr, double x, unsigned fill, unsigned border) {
+  cairo_move_to(cr, x + 2.5, 5.5);
+  cairo_line_to(cr, x + 12.5, 5.5);
+  cairo_line_to(cr, x + 17.5, 10);
+  cairo_line_to(cr, x + 12.5, 14.5);
+  cairo_line_to(cr, x + 2.5, 14.5);
+  cairo_close_path(cr);
+  Source(cr, Hex(fill));
+  cairo_fill_preserve(cr);
+  Source(cr, Hex(border));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_arc(cr, x + 6, 10, 1.6, 0, 2 * kPi);
+  Source(cr, Hex(kPaper));
+  cairo_fill(cr);
+}
+
+cairo_surface_t* ScreenTreeStrip() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 20);
+  cairo_t* cr = cairo_create(s);
   for (int i = 0; i < 8; ++i) {
-    double x = i * 20;
-    Source(cr, Hex(colors[i]));
-    switch (i % 4) {
-      case 0: cairo_rectangle(cr, x + 3, 3, 14, 14); break;
-      case 1: cairo_arc(cr, x + 10, 10, 7, 0, 2 * kPi); break;
-      case 2:
-        cairo_move_to(cr, x + 10, 2);
-        cairo_line_to(cr, x + 18, 17);
-        cairo_line_to(cr, x + 2, 17);
+    const double x = i * 20;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, 0, 20, 20);
+    cairo_clip(cr);
+    switch (i) {
+      case 0:  // the account: a person
+        Source(cr, Hex(0x2E6DB4));
+        cairo_arc(cr, x + 10, 6, 3.5, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_arc(cr, x + 10, 18, 7, kPi, 2 * kPi);
         cairo_close_path(cr);
+        cairo_fill(cr);
         break;
-      default:
-        cairo_move_to(cr, x + 10, 2);
-        cairo_line_to(cr, x + 18, 10);
-        cairo_line_to(cr, x + 10, 18);
-        cairo_line_to(cr, x + 2, 10);
+      case 1:  // an app: a phone
+        RoundedPath(cr, x + 5.5, 1.5, 9, 17, 2);
+        Source(cr, Hex(0x343A40));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 7, 4, 6, 11);
+        Source(cr, Hex(0x74C0FC));
+        cairo_fill(cr);
+        cairo_arc(cr, x + 10, 16.5, 0.9, 0, 2 * kPi);
+        Source(cr, Hex(kPaper));
+        cairo_fill(cr);
+        break;
+      case 2:  // a version not deployed: a grey tag
+        VersionTag(cr, x, 0xCED4DA, 0x495057);
+        break;
+      case 3:  // a folder
+        cairo_move_to(cr, x + 1.5, 4.5);
+        cairo_line_to(cr, x + 7.5, 4.5);
+        cairo_line_to(cr, x + 9.5, 6.5);
+        cairo_line_to(cr, x + 18.5, 6.5);
+        cairo_line_to(cr, x + 18.5, 16.5);
+        cairo_line_to(cr, x + 1.5, 16.5);
         cairo_close_path(cr);
+        Source(cr, Hex(0xFCC419));
+        cairo_fill_preserve(cr);
+        Source(cr, Hex(0xB07C00));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        break;
+      case 4:  // a screen: a page with lines
+        TreeSheet(cr, x, 0x495057, 0x868E96);
+        Source(cr, Hex(0x4DABF7));
+        for (int line = 0; line < 3; ++line) cairo_rectangle(cr, x + 7, 8 + 3 * line, 7, 1.5);
+        cairo_fill(cr);
+        break;
+      case 5:  // an image: a landscape
+        cairo_rectangle(cr, x + 1.5, 3.5, 17, 13);
+        Source(cr, Hex(0xD0EBFF));
+        cairo_fill_preserve(cr);
+        Source(cr, Hex(0x1C7ED6));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + 2, 16);
+        cairo_line_to(cr, x + 8, 9);
+        cairo_line_to(cr, x + 12, 13);
+        cairo_line_to(cr, x + 14, 11);
+        cairo_line_to(cr, x + 18, 16);
+        cairo_close_path(cr);
+        Source(cr, Hex(0x2F9E44));
+        cairo_fill(cr);
+        cairo_arc(cr, x + 14.5, 7, 1.8, 0, 2 * kPi);
+        Source(cr, Hex(0xF59F00));
+        cairo_fill(cr);
+        break;
+      case 6:  // spare: a plain page
+        TreeSheet(cr, x, 0x868E96, 0xADB5BD);
+        break;
+      default:  // a deployed version: a green tag with a tick
+        VersionTag(cr, x, 0x69DB7C, 0x2B8A3E);
+        cairo_move_to(cr, x + 9, 10);
+        cairo_line_to(cr, x + 11, 12.5);
+        cairo_line_to(cr, x + 15, 7);
+        Source(cr, Hex(0x1B5E20));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
         break;
     }
-    cairo_fill(cr);
-    if (i >= 4) {
-      Source(cr, Hex(0xFFFF00));
-      cairo_rectangle(cr, x + 8, 8, 4, 4);
-      cairo_fill(cr);
-    }
+    cairo_restore(cr);
   }
   cairo_destroy(cr);
   return s;
@@ -1011,7 +1105,7 @@ int main(int argc, char** argv) {
       {PropertiesIcon(true), out + "/icon/ICON_168_properties_hicolor.png"},
       {RibbonStrip(32), out + "/bitmap/BITMAP_310_ribbon_large.png"},
       {RibbonStrip(16), out + "/bitmap/BITMAP_311_ribbon_small.png"},
-      {HistoryStrip(), out + "/bitmap/BITMAP_314_history_icons.png"},
+      {ScreenTreeStrip(), out + "/bitmap/BITMAP_314_screen_tree.png"},
       {WorkListButtons(), out + "/bitmap/BITMAP_338_work_list_buttons.png"},
       {CaptionBand(2, false, false), out + "/bitmap/BITMAP_346_caption_middle.png"},
       {CaptionBand(5, true, false), out + "/bitmap/BITMAP_347_caption_left.png"},

@@ -2,7 +2,7 @@
 // tree and the works manager's screen tree.
 #pragma once
 
-#include "panes/core/ProjectTreeItemData.h"
+#include "server/ProjectTreeItemData.h"
 
 // Depth-first below start (the root level for null): descendants are found
 // before the item that holds them. Null for seq <= 0, when not found, or at

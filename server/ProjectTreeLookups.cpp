@@ -1,4 +1,4 @@
-#include "panes/core/ProjectTreeLookups.h"
+#include "server/ProjectTreeLookups.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 class MemoryTreeCtrl : public CTreeCtrl {
  public:

@@ -1,4 +1,4 @@
-#include "panes/core/MemoryTreeCtrl.h"
+#include "platform/MemoryTreeCtrl.h"
 
 #include <algorithm>
 

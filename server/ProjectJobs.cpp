@@ -1,4 +1,4 @@
-#include "panes/core/ProjectJobs.h"
+#include "server/ProjectJobs.h"
 
 #include "server/DBManagerProgress.h"
 

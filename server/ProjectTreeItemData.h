@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "panes/core/TreeCtrl.h"
+#include "platform/tree.h"
 
 enum ProjectTreeNodeType : int {
   NODE_ACCOUNT = 1,

@@ -1,4 +1,4 @@
-#include "panes/core/ProjectTreeItemData.h"
+#include "server/ProjectTreeItemData.h"
 
 #include <new>
 

@@ -1,6 +1,7 @@
-// The tree control calls the project tree, the app panel and the works
-// manager make, over opaque item handles. The wx shell implements it over
-// wxTreeCtrl; tests and the benchmark use the in-memory form.
+// The tree control calls the project tree, the app panel, the resource tree
+// and the works manager make, over opaque item handles. The wx side
+// implements it over wxTreeCtrl (panes/gui/WxTreeCtrl); tests and the
+// benchmark use the in-memory form.
 #pragma once
 
 #include <cstdint>
