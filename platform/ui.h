@@ -141,6 +141,11 @@ class UserInterface {
   // no pane (platform/propertypane.h).
   virtual PropertyGrid* GetPropertyGrid() { return nullptr; }
   virtual ObjectChooser* GetObjectChooser() { return nullptr; }
+
+  // --- The resource pane ---
+  // WM_ADD_IMAGE_RESOURCE: the resource pane's add-image upload runs (the
+  // canvas asks for it from an image property). Without a pane, nothing.
+  virtual void AddImageResource() {}
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -70,6 +70,11 @@ class CResourceTreeCtrl : public pellora::ui::PropertyGridOwner {
   // The drop at a screen point; the host has ended its drag image and
   // released the capture.
   void OnLButtonUp(int screenX, int screenY);
+  // The drag ended without a drop (the capture was taken away).
+  void CancelDrag() {
+    m_bDragging = false;
+    m_nDragType = DRAG_NONE;
+  }
   bool IsDragging() const { return m_bDragging; }
   int GetDragType() const { return m_nDragType; }
   const std::wstring& GetDraggedName() const { return m_strDragName; }

@@ -9,25 +9,12 @@
 #include "appbase/LangString.h"
 #include "dialogs/gui/SplitterWx.h"
 #include "panes/gui/ProjectDialogsWx.h"
+#include "panes/gui/ScreenTreeImages.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
 namespace {
-
-constexpr int kScreenTreeStrip = 314;
-
-// The strip of 20 x 20 node images, red transparent.
-void FillTreeImages(wxImageList& images) {
-  images.Create(20, 20, true, 8);
-  const auto bytes = pellora::FindResourceData("BITMAP", kScreenTreeStrip);
-  if (bytes.empty()) return;
-  wxMemoryInputStream in(bytes.data(), bytes.size());
-  wxImage strip(in, wxBITMAP_TYPE_PNG);
-  if (!strip.IsOk()) return;
-  strip.SetMaskColour(255, 0, 0);
-  for (int x = 0; x + 20 <= strip.GetWidth(); x += 20) images.Add(wxBitmap(strip.GetSubImage(wxRect(x, 0, 20, 20))));
-}
 
 int VirtualKeyOf(const wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
@@ -93,7 +80,7 @@ CProjectWndWx::CProjectWndWx(wxWindow* parent, wxWindowID id)
   m_splitter = new CSSplitterWx(this);
   m_tree = new wxTreeCtrl(m_splitter, CProjectWnd::IDC_PROJECT_TREE, wxDefaultPosition, wxDefaultSize,
                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_NONE);
-  FillTreeImages(m_images);
+  FillScreenTreeImages(m_images);
   m_tree->SetImageList(&m_images);
   m_adapter = std::make_unique<WxTreeCtrl>(m_tree);
   m_core = std::make_unique<CProjectWnd>(*m_adapter);

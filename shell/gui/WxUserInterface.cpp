@@ -11,6 +11,7 @@
 #include "dialogs/gui/FileChooserWx.h"
 #include "dialogs/gui/ImageListDlgWx.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/ResourceWndWx.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
 #include "shell/core/FirstRunGuide.h"
@@ -143,6 +144,12 @@ CPropertiesWnd* PropertiesPane() {
 PropertyGrid* WxUserInterface::GetPropertyGrid() {
   CPropertiesWnd* pane = PropertiesPane();
   return pane ? &pane->GetPropertyCtrl() : nullptr;
+}
+
+// --- The resource pane ---
+void WxUserInterface::AddImageResource() {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  if (CResourceWndWx* pane = frame ? frame->GetResourcePane() : nullptr) pane->Core().AddImage();
 }
 
 ObjectChooser* WxUserInterface::GetObjectChooser() {

@@ -32,4 +32,6 @@ class WxUserInterface : public pellora::ui::UserInterface {
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
+  // --- The resource pane ---
+  void AddImageResource() override;
 };
