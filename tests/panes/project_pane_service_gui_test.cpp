@@ -1,7 +1,8 @@
 // The apps pane in the real main window against the stand-in, signed in as
 // demo: double clicks read the demo app's versions and screens, a screen is
 // created through its dialog, a screen opens once, and a drag moves a
-// screen into a folder on the service. Pictures go to the build folder.
+// screen into a folder on the service; the resource pane lists the app's
+// resources and previews the logo. Pictures go to the build folder.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -23,6 +24,10 @@
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/gui/ProjectWndWx.h"
+#include "panes/gui/ResourceWndWx.h"
+#include "dialogs/gui/StaticImageWx.h"
+#include "appbase/LangString.h"
+#include "platform/propertypane.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
@@ -255,6 +260,57 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   EXPECT_EQ(db->SetUIUpdateMove(moved->projectSeq, moved->versionSeq, mainSeq, 0, 0), 1);
   const DBUIInfo* record = FindUi(WideToAnsi(name));
   EXPECT_EQ(db->SetUIDelete(record->projectSeq, record->versionSeq, record->uiSeq, record->uiNumber), 1);
+}
+
+// The resource pane beside it: opening the demo app fills the resource
+// tree, and a click on the logo shows its preview and its rows.
+TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews) {
+  wxTreeItemId demo = Child(Account(), "Demo App");
+  ASSERT_TRUE(demo.IsOk());
+  DoubleClick(demo);
+
+  CResourceWndWx* resources = frame->GetResourcePane();
+  ASSERT_NE(resources, nullptr);
+  wxTreeCtrl* media = resources->GetTreeWindow();
+  EXPECT_EQ(media->GetId(), 10022);
+  EXPECT_EQ(resources->GetPreviewWindow()->GetId(), 10023);
+  wxTreeItemIdValue cookie;
+  ASSERT_TRUE(PumpUntil([&] { return media->GetFirstChild(media->GetRootItem(), cookie).IsOk(); }));
+  const wxTreeItemId app = media->GetFirstChild(media->GetRootItem(), cookie);
+  EXPECT_EQ(media->GetItemText(app), "Demo App(320x480)");
+  auto childOf = [&](const wxTreeItemId& parent, const wxString& text) {
+    wxTreeItemIdValue at;
+    for (wxTreeItemId item = media->GetFirstChild(parent, at); item.IsOk(); item = media->GetNextChild(parent, at))
+      if (media->GetItemText(item) == text) return item;
+    return wxTreeItemId();
+  };
+  const wxTreeItemId images = childOf(app, wxString(LoadLangString(7209) + L" [1]"));
+  ASSERT_TRUE(images.IsOk()) << "Image [1] under the app";
+  EXPECT_TRUE(childOf(app, wxString(LoadLangString(7211) + L" [0]")).IsOk());
+  media->Expand(images);
+  const wxTreeItemId logo = childOf(images, "logo");
+  ASSERT_TRUE(logo.IsOk());
+
+  EXPECT_EQ(resources->Core().GetPreview().GetPicture(), nullptr);
+  media->EnsureVisible(logo);
+  Pump(50);
+  wxRect rect;
+  media->GetBoundingRect(logo, rect, true);
+  sim.MouseMove(media->ClientToScreen(wxPoint(rect.x + 8, rect.y + rect.height / 2)));
+  Pump(50);
+  sim.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] { return resources->Core().GetPreview().GetPicture() != nullptr; }));
+  EXPECT_EQ(media->GetSelection(), logo);
+  pellora::ui::PropertyGrid* grid = ui.GetPropertyGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetPropertyValueText(LoadLangString(7214)), L"logo");
+  EXPECT_EQ(grid->GetOwner(), &resources->Core().GetTree());
+  bool enabled = false;
+  EXPECT_TRUE(resources->Core().OnUpdateCommand(25034, &enabled));
+  EXPECT_TRUE(enabled) << "Delete Image is offered for the logo";
+  EXPECT_TRUE(resources->Core().OnUpdateCommand(25032, &enabled));
+  EXPECT_FALSE(enabled);
+  SavePicture("resource_pane.png");
 }
 
 }  // namespace
