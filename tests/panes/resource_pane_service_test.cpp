@@ -184,7 +184,9 @@ TEST_F(ResourcePaneServiceTest, NameAndSizeLimits) {
     Choose({c.path});
     pane.AddImage();
     EXPECT_EQ(BoxTexts(), c.box.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.box});
-    if (!c.box.empty()) EXPECT_EQ(UploadLines(), 0u) << "nothing was sent";
+    if (!c.box.empty()) {
+      EXPECT_EQ(UploadLines(), 0u) << "nothing was sent";
+    }
     EXPECT_EQ(StoredImages().size(), before + (c.box.empty() ? 1 : 0));
   }
   // The too-large file was refused before anything was read or sent, even

@@ -66,7 +66,7 @@ class ResourceTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db = CDBManager::GetInstance();
-    db->m_projects = {DBProjectInfo{7, "Demo App", "", 1001}};
+    db->m_projects = {DBProjectInfo{7, "Demo App", "", 1001, 0, ""}};
     db->m_resolutions = {DBResolutionInfo{1001, 320, 480, 20, "Phone"}};
     db->m_images = {DBResourceImageInfo{41, 5, "logo", "the logo", "u1", PngBytes(folder.path(), 30, 20)},
                     DBResourceImageInfo{42, 6, "broken", "", "u2", {1, 2, 3}}};
