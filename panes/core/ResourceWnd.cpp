@@ -165,7 +165,7 @@ bool CResourceWnd::IsResourceOf(HTREEITEM item, Kind kind) const {
 }
 
 void CResourceWnd::OnContextMenu(int screenX, int screenY, int clientX, int clientY) {
-  if (HTREEITEM hit = m_tree.HitTest(clientX, clientY)) m_tree.SelectItem(hit);
+  m_tree.SelectItem(m_tree.HitTest(clientX, clientY));
   HTREEITEM item = m_tree.GetSelectedItem();
   if (!item) return;
   struct Entry {

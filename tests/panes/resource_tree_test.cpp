@@ -51,7 +51,13 @@ class FakeDropCanvas : public ResourceDropCanvas {
 class GridUi : public RecordingUi {
  public:
   pellora::ui::PropertyGrid* GetPropertyGrid() override { return &grid; }
+  void TrackPopupMenu(const pellora::ui::Menu& menu, int, int) override {
+    std::vector<UINT> ids;
+    for (const pellora::ui::MenuItem& item : menu.Items()) ids.push_back(item.id);
+    menus.push_back(ids);
+  }
   CPropertyCtrl grid;
+  std::vector<std::vector<UINT>> menus;  // the command ids of every menu shown
 };
 
 std::vector<BYTE> PngBytes(const std::string& folder, int width, int height) {
@@ -282,9 +288,35 @@ TEST_F(ResourceTreeTest, TheContextMenuAndTheEnableRulesFollowTheSelection) {
   pane.OnUpdateCommand(25033, &on);
   EXPECT_FALSE(on) << "Reset Image is disabled without images";
 
-  // A right press on empty tree space selects nothing: no default handling.
-  tree.SelectItem(nullptr);
+  // A right press on empty tree space selects nothing: no default handling,
+  // and no menu even when one is asked for there.
+  tree.SelectItem(logo);
   EXPECT_FALSE(pane.GetTree().OnRButtonDown(5, 5000));
+  pane.OnContextMenu(0, 0, 5, 5000);
+  EXPECT_TRUE(ui.menus.empty());
+}
+
+TEST_F(ResourceTreeTest, TheContextMenuOffersTheCommandsOfTheItemUnderTheCursor) {
+  tree.Expand(app);
+  tree.Expand(images);
+  tree.Expand(media);
+  tree.Expand(apiGroup);
+  struct Case {
+    HTREEITEM* item;
+    std::vector<UINT> ids;
+  };
+  const Case cases[] = {{&images, {25032, 25033}}, {&logo, {25034}}, {&media, {25035, 25036}},
+                        {&song, {25037}},          {&app, {}},       {&api, {}}};
+  for (const Case& c : cases) {
+    ui.menus.clear();
+    TreeRect row;
+    ASSERT_TRUE(tree.GetItemRect(*c.item, &row, false));
+    ASSERT_TRUE(pane.GetTree().OnRButtonDown(row.left + 2, row.top + 2));
+    pane.OnContextMenu(0, 0, row.left + 2, row.top + 2);
+    EXPECT_EQ(tree.GetSelectedItem(), *c.item);
+    EXPECT_EQ(ui.menus, c.ids.empty() ? std::vector<std::vector<UINT>>{} : std::vector<std::vector<UINT>>{c.ids})
+        << tree.GetItemText(*c.item);
+  }
 }
 
 // The real canvas's own changes: one record each, for the kinds they apply to.
