@@ -305,11 +305,17 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->GetPropertyValueText(LoadLangString(7214)), L"logo");
   EXPECT_EQ(grid->GetOwner(), &resources->Core().GetTree());
-  bool enabled = false;
-  EXPECT_TRUE(resources->Core().OnUpdateCommand(25034, &enabled));
-  EXPECT_TRUE(enabled) << "Delete Image is offered for the logo";
-  EXPECT_TRUE(resources->Core().OnUpdateCommand(25032, &enabled));
-  EXPECT_FALSE(enabled);
+  // The frame's update handler enables the tree's commands by its selection.
+  auto enabledByFrame = [&](int id) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled()) << id;
+    return update.GetEnabled();
+  };
+  EXPECT_TRUE(enabledByFrame(25034)) << "Delete Image is offered for the logo";
+  EXPECT_FALSE(enabledByFrame(25032));
+  EXPECT_FALSE(enabledByFrame(25037));
   SavePicture("resource_pane.png");
 }
 
