@@ -143,6 +143,13 @@ TEST_F(ResourcePaneServiceTest, UploadsNameTheFileByItsFirstDotAndRefillTheTree)
   EXPECT_EQ(ui.counts.at(0), LoadLangString(7248) + L" : photo.big.png , 1 / 2");
   EXPECT_EQ(ui.counts.at(1), LoadLangString(7248) + L" : 사진.png , 2 / 2");
 
+  // A refresh reads both lists again and opens the groups.
+  const int flushes = ui.flushes;
+  pane.RefreshResourceTree();
+  EXPECT_EQ(Children(ImageGroup()), (std::vector<std::wstring>{L"photo", L"사진"}));
+  EXPECT_TRUE(tree.GetItemState(ImageGroup(), TVIS_EXPANDED));
+  EXPECT_GT(ui.flushes, flushes) << "pending mouse presses are dropped";
+
   // The preview shows the stored bytes of the Korean-named file.
   tree.SelectItem(tree.GetNextSiblingItem(tree.GetChildItem(ImageGroup())));
   pane.GetTree().InitProperty();
