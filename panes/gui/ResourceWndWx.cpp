@@ -147,6 +147,9 @@ void CResourceWndWx::EndDragWindows() {
     m_dragImage->Hide();
     m_dragImage->EndDrag();
     m_dragImage.reset();
+    // The image was drawn on the screen itself: what it passed over is
+    // painted again.
+    if (wxWindow* top = wxGetTopLevelParent(this)) top->Refresh();
   }
   if (m_tree && m_tree->HasCapture()) m_tree->ReleaseMouse();
 }

@@ -28,6 +28,7 @@
 #include "dialogs/gui/StaticImageWx.h"
 #include "appbase/LangString.h"
 #include "platform/propertypane.h"
+#include "components/UIComponentList.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
@@ -317,6 +318,52 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   EXPECT_FALSE(enabledByFrame(25032));
   EXPECT_FALSE(enabledByFrame(25037));
   SavePicture("resource_pane.png");
+
+  // The logo dragged onto empty canvas of "Main" becomes an Image of it.
+  wxTreeItemId version = Child(demo, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  DoubleClick(version);
+  wxTreeItemId main = Child(version, "Main");
+  ASSERT_TRUE(main.IsOk());
+  DoubleClick(main);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
+  auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
+  CUIComponentList* list = view->GetScreenData()->m_pComponentList;
+  ASSERT_NE(list, nullptr);
+  const int countBefore = list->GetCount();
+  // A spot of the screen that no component covers.
+  int targetX = -1, targetY = -1;
+  for (int y = view->m_rcCanvas.bottom - 60; y > view->m_rcCanvas.top && targetX < 0; y -= 20) {
+    for (int x = view->m_rcCanvas.left + 20; x < view->m_rcCanvas.right - 20; x += 20) {
+      int dx = 0, dy = 0;
+      if (view->ClientToDesign(x, y, &dx, &dy) && !list->GetTopmostAtPoint(dx, dy)) {
+        targetX = x, targetY = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(targetX, 0) << "no free spot on the canvas";
+  const pellora::gfx::Point scroll = view->GetWindow()->GetScrollPosition();
+  const pellora::gfx::Point to = view->GetWindow()->ClientToScreen({targetX - scroll.x, targetY - scroll.y});
+  media->GetBoundingRect(logo, rect, true);
+  const wxPoint from = media->ClientToScreen(wxPoint(rect.x + 8, rect.y + rect.height / 2));
+  sim.MouseMove(from);
+  Pump(50);
+  sim.MouseDown();
+  for (int step = 1; step <= 12; ++step) {
+    sim.MouseMove(from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12);
+    Pump(40);
+  }
+  sim.MouseUp();
+  ASSERT_TRUE(PumpUntil([&] { return list->GetCount() == countBefore + 1; })) << "the drop made a component";
+  CUIComponent* made = list->GetAt(list->GetCount() - 1);
+  EXPECT_EQ(made->type, UI_IMAGE);
+  EXPECT_EQ(made->ImageSeq, db->FindImageByName("logo")->resourceNumber);
+  EXPECT_EQ((std::pair{made->width, made->height}), (std::pair{150, 150}));
+  EXPECT_EQ(made->selected, 1);
+  SavePicture("resource_pane_drop.png");
+  // The demo screen is left as it was found.
+  view->GetDocument()->SetModifiedFlag(FALSE);
 }
 
 }  // namespace
