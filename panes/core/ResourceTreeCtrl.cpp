@@ -7,6 +7,7 @@
 #include "components/UIComponentList.h"
 #include "components/UIMedia.h"
 #include "components/text/TextFunctions.h"
+#include "dialogs/core/ExternalApiDlg.h"
 #include "panes/core/ResourceDropCanvas.h"
 #include "platform/gfx/Image.h"
 #include "platform/log.h"
@@ -141,7 +142,11 @@ void CResourceTreeCtrl::OnLButtonDblClk() {
       break;
     case Group::ExternalApi:
       PLOG(2, "[%s:%d] 리소스 External API 더블 클릭\n");
-      if (onShowExternalApi) onShowExternalApi(node->nServerSeq);
+      {
+        CExternalApiDlg dialog;
+        dialog.m_nResourceSeq = node->nServerSeq;
+        dialog.DoModal();
+      }
       break;
     default: break;
   }

@@ -99,8 +99,6 @@ class CResourceTreeCtrl : public pellora::ui::PropertyGridOwner {
 
   // The canvas a drop lands on: the active canvas unless a test says.
   std::function<ResourceDropCanvas*()> canvasSource;
-  // Runs the external API dialog for a resource seq.
-  std::function<void(int resourceSeq)> onShowExternalApi;
   // The main window is repainted after a selection.
   std::function<void()> onRepaintMain;
 

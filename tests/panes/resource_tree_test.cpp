@@ -14,6 +14,7 @@
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIMedia.h"
+#include "dialogs/core/ExternalApiDlg.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/ResourceDropCanvas.h"
@@ -229,6 +230,32 @@ TEST_F(ResourceTreeTest, DragTypesByGroup) {
   EXPECT_EQ(pane.GetTree().GetDragType(), CResourceTreeCtrl::DRAG_NONE);
   EXPECT_FALSE(pane.GetTree().OnBeginDrag(images)) << "a group has no drag image";
   EXPECT_TRUE(pane.GetTree().IsDragging()) << "but the press is captured";
+}
+
+TEST_F(ResourceTreeTest, DoubleClicksPreviewAnImageAndShowAnExternalApi) {
+  tree.SelectItem(logo);
+  pane.GetTree().OnLButtonDblClk();
+  ASSERT_NE(pane.GetPreview().GetPicture(), nullptr);
+  EXPECT_TRUE(ui.dialogTemplates.empty());
+
+  int shownSeq = 0, shownMode = 0;
+  ui.dialogAnswers.push_back([&](pellora::ui::ModalDialog& dialog) {
+    auto& api = static_cast<CExternalApiDlg&>(dialog);
+    shownSeq = api.m_nResourceSeq;
+    shownMode = api.m_nMode;
+    return pellora::ui::IDOK;
+  });
+  tree.SelectItem(api);
+  pane.GetTree().OnLButtonDblClk();
+  EXPECT_EQ(ui.dialogTemplates, std::vector<UINT>{CExternalApiDlg::IDD});
+  EXPECT_EQ(shownSeq, 61);
+  EXPECT_EQ(shownMode, CExternalApiDlg::kInformationMode);
+
+  for (HTREEITEM* quiet : {&song, &images, &app}) {
+    tree.SelectItem(*quiet);
+    pane.GetTree().OnLButtonDblClk();
+  }
+  EXPECT_EQ(ui.dialogTemplates.size(), 1u) << "media items and groups open nothing";
 }
 
 TEST_F(ResourceTreeTest, SelectingAnImageShowsItsRowsAndItsPreview) {
