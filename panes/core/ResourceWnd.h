@@ -54,6 +54,8 @@ class CResourceWnd : public ResourcePreviewPane {
   // 1 filled, 0 not (the tree then stays hidden and empty).
   int FillResourceTree(const ProjectTreeItemData& appNode);
   void RefreshResourceTree();
+  // Sign-out: every item goes with its record.
+  void Clear() { ReleaseNodes(); }
   // The app pane's choice of app: the tree shows its resources.
   void ShowAppResources(const ProjectTreeItemData& appNode);
 

@@ -272,6 +272,7 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
     m_resourcePane = new CResourceWndWx(this, static_cast<int>(spec.controlId));
     panel = m_resourcePane;
     CResourceWnd& resources = m_resourcePane->Core();
+    m_core->m_panes.clearMedia = [&resources] { resources.Clear(); };
     if (m_projectPane) {
       CProjectTreeCtrl& apps = m_projectPane->Core().GetTree();
       resources.SetProjectTree(&apps);

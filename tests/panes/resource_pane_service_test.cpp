@@ -156,6 +156,12 @@ TEST_F(ResourcePaneServiceTest, UploadsNameTheFileByItsFirstDotAndRefillTheTree)
   pane.OnShowResourcePreview(GetNodeData(tree, tree.GetSelectedItem()));
   ASSERT_NE(pane.GetPreview().GetPicture(), nullptr);
   EXPECT_EQ(pane.GetPreview().GetPicture()->GetWidth(), 30);
+
+  pane.Clear();
+  EXPECT_EQ(tree.GetRootItem(), nullptr) << "signing out empties the tree";
+  bool enabled = true;
+  pane.OnUpdateCommand(CResourceWnd::ID_ADD_IMAGE, &enabled);
+  EXPECT_FALSE(enabled);
 }
 
 TEST_F(ResourcePaneServiceTest, ADuplicateSecondOfThreeStopsTheUploadAfterTheFirst) {
