@@ -157,14 +157,13 @@ class UserInterface {
   virtual PropertyGrid* GetPropertyGrid() { return nullptr; }
   virtual ObjectChooser* GetObjectChooser() { return nullptr; }
 
-  // --- Property changes of the canvas ---
-  // The resource pane's image upload, asked for by "(Add Image...)" in an
-  // image row; nothing without a pane.
+  // --- Property changes of the canvas and the resource pane ---
+  // WM_ADD_IMAGE_RESOURCE: the resource pane's image upload, asked for by
+  // "(Add Image...)" in an image row; nothing without a pane.
   virtual void AddImageResource() {}
   // The project tree's item of the screen (by its UI seq) shows the name
   // the service has just taken; nothing without a tree.
   virtual void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {}
-  // --- end of property changes ---
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -104,7 +104,8 @@ class CDBManager {
   int DownloadResourceImage(const std::string& url, int projectSeq, int index);
   int GetResourceVideoList(int projectSeq);
   int GetExternalApiList(int projectSeq);
-  // The file is folder + fileName.
+  // fileName and name are CP949; the file opened is folder (file-system
+  // bytes) + fileName converted to UTF-8.
   int SetResourceImageSave(const std::string& fileName, const std::string& name, int projectSeq, int resolution,
                            const std::string& folder, const std::string& description);
   int SetResourceVideoSave(const std::string& fileName, const std::string& name, int projectSeq, int resolution,

@@ -161,7 +161,9 @@ int CDBManager::UploadResource(const char* url, const std::string& fileName, con
                connection.AddFormData("pDescription", UrlEncode(description)) &&
                connection.AddFormData("pFileName", UrlEncode(fileName));
   if (!added) return 0;
-  std::string localFile = folder + fileName;
+  // The file name travels in the service's code page; the file system
+  // names the file in UTF-8.
+  std::string localFile = folder + pellora::codepage::WideToUtf8(pellora::codepage::Cp949ToWide(fileName));
   if (connection.PostFile(url, m_loginInfo.serverIp, m_loginInfo.serverPort, localFile) != 0) return 0;
   dbcalls::Position(1000);
   return 1;

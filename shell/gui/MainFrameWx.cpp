@@ -22,6 +22,7 @@
 #include "panes/gui/ProjectWndWx.h"
 #include "panes/core/ObjectComboBox.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/ResourceWndWx.h"
 #include "platform/ui.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/core/VerraneApp.h"
@@ -282,6 +283,19 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
     auto* palette = new CComponentWndWx(this, static_cast<int>(spec.controlId));
     palette->Core().postTogglePane = [this](int pane) { PostTogglePane(pane); };
     panel = palette;
+  } else if (spec.index == PANE_MEDIA) {
+    // --- The resource pane: the apps pane's choice of app fills it ---
+    m_resourcePane = new CResourceWndWx(this, static_cast<int>(spec.controlId));
+    panel = m_resourcePane;
+    CResourceWnd& resources = m_resourcePane->Core();
+    m_core->m_panes.clearMedia = [&resources] { resources.Clear(); };
+    if (m_projectPane) {
+      CProjectTreeCtrl& apps = m_projectPane->Core().GetTree();
+      resources.SetProjectTree(&apps);
+      apps.onInitResource = [&resources](ProjectTreeItemData* app) {
+        if (app) resources.ShowAppResources(*app);
+      };
+    }
   } else {
     panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
     panel->SetBackgroundColour(*wxWHITE);
@@ -415,6 +429,8 @@ void PelloraMainFrame::OnMenu(wxCommandEvent& event) {
   if (m_core->OnCommand(id)) return;
   // The apps tree's context menus.
   if (m_projectPane && m_projectPane->Core().OnCommand(id)) return;
+  // --- The resource tree's context menu ---
+  if (m_resourcePane && m_resourcePane->Core().OnCommand(id)) return;
   CChildFrame* page = GetActivePage();
   if (page && page->m_pCommands && page->m_pCommands->OnCommand(id)) return;
   event.Skip();
@@ -422,6 +438,12 @@ void PelloraMainFrame::OnMenu(wxCommandEvent& event) {
 
 void PelloraMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
   const UINT id = static_cast<UINT>(event.GetId());
+  // --- The resource tree's commands are enabled by its selection ---
+  bool resourceEnabled = false;
+  if (m_resourcePane && m_resourcePane->Core().OnUpdateCommand(id, &resourceEnabled)) {
+    event.Enable(resourceEnabled);
+    return;
+  }
   CommandUi ui = m_core->OnUpdateCommand(id);
   if (!ui.known) {
     CChildFrame* page = GetActivePage();

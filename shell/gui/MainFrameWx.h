@@ -19,6 +19,7 @@ class CVerraneView;
 class CaptionDockArt;
 class HistoryDialog;
 class CProjectWndWx;
+class CResourceWndWx;
 class MainFrameRibbon;
 class MainFrameStatusBar;
 class ScreenPageCanvas;
@@ -64,6 +65,8 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   CProjectWndWx* GetProjectPane() const { return m_projectPane; }
   // The canvas's left Ctrl+H shows and hides it (null before creation).
   HistoryDialog* GetHistoryDialog() const { return m_historyDialog; }
+  // --- The resource pane ---
+  CResourceWndWx* GetResourcePane() const { return m_resourcePane; }
 
   // Screens: a page per open document.
   CChildFrame* AddScreenPage(CDocument& document, CView* view);
@@ -110,6 +113,8 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   CaptionDockArt* m_dockArt = nullptr;
   wxAuiNotebook* m_notebook = nullptr;
   CProjectWndWx* m_projectPane = nullptr;
+  // --- The resource pane ---
+  CResourceWndWx* m_resourcePane = nullptr;
   MainFrameRibbon* m_ribbon = nullptr;
   MainFrameStatusBar* m_statusBar = nullptr;
   std::array<wxWindow*, pellora::shell::PANE_COUNT> m_panes{};

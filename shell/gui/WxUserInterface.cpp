@@ -12,6 +12,7 @@
 #include "dialogs/gui/ImageListDlgWx.h"
 #include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/ResourceWndWx.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
 #include "shell/core/FirstRunGuide.h"
@@ -163,6 +164,12 @@ CPropertiesWnd* PropertiesPane() {
 PropertyGrid* WxUserInterface::GetPropertyGrid() {
   CPropertiesWnd* pane = PropertiesPane();
   return pane ? &pane->GetPropertyCtrl() : nullptr;
+}
+
+// --- The resource pane ---
+void WxUserInterface::AddImageResource() {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  if (CResourceWndWx* pane = frame ? frame->GetResourcePane() : nullptr) pane->Core().AddImage();
 }
 
 ObjectChooser* WxUserInterface::GetObjectChooser() {

@@ -41,4 +41,7 @@ class WxUserInterface : public pellora::ui::UserInterface {
   bool PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) override;
   std::vector<std::string> ListClipboardFormats() override;
   bool ReadClipboardBlock(const std::string& name, std::vector<std::uint8_t>* bytes) override;
+
+  // --- The resource pane ---
+  void AddImageResource() override;
 };

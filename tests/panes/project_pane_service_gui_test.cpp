@@ -1,7 +1,8 @@
 // The apps pane in the real main window against the stand-in, signed in as
 // demo: double clicks read the demo app's versions and screens, a screen is
 // created through its dialog, a screen opens once, and a drag moves a
-// screen into a folder on the service. Pictures go to the build folder.
+// screen into a folder on the service; the resource pane lists the app's
+// resources and previews the logo. Pictures go to the build folder.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -23,6 +24,11 @@
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/gui/ProjectWndWx.h"
+#include "panes/gui/ResourceWndWx.h"
+#include "dialogs/gui/StaticImageWx.h"
+#include "appbase/LangString.h"
+#include "platform/propertypane.h"
+#include "components/UIComponentList.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
@@ -255,6 +261,109 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   EXPECT_EQ(db->SetUIUpdateMove(moved->projectSeq, moved->versionSeq, mainSeq, 0, 0), 1);
   const DBUIInfo* record = FindUi(WideToAnsi(name));
   EXPECT_EQ(db->SetUIDelete(record->projectSeq, record->versionSeq, record->uiSeq, record->uiNumber), 1);
+}
+
+// The resource pane beside it: opening the demo app fills the resource
+// tree, and a click on the logo shows its preview and its rows.
+TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews) {
+  wxTreeItemId demo = Child(Account(), "Demo App");
+  ASSERT_TRUE(demo.IsOk());
+  DoubleClick(demo);
+
+  CResourceWndWx* resources = frame->GetResourcePane();
+  ASSERT_NE(resources, nullptr);
+  wxTreeCtrl* media = resources->GetTreeWindow();
+  EXPECT_EQ(media->GetId(), 10022);
+  EXPECT_EQ(resources->GetPreviewWindow()->GetId(), 10023);
+  wxTreeItemIdValue cookie;
+  ASSERT_TRUE(PumpUntil([&] { return media->GetFirstChild(media->GetRootItem(), cookie).IsOk(); }));
+  const wxTreeItemId app = media->GetFirstChild(media->GetRootItem(), cookie);
+  EXPECT_EQ(media->GetItemText(app), "Demo App(320x480)");
+  auto childOf = [&](const wxTreeItemId& parent, const wxString& text) {
+    wxTreeItemIdValue at;
+    for (wxTreeItemId item = media->GetFirstChild(parent, at); item.IsOk(); item = media->GetNextChild(parent, at))
+      if (media->GetItemText(item) == text) return item;
+    return wxTreeItemId();
+  };
+  const wxTreeItemId images = childOf(app, wxString(LoadLangString(7209) + L" [1]"));
+  ASSERT_TRUE(images.IsOk()) << "Image [1] under the app";
+  EXPECT_TRUE(childOf(app, wxString(LoadLangString(7211) + L" [0]")).IsOk());
+  media->Expand(images);
+  const wxTreeItemId logo = childOf(images, "logo");
+  ASSERT_TRUE(logo.IsOk());
+
+  EXPECT_EQ(resources->Core().GetPreview().GetPicture(), nullptr);
+  media->EnsureVisible(logo);
+  Pump(50);
+  wxRect rect;
+  media->GetBoundingRect(logo, rect, true);
+  sim.MouseMove(media->ClientToScreen(wxPoint(rect.x + 8, rect.y + rect.height / 2)));
+  Pump(50);
+  sim.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] { return resources->Core().GetPreview().GetPicture() != nullptr; }));
+  EXPECT_EQ(media->GetSelection(), logo);
+  pellora::ui::PropertyGrid* grid = ui.GetPropertyGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetPropertyValueText(LoadLangString(7214)), L"logo");
+  EXPECT_EQ(grid->GetOwner(), &resources->Core().GetTree());
+  // The frame's update handler enables the tree's commands by its selection.
+  auto enabledByFrame = [&](int id) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled()) << id;
+    return update.GetEnabled();
+  };
+  EXPECT_TRUE(enabledByFrame(25034)) << "Delete Image is offered for the logo";
+  EXPECT_FALSE(enabledByFrame(25032));
+  EXPECT_FALSE(enabledByFrame(25037));
+  SavePicture("resource_pane.png");
+
+  // The logo dragged onto empty canvas of "Main" becomes an Image of it.
+  wxTreeItemId version = Child(demo, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  DoubleClick(version);
+  wxTreeItemId main = Child(version, "Main");
+  ASSERT_TRUE(main.IsOk());
+  DoubleClick(main);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
+  auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
+  CUIComponentList* list = view->GetScreenData()->m_pComponentList;
+  ASSERT_NE(list, nullptr);
+  const int countBefore = list->GetCount();
+  // A spot of the screen that no component covers.
+  int targetX = -1, targetY = -1;
+  for (int y = view->m_rcCanvas.bottom - 60; y > view->m_rcCanvas.top && targetX < 0; y -= 20) {
+    for (int x = view->m_rcCanvas.left + 20; x < view->m_rcCanvas.right - 20; x += 20) {
+      int dx = 0, dy = 0;
+      if (view->ClientToDesign(x, y, &dx, &dy) && !list->GetTopmostAtPoint(dx, dy)) {
+        targetX = x, targetY = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(targetX, 0) << "no free spot on the canvas";
+  const pellora::gfx::Point scroll = view->GetWindow()->GetScrollPosition();
+  const pellora::gfx::Point to = view->GetWindow()->ClientToScreen({targetX - scroll.x, targetY - scroll.y});
+  media->GetBoundingRect(logo, rect, true);
+  const wxPoint from = media->ClientToScreen(wxPoint(rect.x + 8, rect.y + rect.height / 2));
+  sim.MouseMove(from);
+  Pump(50);
+  sim.MouseDown();
+  for (int step = 1; step <= 12; ++step) {
+    sim.MouseMove(from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12);
+    Pump(40);
+  }
+  sim.MouseUp();
+  ASSERT_TRUE(PumpUntil([&] { return list->GetCount() == countBefore + 1; })) << "the drop made a component";
+  CUIComponent* made = list->GetAt(list->GetCount() - 1);
+  EXPECT_EQ(made->type, UI_IMAGE);
+  EXPECT_EQ(made->ImageSeq, db->FindImageByName("logo")->resourceNumber);
+  EXPECT_EQ((std::pair{made->width, made->height}), (std::pair{150, 150}));
+  EXPECT_EQ(made->selected, 1);
+  SavePicture("resource_pane_drop.png");
+  // The demo screen is left as it was found.
+  view->GetDocument()->SetModifiedFlag(FALSE);
 }
 
 }  // namespace
