@@ -1,20 +1,29 @@
 #include "panes/gui/ScreenTreeImages.h"
 
+#include <wx/image.h>
 #include <wx/mstream.h>
 
 #include "platform/resources.h"
 
-namespace {
-constexpr int kScreenTreeStrip = 314;
-}
-
 void FillScreenTreeImages(wxImageList& images) {
-  images.Create(20, 20, true, 8);
+  constexpr int kScreenTreeStrip = 314;
+  constexpr int kFrames = 8;
+  images.Create(20, 20, true, kFrames);
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   const auto bytes = pellora::FindResourceData("BITMAP", kScreenTreeStrip);
-  if (bytes.empty()) return;
-  wxMemoryInputStream in(bytes.data(), bytes.size());
-  wxImage strip(in, wxBITMAP_TYPE_PNG);
-  if (!strip.IsOk()) return;
-  strip.SetMaskColour(255, 0, 0);
-  for (int x = 0; x + 20 <= strip.GetWidth(); x += 20) images.Add(wxBitmap(strip.GetSubImage(wxRect(x, 0, 20, 20))));
+  wxImage strip;
+  if (!bytes.empty()) {
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    strip.LoadFile(in, wxBITMAP_TYPE_PNG);
+  }
+  if (strip.IsOk() && strip.GetWidth() >= 20 * kFrames && strip.GetHeight() >= 20) {
+    strip.SetMaskColour(255, 0, 0);
+    for (int i = 0; i < kFrames; ++i) images.Add(wxBitmap(strip.GetSubImage(wxRect(20 * i, 0, 20, 20))));
+    return;
+  }
+  // Without the strip the nodes still name valid (empty) pictures.
+  wxImage blank(20, 20);
+  blank.SetAlpha();
+  for (int i = 0; i < 20 * 20; ++i) blank.GetAlpha()[i] = 0;
+  for (int i = 0; i < kFrames; ++i) images.Add(wxBitmap(blank));
 }

@@ -1,5 +1,6 @@
-// The node images of the apps and resource trees: the 20 x 20 tiles of
-// bitmap 314, pure red transparent.
+// The node images of the apps, resource and works-manager trees: the 20 x
+// 20 tiles of bitmap 314, the same index for the normal and the selected
+// picture, pure red transparent.
 #pragma once
 
 #include <wx/imaglist.h>

@@ -52,7 +52,3 @@ class WxTreeCtrl : public CTreeCtrl {
   wxTreeItemId m_root;
   HTREEITEM m_dropTarget = nullptr;
 };
-
-// The trees' node images (strip 314, IDB_SCREENTREE): 20 x 20 pixels, the
-// same index for the normal and the selected picture, red transparent.
-void FillScreenTreeImages(wxImageList& images);

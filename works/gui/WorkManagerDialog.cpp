@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "panes/gui/ScreenTreeImages.h"
 #include "panes/gui/WxTreeCtrl.h"
 #include "platform/gfx/Graphics.h"
 #include "works/WorkManagerDlg.h"
