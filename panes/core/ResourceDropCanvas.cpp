@@ -2,30 +2,22 @@
 
 #include <optional>
 
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
-#include "components/UIChoices.h"
 #include "components/UIComponentList.h"
-#include "components/UIMedia.h"
 #include "components/text/TextFunctions.h"
-#include "document/VerraneDoc.h"
 #include "platform/ui.h"
+#include "xml/ScreenData.h"
 #include "server/DBManager.h"
 
 namespace {
 
-HistoryScreen ScreenOf(CVerraneView& view) {
-  HistoryScreen screen;
-  CScreenData* data = view.GetScreenData();
-  screen.projectSeq = data ? data->m_nProjectSeq : -1;
-  if (CVerraneDoc* document = view.GetDocument()) {
-    screen.versionSeq = document->m_nVersionSeq;
-    screen.uiSeq = document->m_nUISeq;
-    screen.versionName = document->GetVersionName();
-    screen.screenName = document->GetScreenName();
-  }
-  return screen;
+// A name the app's cached list does not hold changes nothing (the rows
+// would take it for "None").
+bool FindsName(const std::wstring& name, bool media) {
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db) return false;
+  const std::string ansi = WideToAnsi(name);
+  return media ? db->FindVideoByName(ansi.c_str()) != nullptr : db->FindImageByName(ansi.c_str()) != nullptr;
 }
 
 }  // namespace
@@ -64,52 +56,22 @@ int VerraneViewDropCanvas::GetProjectSeq() const {
   return data ? data->m_nProjectSeq : 0;
 }
 
+// The canvas's own image and media rows make the change and its record;
+// a drop reaches only the slot its kind shows as its picture or media.
 void VerraneViewDropCanvas::ChangeImage(CUIComponent& component, const std::wstring& imageName) {
-  CDBManager* db = CDBManager::GetInstance();
-  const DBResourceImageInfo* image = db ? db->FindImageByName(WideToAnsi(imageName).c_str()) : nullptr;
-  if (!image) return;
-  const int number = image->resourceNumber;
-  const int app = GetProjectSeq();
-  auto* selectBox = dynamic_cast<CUISelectBox*>(&component);
-  int current = 0;
   switch (component.type) {
     case UI_LABEL: case UI_TWINKLELABEL: case UI_AUTOSCALELABEL: case UI_BADGELABEL:
-    case UI_IMAGE: case UI_ROUNDEDIMAGE: case UI_LIST: current = component.ImageSeq; break;
-    case UI_SELECTBOX:
-      if (!selectBox) return;
-      current = selectBox->ImageSeq;
-      break;
+    case UI_IMAGE: case UI_ROUNDEDIMAGE: case UI_LIST: case UI_SELECTBOX: break;
     default: return;
   }
-  RecordModifiedChange(
-      GetHistoryDlg(), ScreenOf(m_view), component, HISTORY_IMAGE, -1, current != number,
-      [&](ComponentState& state, bool after) { state.imageSeq = after ? number : current; },
-      [&] {
-        if (selectBox)
-          selectBox->SetImageNumber(number, app);
-        else
-          component.SetImageNumber(number, app);
-        m_view.SetModifiedFlag(TRUE);
-      });
+  if (!FindsName(imageName, false)) return;
+  m_view.ChangeImage(&component, imageName);
 }
 
 void VerraneViewDropCanvas::ChangeMedia(CUIComponent& component, const std::wstring& mediaName) {
-  CDBManager* db = CDBManager::GetInstance();
-  const DBResourceVideoInfo* media = db ? db->FindVideoByName(WideToAnsi(mediaName).c_str()) : nullptr;
-  if (!media) return;
-  const int number = media->resourceNumber;
-  int* seq = nullptr;
-  if (auto* audio = dynamic_cast<CUIAudio*>(&component); audio && component.type == UI_AUDIO) seq = &audio->AudioSeq;
-  if (auto* video = dynamic_cast<CUIVideo*>(&component); video && component.type == UI_VIDEO) seq = &video->VideoSeq;
-  if (!seq) return;
-  const int current = *seq;
-  RecordModifiedChange(
-      GetHistoryDlg(), ScreenOf(m_view), component, HISTORY_MEDIA_RESOURCE, -1, current != number,
-      [&](ComponentState& state, bool after) { state.mediaSeq = after ? number : current; },
-      [&] {
-        *seq = number;
-        m_view.SetModifiedFlag(TRUE);
-      });
+  if (component.type != UI_AUDIO && component.type != UI_VIDEO) return;
+  if (!FindsName(mediaName, true)) return;
+  m_view.ChangeMedia(&component, mediaName);
 }
 
 void VerraneViewDropCanvas::SetModifiedFlag(BOOL modified) { m_view.SetModifiedFlag(modified); }

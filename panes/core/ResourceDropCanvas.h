@@ -9,8 +9,9 @@ class CVerraneView;
 // canvas. Valid until the next call.
 ResourceDropCanvas* GetActiveDropCanvas();
 
-// A canvas view as a drop target. Its image and media changes are the
-// canvas's own: one change record each, only when the number differs.
+// A canvas view as a drop target. Its image and media changes go through
+// the canvas's own rows: one change record each, only when the number
+// differs.
 class VerraneViewDropCanvas : public ResourceDropCanvas {
  public:
   explicit VerraneViewDropCanvas(CVerraneView& view) : m_view(view) {}
