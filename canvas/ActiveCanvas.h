@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/wintypes.h"
 
 class CScreenData;
+class CUIComponent;
 
 class ActiveCanvas {
  public:
@@ -34,6 +36,10 @@ class ActiveCanvas {
   virtual void RefreshProperties() = 0;
   // The document's modified flag (CVerraneDoc::SetModifiedFlag).
   virtual void SetModifiedFlag(BOOL modified) = 0;
+  // Records and sets one image slot of the component (its change code,
+  // 9010-9017) to the image of that name, as an image row of the grid
+  // does; nothing without a canvas that applies property changes.
+  virtual void ChangeComponentImage(CUIComponent* component, int changeCode, const std::wstring& name) {}
 };
 
 // The active canvas of the main window, or null when the active view is no

@@ -123,6 +123,8 @@ struct ComponentState {
   BYTE shadow = 0;
   int shadowWidth = 3;
   std::wstring shadowColor;
+
+  bool operator==(const ComponentState&) const = default;
 };
 
 struct HistoryRecord {

@@ -38,3 +38,16 @@ bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIC
   if (apply) apply();
   return true;
 }
+
+bool RecordStateChange(HistoryDlg* history, const HistoryScreen& screen, CUIComponent& component, int changeCode,
+                       const ComponentState& before, const ComponentState& after,
+                       const std::function<void()>& apply) {
+  const std::wstring id = component.ID;
+  return RecordModifiedChange(
+      history, screen, component, changeCode, -1, !(before == after),
+      [&](ComponentState& s, bool isAfter) {
+        s = isAfter ? after : before;
+        if (isAfter && changeCode != HISTORY_ID) s.ID = id;
+      },
+      apply);
+}

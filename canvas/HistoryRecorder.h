@@ -38,3 +38,21 @@ bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIC
                           int changeCode, int group, bool changed,
                           const std::function<void(ComponentState& state, bool after)>& fill,
                           const std::function<void()>& apply);
+
+// RecordModifiedChange for a code's field read into before and after (as
+// ReadComponentState fills them, the rest default): nothing when they are
+// equal. The after block names the component by its ID, or by the new one
+// for an ID change.
+bool RecordStateChange(HistoryDlg* history, const HistoryScreen& screen, CUIComponent& component, int changeCode,
+                       const ComponentState& before, const ComponentState& after,
+                       const std::function<void()>& apply);
+
+// The state field of the change code, as the component holds it now, into
+// state (the rest of state is left alone); false when the component's kind
+// has no such field.
+bool ReadComponentState(CUIComponent& component, int changeCode, ComponentState& state);
+// The state field of the change code written into the component the way
+// its kind takes it (an undo writes the before block, a change the after
+// block); app is the screen's app, whose pictures an image seq loads.
+// False when the kind has no such field.
+bool WriteComponentState(CUIComponent& component, int changeCode, const ComponentState& state, int app);

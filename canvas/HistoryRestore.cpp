@@ -9,6 +9,7 @@
 
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
+#include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
 #include "components/text/TextFunctions.h"
 #include "xml/ScreenData.h"
@@ -192,17 +193,21 @@ const RestoreRule kRestoreRules[] = {
 
 }  // namespace
 
+bool WriteComponentState(CUIComponent& component, int changeCode, const ComponentState& state, int app) {
+  bool written = false;
+  for (const RestoreRule& rule : kRestoreRules) {
+    if (rule.code != changeCode || !rule.kinds.Contains(component.type)) continue;
+    rule.restore(component, state, app);
+    written = true;
+  }
+  return written;
+}
+
 bool HistoryDlg::RestoreSnapshot(const HistoryRecord& record) {
   CUIComponent* component = FindComponentByID(record.after.ID);
   if (!component) return false;
   ActiveCanvas* canvas = GetActiveCanvas();
   CScreenData* screen = canvas ? canvas->GetScreenData() : nullptr;
   const int app = screen ? screen->m_nProjectSeq : 0;
-  bool written = false;
-  for (const RestoreRule& rule : kRestoreRules) {
-    if (rule.code != record.changeCode || !rule.kinds.Contains(component->type)) continue;
-    rule.restore(*component, record.before, app);
-    written = true;
-  }
-  return written;
+  return WriteComponentState(*component, record.changeCode, record.before, app);
 }

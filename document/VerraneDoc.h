@@ -8,6 +8,7 @@
 #include <string>
 
 #include "appbase/Document.h"
+#include "canvas/HistoryRecorder.h"
 #include "platform/wintypes.h"
 #include "xml/ScreenData.h"
 
@@ -21,6 +22,8 @@ class CVerraneDoc : public CScreenData, public CDocument {
     ID_UICOMPONENT_DELETE = 25010,
     ID_COMPONENT_WORKS = 25011,
     ID_ITEM_SETTINGS = 32903,
+    ID_IMAGE_SETTINGS = 32810,
+    ID_ORIGINAL_IMAGE_SIZE = 32811,
   };
 
   CVerraneDoc();
@@ -50,6 +53,10 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void SetScreenName(const std::wstring& name);
   std::wstring GetScreenName() const;
   std::wstring GetVersionName() const;
+  // The screen as the history files its records.
+  HistoryScreen GetHistoryScreen() const {
+    return HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName};
+  }
 
   // Loads the screen from the service, reads its works and components and
   // takes the snapshot. FALSE when the service refused the load: the user
@@ -80,6 +87,11 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void OnComponentWorks();
   void OnItemSettings();
   BOOL OnUpdateItemSettings() const;
+  // The image picker for the selected component's two image slots.
+  void OnImageSettings();
+  // The selected component takes the size of its loaded picture.
+  void OnOriginalImageSize();
+  BOOL OnUpdateOriginalImageSize() const;
 
   // m_nProjectSeq is the screen data's: the reader and the drawing read it there.
   int m_nProjectIndex = 0;

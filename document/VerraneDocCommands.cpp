@@ -18,14 +18,22 @@ BOOL CVerraneDoc::OnCmdMsg(UINT id) {
     case ID_UICOMPONENT_DELETE: OnUicomponentDelete(); return TRUE;
     case ID_COMPONENT_WORKS: OnComponentWorks(); return TRUE;
     case ID_ITEM_SETTINGS: OnItemSettings(); return TRUE;
+    case ID_IMAGE_SETTINGS: OnImageSettings(); return TRUE;
+    case ID_ORIGINAL_IMAGE_SIZE: OnOriginalImageSize(); return TRUE;
     default: return FALSE;
   }
 }
 
 BOOL CVerraneDoc::OnUpdateCmdUi(UINT id, BOOL* enabled) const {
-  if (id != ID_ITEM_SETTINGS) return FALSE;
-  if (enabled) *enabled = OnUpdateItemSettings();
-  return TRUE;
+  if (id == ID_ITEM_SETTINGS) {
+    if (enabled) *enabled = OnUpdateItemSettings();
+    return TRUE;
+  }
+  if (id == ID_ORIGINAL_IMAGE_SIZE) {
+    if (enabled) *enabled = OnUpdateOriginalImageSize();
+    return TRUE;
+  }
+  return FALSE;
 }
 
 void CVerraneDoc::OnPositionLock() {

@@ -93,6 +93,8 @@ class ObjectChooser {
   virtual void RefreshComponentList() = 0;
   // Shows the ID as chosen, without selecting anything on the canvas.
   virtual void SelectByText(const std::wstring& id) = 0;
+  // Shows nothing as chosen (a press on the canvas that hit nothing).
+  virtual void ClearChoice() {}
   // Chooses the ID as the user would: the canvas selects its component.
   virtual void SelectComponent(const std::wstring& id) = 0;
   // Removes every ID and the choice (a screen going away).

@@ -156,6 +156,15 @@ class UserInterface {
   // no pane (platform/propertypane.h).
   virtual PropertyGrid* GetPropertyGrid() { return nullptr; }
   virtual ObjectChooser* GetObjectChooser() { return nullptr; }
+
+  // --- Property changes of the canvas ---
+  // The resource pane's image upload, asked for by "(Add Image...)" in an
+  // image row; nothing without a pane.
+  virtual void AddImageResource() {}
+  // The project tree's item of the screen (by its UI seq) shows the name
+  // the service has just taken; nothing without a tree.
+  virtual void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {}
+  // --- end of property changes ---
 };
 
 // Installs the implementation (null removes it). Not owned.

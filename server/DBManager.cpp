@@ -190,6 +190,13 @@ bool CDBManager::HasBoardColumn(int boardSeq, const std::wstring& column) {
   return false;
 }
 
+const DBTableInfo* CDBManager::FindAppTable(int projectSeq, int boardSeq) const {
+  if (projectSeq == -1) return nullptr;
+  for (const DBTableInfo& table : m_tables)
+    if (table.projectSeq == projectSeq && table.boardSeq == boardSeq) return &table;
+  return nullptr;
+}
+
 bool CDBManager::IsTemplateUseTable(const std::wstring& name) {
   return StringArrayContains(name, &m_templateUseTables);
 }

@@ -60,6 +60,9 @@ class CDBManager {
   int GetBoardSeqByTableName(const std::wstring& name);
   std::wstring GetTableNameByBoardSeq(int boardSeq);
   bool HasBoardColumn(int boardSeq, const std::wstring& column);
+  // The table of that board among the live rows of that app (rows left
+  // from an earlier read carry project seq -1); null when none.
+  const DBTableInfo* FindAppTable(int projectSeq, int boardSeq) const;
   bool IsTemplateUseTable(const std::wstring& name);
 
   // Account, apps, versions and screens.

@@ -1,5 +1,7 @@
 // The jobs: each request code's status text and its CDBManager call with
 // the arguments read from the slots.
+#include <vector>
+
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
@@ -83,13 +85,18 @@ bool CDBManagerProgress::RunOwnRequests() {
     case DBREQ_TABLE_LIST:
       SetStatusText(LoadLangString(8142));
       if (db && HasParams()) {
-        const int listed = AsResult(db->GetTableList(ParamInt(0)));
+        const int projectSeq = ParamInt(0);
+        const int listed = AsResult(db->GetTableList(projectSeq));
         m_nResult = listed;
-        // Rows of earlier reads are asked too; the list is read by index
-        // because each call may rewrite the rows.
-        for (size_t i = 0; i < db->m_tables.size(); ++i)
-          m_nResult = AsResult(db->GetBoardColumnList(db->m_tables[i].boardSeq));
-        // A failed list stays a failure, whatever the older rows' columns did.
+        // Only the columns of the app's rows just listed: rows of earlier
+        // reads and of other apps are not asked again. The seqs are taken
+        // first, as each call may rewrite the rows.
+        std::vector<int> boards;
+        if (listed)
+          for (const DBTableInfo& table : db->m_tables)
+            if (table.projectSeq == projectSeq) boards.push_back(table.boardSeq);
+        for (int board : boards) m_nResult = AsResult(db->GetBoardColumnList(board));
+        // A failed list stays a failure, whatever the columns did.
         if (!listed) m_nResult = 0;
       }
       return true;

@@ -82,8 +82,10 @@ int CDBManager::GetBoardColumnList(int boardSeq) {
   CDBConnection connection;
   ListReply reply = QueryList(connection, Format("/API/API_BOARD_COLUNM2.asp?pBoardSeq=%d", boardSeq));
   if (reply != ListReply::NewRows) return reply == ListReply::KeepRows ? 1 : 0;
+  // The live row of the board: a row left from an earlier read may come
+  // first with the same seq.
   auto table = std::find_if(m_tables.begin(), m_tables.end(),
-                            [&](const DBTableInfo& t) { return t.boardSeq == boardSeq; });
+                            [&](const DBTableInfo& t) { return t.boardSeq == boardSeq && t.projectSeq != -1; });
   if (table != m_tables.end()) {
     table->columnNames = {};
     table->columnTypes = {};

@@ -9,7 +9,8 @@
 #include "platform/ui.h"
 
 VerraneCanvasWindow::VerraneCanvasWindow(wxWindow* page, CVerraneView* view)
-    : wxScrolledCanvas(page, wxID_ANY, wxDefaultPosition, page->GetClientSize(), wxHSCROLL | wxVSCROLL),
+    : wxScrolledCanvas(page, wxID_ANY, wxDefaultPosition, page->GetClientSize(),
+                       wxHSCROLL | wxVSCROLL | wxWANTS_CHARS),
       m_view(view) {
   // The view paints every pixel from its buffer: nothing is erased.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -20,6 +21,14 @@ VerraneCanvasWindow::VerraneCanvasWindow(wxWindow* page, CVerraneView* view)
   Bind(wxEVT_MOUSEWHEEL, &VerraneCanvasWindow::OnWheel, this);
   Bind(wxEVT_MIDDLE_UP, &VerraneCanvasWindow::OnMiddleUp, this);
   Bind(wxEVT_RIGHT_UP, &VerraneCanvasWindow::OnRightUp, this);
+  Bind(wxEVT_LEFT_DOWN, &VerraneCanvasWindow::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &VerraneCanvasWindow::OnLeftUp, this);
+  Bind(wxEVT_LEFT_DCLICK, &VerraneCanvasWindow::OnLeftDoubleClick, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &VerraneCanvasWindow::OnCaptureLost, this);
+  Bind(wxEVT_KEY_DOWN, &VerraneCanvasWindow::OnKeyDown, this);
+  Bind(wxEVT_KEY_UP, &VerraneCanvasWindow::OnKeyUp, this);
+  // Also the keys of the in-place editor, a child of this window.
+  Bind(wxEVT_CHAR_HOOK, &VerraneCanvasWindow::OnCharHook, this);
   if (wxAuiNotebook* notebook = Notebook())
     notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VerraneCanvasWindow::OnPageChanged, this);
   if (m_view) m_view->SetWindow(this);
@@ -61,7 +70,76 @@ void VerraneCanvasWindow::OnSize(wxSizeEvent& event) {
 }
 
 void VerraneCanvasWindow::OnMotion(wxMouseEvent& event) {
+  m_lastMouse = event.GetPosition();
   if (!m_view || !m_view->OnSetCursor(event.GetX(), event.GetY())) SetCursor(CanvasCursor::Arrow);
+  if (m_view) m_view->OnMouseMove(event.GetX(), event.GetY(), event.LeftIsDown());
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnLeftDown(wxMouseEvent& event) {
+  m_lastMouse = event.GetPosition();
+  SetFocus();
+  if (!HasCapture()) CaptureMouse();
+  if (m_view) m_view->OnLButtonDown(event.GetX(), event.GetY());
+}
+
+void VerraneCanvasWindow::OnLeftUp(wxMouseEvent& event) {
+  m_lastMouse = event.GetPosition();
+  if (HasCapture()) ReleaseMouse();
+  if (m_view) m_view->OnLButtonUp(event.GetX(), event.GetY());
+}
+
+void VerraneCanvasWindow::OnLeftDoubleClick(wxMouseEvent& event) {
+  m_lastMouse = event.GetPosition();
+  // A dialog the double click opens must not find the mouse held here.
+  if (HasCapture()) ReleaseMouse();
+  if (m_view) m_view->OnLButtonDblClk(event.GetX(), event.GetY());
+}
+
+void VerraneCanvasWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {
+  // The gesture ends where the pointer was last seen, as a release would.
+  if (m_view) m_view->OnLButtonUp(m_lastMouse.x, m_lastMouse.y);
+}
+
+int VerraneCanvasWindow::ViewKeyOf(int key) {
+  switch (key) {
+    case WXK_TAB: return CVerraneView::KEY_TAB;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: return CVerraneView::KEY_RETURN;
+    case WXK_ESCAPE: return CVerraneView::KEY_ESCAPE;
+    case WXK_LEFT: return CVerraneView::KEY_LEFT;
+    case WXK_UP: return CVerraneView::KEY_UP;
+    case WXK_RIGHT: return CVerraneView::KEY_RIGHT;
+    case WXK_DOWN: return CVerraneView::KEY_DOWN;
+    case WXK_DELETE: return CVerraneView::KEY_DELETE;
+    case WXK_F2: return CVerraneView::KEY_F2;
+    case WXK_F11: return CVerraneView::KEY_F11;
+    case WXK_F12: return CVerraneView::KEY_F12;
+    default: break;
+  }
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
+  if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
+  return 0;
+}
+
+void VerraneCanvasWindow::OnKeyDown(wxKeyEvent& event) {
+  const int key = ViewKeyOf(event.GetKeyCode());
+  // The keys the canvas handles go no further: the scrolled window would
+  // scroll by the arrows.
+  if (m_view && key && m_view->OnKeyDown(key)) return;
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnKeyUp(wxKeyEvent& event) {
+  const int key = ViewKeyOf(event.GetKeyCode());
+  if (m_view && key) m_view->OnKeyUp(key);
+  event.Skip();
+}
+
+void VerraneCanvasWindow::OnCharHook(wxKeyEvent& event) {
+  const int key = ViewKeyOf(event.GetKeyCode());
+  if (m_view && key) m_view->PreTranslateMessage(key, event.GetEventObject() != this);
+  // Never swallowed: the key goes on to the focused window.
   event.Skip();
 }
 
@@ -137,6 +215,13 @@ bool VerraneCanvasWindow::TrackPopupMenu(const pellora::ui::Menu& menu, int scre
   ui->TrackPopupMenu(menu, screenX, screenY);
   return true;
 }
+
+bool VerraneCanvasWindow::GetClientSize(int* width, int* height) const {
+  wxScrolledCanvas::GetClientSize(width, height);
+  return true;
+}
+
+void VerraneCanvasWindow::ScrollTo(int x, int y) { Scroll(x, y); }
 
 void VerraneCanvasWindow::PostMessage(UINT message) {
   CallAfter([this, message] {

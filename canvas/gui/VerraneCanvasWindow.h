@@ -1,5 +1,6 @@
-// The window of one screen's canvas: it forwards paint, size, motion,
-// wheel, middle and right button to the canvas view and carries out what
+// The window of one screen's canvas: it forwards paint, size, the mouse
+// (the left button captured from press to release) and the keys to the
+// canvas view and carries out what
 // the view asks of its window (CanvasWindow). It fills a page of the main
 // window's notebook.
 #pragma once
@@ -11,6 +12,7 @@
 class CVerraneView;
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
+class wxMouseCaptureLostEvent;
 
 class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
  public:
@@ -33,6 +35,12 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   pellora::gfx::Point ClientToScreen(pellora::gfx::Point point) const override;
   bool TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) override;
   void PostMessage(UINT message) override;
+  bool GetClientSize(int* width, int* height) const override;
+  void ScrollTo(int x, int y) override;
+
+  // A wx key code as the canvas view takes it (its Windows key value);
+  // 0 for a key the view does not know.
+  static int ViewKeyOf(int wxKeyCode);
   // The in-place editor (issue 20b): a child text control.
   CanvasTextEditor* CreateTextEditor(int controlId) override;
 
@@ -43,8 +51,16 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   void OnWheel(wxMouseEvent& event);
   void OnMiddleUp(wxMouseEvent& event);
   void OnRightUp(wxMouseEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnLeftDoubleClick(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnKeyUp(wxKeyEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void OnPageChanged(wxAuiNotebookEvent& event);
   wxAuiNotebook* Notebook() const;
 
   CVerraneView* m_view;
+  wxPoint m_lastMouse;  // client point of the last mouse event, for a lost capture
 };

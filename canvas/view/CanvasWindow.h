@@ -45,6 +45,13 @@ class CanvasWindow {
   virtual bool TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) = 0;
   // Queues a message to the canvas itself (handled by CVerraneView::OnMessage).
   virtual void PostMessage(UINT message) = 0;
+
+  // ---- Mouse and keyboard editing ----
+  // The canvas window's own client size; false when unknown.
+  virtual bool GetClientSize(int* width, int* height) const { return GetParentClientSize(width, height); }
+  // Scrolls so that the buffer point (x, y) is at the top left.
+  virtual void ScrollTo(int x, int y) {}
+  // ---- end of mouse and keyboard editing ----
   // Makes the in-place editor with that control id (owned by the window);
   // null when none can be made.
   virtual CanvasTextEditor* CreateTextEditor(int controlId) { return nullptr; }
@@ -62,10 +69,15 @@ class CanvasFrame {
   virtual void SetZoomText(const std::wstring& text) = 0;
   // The document of the main window's active page, or null.
   virtual CDocument* GetActiveDocument() = 0;
+
+  // ---- Mouse and keyboard editing ----
+  // The zoom slider's position; -1 without a slider.
+  virtual int GetZoomSlider() const { return -1; }
+  // Shows the history dialog when hidden, hides it when shown.
+  virtual void ToggleHistoryDialog() {}
+  // ---- end of mouse and keyboard editing ----
   // The Save App command of the ribbon.
   virtual void OnRibbonSave() {}
-  // The resource pane's add-image upload.
-  virtual void AddImageResource() {}
 };
 
 // Installed by the shell (null: no frame; the canvas's frame calls do nothing).

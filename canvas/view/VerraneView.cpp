@@ -27,6 +27,8 @@ constexpr Color kScreenFrame{0xFF969696};
 CVerraneView::CVerraneView() : m_assistant(this) { LoadGridSettings(); }
 
 CVerraneView::~CVerraneView() {
+  // The grid sends to its owner: never to a canvas that is gone.
+  if (pellora::ui::PropertyGrid* grid = GetPropertyGrid()) grid->ReleaseOwner(this);
   m_pGraphics.reset();
   m_pBufferGraphics.reset();
   m_pBitmap.reset();
@@ -219,9 +221,6 @@ void CVerraneView::RefreshProperties() {
   CVerraneDoc* doc = GetDocument();
   if (doc && doc->m_pComponentList && doc->m_pComponentList->GetFirstSelected()) InitProperty();
 }
-
-// The property rows come with the property grid; until then there are none.
-void CVerraneView::InitProperty() {}
 
 CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }
 int CVerraneView::GetVersionSeq() const { return GetDocument() ? GetDocument()->m_nVersionSeq : 0; }

@@ -21,6 +21,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"
 #include "platform/menu.h"
+#include "platform/propertypane.h"
 #include "platform/ui.h"
 
 class CVerraneDoc;
@@ -28,8 +29,8 @@ class CVerraneDoc;
 // WM_REFRESH_PROPERTY: the property rows are rebuilt once the notification
 // that asked for it has returned.
 inline constexpr UINT WM_REFRESH_PROPERTY = WM_USER + 19006;
-// WM_ADD_IMAGE_RESOURCE: the resource pane's add-image upload, run for the
-// canvas.
+// WM_ADD_IMAGE_RESOURCE: the resource pane's image upload runs once the
+// notification that chose "(Add Image...)" has returned.
 inline constexpr UINT WM_ADD_IMAGE_RESOURCE = WM_USER + 23981;
 
 // The canvas's artwork: the phone skins and the status bars.
@@ -38,7 +39,10 @@ inline constexpr int kSkinBlackPng = 394;
 inline constexpr int kAndroidStatusBarBitmap = 377;
 inline constexpr int kIphoneStatusBarBitmap = 378;
 
-class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
+class CVerraneView : public CView,
+                     public ActiveCanvas,
+                     public AssistantCanvas,
+                     public pellora::ui::PropertyGridOwner {
  public:
   // Loads the grid settings.
   CVerraneView();
@@ -95,6 +99,55 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   static void LoadGridSettings();
   static void SaveGridSettings();
 
+  // ---- Property rows: the builders (PropertyRows*.cpp) ----------------
+  // Row names come from canvas/view/PropertyRowNames.h. InitProperty is the
+  // one entry point: it empties the grid, builds, and makes this canvas the
+  // grid's owner last.
+  // The properties pane's grid; null while there is none.
+  static pellora::ui::PropertyGrid* GetPropertyGrid();
+  // The "Type" row of the kinds that have a type name; nothing for others.
+  void AddKindPropertyByType(pellora::ui::PropertyGrid* grid, int kind);
+  void AddKindProperty(pellora::ui::PropertyGrid* grid, UINT typeNameId);
+  // The builder of the kind; nothing for kinds without one or outside 0-45.
+  void InitPropertyByType(pellora::ui::PropertyGrid* grid, CUIComponent* component, int kind);
+  // The "Column" group of a Button, Label or Image cell of a List.
+  void InitPropertyListColumn(CUIComponent* component, pellora::ui::PropertyGrid* grid);
+  // The screen's rows, shown when nothing is selected.
+  void InitPropertyDefault(pellora::ui::PropertyGrid* grid);
+  // One builder per kind. The label and Popup builders build for the first
+  // selected component of the document's list.
+  void InitPropertyUIButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIToggleButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIImageButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIBadgeButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUICallButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIMailButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIWifiButton(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUILabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUITwinkleLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIAutoScaleLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIBadgeLabel(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIRoundedImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIScaleImage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUITextBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIWebPage(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  // Refreshes the table cache (job 1036) while it builds.
+  void InitPropertyUIList(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIAudio(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIVideo(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUISelectBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIRadio(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUICheckBox(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  void InitPropertyUIPopup(pellora::ui::PropertyGrid* grid, CUIComponent* component);
+  // PropertyGridOwner: the grid's notifications to this canvas
+  // (WM_PROPERTY_DATA_CHANGED, WM_PROPERTY_SELECTION_CHANGED), answered by
+  // the property changes (canvas/view/PropertyGridMessages.cpp).
+  std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // True while a build runs: a rebuild asked meanwhile is not started.
+  bool m_bBuildingProperties = false;
+  // ---- end of the property row builders -------------------------------
+
   // ActiveCanvas
   CScreenData* GetScreenData() override;
   int GetVersionSeq() const override;
@@ -108,6 +161,36 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   CUIComponentList* GetAssistantList() override;
   int GetAssistantZoom() override;
   EdgeRect GetAssistantScreenRect() override { return m_rcCanvas; }
+
+  // --- Property changes: the grid's edits applied to the selected
+  // component or to the screen (canvas/view/PropertyChanges*.cpp). ---
+  // The grid's two notifications (SendMessage answers with them).
+  // 1 after an edit was handled; 0 when there is no grid.
+  int PropertyDataChanged();
+  int PropertySelectionChanged();
+  // The screen's rows, when nothing is selected.
+  void PropertyDataChangedDefault(pellora::ui::PropertyGrid& grid);
+  void ChangeId(CUIComponent* component, pellora::ui::PropertyGrid& grid);
+  void ChangeListColumn(CUIComponent* component, pellora::ui::PropertyGrid& grid);
+  // The image and media slots set by the name of one of the app's images
+  // or media; a name the lists lack (or "") leaves the slot empty (-1).
+  // Also called by the resource tree and the image settings.
+  void ChangeImage(CUIComponent* component, const std::wstring& name);
+  void ChangeOffImage(CUIComponent* component, const std::wstring& name);
+  void ChangeOnImage(CUIComponent* component, const std::wstring& name);
+  void ChangeDisableImage(CUIComponent* component, const std::wstring& name);
+  void ChangeDefaultButtonImage(CUIComponent* component, const std::wstring& name);
+  void ChangeSelectButtonImage(CUIComponent* component, const std::wstring& name);
+  void ChangeBackgroundImage(CUIComponent* component, const std::wstring& name);
+  void ChangeForegroundImage(CUIComponent* component, const std::wstring& name);
+  void ChangeMedia(CUIComponent* component, const std::wstring& name);
+  // ActiveCanvas: the document's image settings.
+  void ChangeComponentImage(CUIComponent* component, int changeCode, const std::wstring& name) override {
+    ChangeImageSlot(component, name, changeCode);
+  }
+  // 1 once something changed that the rebuilt rows must show.
+  BYTE m_bRefreshProperty = 0;
+  // --- end of property changes ---
 
   // Members, in this order.
   EdgeRect m_rcCanvas;
@@ -129,6 +212,75 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   // The editing state of mouse gestures.
   int m_nMouseMode = 0;
   DragSnapshotStore m_snapshots;
+
+  // ---- Mouse and keyboard editing (MouseEditing.cpp, KeyEditing.cpp,
+  // ZoomKeys.cpp). Points are client pixels; the handlers add the scroll
+  // position themselves. ----
+  enum CanvasMouseMode { MOUSE_IDLE = 0, MOUSE_PRESSED = 1, MOUSE_DRAG = 2, MOUSE_RESIZE = 4 };
+  // The key codes the window hands over (Windows virtual-key values;
+  // letters and digits are their upper-case characters).
+  enum EditKey : int {
+    KEY_TAB = 0x09, KEY_RETURN = 0x0D, KEY_ESCAPE = 0x1B, KEY_LEFT = 0x25, KEY_UP = 0x26, KEY_RIGHT = 0x27,
+    KEY_DOWN = 0x28, KEY_DELETE = 0x2E, KEY_F2 = 0x71, KEY_F11 = 0x7A, KEY_F12 = 0x7B,
+  };
+
+  void OnLButtonDown(int clientX, int clientY);
+  // leftButton: the left button is held during the move.
+  void OnMouseMove(int clientX, int clientY, bool leftButton);
+  void OnLButtonUp(int clientX, int clientY);
+  void OnLButtonDblClk(int clientX, int clientY);
+
+  // The press falls on the component that is already the only selection.
+  void TestClickOnSelection(int bufferX, int bufferY);
+  // Grab offsets (and the object combo) for the selected cells of component.
+  void GrabSelectedChildren(CUIComponent* component, int designX, int designY);
+  void DragSelection(int designX, int designY);
+  void DragSingle(CUIComponent* component, int designX, int designY);
+  void DragChildren(CUIComponent* child, int designX, int designY);
+  // The selected cells of list, or without a list the selected top-level
+  // components; -1 in every edge when nothing is selected.
+  EdgeRect GetSelectionBounds(CUIComponent* list) const;
+  BOOL IsIncludeFixedComponent() const;
+  BOOL IsIncludeFixedChildComponent() const;
+  // Passes the selection from selected to the next component under the
+  // point (zoomed pixels relative to the canvas origin).
+  void SelectUnderPoint(CUIComponent* selected, int zoomedX, int zoomedY);
+  void SnapToGrid();
+  // The rubber band's selection.
+  void SetMouseDragComponentSelected();
+
+  // TRUE when the key was handled here (the window then stops it).
+  BOOL OnKeyDown(int key);
+  void OnKeyUp(int key);
+  // The keys looked at before any window gets them; toEditor: the key is
+  // addressed to the in-place editor. Always FALSE: the key goes on.
+  BOOL PreTranslateMessage(int key, bool toEditor);
+  void MoveComponent(int key);
+  pellora::gfx::Point GetMovedPosition(CUIComponent* component, int step, int key) const;
+  void AddMoveHistory(CUIComponent* component, int group, int oldX, int oldY, int newX, int newY);
+  void MoveChildren(CUIComponent* container, int dx, int dy);
+  void ResizeComponent(int key);
+  // The new size, never below the component's minimum.
+  pellora::gfx::Point GetResizedSize(CUIComponent* component, int key, int step) const;
+  void SetComponentSizeWithHistory(CUIComponent* component, int width, int height);
+  // TRUE when a cell was selected.
+  BOOL SelectNextChildTabOrder();
+  std::wstring GetNextChildID(CUIComponent* list, int index) const;
+  std::wstring GetNextTabOrderID(const std::wstring& id) const;
+  std::wstring GetBackTabOrderID(const std::wstring& id) const;
+  void DeleteSelection();
+  void SaveAllScreens();
+  void FitZoom();
+  void RestoreZoom();
+  int m_nDownX = 0;  // client point of the last press
+  int m_nDownY = 0;
+  BOOL m_bButtonDown = FALSE;
+  int m_nResizeHandle = HIT_NONE;
+  BOOL m_bClickOnSelection = FALSE;
+  int m_nRememberedZoom = -1;  // before the last fit; -1 none
+  int m_nRememberedScrollX = 0;
+  int m_nRememberedScrollY = 0;
+  // ---- end of mouse and keyboard editing ----
 
   // --- Clipboard, canvas commands and the in-place editor (issue 20b) ---
   // Copies the selected components (a List with all its cells) to the
@@ -190,8 +342,12 @@ class CVerraneView : public CView, public ActiveCanvas, public AssistantCanvas {
   };
   const pellora::gfx::Image* Scaled(ScaledArt& art, const char* type, int id, const pellora::gfx::Rect& rect);
 
+  // Property changes: one image or media slot by its change code.
+  void ChangeImageSlot(CUIComponent* component, const std::wstring& name, int changeCode);
+  void PostToWindow(UINT message);
+
   CanvasWindow* m_pWindow = nullptr;
-  // The blocks of the copy being made (issue 20b).
+  // The blocks of the copy being made.
   std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
   // The in-place editor, made on first use (not owned: the window's child).
   CanvasTextEditor* m_pTextEditor = nullptr;

@@ -141,6 +141,6 @@ void CVerraneView::OnFileSave() {
 }
 
 int CVerraneView::OnAddImageResource() {
-  if (CanvasFrame* frame = GetCanvasFrame()) frame->AddImageResource();
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->AddImageResource();
   return 0;
 }

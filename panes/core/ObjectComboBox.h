@@ -57,6 +57,7 @@ class CObjectComboBox : public pellora::ui::ObjectChooser {
 
   void RefreshComponentList() override;
   void SelectByText(const std::wstring& id) override;
+  void ClearChoice() override { SetCurSel(-1); }
   void SelectComponent(const std::wstring& id) override;
   // The chosen entry's component becomes the canvas's only selection.
   void OnSelChange();

@@ -101,6 +101,13 @@ void CProjectWnd::SetSelectedItemText(const std::wstring& text) {
   if (HTREEITEM item = m_tree.GetSelectedItem()) m_tree.SetItemText(item, text);
 }
 
+void CProjectWnd::RenameScreenItem(int uiSeq, const std::wstring& name) {
+  HTREEITEM item = FindTreeItemBySeq(&m_tree, uiSeq, m_tree.GetRootItem());
+  // An app or version of the same seq is not the screen.
+  const ProjectTreeItemData* data = item ? GetNodeData(m_tree, item) : nullptr;
+  if (data && data->IsScreen()) m_tree.SetItemText(item, name);
+}
+
 void CProjectWnd::CloseScreenDocument(int uiSeq) {
   CDocTemplate* docTemplate = GetFirstDocTemplate();
   if (!docTemplate) return;

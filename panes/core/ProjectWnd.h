@@ -70,6 +70,9 @@ class CProjectWnd {
   void DeleteTreeNode(HTREEITEM item);
   void AddCreatedScreenItem(int parentSeq);
   void SetSelectedItemText(const std::wstring& text);
+  // The screen item of that UI seq shows the name (a screen renamed in its
+  // properties); nothing when the tree does not show it.
+  void RenameScreenItem(int uiSeq, const std::wstring& name);
   void CloseScreenDocument(int uiSeq);
   int GetSelectedProjectResolution();
   void ShowLoadedState();

@@ -38,6 +38,12 @@ enum : UINT {
   ID_VARIABLE_MANAGER = 20015,
   ID_NEXT_PANE = 57680,
   ID_PREV_PANE = 57681,
+  // The context menus' list and page-move commands.
+  ID_LIST_TABLE_FIRST = 25050,
+  ID_LIST_TABLE_LAST = 25099,
+  ID_PAGE_MOVE_FIRST = 25100,
+  ID_PAGE_MOVE_LAST = 25199,
+  ID_PAGE_MOVE_NONE = 25200,
 };
 
 // What the enable rules read.

@@ -129,6 +129,18 @@ bool CMainFrame::OnCommand(UINT id) {
     OnApplicationLook(id);
     return true;
   }
+  if (id >= ID_LIST_TABLE_FIRST && id <= ID_LIST_TABLE_LAST) {
+    OnClickListPopup(id);
+    return true;
+  }
+  if (id >= ID_PAGE_MOVE_FIRST && id <= ID_PAGE_MOVE_LAST) {
+    OnClickPagePopup(id);
+    return true;
+  }
+  if (id == ID_PAGE_MOVE_NONE) {
+    OnNoneUseAction();
+    return true;
+  }
   switch (id) {
     case ID_LOGIN: OnRibbonLogin(); return true;
     case ID_LOGOUT: OnRibbonLogout(); return true;

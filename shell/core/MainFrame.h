@@ -123,6 +123,16 @@ class CMainFrame {
   BOOL ZoomByWheel(int direction);
   BOOL SetScrollPostion(ScrollBar bar);
 
+  // --- List and page-move commands of the context menus (issue 21a) ---
+  // 25050-25099: a new List bound to the table of that menu position.
+  void OnClickListPopup(UINT id);
+  // 25100-25199: a click on the selected button moves to the screen of
+  // that menu position; stored in the screen on the service at once.
+  void OnClickPagePopup(UINT id);
+  // 25200: the selected button's click no longer moves.
+  void OnNoneUseAction();
+  // --- end of issue 21a block ---
+
   CRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }
   FrameCanvas* GetActiveCanvas() const { return m_window ? m_window->GetActiveCanvas() : nullptr; }
 

@@ -16,6 +16,7 @@
 #include "canvas/view/VerraneView.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
 #include "dialogs/gui/SettingDialog.h"
+#include "panes/gui/ComponentWndWx.h"
 #include "panes/gui/DynamicValueDialog.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/ProjectWndWx.h"
@@ -66,6 +67,14 @@ class MainFrameCanvasFrame : public CanvasFrame {
   CDocument* GetActiveDocument() override {
     CChildFrame* page = m_frame.GetActivePage();
     return page ? page->GetDocument() : nullptr;
+  }
+  // The canvas's zoom keys and history key.
+  int GetZoomSlider() const override {
+    const auto& bar = m_frame.Core().GetStatusBar();
+    return bar.HasSlider() ? bar.GetSliderPos() : -1;
+  }
+  void ToggleHistoryDialog() override {
+    if (HistoryDialog* dialog = m_frame.GetHistoryDialog()) dialog->Show(!dialog->IsShown());
   }
   void OnRibbonSave() override { m_frame.Core().OnRibbonSave(); }
 
@@ -267,6 +276,11 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
       if (m_core->GetStatusBar().HasSlider()) m_core->GetStatusBar().SetSliderPos(100);
       m_core->GetStatusBar().SetZoomText(L"100%");
     };
+  } else if (spec.index == PANE_PALETTE) {
+    // The component palette (issue 21a).
+    auto* palette = new CComponentWndWx(this, static_cast<int>(spec.controlId));
+    palette->Core().postTogglePane = [this](int pane) { PostTogglePane(pane); };
+    panel = palette;
   } else {
     panel = new wxPanel(this, static_cast<int>(spec.controlId), wxDefaultPosition, wxSize(spec.width, spec.height));
     panel->SetBackgroundColour(*wxWHITE);

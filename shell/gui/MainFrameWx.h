@@ -62,6 +62,8 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   wxWindow* GetPane(int index) const;
   wxAuiNotebook* GetScreenArea() const { return m_notebook; }
   CProjectWndWx* GetProjectPane() const { return m_projectPane; }
+  // The canvas's left Ctrl+H shows and hides it (null before creation).
+  HistoryDialog* GetHistoryDialog() const { return m_historyDialog; }
 
   // Screens: a page per open document.
   CChildFrame* AddScreenPage(CDocument& document, CView* view);

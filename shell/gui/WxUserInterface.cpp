@@ -10,6 +10,7 @@
 #include "dialogs/gui/ExternalApiDlgWx.h"
 #include "dialogs/gui/FileChooserWx.h"
 #include "dialogs/gui/ImageListDlgWx.h"
+#include "panes/gui/ProjectWndWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "platform/process.h"
 #include "server/gui/JobDialog.h"
@@ -166,7 +167,12 @@ ObjectChooser* WxUserInterface::GetObjectChooser() {
   return pane ? &pane->GetObjectCombo() : nullptr;
 }
 
-// --- The component clipboard (issue 20b) ---
+void WxUserInterface::RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {
+  PelloraMainFrame* frame = PelloraMainFrame::Instance();
+  if (CProjectWndWx* pane = frame ? frame->GetProjectPane() : nullptr) pane->Core().RenameScreenItem(uiSeq, name);
+}
+
+// --- The component clipboard ---
 void WxUserInterface::EmptyClipboard() { pellora::shell::EmptyWxClipboard(); }
 
 bool WxUserInterface::PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) {

@@ -32,8 +32,10 @@ class WxUserInterface : public pellora::ui::UserInterface {
   // The properties pane's grid and combo.
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
+  // The property changes of the canvas: the project pane's screen item.
+  void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) override;
 
-  // --- The component clipboard (issue 20b): the X clipboard, one target
+  // --- The component clipboard: the X clipboard, one target
   // per block ---
   void EmptyClipboard() override;
   bool PutClipboardBlocks(const std::vector<pellora::ui::ClipboardBlock>& blocks) override;

@@ -67,8 +67,7 @@ struct EditingFrame : CanvasFrame {
   void SetZoomText(const std::wstring&) override {}
   CDocument* GetActiveDocument() override { return nullptr; }
   void OnRibbonSave() override { ++saves; }
-  void AddImageResource() override { ++imageAdds; }
-  int saves = 0, imageAdds = 0;
+  int saves = 0;
 };
 
 class EditingViewTest : public ::testing::Test {

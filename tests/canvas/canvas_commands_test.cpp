@@ -85,11 +85,11 @@ TEST_F(CommandsTest, FrontKeepsTheOrderOfTheSelectionAndBackReversesIt) {
   EXPECT_TRUE(Records().empty());
 }
 
-TEST_F(CommandsTest, SaveAndAddImageGoToTheFrame) {
+TEST_F(CommandsTest, SaveGoesToTheFrameAndAddImageToTheResourcePane) {
   EXPECT_TRUE(view->OnCommand(57603));
   EXPECT_EQ(frame.saves, 1);
   EXPECT_EQ(view->OnAddImageResource(), 0);
-  EXPECT_EQ(frame.imageAdds, 1);
+  EXPECT_EQ(ui.imageResourceAdds, 1);
   EXPECT_FALSE(view->OnCommand(25010)) << "the document's";
 }
 

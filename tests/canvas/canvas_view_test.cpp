@@ -16,125 +16,13 @@
 #include "document/VerraneDoc.h"
 #include "platform/gfx/Surface.h"
 #include "server/DBManager.h"
-#include "tests/support/RecordingUi.h"
+#include "tests/canvas/CanvasViewFixture.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Point;
 using pellora::gfx::Surface;
 
 namespace {
-
-struct RecordingWindow : CanvasWindow {
-  void Invalidate(bool erase) override { ++invalidates; }
-  void SetScrollSizes(int w, int h) override { scrollSize = {w, h}; }
-  Point GetScrollPosition() const override { return scroll; }
-  bool GetParentClientSize(int* w, int* h) const override {
-    *w = client.x;
-    *h = client.y;
-    return hasParent;
-  }
-  void SetCursor(CanvasCursor c) override {
-    cursor = c;
-    ++cursors;
-  }
-  void SetFocus() override { ++focuses; }
-  Point ScreenToClient(Point p) const override { return {p.x - 1000, p.y - 1000}; }
-  Point ClientToScreen(Point p) const override { return {p.x + 1000, p.y + 1000}; }
-  bool TrackPopupMenu(const pellora::ui::Menu& menu, int x, int y) override {
-    shown = menu.Items().size();
-    return true;
-  }
-  void PostMessage(UINT message) override { posted.push_back(message); }
-
-  int invalidates = 0, cursors = 0, focuses = 0;
-  size_t shown = 0;
-  Point scrollSize, scroll, client{1000, 700};
-  bool hasParent = true;
-  CanvasCursor cursor = CanvasCursor::Arrow;
-  std::vector<UINT> posted;
-};
-
-struct RecordingFrame : CanvasFrame {
-  BOOL ZoomByWheel(int direction) override {
-    wheel.push_back(direction);
-    return answer;
-  }
-  void SetZoomSlider(int position) override { slider = position; }
-  void OnZoom() override { ++zooms; }
-  void SetZoomText(const std::wstring& t) override { text = t; }
-  CDocument* GetActiveDocument() override { return active; }
-  std::vector<int> wheel;
-  BOOL answer = TRUE;
-  int slider = -1, zooms = 0;
-  std::wstring text;
-  CDocument* active = nullptr;
-};
-
-struct ControlUi : RecordingUi {
-  bool IsLeftControlDown() override { return leftControl; }
-  bool leftControl = false;
-};
-
-// One open screen of 480 x 800 with a 38-pixel status bar.
-class CanvasViewTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_nDeviceSkin = 0;
-    SetCanvasFrame(&frame);
-    m_previousManager = g_pDBManager;
-    g_pDBManager = &manager;
-    manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
-    manager.m_resolutions.push_back(DBResolutionInfo{2001, 640, 1136, 40, "iPhone"});
-    docs = std::make_unique<CDocTemplate>(
-        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-    doc = Open(1001);
-    view = static_cast<CVerraneView*>(doc->GetView());
-  }
-  void TearDown() override {
-    docs.reset();
-    g_pDBManager = m_previousManager;
-    SetCanvasFrame(nullptr);
-    g_GridSettings = GridSettings{};
-  }
-  CVerraneDoc* Open(int resolution) {
-    auto* d = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
-    d->SetResolution(resolution);
-    d->m_crBackground = RGB(0x20, 0x40, 0x60);
-    auto* v = static_cast<CVerraneView*>(d->GetView());
-    v->SetWindow(&window);
-    v->UpdateDeviceSize();
-    v->RecalcLayout();
-    return d;
-  }
-  CUIComponent* Add(int kind, int x, int y, int w, int h) {
-    CUIComponent* c = CreateComponent(kind, x, y, 480, 762);
-    c->width = w;
-    c->height = h;
-    doc->m_pComponentList->Add(c, FALSE);
-    return c;
-  }
-  // Paints the view as its window would, into a client-sized target.
-  std::unique_ptr<Surface> Paint(CVerraneView* v) {
-    auto target = std::make_unique<Surface>(v->m_nBufferWidth, v->m_nBufferHeight);
-    v->OnPaint(target->Context());
-    cairo_surface_flush(target->CairoSurface());
-    return target;
-  }
-  std::vector<UINT> Commands(const pellora::ui::Menu& menu) {
-    std::vector<UINT> ids;
-    for (const auto& item : menu.Items()) ids.push_back(item.IsSeparator() ? 0 : item.id);
-    return ids;
-  }
-
-  ControlUi ui;
-  RecordingWindow window;
-  RecordingFrame frame;
-  CDBManager manager;
-  std::unique_ptr<CDocTemplate> docs;
-  CVerraneDoc* doc = nullptr;
-  CVerraneView* view = nullptr;
-  CDBManager* m_previousManager = nullptr;
-};
 
 TEST_F(CanvasViewTest, LayoutFromTheDeviceRecord) {
   EXPECT_EQ(view->m_nDeviceWidth, 480);

@@ -63,12 +63,17 @@ class DocumentCanvas : public ActiveCanvas {
   void SetFullScreen(BOOL) override {}
   void RecalcLayout() override {}
   void Invalidate() override { ++invalidates; }
-  void PostRefreshProperty() override {}
+  void PostRefreshProperty() override { ++refreshPosts; }
   void InitProperty() override { ++initProperties; }
   void RefreshProperties() override { ++refreshProperties; }
   void SetModifiedFlag(BOOL modified) override { document.SetModifiedFlag(modified); }
+  void ChangeComponentImage(CUIComponent*, int changeCode, const std::wstring& name) override {
+    imageChanges.push_back(std::to_wstring(changeCode) + L" " + name);
+  }
 
   CVerraneDoc& document;
+  std::vector<std::wstring> imageChanges;  // "<change code> <image name>", in order
+  int refreshPosts = 0;
   int invalidates = 0;
   int initProperties = 0;
   int refreshProperties = 0;

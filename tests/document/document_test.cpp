@@ -222,7 +222,7 @@ TEST(ScreenDocument, ItemSettingsOpenTheEditorOfTheSelectedKind) {
   EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ITEM_SETTINGS, &enabled));
   EXPECT_FALSE(enabled);  // nothing selected
   EXPECT_FALSE(doc->OnUpdateCmdUi(CVerraneDoc::ID_POSITION_LOCK, &enabled));
-  EXPECT_FALSE(doc->OnCmdMsg(32811));
+  EXPECT_FALSE(doc->OnCmdMsg(40001));  // no command of the document
 
   struct Case {
     int kind;

@@ -19,15 +19,22 @@
 #include <string>
 #include <vector>
 
+#include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/view/PropertyRowNames.h"
+#include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
+#include "document/VerraneDoc.h"
 #include "panes/core/DynamicValueEditors.h"
 #include "panes/gui/PropertiesToolBar.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
+#include "server/DBManager.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
 
@@ -314,6 +321,128 @@ TEST_F(PropertiesPaneGuiTest, ChoosingAnIdSelectsItsComponent) {
   pane->GetObjectCombo().SelectByText(L"a3");
   EXPECT_EQ(combo->GetStringSelection(), wxS("a3"));
   pane->GetObjectCombo().SetCanvasSource(nullptr);
+}
+
+// The pane filled by a canvas of a real screen document: the screen's rows
+// while nothing is selected, a clicked Label's rows after the click.
+struct PaneUi : RecordingUi {
+  pellora::ui::PropertyGrid* GetPropertyGrid() override { return grid; }
+  CPropertyCtrl* grid = nullptr;
+};
+
+TEST_F(PropertiesPaneGuiTest, AClickedComponentsRowsShowInThePane) {
+  PaneUi ui;
+  ui.grid = &pane->GetPropertyCtrl();
+  CDBManager manager;
+  CDBManager* previous = g_pDBManager;
+  g_pDBManager = &manager;
+  manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
+  auto docs = std::make_unique<CDocTemplate>(
+      130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+  auto* doc = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
+  doc->SetScreenInfo(0, 70, 7, 700, 0, L"1.0", L"Home");
+  doc->SetResolution(1001);
+  doc->m_pComponentList->screenWidth = 480;
+  doc->m_pComponentList->screenHeight = 800;
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  view->UpdateDeviceSize();
+  CUIComponent* label = NewComponentOfKind(UI_LABEL, 40, 60, 200, 50);
+  label->Text = L"Hello";
+  doc->m_pComponentList->Add(label, FALSE);
+
+  view->InitProperty();
+  Pump(50);
+  auto shows = [&](UINT id) {
+    const std::vector<wxString> labels = VisibleLabels();
+    return std::find(labels.begin(), labels.end(), wxString(LoadLangString(id))) != labels.end();
+  };
+  EXPECT_TRUE(shows(7069) && shows(7073) && shows(7666)) << "the screen's rows";
+  EXPECT_FALSE(shows(7203));
+
+  // The click as the canvas takes it: the component under the point is
+  // selected, then the rows are rebuilt.
+  ASSERT_TRUE(doc->m_pComponentList->SelectAtPoint(60, 80));
+  view->InitProperty();
+  Pump(50);
+  EXPECT_TRUE(shows(7203) && shows(7136) && shows(7470) && shows(7444)) << "the Label's rows";
+  EXPECT_FALSE(shows(7666));
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  wxPGProperty* id = WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(LoadLangString(7203)));
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(id->GetValueAsString(), wxString(label->ID));
+  wxPGProperty* type = WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(LoadLangString(7058)));
+  ASSERT_NE(type, nullptr);
+  EXPECT_FALSE(Grid()->IsPropertyEnabled(type));
+  EXPECT_EQ(grid.GetOwner(), view);
+  SavePicture("properties_pane_canvas_label.png");
+
+  docs.reset();
+  EXPECT_EQ(grid.GetOwner(), nullptr);
+  g_pDBManager = previous;
+}
+
+// The canvas as the grid's owner: its window handles a posted message
+// later, as the wx host's CallAfter does.
+struct CallAfterCanvasWindow : CanvasWindow {
+  void Invalidate(bool) override {}
+  void SetScrollSizes(int, int) override {}
+  pellora::gfx::Point GetScrollPosition() const override { return {}; }
+  bool GetParentClientSize(int*, int*) const override { return false; }
+  void SetCursor(CanvasCursor) override {}
+  void SetFocus() override {}
+  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
+  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
+  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return false; }
+  void PostMessage(UINT message) override {
+    wxTheApp->CallAfter([this, message] {
+      if (view) view->OnMessage(message);
+    });
+  }
+  CVerraneView* view = nullptr;
+};
+
+TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
+  PaneUi ui;
+  ui.grid = &pane->GetPropertyCtrl();
+  HistoryDlg history;
+  SetHistoryDlg(&history);
+  CDocTemplate docs(130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+  auto* doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+  ASSERT_NE(doc, nullptr);
+  doc->m_pComponentList->screenWidth = 480;
+  doc->m_pComponentList->screenHeight = 762;
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  CallAfterCanvasWindow window;
+  window.view = view;
+  view->SetWindow(&window);
+  CUIComponent* label = CreateComponent(UI_LABEL, 10, 20, 480, 762);
+  doc->m_pComponentList->Add(label, FALSE);
+  label->selected = 1;
+  view->InitProperty();
+  Pump(100);
+  ASSERT_EQ(pane->GetPropertyCtrl().GetOwner(), view);
+
+  const std::wstring fontSize = PropertyRowName(property_rows::kFontSize);
+  wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(fontSize));
+  ASSERT_NE(property, nullptr);
+  // The grid's own programmatic change, reported as the user's edit is.
+  const wxVariant value = property->GetValue().GetType() == wxS("long") ? wxVariant(24L) : wxVariant(wxS("24"));
+  EXPECT_TRUE(Grid()->ChangePropertyValue(property, value));
+  EXPECT_EQ(static_cast<int>(label->FontSize), 24);
+  EXPECT_TRUE(doc->IsModified());
+  Pump(150);  // the posted rebuild
+
+  const CPropertyData* rebuilt = pane->GetPropertyCtrl().FindPropertyByName(fontSize);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(fontSize), L"24");
+  wxPGProperty* shown = WxPropertyGrid::PropertyOf(*rebuilt);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetValueAsString(), wxS("24"));
+  SavePicture("properties_pane_label_font_size.png");
+
+  view->SetWindow(nullptr);
+  pane->GetPropertyCtrl().InitProperty();
+  SetHistoryDlg(nullptr);
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ TEST_F(JobsServiceTest, FailedJobLeavesTheRecordsErrorCode) {
   EXPECT_TRUE(load.GetResultString().empty());
 }
 
-TEST_F(JobsServiceTest, TableListAlsoAsksForTheColumnsOfEarlierApps) {
+TEST_F(JobsServiceTest, TableListAsksOnlyTheColumnsOfTheAppsRows) {
   SignUpAndIn();
   const int first = CreateApp("first");
   const int second = CreateApp("second");
@@ -338,13 +338,14 @@ TEST_F(JobsServiceTest, TableListAlsoAsksForTheColumnsOfEarlierApps) {
   ASSERT_EQ(Run(DBREQ_TEMPLATE_CREATE_DB, {Num(second), "notes", "body|Content"}).m_nResult, 1);
   ASSERT_EQ(Run(DBREQ_TABLE_LIST, {Num(first)}).m_nResult, 1);
   ASSERT_EQ(db->m_tables.size(), 2u);
+  for (const DBTableInfo& row : db->m_tables) EXPECT_FALSE(row.columnNames[0].empty()) << row.name;
   for (DBTableInfo& row : db->m_tables) row.columnNames.fill("");
 
   ASSERT_EQ(Run(DBREQ_TABLE_LIST, {Num(second)}).m_nResult, 1);
   ASSERT_EQ(db->m_tables.size(), 3u);
   for (const DBTableInfo& row : db->m_tables) {
     SCOPED_TRACE(row.name);
-    EXPECT_FALSE(row.columnNames[0].empty()) << "the row's columns were asked for";
+    EXPECT_EQ(row.columnNames[0].empty(), row.projectSeq == first) << "only the listed app's columns are asked";
   }
 }
 

@@ -214,7 +214,7 @@ TEST_F(JobsTest, ProgressOfTheCallReachesTheJobOnlyWhileItRuns) {
   EXPECT_EQ(job.m_progress.m_nPos, 1000) << "a message after the loop goes nowhere";
 }
 
-TEST_F(JobsTest, TableListThatFailsIsAFailureEvenWhenOlderColumnsCome) {
+TEST_F(JobsTest, TableListThatFailsAsksNoColumns) {
   ScriptedService service({"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n",
                            HttpReply(DBReplyBytes(0, {{"title", "Text"}}))});
   SignInForTest(*g_pDBManager, service.port());
@@ -226,7 +226,7 @@ TEST_F(JobsTest, TableListThatFailsIsAFailureEvenWhenOlderColumnsCome) {
   CDBManagerProgress job;
   Run(job, DBREQ_TABLE_LIST, {"9"});
   EXPECT_EQ(job.m_nResult, 0);
-  EXPECT_EQ(service.requests().size(), 2u) << "the earlier row's columns are still asked for";
+  EXPECT_EQ(service.requests().size(), 1u) << "no row was listed, so no columns are asked for";
 }
 
 TEST(JobProgress, MessagesMoveTheBarAndFillTheCountLine) {

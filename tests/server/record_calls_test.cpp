@@ -305,18 +305,19 @@ TEST(RecordCalls, TablesKeepEarlierRowsAndColumnsComeInPairs) {
 
   ASSERT_EQ(record.GetBoardColumnList(40), 1);
   EXPECT_EQ(service.requests().at(2), Query("/API/API_BOARD_COLUNM2.asp?pBoardSeq=40"));
-  EXPECT_EQ(record.m_tables[0].columnNames[1], "body");
-  EXPECT_EQ(record.m_tables[0].columnTypes[1], "Content");
-  EXPECT_EQ(record.m_tables[0].columnNames[2], "");
-  EXPECT_EQ(record.m_tables[2].columnNames[0], "") << "only the first table of that seq";
+  EXPECT_EQ(record.m_tables[2].columnNames[1], "body");
+  EXPECT_EQ(record.m_tables[2].columnTypes[1], "Content");
+  EXPECT_EQ(record.m_tables[2].columnNames[2], "");
+  EXPECT_EQ(record.m_tables[0].columnNames[0], "") << "the live row is filled, not the row left from before";
 
   ASSERT_EQ(record.GetBoardColumnList(41), 1);
-  EXPECT_EQ(record.m_tables[1].columnNames[29], "c");
+  EXPECT_EQ(record.m_tables[3].columnNames[29], "c");
+  EXPECT_EQ(record.m_tables[1].columnNames[29], "");
 
   record.m_nLastError = 0;
   EXPECT_EQ(record.GetBoardColumnList(40), 1) << "a refusal only sets the code";
   EXPECT_EQ(record.m_nLastError, DB_NOT_EXIST);
-  EXPECT_EQ(record.m_tables[0].columnNames[0], "title");
+  EXPECT_EQ(record.m_tables[2].columnNames[0], "title");
 
   CStringArray names, types;
   EXPECT_TRUE(record.GetBoardColumnListByName(names, types, L"unknown"));

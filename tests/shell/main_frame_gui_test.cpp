@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "panes/gui/ComponentWndWx.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/HistoryDlg.h"
 #include "platform/olvlog.h"
@@ -145,6 +146,12 @@ TEST_F(MainFrameGuiTest, ShowsTheRibbonStatusBarPanesAndScreenArea) {
     EXPECT_TRUE(frame->GetPane(pane)->IsShownOnScreen()) << pane;
   }
   EXPECT_EQ(frame->GetAuiManager().GetPane(frame->GetPane(PANE_APPS)).caption, "   My Apps");
+  // The palette pane holds the list of the 43 kinds.
+  auto* palette = dynamic_cast<CComponentWndWx*>(frame->GetPane(PANE_PALETTE));
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->GetId(), 10041);
+  EXPECT_EQ(palette->GetListWindow()->GetItemCount(), 43);
+  EXPECT_EQ(frame->GetAuiManager().GetPane(palette).caption, "   Components");
   EXPECT_TRUE(frame->GetScreenArea()->IsShownOnScreen());
   SavePicture("main_frame.png");
 }

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
 #include <gdk/gdk.h>
 
 #include <chrono>
 #include <thread>
 
 #include "appbase/DocTemplate.h"
+#include "canvas/HistoryDlg.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
@@ -334,6 +336,111 @@ TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
   lost.SetEventObject(window);
   window->GetEventHandler()->ProcessEvent(lost);
   EXPECT_FALSE(ui.IsLeftControlDown());
+  RemoveLeftControlFilter();
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<HistoryRecord> AllRecords() {
+  std::vector<HistoryRecord> all;
+  if (HistoryDlg* history = GetHistoryDlg())
+    for (int i = 0; i < history->m_listScreens.GetCount(); ++i)
+      for (const HistoryRecord& r : history->m_listScreens.GetItemData(i)->records) all.push_back(r);
+  return all;
+}
+
+// A key as the canvas window's key hook sees it.
+void HookKey(wxWindow* window, int keyCode) {
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = keyCode;
+  key.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(key);
+  Pump(200);
+}
+
+TEST_F(ScreenCanvasGuiTest, ADragWithTheRealMouseMovesTheButtonAsOneRecord) {
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  CUIComponent* button = doc->m_pComponentList->GetAt(0);
+  ASSERT_EQ(button->type, UI_BUTTON);
+  const size_t before = AllRecords().size();
+
+  // Press in the Button's middle, move in steps, release 60 right and 40 down.
+  const EdgeRect& r = view->m_rcCanvas;
+  const wxPoint start = window->wxWindow::ClientToScreen(wxPoint(r.left + 140, r.top + 150));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(start);
+  Pump(200);
+  mouse.MouseDown();
+  Pump(200);
+  for (int step = 1; step <= 4; ++step) {
+    mouse.MouseMove(start + wxPoint(15 * step, 10 * step));
+    Pump(100);
+  }
+  mouse.MouseUp();
+  Pump(300);
+  EXPECT_FALSE(window->HasCapture()) << "released with the button";
+  EXPECT_EQ(button->x, 100);
+  EXPECT_EQ(button->y, 160);
+  EXPECT_TRUE(button->selected);
+  const auto records = AllRecords();
+  ASSERT_EQ(records.size(), before + 1);
+  EXPECT_EQ(records.back().changeCode, HISTORY_POSITION);
+  EXPECT_EQ(records.back().before.x, 40);
+  EXPECT_EQ(records.back().after.y, 160);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(ScreenPixels(window).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/canvas_drag.png",
+                                                 wxBITMAP_TYPE_PNG));
+
+  // A capture lost in the middle of a drag ends the gesture there.
+  const wxPoint again = window->wxWindow::ClientToScreen(wxPoint(r.left + 200, r.top + 190));
+  mouse.MouseMove(again);
+  Pump(200);
+  mouse.MouseDown();
+  Pump(200);
+  mouse.MouseMove(again + wxPoint(20, 0));
+  Pump(200);
+  ASSERT_TRUE(window->HasCapture());
+  window->ReleaseMouse();
+  wxMouseCaptureLostEvent lost(window->GetId());
+  lost.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(lost);
+  EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_IDLE);
+  EXPECT_EQ(AllRecords().size(), before + 2);
+  mouse.MouseUp();
+  Pump(200);
+}
+
+TEST_F(ScreenCanvasGuiTest, TheLeftControlCopiesAndPastesAndTheRightDoesNot) {
+  InstallLeftControlFilter();
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  CUIComponent* button = doc->m_pComponentList->GetAt(0);
+  button->selected = 1;
+  doc->m_pComponentList->currentIndex = 0;
+
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE4);  // Control_R
+  HookKey(window, 'C');
+  HookKey(window, 'V');
+  RawKey(window, wxEVT_KEY_UP, 0xFFE4);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 2);
+
+  RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);  // Control_L
+  HookKey(window, 'C');
+  HookKey(window, 'V');
+  RawKey(window, wxEVT_KEY_UP, 0xFFE3);
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 3);
+  const CUIComponent* pasted = doc->m_pComponentList->GetAt(2);
+  EXPECT_EQ(pasted->type, UI_BUTTON);
+  EXPECT_EQ(pasted->x, button->x + 10);
+  EXPECT_EQ(pasted->y, button->y + 10);
   RemoveLeftControlFilter();
 }
 

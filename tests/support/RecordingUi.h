@@ -52,6 +52,8 @@ class RecordingUi : public pellora::ui::UserInterface {
   };
   std::deque<FileChoice> fileChoices;
   std::vector<std::wstring> fileFilters;  // of every chooser shown, in order
+  void AddImageResource() override { ++imageResourceAdds; }
+  int imageResourceAdds = 0;
 
  private:
   pellora::ui::UserInterface* m_previous;

@@ -823,6 +823,175 @@ cairo_surface_t* PropertiesToolbarStrip(bool shaded) {
   return IconStrip(4, 16, ToolbarIcon, shaded ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
+
+// The palette's icons (strip 335, 60 x 60 each, in image-index order): a
+// tile in the colour of the kind's family with the family's sign and a
+// short name.
+enum PaletteFamily { kLabels, kInputs, kButtons, kPictures, kMedia, kChoices, kOthers };
+struct PaletteIconSpec {
+  PaletteFamily family;
+  const char* name;
+};
+const PaletteIconSpec kPaletteIcons[43] = {
+    {kLabels, "Label"},   {kLabels, "Shadow"},   {kLabels, "Ellipsis"}, {kLabels, "Marquee"},
+    {kLabels, "Twinkle"}, {kLabels, "AutoSize"}, {kLabels, "Badge"},    {kInputs, "Text"},
+    {kInputs, "Auto"},    {kInputs, "Area"},     {kInputs, "Ab"},       {kInputs, "123"},
+    {kInputs, "****"},    {kButtons, "Button"},  {kButtons, "Toggle"},  {kPictures, "Image"},
+    {kButtons, "Badge"},  {kButtons, "Gallery"}, {kButtons, "Camera"},  {kButtons, "QR"},
+    {kButtons, "Contact"}, {kButtons, "Lock"},   {kButtons, "Home"},    {kButtons, "SMS"},
+    {kButtons, "Call"},   {kButtons, "Mail"},    {kButtons, "Wi-Fi"},   {kButtons, "BT"},
+    {kButtons, "Picture"}, {kPictures, "Scale"}, {kPictures, "URL"},    {kPictures, "Round"},
+    {kChoices, "Select"}, {kOthers, "Web"},      {kMedia, "Video"},     {kMedia, "Audio"},
+    {kMedia, "URL"},      {kChoices, "Radio"},   {kChoices, "Check"},   {kOthers, "Popup"},
+    {kOthers, "Clock"},   {kOthers, "12:30"},    {kOthers, "List"},
+};
+
+void PaletteSign(cairo_t* cr, PaletteFamily family, int index) {
+  const Rgb white = Hex(0xFFFFFF);
+  cairo_set_line_width(cr, 1.4);
+  switch (family) {
+    case kLabels:
+      Source(cr, white);
+      cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+      cairo_set_font_size(cr, 15);
+      cairo_move_to(cr, 10, 19);
+      cairo_show_text(cr, "A");
+      break;
+    case kInputs:
+      Source(cr, white);
+      cairo_rectangle(cr, 6, 6, 20, 12);
+      cairo_fill(cr);
+      Source(cr, Hex(0x495057));
+      cairo_move_to(cr, 9, 8.5);
+      cairo_line_to(cr, 9, 15.5);
+      cairo_stroke(cr);
+      break;
+    case kButtons:
+      Source(cr, white, 0.9);
+      RoundedPath(cr, 6, 7, 20, 10, 4);
+      cairo_fill(cr);
+      break;
+    case kPictures:
+      Source(cr, white);
+      cairo_rectangle(cr, 6, 5, 20, 14);
+      cairo_fill(cr);
+      Source(cr, Hex(0x2F9E44));
+      cairo_move_to(cr, 7, 18);
+      cairo_line_to(cr, 13, 10);
+      cairo_line_to(cr, 18, 15);
+      cairo_line_to(cr, 21, 12);
+      cairo_line_to(cr, 25, 18);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      Source(cr, Hex(0xF59F00));
+      cairo_arc(cr, 21, 8.5, 2, 0, 2 * kPi);
+      cairo_fill(cr);
+      break;
+    case kMedia:
+      Source(cr, white);
+      cairo_move_to(cr, 12, 6);
+      cairo_line_to(cr, 22, 12);
+      cairo_line_to(cr, 12, 18);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case kChoices:
+      Source(cr, white);
+      if (index == 37) {
+        cairo_arc(cr, 16, 12, 6, 0, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_arc(cr, 16, 12, 3, 0, 2 * kPi);
+        cairo_fill(cr);
+      } else if (index == 38) {
+        cairo_rectangle(cr, 10, 6, 12, 12);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 12, 12);
+        cairo_line_to(cr, 15, 15);
+        cairo_line_to(cr, 21, 8);
+        cairo_stroke(cr);
+      } else {
+        cairo_rectangle(cr, 6, 7, 20, 10);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 19, 10);
+        cairo_line_to(cr, 24, 10);
+        cairo_line_to(cr, 21.5, 14);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+      }
+      break;
+    case kOthers:
+      Source(cr, white);
+      if (index == 40) {
+        cairo_arc(cr, 16, 12, 7, 0, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 16, 12);
+        cairo_line_to(cr, 16, 7);
+        cairo_move_to(cr, 16, 12);
+        cairo_line_to(cr, 20, 13);
+        cairo_stroke(cr);
+      } else if (index == 42) {
+        for (int row = 0; row < 3; ++row) {
+          cairo_rectangle(cr, 7, 5 + row * 5, 18, 3.5);
+          cairo_fill(cr);
+        }
+      } else {
+        cairo_rectangle(cr, 7, 5, 18, 14);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 7, 5, 18, 3);
+        cairo_fill(cr);
+      }
+      break;
+  }
+}
+
+void PaletteIcon(cairo_t* cr, int index) {
+  static const unsigned kFamilyColors[] = {0xE8590C, 0x868E96, 0x2E6DB4, 0x2F9E44, 0x7048E8, 0x1098AD, 0x495057};
+  const PaletteIconSpec& spec = kPaletteIcons[index];
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 2, 0, 30);
+  const Rgb c = Hex(kFamilyColors[spec.family]);
+  cairo_pattern_add_color_stop_rgb(gradient, 0, c.r + (1 - c.r) * 0.25, c.g + (1 - c.g) * 0.25, c.b + (1 - c.b) * 0.25);
+  cairo_pattern_add_color_stop_rgb(gradient, 1, c.r * 0.85, c.g * 0.85, c.b * 0.85);
+  RoundedPath(cr, 2, 2, 28, 28, 5);
+  cairo_set_source(cr, gradient);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gradient);
+  PaletteSign(cr, spec.family, index);
+  // The short name, shrunk until it fits the tile.
+  cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = 6.5;
+  cairo_text_extents_t extents;
+  for (;; size -= 0.25) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, spec.name, &extents);
+    if (extents.x_advance <= 25 || size <= 3.5) break;
+  }
+  Source(cr, Hex(0xFFFFFF));
+  cairo_move_to(cr, 16 - extents.x_advance / 2, 27);
+  cairo_show_text(cr, spec.name);
+}
+
+cairo_surface_t* PaletteStrip() { return IconStrip(43, 60, PaletteIcon, CAIRO_ANTIALIAS_DEFAULT); }
+
+// Mask 336 of the strip: white where the strip is transparent, black
+// where it shows.
+cairo_surface_t* PaletteMask() {
+  cairo_surface_t* strip = PaletteStrip();
+  cairo_surface_flush(strip);
+  const int w = cairo_image_surface_get_width(strip), h = cairo_image_surface_get_height(strip);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  const unsigned char* from = cairo_image_surface_get_data(strip);
+  unsigned char* to = cairo_image_surface_get_data(mask);
+  const int fromStride = cairo_image_surface_get_stride(strip), toStride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned alpha = reinterpret_cast<const unsigned*>(from + y * fromStride)[x] >> 24;
+      reinterpret_cast<unsigned*>(to + y * toStride)[x] = alpha < 128 ? 0xFFFFFF : 0x000000;
+    }
+  cairo_surface_mark_dirty(mask);
+  cairo_surface_destroy(strip);
+  return mask;
+}
+
 int main(int argc, char** argv) {
   std::string out = argc > 1 ? argv[1] : "resources";
   struct Item {
@@ -856,6 +1025,8 @@ int main(int argc, char** argv) {
       {PropertiesToolbarStrip(true), out + "/bitmap/BITMAP_184_properties_toolbar_hicolor.png"},
       {ViewerIcon(), out + "/png/PNG_385_viewer.png"},
       {DeviceButtons(), out + "/png/PNG_389_device_buttons.png"},
+      {PaletteStrip(), out + "/bitmap/BITMAP_335_palette_icons.png"},
+      {PaletteMask(), out + "/bitmap/BITMAP_336_palette_mask.png"},
   };
   bool ok = true;
   for (Item& item : items) {

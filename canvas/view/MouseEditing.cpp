@@ -1,0 +1,469 @@
+// The left mouse button on the canvas: select, drag, resize by a handle,
+// rubber band, click through a stack, snap to the grid, and the editor of a
+// component on a double click. A drag or resize is one group of records.
+#include <algorithm>
+
+#include "canvas/GridSettings.h"
+#include "canvas/HistoryDlg.h"
+#include "canvas/view/VerraneView.h"
+#include "components/UIComponentList.h"
+#include "document/VerraneDoc.h"
+#include "platform/log.h"
+#include "platform/propertypane.h"
+#include "platform/ui.h"
+
+namespace {
+
+pellora::ui::ObjectChooser* Chooser() {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  return ui ? ui->GetObjectChooser() : nullptr;
+}
+
+bool LeftShiftDown() {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  return ui && ui->IsLeftShiftDown();
+}
+
+bool MayLeaveScreen(const CUIComponent* component) {
+  return component->type == UI_POPUP || component->type == UI_AUDIO;
+}
+
+// The component's zoomed edges relative to the canvas origin.
+EdgeRect ZoomedEdges(int zoom, const CUIComponent* c) {
+  return EdgeRect{ZoomLength(zoom, c->x), ZoomLength(zoom, c->y), ZoomLength(zoom, c->x + c->width),
+                  ZoomLength(zoom, c->y + c->height)};
+}
+
+bool Holds(const EdgeRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+void Include(EdgeRect& box, bool& any, int x, int y, int width, int height) {
+  if (!any) {
+    box = EdgeRect{x, y, x + width, y + height};
+    any = true;
+    return;
+  }
+  box.left = std::min(box.left, x);
+  box.top = std::min(box.top, y);
+  box.right = std::max(box.right, x + width);
+  box.bottom = std::max(box.bottom, y + height);
+}
+
+// Shifts box into area: left, top, right, bottom, in that order.
+void ShiftInto(EdgeRect& box, const EdgeRect& area) {
+  auto shift = [&box](int dx, int dy) {
+    box.left += dx;
+    box.right += dx;
+    box.top += dy;
+    box.bottom += dy;
+  };
+  if (box.left < area.left) shift(area.left - box.left, 0);
+  if (box.top < area.top) shift(0, area.top - box.top);
+  if (box.right > area.right) shift(area.right - box.right, 0);
+  if (box.bottom > area.bottom) shift(0, area.bottom - box.bottom);
+}
+
+// Moves the selected ones of items as far as the pointer takes them
+// (designX, designY minus each grab offset), the box of their targets
+// shifted into area; old is the box they hold now. Children go along.
+void DragTogether(const std::vector<CUIComponent*>& items, const EdgeRect& old, int designX, int designY,
+                  const EdgeRect& area) {
+  EdgeRect box;
+  bool any = false;
+  for (CUIComponent* c : items)
+    if (c && c->selected) Include(box, any, designX - c->dragOffsetX, designY - c->dragOffsetY, c->width, c->height);
+  if (!any) return;
+  ShiftInto(box, area);
+  const int mx = box.left - old.left, my = box.top - old.top;
+  for (CUIComponent* c : items) {
+    if (!c || !c->selected) continue;
+    c->x += mx;
+    c->y += my;
+    c->OffsetChildren(mx, my);
+  }
+}
+
+// The single selection that a click or release looks at: the one selected
+// top-level component, or with none the one selected cell; else null.
+CUIComponent* SingleSelection(CUIComponentList& list) {
+  const int top = list.CountSelected();
+  if (top == 1 || (top == 0 && list.CountSelectedChildren() == 1)) return list.GetFirstSelected();
+  return nullptr;
+}
+
+}  // namespace
+
+void CVerraneView::OnLButtonDown(int clientX, int clientY) {
+  m_nDownX = clientX;
+  m_nDownY = clientY;
+  const pellora::gfx::Point scroll = m_pWindow ? m_pWindow->GetScrollPosition() : pellora::gfx::Point{m_nScrollX, m_nScrollY};
+  m_nScrollX = scroll.x;
+  m_nScrollY = scroll.y;
+  const int bx = clientX + m_nScrollX, by = clientY + m_nScrollY;
+  int dx = 0, dy = 0;
+  ClientToDesign(bx, by, &dx, &dy);
+  PLOG(2, "[%s:%d] ptNew x=%d, y=%d\n", dx, dy);
+  m_bButtonDown = TRUE;
+  m_assistant.m_bRubberBand = 1;
+  m_assistant.SetRubberBandStart(dx, dy);
+  m_assistant.SetRubberBandEnd(dx, dy);
+  m_nMouseMode = MOUSE_IDLE;
+  CUIComponentList* list = GetAssistantList();
+  if (!list) return;
+  // The canvas gets only presses outside the editor (a child window).
+  if (IsTextEditing()) CancelTextEdit();
+
+  TestClickOnSelection(bx, by);
+  pellora::ui::ObjectChooser* chooser = Chooser();
+  if (list->SelectAtPoint(dx, dy)) {
+    PLOG(2, "[%s:%d] 선택된 컴포넌트가 있음.\n");
+    for (CUIComponent* c : list->components) {
+      if (!c) continue;
+      if (c->selected) {
+        m_nMouseMode = MOUSE_PRESSED;
+        c->dragOffsetX = dx - c->x;
+        c->dragOffsetY = dy - c->y;
+        if (chooser) chooser->SelectByText(c->ID);
+      }
+      GrabSelectedChildren(c, dx, dy);
+    }
+  } else {
+    m_assistant.m_bMultipleSelection = 0;
+    list->ClearSelection();
+    m_nMouseMode = MOUSE_IDLE;
+    if (chooser) chooser->ClearChoice();
+  }
+  const int zoom = Zoom();
+  // A press away from every handle finds none.
+  m_assistant.m_nHitCode = HIT_NONE;
+  m_assistant.HitTest(m_nMouseMode, ZoomLength(zoom, dx), ZoomLength(zoom, dy));
+  if (m_nMouseMode == MOUSE_IDLE) return;
+  m_nResizeHandle = m_assistant.m_nHitCode;
+  if (m_nResizeHandle != HIT_NONE) {
+    m_nMouseMode = MOUSE_RESIZE;
+    PLOG(2, "[%s:%d] 리사이즈.\n");
+  } else {
+    m_nMouseMode = MOUSE_DRAG;
+    PLOG(2, "[%s:%d] 드래그.\n");
+  }
+  m_snapshots.ResetSnapshots();
+  m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_RESIZE ? HISTORY_SIZE : HISTORY_POSITION;
+  m_snapshots.TakeSnapshots(*list);
+}
+
+void CVerraneView::TestClickOnSelection(int bufferX, int bufferY) {
+  m_bClickOnSelection = FALSE;
+  CUIComponentList* list = GetAssistantList();
+  CUIComponent* only = list ? SingleSelection(*list) : nullptr;
+  if (!only) return;
+  if (Holds(ZoomedEdges(Zoom(), only), bufferX - m_rcCanvas.left, bufferY - m_rcCanvas.top))
+    m_bClickOnSelection = TRUE;
+}
+
+void CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, int designY) {
+  if (!component) return;
+  pellora::ui::ObjectChooser* chooser = Chooser();
+  int count = 0;
+  for (CUIComponent* cell : component->children) {
+    if (!cell || !cell->selected) continue;
+    ++count;
+    m_nMouseMode = MOUSE_PRESSED;
+    cell->dragOffsetX = designX - cell->x;
+    cell->dragOffsetY = designY - cell->y;
+    if (chooser) chooser->SelectByText(cell->ID);
+  }
+  if (count > 1) m_assistant.m_bMultipleSelection = 1;
+}
+
+void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
+  if (m_pWindow) {
+    const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
+    m_nScrollX = scroll.x;
+    m_nScrollY = scroll.y;
+  }
+  int dx = 0, dy = 0;
+  ClientToDesign(clientX + m_nScrollX, clientY + m_nScrollY, &dx, &dy);
+  m_assistant.SetRubberBandEnd(dx, dy);
+  m_bClickOnSelection = FALSE;
+  if (m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) {
+    m_bButtonDown = FALSE;
+    m_assistant.m_bRubberBand = 0;
+  }
+  CUIComponentList* list = GetAssistantList();
+  if (!list) {
+    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
+    return;
+  }
+  CUIComponent* first = list->GetFirstSelected();
+  if (!first) {
+    Invalidate();
+    return;
+  }
+  const int n = list->CountSelected();
+  if (leftButton) {
+    if (n == 0) {
+      if (IsIncludeFixedChildComponent()) return;
+      DragChildren(first, dx, dy);
+      Invalidate();
+      return;
+    }
+    if (IsIncludeFixedComponent()) return;
+    DragSelection(dx, dy);
+  }
+  if (n > 1) m_assistant.m_bMultipleSelection = 1;
+  Invalidate();
+}
+
+void CVerraneView::DragSelection(int designX, int designY) {
+  CUIComponentList* list = GetAssistantList();
+  if (!list || !list->GetAt(list->currentIndex)) return;
+  const int n = list->CountSelected();
+  const int W = m_nDeviceWidth;
+  const int content = m_nDeviceHeight - (m_bFullScreen ? 0 : m_nStatusBarHeight);
+  if (m_nMouseMode == MOUSE_DRAG) {
+    if (n == 1) {
+      for (CUIComponent* c : list->components)
+        if (c && c->selected) DragSingle(c, designX, designY);
+      return;
+    }
+    DragTogether(list->components, GetSelectionBounds(nullptr), designX, designY, EdgeRect{0, 0, W, content});
+    return;
+  }
+  if (m_nMouseMode != MOUSE_RESIZE) return;
+  SizeDelta delta;
+  if (n == 1) {
+    const auto one = std::find_if(list->components.begin(), list->components.end(),
+                                  [](const CUIComponent* top) { return top && top->selected; });
+    if (one == list->components.end()) return;
+    CUIComponent* c = *one;
+    int px = designX, py = designY;
+    if (!MayLeaveScreen(c)) {
+      px = std::clamp(px, 0, std::max(0, W));
+      py = std::clamp(py, 0, std::max(0, content));
+    }
+    if (c->type == UI_LIST) {
+      // The List never shrinks past its cells.
+      const int h = m_nResizeHandle;
+      for (CUIComponent* cell : c->children) {
+        if (!cell) continue;
+        if (h == HIT_TOPLEFT || h == HIT_MIDDLELEFT || h == HIT_BOTTOMLEFT) px = std::min(px, cell->x);
+        if (h == HIT_TOPLEFT || h == HIT_TOPRIGHT || h == HIT_TOPMIDDLE) py = std::min(py, cell->y);
+        if (h == HIT_TOPRIGHT || h == HIT_MIDDLERIGHT || h == HIT_BOTTOMRIGHT) px = std::max(px, cell->x + cell->width);
+        if (h == HIT_BOTTOMLEFT || h == HIT_BOTTOMRIGHT || h == HIT_BOTTOMMIDDLE)
+          py = std::max(py, cell->y + cell->height);
+      }
+      c->ResizeByHandle(m_nResizeHandle, delta, TRUE, px, py);
+    } else if (LeftShiftDown()) {
+      // A square whose side follows the pointer's distance from the left edge.
+      if (px - c->x > 0) c->width = c->height = px - c->x;
+    } else {
+      c->ResizeByHandle(m_nResizeHandle, delta, TRUE, px, py);
+    }
+    return;
+  }
+  CUIComponent* anchor = list->GetAt(m_assistant.m_nHitIndex);
+  if (!anchor) return;
+  anchor->ResizeByHandle(m_nResizeHandle, delta, TRUE, designX, designY);
+  for (CUIComponent* c : list->components) {
+    if (!c || !c->selected || c == anchor) continue;
+    SizeDelta unused;
+    c->ResizeByHandle(m_nResizeHandle, unused, FALSE, delta.cx, delta.cy);
+  }
+}
+
+void CVerraneView::DragSingle(CUIComponent* c, int designX, int designY) {
+  int nx = designX - c->dragOffsetX, ny = designY - c->dragOffsetY;
+  if (!MayLeaveScreen(c)) {
+    const int content = m_nDeviceHeight - (m_bFullScreen ? 0 : m_nStatusBarHeight);
+    nx = std::max(nx, 0);
+    ny = std::max(ny, 0);
+    nx = std::min(nx, m_nDeviceWidth - c->width);
+    ny = std::min(ny, content - c->height);
+  }
+  const int mx = nx - c->x, my = ny - c->y;
+  c->x = nx;
+  c->y = ny;
+  c->OffsetChildren(mx, my);
+}
+
+void CVerraneView::DragChildren(CUIComponent* child, int designX, int designY) {
+  CUIComponentList* list = GetAssistantList();
+  CUIComponent* owner = child ? child->parent : nullptr;
+  if (!list || !owner) return;
+  const int index = list->currentIndex;
+  if (index < 0 || index >= static_cast<int>(owner->children.size()) || !owner->children[index]) return;
+  CUIComponent* anchor = owner->children[index];
+  const EdgeRect area{owner->x, owner->y, owner->x + owner->width, owner->y + owner->height};
+  if (m_nMouseMode == MOUSE_DRAG) {
+    DragTogether(owner->children, GetSelectionBounds(owner), designX, designY, area);
+  } else if (m_nMouseMode == MOUSE_RESIZE) {
+    const int px = std::clamp(designX, area.left, std::max(area.left, area.right));
+    const int py = std::clamp(designY, area.top, std::max(area.top, area.bottom));
+    SizeDelta delta;
+    anchor->ResizeByHandle(m_nResizeHandle, delta, TRUE, px, py);
+  }
+}
+
+EdgeRect CVerraneView::GetSelectionBounds(CUIComponent* owner) const {
+  EdgeRect box{-1, -1, -1, -1};
+  bool any = false;
+  CUIComponentList* list = const_cast<CVerraneView*>(this)->GetAssistantList();
+  const std::vector<CUIComponent*>* items = owner ? &owner->children : (list ? &list->components : nullptr);
+  if (!items) return box;
+  for (CUIComponent* c : *items)
+    if (c && c->selected) Include(box, any, c->x, c->y, c->width, c->height);
+  return box;
+}
+
+BOOL CVerraneView::IsIncludeFixedComponent() const {
+  CUIComponentList* list = const_cast<CVerraneView*>(this)->GetAssistantList();
+  if (!list) return FALSE;
+  for (CUIComponent* c : list->components)
+    if (c && c->selected && c->positionLock == 1) return TRUE;
+  return FALSE;
+}
+
+BOOL CVerraneView::IsIncludeFixedChildComponent() const {
+  CUIComponentList* list = const_cast<CVerraneView*>(this)->GetAssistantList();
+  if (!list) return FALSE;
+  for (CUIComponent* c : list->components) {
+    if (!c) continue;
+    for (CUIComponent* cell : c->children)
+      if (cell && cell->selected && cell->positionLock == 1) return TRUE;
+  }
+  return FALSE;
+}
+
+void CVerraneView::OnLButtonUp(int clientX, int clientY) {
+  if (m_pWindow) {
+    const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
+    m_nScrollX = scroll.x;
+    m_nScrollY = scroll.y;
+  }
+  const int bx = clientX + m_nScrollX, by = clientY + m_nScrollY;
+  int dx = 0, dy = 0;
+  ClientToDesign(bx, by, &dx, &dy);
+  m_assistant.SetRubberBandEnd(dx, dy);
+  m_bButtonDown = FALSE;
+  m_assistant.m_bRubberBand = 0;
+  CUIComponentList* list = GetAssistantList();
+  if (list) {
+    if (CUIComponent* only = SingleSelection(*list)) {
+      const int zx = bx - m_rcCanvas.left, zy = by - m_rcCanvas.top;
+      if (Holds(ZoomedEdges(Zoom(), only), zx, zy) && m_bClickOnSelection) SelectUnderPoint(only, zx, zy);
+      if (g_GridSettings.bGridUse && m_nMouseMode == MOUSE_DRAG && (clientX != m_nDownX || clientY != m_nDownY))
+        SnapToGrid();
+    }
+    SetMouseDragComponentSelected();
+    InitProperty();
+    Invalidate();
+    // After the snap, so that a snapped drag is one record where it ended.
+    if ((m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) && m_snapshots.m_nSnapshotCount > 0) {
+      m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_DRAG ? HISTORY_POSITION : HISTORY_SIZE;
+      m_snapshots.CommitDragHistory(*list, GetHistoryDlg(), GetHistoryScreen());
+    }
+  }
+  m_nMouseMode = MOUSE_IDLE;
+  if (list && GetDocument() && GetDocument()->HasUITemplateChanged()) SetModifiedFlag(TRUE);
+}
+
+void CVerraneView::SelectUnderPoint(CUIComponent* selected, int zoomedX, int zoomedY) {
+  CUIComponentList* list = GetAssistantList();
+  if (!list || !selected) return;
+  const int zoom = Zoom();
+  auto take = [&](CUIComponent* c, int index) {
+    list->ClearSelection();
+    c->selected = 1;
+    list->currentIndex = index;
+  };
+  if (selected->type == UI_LIST) {
+    for (size_t j = 0; j < selected->children.size(); ++j) {
+      CUIComponent* cell = selected->children[j];
+      if (cell && Holds(ZoomedEdges(zoom, cell), zoomedX, zoomedY)) {
+        take(cell, static_cast<int>(j));
+        return;
+      }
+    }
+    return;
+  }
+  const auto& items = list->components;
+  const int i = static_cast<int>(std::find(items.begin(), items.end(), selected) - items.begin());
+  if (i >= static_cast<int>(items.size())) return;
+  // Above it from the top down, then below it downwards: clicks cycle a stack.
+  for (int k = static_cast<int>(items.size()) - 1; k > i; --k)
+    if (items[k] && Holds(ZoomedEdges(zoom, items[k]), zoomedX, zoomedY)) return take(items[k], k);
+  for (int k = i - 1; k >= 0; --k)
+    if (items[k] && Holds(ZoomedEdges(zoom, items[k]), zoomedX, zoomedY)) return take(items[k], k);
+}
+
+void CVerraneView::SnapToGrid() {
+  CUIComponentList* list = GetAssistantList();
+  CUIComponent* c = list ? list->GetFirstSelected() : nullptr;
+  if (!c) return;
+  const int zoom = Zoom();
+  const int gap = g_GridSettings.nGridGap;
+  const int g = ZoomLength(zoom, gap);
+  if (g < 2) return;
+  const int zW = ZoomLength(zoom, m_nDeviceWidth);
+  const int zC = ZoomLength(zoom, m_nDeviceHeight - m_nStatusBarHeight);
+  const int cols = zW / g - (zW % g == 0 ? 1 : 0);
+  const int rows = zC / g - (zC % g == 0 ? 1 : 0);
+  if (rows <= 0 || cols <= 0) return;
+  // The cell of the zoomed corner; none left of or above the screen, or in
+  // the last partial row or column.
+  const int offX = ZoomLength(zoom, m_rcCanvas.left + c->x) - ZoomLength(zoom, m_rcCanvas.left);
+  const int offY = ZoomLength(zoom, m_rcCanvas.top + c->y) - ZoomLength(zoom, m_rcCanvas.top);
+  if (offX < 0 || offY < 0) return;
+  const int j = offX / g, i = offY / g;
+  if (j >= cols || i >= rows) return;
+  const int nx = gap * j, ny = gap * i;
+  const int mx = nx - c->x, my = ny - c->y;
+  c->x = nx;
+  c->y = ny;
+  c->OffsetChildren(mx, my);
+}
+
+void CVerraneView::SetMouseDragComponentSelected() {
+  CUIComponentList* list = GetAssistantList();
+  if (!list) {
+    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
+    return;
+  }
+  if (list->GetFirstSelected()) return;
+  // A band of no width or no height (a line) selects nothing; one of
+  // neither (a point) selects what holds the point.
+  const int sx = m_assistant.m_nBandStartX, sy = m_assistant.m_nBandStartY;
+  const int ex = m_assistant.m_nBandCurrentX, ey = m_assistant.m_nBandCurrentY;
+  const bool point = sx == ex && sy == ey;
+  if (!point && (sx == ex || sy == ey)) return;
+  const EdgeRect band{std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
+  const int zoom = Zoom();
+  for (int i = 0; i < list->GetCount(); ++i) {
+    CUIComponent* c = list->components[i];
+    if (!c) continue;
+    const EdgeRect r = ZoomedEdges(zoom, c);
+    const bool hit = point ? Holds(r, band.left, band.top)
+                           : (band.left < r.right && r.left < band.right && band.top < r.bottom && r.top < band.bottom);
+    if (!hit) continue;
+    c->selected = 1;
+    if (list->currentIndex == -1) list->currentIndex = i;
+  }
+}
+
+void CVerraneView::OnLButtonDblClk(int, int) {
+  CUIComponentList* list = GetAssistantList();
+  if (!list) {
+    PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
+    return;
+  }
+  CUIComponent* first = list->GetFirstSelected();
+  CVerraneDoc* doc = GetDocument();
+  if (!first || !doc) return;
+  const int t = first->type;
+  if ((t >= 0 && t <= 9) || t == 17 || t == 19 || t == 27 || t == 33 || (t >= 40 && t <= 45)) {
+    doc->OnCmdMsg(32810);
+  } else if (t == 10 || (t >= 14 && t <= 16)) {
+    BeginTextEdit();
+  } else if (t == 31 || t == 32 || t == 35) {
+    doc->OnItemSettings();
+  }
+}

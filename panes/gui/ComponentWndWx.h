@@ -1,0 +1,47 @@
+// The palette pane's window: the icon list of component kinds over the
+// whole pane. Hover, drag and drop and the right click go to the pane's
+// core; the drag image is drawn over the whole screen.
+#pragma once
+
+#include <memory>
+
+#include <wx/dcmemory.h>
+#include <wx/generic/dragimgg.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+
+#include "panes/core/ComponentWnd.h"
+
+class CComponentWndWx : public wxPanel, public ComponentListWindow {
+ public:
+  explicit CComponentWndWx(wxWindow* parent, wxWindowID id = CComponentWnd::IDD_PANE);
+  ~CComponentWndWx() override;
+
+  CComponentWnd& Core() { return m_core; }
+  wxListCtrl* GetListWindow() const { return m_list; }
+  bool IsDragging() const { return m_dragImage != nullptr; }
+
+  // ComponentListWindow
+  PaletteImagesResult CreateImageList() override;
+  int GetFirstSelectedItem() const override;
+  int GetItemData(int item) const override;
+  bool IsScreenPointInClient(int screenX, int screenY) const override;
+
+  // The drag image of the selected items, its hot spot the icon
+  // rectangle's top-left corner; null without a selection.
+  std::unique_ptr<wxGenericDragImage> CreateDragImageEx(wxPoint* hotSpot);
+
+ private:
+  void InsertPaletteItems();
+  void OnBeginDrag(wxListEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void EndDragImage();
+
+  CComponentWnd m_core;
+  wxListCtrl* m_list = nullptr;
+  wxImageList m_images;
+  std::unique_ptr<wxGenericDragImage> m_dragImage;
+};

@@ -1,0 +1,290 @@
+// The left mouse button on the canvas at several zooms: drags that stay
+// under the pointer, handles, Shift squares, click-through of a stack, grid
+// snap, the records of a gesture and the rubber band.
+#include <gtest/gtest.h>
+
+#include "components/UIAssistant.h"
+#include "document/DocumentUi.h"
+#include "tests/canvas/CanvasViewFixture.h"
+
+namespace {
+
+struct Where {
+  int x, y;
+  bool operator==(const Where&) const = default;
+};
+
+Where At(const CUIComponent* c) { return {c->x, c->y}; }
+Where Size(const CUIComponent* c) { return {c->width, c->height}; }
+
+// A List (20, 100, 300 x 200) with two cells, a Popup, an Audio and two
+// Buttons, the second partly over the first.
+class CanvasMouseTest : public CanvasEditingTest {
+ protected:
+  void SetUp() override {
+    CanvasEditingTest::SetUp();
+    list = Add(UI_LIST, 20, 100, 300, 200);
+    cell1 = AddCell(30, 110, 80, 40);
+    cell2 = AddCell(150, 120, 100, 40);
+    popup = Add(UI_POPUP, 200, 400, 100, 100);
+    audio = Add(UI_AUDIO, 340, 400, 50, 50);
+    button1 = Add(UI_BUTTON, 40, 600, 100, 50);
+    button2 = Add(UI_BUTTON, 60, 620, 100, 50);
+    doc->HasUITemplateChanged();  // the screen as loaded
+  }
+  CUIComponent* AddCell(int x, int y, int w, int h) { return CanvasEditingTest::AddCell(list, x, y, w, h); }
+  void SetZoom(int zoom) {
+    doc->m_nZoom = zoom;
+    view->RecalcLayout();
+  }
+  // A design point as the client point that shows it (even design values
+  // survive every zoom here).
+  int ClientX(int x) const { return view->m_rcCanvas.left + ZoomLength(doc->m_nZoom, x) - window.scroll.x; }
+  int ClientY(int y) const { return view->m_rcCanvas.top + ZoomLength(doc->m_nZoom, y) - window.scroll.y; }
+  void Press(int x, int y) { view->OnLButtonDown(ClientX(x), ClientY(y)); }
+  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y), true); }
+  void Release(int x, int y) { view->OnLButtonUp(ClientX(x), ClientY(y)); }
+  void Drag(int fromX, int fromY, int toX, int toY) {
+    Press(fromX, fromY);
+    Move((fromX + toX) / 2, (fromY + toY) / 2);
+    Move(toX, toY);
+    Release(toX, toY);
+  }
+  // A press and release without a move between.
+  void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+  }
+  // The zoomed client point of a handle of the selected component.
+  void PressHandle(CUIComponent* c, TrackerHitCode handle) {
+    const int z = doc->m_nZoom;
+    const int L = ZoomLength(z, c->x), T = ZoomLength(z, c->y);
+    const int R = ZoomLength(z, c->x + c->width), B = ZoomLength(z, c->y + c->height);
+    int x = L + (R - L) / 2, y = T + (B - T) / 2;
+    if (handle == HIT_MIDDLERIGHT) x = R - 3;
+    if (handle == HIT_BOTTOMMIDDLE) y = B - 3;
+    view->OnLButtonDown(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y);
+    ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_RESIZE);
+    ASSERT_EQ(view->m_nResizeHandle, handle);
+  }
+
+public:
+  CUIComponent *list, *cell1, *cell2, *popup, *audio, *button1, *button2;
+};
+
+class CanvasMouseZoomTest : public CanvasMouseTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    CanvasMouseTest::SetUp();
+    SetZoom(GetParam());
+  }
+};
+
+TEST_P(CanvasMouseZoomTest, DraggedSelectionStaysUnderThePointerWithItsCells) {
+  // One component, then a List with a Button: the displacement is the
+  // pointer's, in design pixels, and the cells go along.
+  Drag(80, 610, 120, 570);
+  EXPECT_EQ(At(button1), (Where{80, 560}));
+  EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_IDLE);
+
+  Select({list, button1});
+  Drag(200, 250, 240, 310);
+  EXPECT_EQ(At(list), (Where{60, 160}));
+  EXPECT_EQ(At(button1), (Where{120, 620}));
+  EXPECT_EQ(At(cell1), (Where{70, 170}));
+  EXPECT_EQ(At(cell2), (Where{190, 180}));
+  EXPECT_EQ(At(button2), (Where{60, 620})) << "not selected";
+
+  // A selected cell moves inside its List only, and stops at its edges.
+  Select({cell1});
+  Drag(110, 190, 50, 190);
+  EXPECT_EQ(At(cell1), (Where{60, 170})) << "held by the List's left edge";
+  EXPECT_EQ(At(list), (Where{60, 160}));
+}
+
+TEST_P(CanvasMouseZoomTest, APopupAloneMayLeaveTheScreenButNotWithAnother) {
+  Drag(250, 450, 90, 450);
+  EXPECT_EQ(At(popup), (Where{40, 400}));
+  Drag(90, 450, -10, 450);
+  EXPECT_EQ(At(popup), (Where{-60, 400})) << "a Popup alone goes past the edge";
+  Drag(360, 420, 360, 800);
+  EXPECT_EQ(At(audio), (Where{340, 780})) << "so does an Audio";
+
+  popup->x = 20;
+  audio->y = 400;
+  Select({popup, audio});
+  Drag(60, 450, 0, 450);
+  EXPECT_EQ(At(popup), (Where{0, 400})) << "together they stay inside";
+  EXPECT_EQ(audio->x, 320);
+
+  // A Button alone is held at the edge.
+  Select({});
+  Drag(60, 610, 0, 610);
+  EXPECT_EQ(At(button1), (Where{0, 600}));
+}
+
+TEST_P(CanvasMouseZoomTest, HandlesResizeAListAndShiftMakesASquare) {
+  Select({list});
+  PressHandle(list, HIT_MIDDLERIGHT);
+  Move(100, 200);
+  Release(100, 200);
+  EXPECT_EQ(Size(list).x, 250 - 20) << "the right edge stops at the rightmost cell";
+
+  Select({button1});
+  ui.leftShift = true;
+  PressHandle(button1, HIT_BOTTOMMIDDLE);
+  Move(110, 700);
+  Release(110, 700);
+  EXPECT_EQ(Size(button1), (Where{70, 70})) << "side = pointer x minus the left edge";
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].changeCode, HISTORY_SIZE);
+  EXPECT_EQ(records[1].before.Width, 100);
+  EXPECT_EQ(records[1].after.Height, 70);
+}
+
+TEST_P(CanvasMouseZoomTest, StillClicksCycleThroughAStack) {
+  Click(100, 640);
+  EXPECT_TRUE(button2->selected) << "the topmost first";
+  Click(100, 640);
+  EXPECT_TRUE(button1->selected);
+  EXPECT_FALSE(button2->selected);
+  Click(100, 640);
+  EXPECT_TRUE(button2->selected) << "and round again";
+  EXPECT_FALSE(button1->selected);
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_P(CanvasMouseZoomTest, ADragBackToTheStartRecordsNothingAndThreeMovedAreOneGroup) {
+  Press(80, 610);
+  Move(140, 500);
+  Move(80, 610);
+  Release(80, 610);
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(doc->IsModified());
+  const int counter = history.m_nGroupCounter;
+
+  Select({popup, audio, button1});
+  Drag(360, 420, 380, 400);
+  const auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  for (const HistoryRecord& r : records) {
+    EXPECT_EQ(r.changeCode, HISTORY_POSITION);
+    EXPECT_EQ(r.group, records[0].group);
+    EXPECT_EQ(r.after.x - r.before.x, 20);
+    EXPECT_EQ(r.after.y - r.before.y, -20);
+  }
+  EXPECT_EQ(records[0].after.ID, popup->ID);
+  EXPECT_EQ(history.m_nGroupCounter, counter + 1);
+  EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_P(CanvasMouseZoomTest, TheBandSelectsTopLevelComponentsOnly) {
+  Press(10, 90);
+  Move(200, 200);
+  Release(330, 320);
+  EXPECT_TRUE(list->selected);
+  EXPECT_FALSE(cell1->selected);
+  EXPECT_FALSE(cell2->selected);
+  EXPECT_FALSE(popup->selected);
+  EXPECT_EQ(doc->m_pComponentList->currentIndex, 0);
+
+  // A band across the two Buttons, and a line that selects nothing.
+  Click(10, 10);
+  Press(30, 590);
+  Release(200, 630);
+  EXPECT_TRUE(button1->selected && button2->selected);
+  EXPECT_FALSE(list->selected);
+  Click(10, 10);
+  Press(30, 640);
+  Release(200, 640);
+  EXPECT_EQ(doc->m_pComponentList->GetFirstSelected(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMouseZoomTest, ::testing::Values(50, 100, 200));
+
+TEST_F(CanvasMouseTest, GridSnapOnReleaseIsOneRecordWhereItSnapped) {
+  g_GridSettings.bGridUse = 1;
+  g_GridSettings.nGridGap = 20;
+  struct Case {
+    int zoom;
+    CUIComponent* CanvasMouseTest::*component;
+    int grabX, grabY;  // inside the component, from its corner
+    int toX, toY;      // where its corner is dropped
+    Where expected;
+  };
+  const Case cases[] = {
+      {100, &CanvasMouseTest::button1, 10, 10, 47, 13, {40, 0}},
+      {200, &CanvasMouseTest::button1, 10, 10, 47, 13, {40, 0}},
+      {100, &CanvasMouseTest::button1, 10, 10, 101, 259, {100, 240}},
+      {100, &CanvasMouseTest::popup, 10, 10, 47, -13, {47, -13}},  // a corner above the screen
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.zoom);
+    SetZoom(k.zoom);
+    CUIComponent* c = this->*k.component;
+    c->x = 200;
+    c->y = 300;
+    Select({});
+    history.ClearAll();
+    Drag(200 + k.grabX, 300 + k.grabY, k.toX + k.grabX, k.toY + k.grabY);
+    EXPECT_EQ(At(c), k.expected);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].after.x, k.expected.x);
+    EXPECT_EQ(records[0].after.y, k.expected.y);
+  }
+  // A click without a move snaps nothing.
+  button1->x = 47;
+  button1->y = 13;
+  Click(60, 20);
+  EXPECT_EQ(At(button1), (Where{47, 13}));
+  // At 5 % the gap shows as 1 pixel: no snap; at 100 % the same corner snaps.
+  Select({button1});
+  SetZoom(5);
+  view->SnapToGrid();
+  EXPECT_EQ(At(button1), (Where{47, 13}));
+  SetZoom(100);
+  view->SnapToGrid();
+  EXPECT_EQ(At(button1), (Where{40, 0}));
+}
+
+TEST_F(CanvasMouseTest, LockedComponentsStayAndTheComboFollowsThePress) {
+  button1->positionLock = 1;
+  Drag(80, 610, 120, 570);
+  EXPECT_EQ(At(button1), (Where{40, 600}));
+  EXPECT_TRUE(Records().empty());
+  Click(10, 10);
+  Click(40, 120);
+  EXPECT_EQ(ui.chooser.shown, (std::vector<std::wstring>{button1->ID, L"(none)", cell1->ID}));
+  EXPECT_TRUE(cell1->selected);
+  EXPECT_FALSE(list->selected) << "a cell before its List";
+}
+
+}  // namespace
+
+namespace {
+
+// The item editors a double click opens, as the document asks for them.
+struct ItemEditors : DocumentUi {
+  void RunSelectBoxValue(int kind, CUIComponent*) override { opened.push_back(kind); }
+  void RunSetPopupComponent(CUIComponent*) override { opened.push_back(UI_POPUP); }
+  std::vector<int> opened;
+};
+
+TEST_F(CanvasMouseTest, ADoubleClickOpensTheItemSettingsOfItsKind) {
+  ItemEditors editors;
+  SetDocumentUi(&editors);
+  CUIComponent* select = Add(UI_SELECTBOX, 300, 650, 100, 40);
+  for (CUIComponent* c : {popup, select, button1, audio}) {
+    editors.opened.clear();
+    Select({c});
+    view->OnLButtonDblClk(0, 0);
+    const std::vector<int> expected =
+        c == popup ? std::vector<int>{UI_POPUP} : c == select ? std::vector<int>{UI_SELECTBOX} : std::vector<int>{};
+    EXPECT_EQ(editors.opened, expected) << c->type;
+  }
+  SetDocumentUi(nullptr);
+}
+
+}  // namespace
