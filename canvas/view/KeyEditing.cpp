@@ -292,7 +292,7 @@ BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
   if (key >= '1' && key <= '5') {
     if (control) PasteStacked(key - '0');
   } else if (key == 'C') {
-    if (control) CopyToClipboard();
+    if (control && !CopyToClipboard()) PLOG(1, "[%s:%d] [ERROR] 클립보드 복사 실패\n");
   } else if (key == 'V') {
     if (control) PasteBesideOriginals();
   } else if (key == KEY_RETURN) {

@@ -106,11 +106,14 @@ void CVerraneView::PasteFromClipboard() {
   // In index order, each index once; a gap does not stop the paste.
   std::sort(indices.begin(), indices.end());
   indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  // Every record is read before the first is pasted: reading may wait for
+  // another program, and the screen is changed only once all are here.
+  std::vector<std::vector<std::uint8_t>> records;
   for (int index : indices) {
     std::vector<std::uint8_t> record;
-    if (!ui->ReadClipboardBlock(FormatName(index), &record)) continue;
-    PasteComponent(record);
+    if (ui->ReadClipboardBlock(FormatName(index), &record)) records.push_back(std::move(record));
   }
+  for (const std::vector<std::uint8_t>& record : records) PasteComponent(record);
   InitProperty();
   Invalidate();
 }

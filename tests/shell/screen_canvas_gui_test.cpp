@@ -250,6 +250,32 @@ TEST_F(ScreenCanvasGuiTest, AStoredScreenIsDrawnInItsPageAndEachScreenAtItsOwnZo
   EXPECT_EQ(frame->Core().GetStatusBar().GetSliderPos(), 100);
 }
 
+// The context menu's commands reach the canvas through the main window:
+// align on the anchor, then the anchor to the back.
+TEST_F(ScreenCanvasGuiTest, ArrangeCommandsReachTheActiveCanvas) {
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  CUIComponentList& list = *doc->m_pComponentList;
+  CUIComponent* button = list.GetAt(0);
+  CUIComponent* label = list.GetAt(1);
+  label->x = 100;
+  button->selected = label->selected = 1;
+  list.currentIndex = 0;
+  doc->SetModifiedFlag(FALSE);
+  auto send = [&](int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(command);
+    Pump(100);
+  };
+  send(25013);
+  EXPECT_EQ(label->x, 40);
+  EXPECT_TRUE(doc->IsModified());
+  label->selected = 0;
+  send(32812);
+  EXPECT_EQ(list.GetAt(1), button);
+}
+
 }  // namespace
 
 namespace {
