@@ -4,6 +4,7 @@
 #include "appbase/LangString.h"
 #include "document/TemplateCommon.h"
 #include "document/VerraneDoc.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManagerProgress.h"
@@ -68,7 +69,7 @@ bool CVerraneDoc::DeleteImageByName(const std::wstring& name) {
     if (templates::JobOk(
             TemplateJob{DBREQ_RESOURCE_IMAGE_DELETE}.Int(m_nProjectSeq).Int(image.resourceSeq).Int(image.resourceNumber)))
       return true;
-    PLOG_PLAIN(0, "템플릿 롤백시 이미지(%s) 삭제 실패", image.name.c_str());
+    PLOG_PLAIN(0, "템플릿 롤백시 이미지(%s) 삭제 실패", pellora::codepage::WideToUtf8(name).c_str());
     return false;
   }
   return false;
@@ -82,7 +83,7 @@ bool CVerraneDoc::DeleteMediaByName(const std::wstring& name) {
     if (templates::JobOk(
             TemplateJob{DBREQ_RESOURCE_VIDEO_DELETE}.Int(m_nProjectSeq).Int(media.resourceSeq).Int(media.resourceNumber)))
       return true;
-    PLOG_PLAIN(0, "템플릿 롤백시 미디어(%s) 삭제 실패", media.name.c_str());
+    PLOG_PLAIN(0, "템플릿 롤백시 미디어(%s) 삭제 실패", pellora::codepage::WideToUtf8(name).c_str());
     return false;
   }
   return false;
