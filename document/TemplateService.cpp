@@ -46,6 +46,7 @@ TemplateJobResult TemplateService::RunJob(const TemplateJob& job) {
   result.result = progress.m_nResult;
   result.text = progress.GetResultString();
   result.text2 = progress.GetResultString2();
+  result.resultSeq = progress.m_nResultSeq;
   return result;
 }
 

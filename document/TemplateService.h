@@ -28,6 +28,7 @@ struct TemplateJobResult {
   int result = 0;          // 1 success, 0 failure
   std::wstring text;       // the job's result text (a screen)
   std::wstring text2;      // its second text (a template package)
+  int resultSeq = -1;      // the new template's seq (job 1039)
 };
 
 class TemplateService {
