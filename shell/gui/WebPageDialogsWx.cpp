@@ -42,6 +42,8 @@ class BoardManagerWx : public WebPageWindow {
   BoardManagerWx(wxWindow* parent, BoardManagerDlg& core)
       : WebPageWindow(parent, BoardManagerDlg::IDD, LoadLangString(7351), BoardManagerDlg::IDC_BROWSER), m_core(core) {
     auto done = [this](const std::wstring& url) {
+      // The sign-in address holds the password digest: no page is kept.
+      if (wxWebView* view = m_browser->GetWebView()) view->ClearHistory();
       if (m_core.OnPageDone(url)) End();
     };
     m_browser->m_onLoaded = done;
