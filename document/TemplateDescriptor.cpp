@@ -3,7 +3,8 @@
 // the writer always writes every attribute.
 #include "document/TemplateDescriptor.h"
 
-#include <climits>
+#include "xml/ScreenXmlValues.h"
+
 
 namespace {
 
@@ -63,21 +64,6 @@ std::wstring ExtractTextBetween(const std::wstring& text, int start, const std::
   return text.substr(from, end - from);
 }
 
-int LeadingInt(const std::wstring& text) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-    value = value * 10 + (text[i] - L'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  if (value < INT_MIN) value = INT_MIN;
-  return static_cast<int>(value);
-}
-
 std::wstring TemplateEntitiesToText(const std::wstring& text) {
   std::wstring out = text;
   ReplaceAllText(out, L"&#39;", L"'");
@@ -91,8 +77,8 @@ std::vector<TemplateResourceItem> ReadTemplateResources(const std::wstring& d) {
   for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
     const size_t from = at + marker.size();
     TemplateResourceItem item;
-    item.kind = LeadingInt(Attribute(d, from, L"type"));
-    item.resourceNumber = LeadingInt(Attribute(d, from, L"nResourceNumber"));
+    item.kind = ReadXmlInt(Attribute(d, from, L"type"));
+    item.resourceNumber = ReadXmlInt(Attribute(d, from, L"nResourceNumber"));
     item.property = TemplateEntitiesToText(Attribute(d, from, L"szProperty"));
     item.name = Attribute(d, from, L"szName");
     item.fileName = Attribute(d, from, L"szFileName");
@@ -107,7 +93,7 @@ std::vector<TemplatePageItem> ReadTemplatePages(const std::wstring& d) {
   for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
     const size_t from = at + marker.size();
     TemplatePageItem item;
-    item.pageNumber = LeadingInt(Attribute(d, from, L"pageNumber"));
+    item.pageNumber = ReadXmlInt(Attribute(d, from, L"pageNumber"));
     item.pageName = Attribute(d, from, L"pageName");
     item.pageDescription = TemplateEntitiesToText(Attribute(d, from, L"pageDescription"));
     items.push_back(std::move(item));
@@ -141,7 +127,7 @@ std::vector<TemplateTableItem> ReadTemplateTables(const std::wstring& d) {
     if (tableEnd == std::wstring::npos) break;
     TemplateTableItem item;
     item.name = Attribute(d, from, L"name");
-    item.oldBoardSeq = LeadingInt(Attribute(d, from, L"boardSeq"));
+    item.oldBoardSeq = ReadXmlInt(Attribute(d, from, L"boardSeq"));
     int count = 0;
     for (size_t c = d.find(column, from); c != std::wstring::npos && c < tableEnd && count < TemplateTableItem::kMaxColumns;
          c = d.find(column, c + column.size())) {
@@ -173,7 +159,7 @@ std::wstring BuildMarkedProperty(const std::wstring& property, int number) {
   const size_t from = at + 2;
   const size_t end = property.find(L'"', from);
   if (end == std::wstring::npos) return property;
-  if (LeadingInt(property.substr(from, end - from)) == -1) return property;
+  if (ReadXmlInt(property.substr(from, end - from)) == -1) return property;
   return property.substr(0, from) + std::to_wstring(number) + L"#SEQ#\"";
 }
 

@@ -30,9 +30,6 @@ std::wstring JoinTemplatePackage(const std::wstring& screen, const std::wstring&
 // after that prefix; empty when start is outside text or either is missing.
 std::wstring ExtractTextBetween(const std::wstring& text, int start, const std::wstring& prefix,
                                 const std::wstring& suffix);
-// The leading decimal integer (optional sign, digits); 0 without digits.
-// Values beyond int are held at its limits.
-int LeadingInt(const std::wstring& text);
 // "&#39;" back to an apostrophe and "&#40;" back to a double quote.
 std::wstring TemplateEntitiesToText(const std::wstring& text);
 

@@ -4,6 +4,7 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "xml/ScreenXmlValues.h"
 
 using templates::ForEachAction;
 using templates::IsWorkOf;
@@ -45,7 +46,7 @@ void CVerraneDoc::RemapWorkPageMoves() {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType != WORK_ACTION_PAGEMOVE) return;
-      const std::wstring name = GetNewPageNameByNumber(LeadingInt(action.params[0].value));
+      const std::wstring name = GetNewPageNameByNumber(ReadXmlInt(action.params[0].value));
       if (!name.empty()) action.params[0].value = std::to_wstring(FindUINumberByName(name));
     });
   }
@@ -123,7 +124,7 @@ void CVerraneDoc::RemapActionTable(WorkAction& action) {
   CStringArray segments;
   SplitByDelimiters(action.params[0].value, L"#", &segments);
   if (segments.size() < 2) return;
-  const int old = LeadingInt(segments[1]);
+  const int old = ReadXmlInt(segments[1]);
   for (const TemplateTableItem& item : m_arrTemplateTables) {
     if (item.oldBoardSeq != old) continue;
     segments[0] = templates::AppTableName(m_nProjectSeq, item.newBoardSeq);

@@ -8,6 +8,7 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -112,7 +113,7 @@ void CVerraneDoc::CollectTemplateResources(const std::wstring& text) {
       if (end == std::wstring::npos) break;
       const std::wstring value = text.substr(from, end - from);
       if (!value.empty() && value != L"-1") {
-        const int number = LeadingInt(value);
+        const int number = ReadXmlInt(value);
         const std::wstring property = std::wstring(attribute.name) + L"=&#40;" + std::to_wstring(number) + L"&#40;";
         if (!IsTemplateResourceCollected(property, number)) AddTemplateResourceItem(number, attribute.kind, property);
       }
@@ -205,7 +206,7 @@ void CVerraneDoc::CollectTemplatePages() {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType != WORK_ACTION_PAGEMOVE) return;
-      const int number = LeadingInt(action.params[0].value);
+      const int number = ReadXmlInt(action.params[0].value);
       for (const TemplatePageItem& page : m_arrTemplatePages)
         if (page.pageNumber == number) return;
       const DBUIInfo* screen = db.FindUIByNumber(number);
@@ -294,7 +295,7 @@ void CVerraneDoc::CollectTemplateTables() {
       if (action.uiActionType < 18 || action.uiActionType > 21) return;
       CStringArray parts;
       SplitBySeparator(action.params[0].value, L"#", &parts);
-      if (parts.size() >= 2) AddTemplateTableItem(parts[0], LeadingInt(parts[1]));
+      if (parts.size() >= 2) AddTemplateTableItem(parts[0], ReadXmlInt(parts[1]));
     });
   }
 }
@@ -339,7 +340,7 @@ const DBUIInfo* CVerraneDoc::FindDetailViewScreen() {
     for (int i = 0; i < templates::ActionCount(work.trueCount); ++i) {
       const WorkAction& action = work.trueActions[i];
       if (action.bUseAction && action.uiActionType == WORK_ACTION_PAGEMOVE)
-        return g_pDBManager->FindUIByNumber(LeadingInt(action.params[0].value));
+        return g_pDBManager->FindUIByNumber(ReadXmlInt(action.params[0].value));
     }
     return nullptr;
   }

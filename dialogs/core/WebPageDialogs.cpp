@@ -3,6 +3,7 @@
 #include "appbase/AppGlobals.h"
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -11,17 +12,6 @@ const std::wstring kDevMarketPage = L"/MyPellora/resource/resource_pellora_templ
 const std::wstring kTemplateLink = L"/resource_pellora_template_studio.do?template_seq=";
 
 std::wstring MarketPath(bool devServer) { return devServer ? kDevMarketPage : kMarketPage; }
-
-int LeadingNumber(const std::wstring& text) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9' && value < 1000000000000LL; ++i)
-    value = value * 10 + (text[i] - L'0');
-  if (value > 2147483647LL) value = 2147483647LL;
-  return static_cast<int>(negative ? -value : value);
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ MarketNavigation DecideMarketNavigation(const std::wstring& address, const std::
   }
   if (rest.empty()) return decision;
   decision.chosen = true;
-  decision.templateSeq = LeadingNumber(rest);
+  decision.templateSeq = ReadXmlInt(rest);
   return decision;
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/TempFolder.h"
 #include "works/WorkRecord.h"
 #include "xml/Parser.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ TEST(TemplateText, ValuesNumbersAndMarkedProperties) {
     std::wstring text;
     int number;
   } numbers[] = {{L"12", 12}, {L"-3x", -3}, {L"+7", 7}, {L"", 0}, {L"x1", 0}, {L"99999999999", 2147483647}};
-  for (const Case& c : numbers) EXPECT_EQ(LeadingInt(c.text), c.number) << std::string(c.text.begin(), c.text.end());
+  for (const Case& c : numbers) EXPECT_EQ(ReadXmlInt(c.text), c.number) << std::string(c.text.begin(), c.text.end());
 
   EXPECT_EQ(ExtractTextBetween(L"a=\"1\" b=\"2\" ", 0, L"b=\"", L"\" "), L"2");
   EXPECT_EQ(ExtractTextBetween(L"a=\"1\" ", 9, L"a=\"", L"\" "), L"");

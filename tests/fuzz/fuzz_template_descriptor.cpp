@@ -9,6 +9,7 @@
 
 #include "components/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TemplateResourceItem& item : items.resources)
     (void)BuildMarkedProperty(item.property, item.resourceNumber);
   (void)ExtractTextBetween(descriptor, static_cast<int>(size % 64), L"=\"", L"\" ");
-  (void)LeadingInt(descriptor);
+  (void)ReadXmlInt(descriptor);
 
   // Counts survive a write and a read when no text holds a marker.
   std::vector<TemplateDescriptorVariable> written;
