@@ -12,6 +12,8 @@
 class CVerraneDoc;
 
 struct TemplateJob {
+  TemplateJob() = default;
+  explicit TemplateJob(int requestCode) : code(requestCode) {}
   int code = 0;
   std::vector<std::string> params;  // the slots, in order, as the job gets them
   TemplateJob& Int(int value) {

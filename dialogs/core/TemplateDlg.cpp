@@ -52,7 +52,7 @@ std::wstring EscapeTemplateDescription(const std::wstring& text) {
 }
 
 BOOL TemplateDlg::OnInitDialog() {
-  PLOG(2, "[%s] --- %d \n", 44);
+  PLOG_PLAIN(2, "[%s] --- %d \n", "TemplateDlg::OnInitDialog", 44);
   m_strCaption = LoadLangString(3106);
   const TemplateJobResult listed = GetTemplateService().RunJob(TemplateJob{DBREQ_TEMPLATE_CATEGORY_LIST});
   if (listed.result != 1) PLOG_PLAIN(1, "템플릿 카테고리 목록 조회 실패\n");

@@ -496,14 +496,14 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
   struct Case {
     const char* what;
     int code, nth;
-    int imageDeletes, pageDeletes, variableSaves, tableDeletes;
+    int imageDeletes, pageDeletes, variableSaves, tableDeletes;  // variableSaves: the step's own included
   } cases[] = {
       {"template image list", DBREQ_TEMPLATE_RESOURCE_LIST, 1, 0, 0, 0, 0},
       {"second image upload", DBREQ_RESOURCE_IMAGE_SAVE, 2, 1, 0, 0, 0},
       {"second page", DBREQ_UI_CREATE, 2, 2, 1, 0, 0},
-      {"variables saved", DBREQ_GLOBAL_VARIABLES_SAVE, 1, 2, 2, 0, 0},
-      {"variables reloaded", DBREQ_GLOBAL_VARIABLES_LOAD, 2, 2, 2, 1, 0},
-      {"table", DBREQ_TEMPLATE_CREATE_DB, 1, 2, 2, 1, 0},
+      {"variables saved", DBREQ_GLOBAL_VARIABLES_SAVE, 1, 2, 2, 1, 0},
+      {"variables reloaded", DBREQ_GLOBAL_VARIABLES_LOAD, 2, 2, 2, 2, 0},
+      {"table", DBREQ_TEMPLATE_CREATE_DB, 1, 2, 2, 2, 0},
   };
   const std::string package = Publish();
   for (const Case& c : cases) {
@@ -517,14 +517,15 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
     EXPECT_FALSE(doc->ApplyTemplate(777, AnsiToWide(package)));
     EXPECT_EQ(service->Count(DBREQ_RESOURCE_IMAGE_DELETE), c.imageDeletes);
     EXPECT_EQ(service->Count(DBREQ_UI_DELETE), c.pageDeletes);
-    EXPECT_EQ(service->Count(DBREQ_GLOBAL_VARIABLES_SAVE) - (c.code == DBREQ_GLOBAL_VARIABLES_SAVE ||
-                                                               c.code == DBREQ_GLOBAL_VARIABLES_LOAD && c.nth == 2 ||
-                                                               c.code == DBREQ_TEMPLATE_CREATE_DB),
-              c.variableSaves);
+    EXPECT_EQ(service->Count(DBREQ_GLOBAL_VARIABLES_SAVE), c.variableSaves);
     EXPECT_EQ(service->Count(DBREQ_TEMPLATE_DELETE_DB), c.tableDeletes);
     EXPECT_EQ(service->sleeps.size(), 0u);
-    if (c.imageDeletes) EXPECT_EQ(service->Slots(DBREQ_RESOURCE_IMAGE_DELETE, 1), (std::vector<std::string>{"44", "940", "40"}));
-    if (c.pageDeletes) EXPECT_EQ(service->Slots(DBREQ_UI_DELETE, 1), (std::vector<std::string>{"44", "55", "360", "60"}));
+    if (c.imageDeletes) {
+      EXPECT_EQ(service->Slots(DBREQ_RESOURCE_IMAGE_DELETE, 1), (std::vector<std::string>{"44", "940", "40"}));
+    }
+    if (c.pageDeletes) {
+      EXPECT_EQ(service->Slots(DBREQ_UI_DELETE, 1), (std::vector<std::string>{"44", "55", "360", "60"}));
+    }
     // The open screen is untouched and no template waits for the next load.
     EXPECT_EQ(ScreenText(*doc), before);
     EXPECT_EQ(service->Count(DBREQ_UI_SAVE), 0);
