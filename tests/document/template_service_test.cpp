@@ -233,6 +233,18 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   EXPECT_TRUE(std::filesystem::is_empty(data.path() + "/temp"));
 }
 
+TEST_F(TemplateServiceTest, TheMarketsDemoTemplateApplies) {
+  // The demo account's template, the first the stand-in stores.
+  App app = CreateApp("demo use");
+  const std::wstring package = LoadPackage(1);
+  auto target = Open(app);
+  ASSERT_TRUE(target->ApplyTemplate(1, package));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, kDownloaded);
+  EXPECT_EQ(ScreenNames(app), (std::vector<std::string>{"Main"}));
+  EXPECT_NE(db->GetUILoad(app.seq, app.version, app.main, kResolution).find(L"<UITEMPLATE"), std::wstring::npos);
+}
+
 TEST_F(TemplateServiceTest, CraftedPackagesLeaveTheAppAsItWas) {
   App other = CreateApp("target");
   ASSERT_EQ(db->SetGlobalVariables("String,keep,1,", other.seq), 1);
