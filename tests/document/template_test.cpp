@@ -80,6 +80,22 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+// The screen text from its components on: the HEAD's time stamp left out.
+std::wstring Components(CVerraneDoc& doc) {
+  const std::wstring text = ScreenText(doc);
+  const size_t at = text.find(L"<UITEMPLATE");
+  return at == std::wstring::npos ? text : text.substr(at);
+}
+
+// The text with its VERSION stamp blanked: two texts written a second
+// apart compare equal.
+std::string WithoutStamp(std::string text) {
+  const size_t at = text.find("<VERSION>");
+  const size_t end = text.find("</VERSION>");
+  if (at != std::string::npos && end != std::string::npos && end > at) text.erase(at + 9, end - at - 9);
+  return text;
+}
+
 int Occurrences(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -236,7 +252,10 @@ TEST_F(TemplateTest, APublishedScreenGivesTheGoldenDescriptorAndPackage) {
   EXPECT_EQ(doc->m_strTemplateDescriptor, kGoldenDescriptor);
   const std::string expected = WideToAnsi(screen) + "\n#TEMPALTE_DATA_SEPERATOR#\n" + WideToAnsi(kGoldenDescriptor) +
                                "\n#TEMPALTE_DATA_SEPERATOR#\nListDetail\n#TEMPALTE_DATA_SEPERATOR#\n<DETAIL/>";
-  EXPECT_EQ(service->Slots(DBREQ_TEMPLATE_DATA_SAVE), (std::vector<std::string>{"777", expected}));
+  const std::vector<std::string> sent = service->Slots(DBREQ_TEMPLATE_DATA_SAVE);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], "777");
+  EXPECT_EQ(WithoutStamp(sent[1]), WithoutStamp(expected));
   // The stored copy, this app's pictures, each file once, the detail view, the package.
   EXPECT_EQ(service->Codes(), (std::vector<int>{DBREQ_UI_LOAD, DBREQ_RESOURCE_IMAGE_LIST, DBREQ_RESOURCE_VIDEO_LIST,
                                                 DBREQ_TEMPLATE_RESOURCE_SAVE, DBREQ_TEMPLATE_RESOURCE_SAVE,
@@ -509,7 +528,7 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto doc = TargetScreen();
-    const std::wstring before = ScreenText(*doc);
+    const std::wstring before = Components(*doc);
     ui.boxes.clear();
     service->failures.clear();
     service->Fail(c.code, c.nth);
@@ -527,7 +546,7 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
       EXPECT_EQ(service->Slots(DBREQ_UI_DELETE, 1), (std::vector<std::string>{"44", "55", "360", "60"}));
     }
     // The open screen is untouched and no template waits for the next load.
-    EXPECT_EQ(ScreenText(*doc), before);
+    EXPECT_EQ(Components(*doc), before);
     EXPECT_EQ(service->Count(DBREQ_UI_SAVE), 0);
     EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
     ASSERT_EQ(ui.boxes.size(), 2u);
@@ -571,11 +590,11 @@ TEST_F(TemplateTest, ARollbackWithNothingRecordedOnlyCleansUp) {
 
 TEST_F(TemplateTest, PackagesThatCannotBeAppliedAreRefused) {
   auto doc = TargetScreen();
-  const std::wstring before = ScreenText(*doc);
+  const std::wstring before = Components(*doc);
   // Fewer than two parts.
   EXPECT_FALSE(doc->ApplyTemplate(1, L"<VERRANE/>"));
   EXPECT_TRUE(service->jobs.empty());
-  EXPECT_EQ(ScreenText(*doc), before);
+  EXPECT_EQ(Components(*doc), before);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, L"Failed to create a template, the template used to create the temporary files are cleaned up.");
 
@@ -598,7 +617,7 @@ TEST_F(TemplateTest, PackagesThatCannotBeAppliedAreRefused) {
     EXPECT_FALSE(doc->ApplyTemplate(1, L"<VERRANE/>" + kTemplateSeparator + L"<TEMPLATE>\r\n" + c.descriptor +
                                            L"\r\n</TEMPLATE>"));
     EXPECT_EQ(service->Count(c.refusedCode), 0);
-    EXPECT_EQ(ScreenText(*doc), before);
+    EXPECT_EQ(Components(*doc), before);
     EXPECT_EQ(ui.boxes.size(), 2u);
   }
 }
