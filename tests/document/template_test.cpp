@@ -622,6 +622,21 @@ TEST_F(TemplateTest, PackagesThatCannotBeAppliedAreRefused) {
   }
 }
 
+TEST_F(TemplateTest, AScreenTextWithItsOwnScriptSectionGetsTheTemplatesUserScript) {
+  auto doc = TargetScreen();
+  const std::wstring screen =
+      L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VERRANE>\r\n<HEAD>\r\n</HEAD>\r\n<SCRIPT>\r\n<![CDATA[\r\n"
+      L"function old() {}\r\n//USER_SCRIPT\r\nold();\r\n]]>\r\n</SCRIPT>\r\n"
+      L"<UITEMPLATE Width=\"320\" Height=\"480\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n</UITEMPLATE>\r\n"
+      L"</VERRANE>";
+  const std::wstring descriptor = L"<TEMPLATE>\r\n\t<USER_SCRIPT>\r\nfresh();\r\n\t</USER_SCRIPT>\r\n</TEMPLATE>";
+  ASSERT_TRUE(doc->ApplyTemplate(1, screen + kTemplateSeparator + descriptor));
+  const std::string stored = service->Slots(DBREQ_UI_SAVE, 1).at(4);
+  EXPECT_EQ(Occurrences(stored, "<SCRIPT>"), 1);
+  EXPECT_NE(stored.find("<![CDATA[\r\n//USER_SCRIPT\r\nfresh();]]>"), std::string::npos) << stored;
+  EXPECT_EQ(stored.find("old"), std::string::npos);
+}
+
 TEST_F(TemplateTest, OnlyFilesThisRunDownloadedAreUploaded) {
   auto doc = TargetScreen();
   const std::string outside = temp.WriteFile("../outside-" + std::to_string(getpid()), "keep");
