@@ -207,7 +207,8 @@ bool CVerraneDoc::UploadTemplateResources() {
                                 .Int(m_nProjectSeq)
                                 .Int(1001)
                                 .Text(folder)
-                                .Text(WideToAnsi(item.fileName))
+                                // The file's own name on disk: the service reads only its extension.
+                                .Text(Utf8(item.fileName))
                                 .Text(WideToAnsi(item.name))
                                 .Text("")
                                 .Text(std::to_string(total))

@@ -154,7 +154,8 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   const int detail = CreateScreen(shop, "Detail");
   const int detailNumber = db->FindUIBySeq(detail)->uiNumber;
   WriteFile("logo.png", "\x89PNG\r\n\x1a\n" + std::string(200, '\x05'));
-  ASSERT_EQ(db->SetResourceImageSave("logo.png", "logo", shop.seq, 1001, files.path() + "/", ""), 1);
+  const std::string logoName = WideToAnsi(L"\uB85C\uACE0");  // a Korean name
+  ASSERT_EQ(db->SetResourceImageSave("logo.png", logoName, shop.seq, 1001, files.path() + "/", ""), 1);
   ASSERT_EQ(db->GetResourceImageList(shop.seq), 1);
   const int logo = db->m_images.at(0).resourceNumber;
   ASSERT_EQ(db->SetGlobalVariables("String,count,0,", shop.seq), 1);
@@ -213,7 +214,7 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   EXPECT_EQ(TableNames(other), (std::vector<std::string>{"Orders"}));
   const int newBoard = db->m_tables.back().boardSeq;
   ASSERT_EQ(ImageCount(other), 1u);
-  EXPECT_EQ(db->m_images[0].name, "logo");
+  EXPECT_EQ(db->m_images[0].name, logoName);
   const int newLogo = db->m_images[0].resourceNumber;
 
   // The open screen and the stored one hold this app's numbers and remapped works.
