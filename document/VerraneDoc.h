@@ -9,10 +9,13 @@
 
 #include "appbase/Document.h"
 #include "canvas/HistoryRecorder.h"
+#include "document/TemplateItems.h"
 #include "platform/wintypes.h"
 #include "xml/ScreenData.h"
 
 class ListControlRows;
+struct DBUIInfo;
+struct WorkAction;
 
 class CVerraneDoc : public CScreenData, public CDocument {
  public:
@@ -120,6 +123,72 @@ class CVerraneDoc : public CScreenData, public CDocument {
   CStringArray m_arrCreatedGlobalVariables;
   int m_nRollbackRetries = 3;
   int m_nRollbackPauseMs = 300;
+  // The package's five item lists.
+  std::vector<TemplateResourceItem> m_arrTemplateResources;
+  std::vector<TemplatePageItem> m_arrTemplatePages;
+  std::vector<TemplateWorkItem> m_arrTemplateWorks;
+  std::vector<TemplateGlobalVariableItem> m_arrTemplateGlobalVariables;
+  std::vector<TemplateTableItem> m_arrTemplateTables;
+  // Seqs of the app's images and media before an application uploaded any:
+  // the rollback deletes only others.
+  std::vector<int> m_arrTemplatePriorImageSeqs;
+  std::vector<int> m_arrTemplatePriorMediaSeqs;
+  // Local names of the files this application downloaded: the only ones
+  // it uploads.
+  CStringArray m_arrTemplateDownloadedFiles;
+
+  // ---- Templates: saving ----
+  void ReleaseTemplateBuffers();
+  // Publishes this screen as the template templateSeq.
+  void SaveTemplate(int templateSeq);
+  void CollectTemplateResources(const std::wstring& text);
+  void AddTemplateResourceItem(int resourceNumber, int kind, const std::wstring& property);
+  bool IsTemplateResourceCollected(const std::wstring& property, int resourceNumber) const;
+  BOOL UploadTemplateResourceFile(int templateSeq);
+  void CollectTemplatePages();
+  void CollectTemplateWorks();
+  void CollectTemplateGlobalVariables();
+  void CollectTemplateTables();
+  void AddTemplateTableItem(const std::wstring& name, int boardSeq);
+  std::wstring BuildTemplateDescriptor();
+  const DBUIInfo* FindDetailViewScreen();
+  std::wstring BuildDetailView(std::wstring* name);
+
+  // ---- Templates: applying ----
+  // False after a refusal or a rollback.
+  bool ApplyTemplate(int templateSeq, const std::wstring& packageText);
+  bool CreateTemplateResourceFile(const std::wstring& descriptor);
+  bool CreateTemplatePages(const std::wstring& descriptor);
+  bool CreateGlobalVariable(const std::wstring& descriptor);
+  bool CreateTemplateTable(const std::wstring& descriptor);
+  void SaveDetailView(const std::wstring& screenName, const std::wstring& screenText);
+  void RewriteTemplateNumbers(std::wstring& screenText);
+  std::wstring MakeUniqueTableName(const std::wstring& base);
+  std::wstring MakeUniquePageName(const std::wstring& base);
+  std::wstring MakeUniqueGlobalVariableName(const std::wstring& base);
+  void MakeUniqueResourceName(const std::wstring& name, int itemIndex, int kind);
+  int CountTemplateResourceFiles() const;
+  bool UploadTemplateResources();
+  void ResolveTemplateResourceNumbers();
+
+  // ---- Templates: remapping the applied screen's works ----
+  void RemapWorkPageMoves();
+  void RemapWorkGlobalVariables();
+  void RemapWorkTables();
+  std::wstring GetNewPageNameByNumber(int pageNumber) const;
+  int FindUINumberByName(const std::wstring& name) const;
+  std::wstring GetNewGlobalVariableName(const std::wstring& name) const;
+  void RemapActionGlobalVariables(WorkAction& action);
+  void RemapDbColumnVariables(std::wstring& value);
+  void RemapActionTable(WorkAction& action);
+
+  // ---- Templates: rollback ----
+  void RollbackTemplate();
+  bool DeleteImageByName(const std::wstring& name);
+  bool DeleteMediaByName(const std::wstring& name);
+  bool DeletePageByName(const std::wstring& name);
+  bool UpdateGlobalVariable(const CStringArray& names);
+  bool DeleteTableByName(const std::wstring& name);
 
   // The screen text as last loaded or last found changed.
   std::wstring m_strSnapshot;
@@ -127,6 +196,15 @@ class CVerraneDoc : public CScreenData, public CDocument {
  private:
   // The save steps shared by both saves; false on any failure.
   bool SaveScreen();
+  // LoadXml while a template is applied: the template's screen in place of
+  // the stored one, its works remapped, uploaded with its user script.
+  void LoadTemplateScreen();
+  // The app's image and media lists read again (jobs 1021, 1031).
+  void ReloadAppResources();
+  // Runs op, then as long as it fails pauses and tries again, at most
+  // 1 + m_nRollbackRetries times.
+  template <typename Op>
+  void Attempt(Op op);
 
   BOOL m_bLoadRefused = FALSE;
 };

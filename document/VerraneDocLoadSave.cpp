@@ -3,7 +3,14 @@
 
 #include <string_view>
 
+#include <new>
+
+#include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "canvas/ActiveCanvas.h"
+#include "components/UIComponentList.h"
+#include "components/text/TextFunctions.h"
+#include "document/TemplateService.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -47,6 +54,10 @@ BOOL EndSave(CVerraneDoc& doc, bool saved, const char* caller) {
 }  // namespace
 
 BOOL CVerraneDoc::LoadXml() {
+  if (!m_strTemplateScreenXml.empty()) {
+    LoadTemplateScreen();
+    return TRUE;
+  }
   bool loaded = false;
   std::wstring xml = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
   if (!loaded) {
@@ -68,6 +79,67 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   CParser parser;
   parser.LoadXml(xml, this);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
+  }
+  CParser snapshot;
+  m_strSnapshot = snapshot.SaveXml(this);
+}
+
+void CVerraneDoc::LoadTemplateScreen() {
+  // The stored screen is fetched as for any load; the template replaces it.
+  GetTemplateService().RunJob(
+      TemplateJob{DBREQ_UI_LOAD}.Int(m_nProjectSeq).Int(m_nVersionSeq).Int(m_nUISeq).Int(m_nResolution));
+  m_bLoadRefused = FALSE;
+  const int width = m_pComponentList ? m_pComponentList->screenWidth : m_nWidth;
+  const int height = m_pComponentList ? m_pComponentList->screenHeight : m_nHeight;
+  delete m_pComponentList;
+  m_pComponentList = nullptr;
+  try {
+    m_pComponentList = new CUIComponentList;
+    m_pComponentList->screenWidth = width;
+    m_pComponentList->screenHeight = height;
+  } catch (const std::bad_alloc& e) {
+    SetLog(g_hLog, 2, "[%s:%d] %s\n", "CVerraneDoc::LoadXml", __LINE__, SetExceptionText(e.what()).c_str());
+  }
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  if (ui) {
+    if (pellora::ui::PropertyGrid* grid = ui->GetPropertyGrid()) grid->InitProperty();
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->ResetContent();
+  }
+  std::wstring xml = m_strTemplateScreenXml;
+  if (g_pDBManager) g_pDBManager->DeleteWorksOfUI(m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
+         pellora::codepage::WideToUtf8(xml).c_str());
+  CParser parser;
+  parser.LoadXml(xml, this);
+  RemapWorkPageMoves();
+  RemapWorkGlobalVariables();
+  RemapWorkTables();
+  std::wstring text = CDBManager::ReplaceUserScript(xml, L"", m_strTemplateUserScript);
+  if (!text.empty()) {
+    CDBManager::UpdateXmlVersion(text);
+    const std::string ansi = WideToAnsi(text);
+    const TemplateJobResult saved = GetTemplateService().RunJob(TemplateJob{DBREQ_UI_SAVE}
+                                                                    .Int(m_nProjectSeq)
+                                                                    .Int(m_nVersionSeq)
+                                                                    .Int(m_nUISeq)
+                                                                    .Int(m_nResolution)
+                                                                    .Text(ansi)
+                                                                    .Int(static_cast<int>(ansi.size())));
+    if (saved.result != 1) SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
+  }
+  if (ActiveCanvas* canvas = GetActiveCanvas()) {
+    canvas->SetFullScreen(m_bFullScreen);
+    canvas->RecalcLayout();
+    canvas->Invalidate();
+  }
+  m_strTemplatePackage.clear();
+  m_strTemplateDescriptor.clear();
+  m_strTemplateUserScript.clear();
+  m_strTemplateScreenXml.clear();
+  ReleaseTemplateBuffers();
+  if (ui) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }
   CParser snapshot;

@@ -7,6 +7,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
+#include "shell/gui/TemplateCommandsWx.h"
 #include "appbase/Document.h"
 #include "appbase/LangString.h"
 #include "canvas/ActiveCanvas.h"
@@ -135,6 +136,8 @@ bool PelloraMainFrame::CreateFrame() {
   SetCanvasFrame(m_canvasFrame.get());
   RegisterVariableEditors();
   RegisterItemEditors();
+  // Templates and the data manager: their dialogs and the panes they reach.
+  InstallTemplateCommands(*this);
   m_core->m_dialogs.settings = [this](SettingsChoice* choice) {
     SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
     if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;

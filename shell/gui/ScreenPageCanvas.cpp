@@ -75,7 +75,9 @@ void ScreenPageCanvas::InitProperty() {
 }
 
 // Applying a template comes with the template code.
-bool ScreenPageCanvas::ApplyTemplate(int, const std::wstring&) { return false; }
+bool ScreenPageCanvas::ApplyTemplate(int templateSeq, const std::wstring& package) {
+  return HasDocument() && m_view->GetDocument()->ApplyTemplate(templateSeq, package);
+}
 
 bool ScreenPageCanvas::OnCommand(UINT id) {
   if (!HasDocument()) return false;
