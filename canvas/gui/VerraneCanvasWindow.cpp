@@ -229,7 +229,7 @@ void VerraneCanvasWindow::PostMessage(UINT message) {
   });
 }
 
-// --- The in-place editor (issue 20b) ---
+// --- The in-place editor ---
 CanvasTextEditor* VerraneCanvasWindow::CreateTextEditor(int controlId) {
   return new CanvasTextEditorWx(this, controlId, [this] {
     if (m_view) m_view->OnEditKillFocus();

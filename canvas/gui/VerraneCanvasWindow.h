@@ -41,7 +41,7 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   // A wx key code as the canvas view takes it (its Windows key value);
   // 0 for a key the view does not know.
   static int ViewKeyOf(int wxKeyCode);
-  // The in-place editor (issue 20b): a child text control.
+  // The in-place editor: a child text control.
   CanvasTextEditor* CreateTextEditor(int controlId) override;
 
  private:

@@ -282,7 +282,7 @@ class CVerraneView : public CView,
   int m_nRememberedScrollY = 0;
   // ---- end of mouse and keyboard editing ----
 
-  // --- Clipboard, canvas commands and the in-place editor (issue 20b) ---
+  // --- Clipboard, canvas commands and the in-place editor ---
   // Copies the selected components (a List with all its cells) to the
   // clipboard: nonzero on success.
   int CopyToClipboard();
@@ -329,7 +329,7 @@ class CVerraneView : public CView,
   void OnAlignOrSameSize(UINT id);
   void OnFileSave();
   int OnAddImageResource();
-  // --- end of issue 20b block ---
+  // --- end of clipboard, commands and editor ---
 
  private:
   CanvasDevice Device() const;

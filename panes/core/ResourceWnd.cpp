@@ -10,7 +10,6 @@
 #include "canvas/ActiveCanvas.h"
 #include "components/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
-#include "panes/core/ProjectJobs.h"
 #include "panes/core/ProjectTreeCtrl.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -18,6 +17,7 @@
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
 
 namespace {
 

@@ -123,7 +123,7 @@ class CMainFrame {
   BOOL ZoomByWheel(int direction);
   BOOL SetScrollPostion(ScrollBar bar);
 
-  // --- List and page-move commands of the context menus (issue 21a) ---
+  // --- List and page-move commands of the context menus ---
   // 25050-25099: a new List bound to the table of that menu position.
   void OnClickListPopup(UINT id);
   // 25100-25199: a click on the selected button moves to the screen of
@@ -131,7 +131,7 @@ class CMainFrame {
   void OnClickPagePopup(UINT id);
   // 25200: the selected button's click no longer moves.
   void OnNoneUseAction();
-  // --- end of issue 21a block ---
+  // --- end of list and page-move commands ---
 
   CRibbonStatusBar& GetStatusBar() { return m_wndStatusBar; }
   FrameCanvas* GetActiveCanvas() const { return m_window ? m_window->GetActiveCanvas() : nullptr; }

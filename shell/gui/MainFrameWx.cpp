@@ -282,7 +282,7 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
       m_core->GetStatusBar().SetZoomText(L"100%");
     };
   } else if (spec.index == PANE_PALETTE) {
-    // The component palette (issue 21a).
+    // The component palette.
     auto* palette = new CComponentWndWx(this, static_cast<int>(spec.controlId));
     palette->Core().postTogglePane = [this](int pane) { PostTogglePane(pane); };
     panel = palette;
