@@ -207,8 +207,9 @@ bool CVerraneDoc::UploadTemplateResources() {
                                 .Int(m_nProjectSeq)
                                 .Int(1001)
                                 .Text(folder)
-                                // The file's own name on disk: the service reads only its extension.
-                                .Text(Utf8(item.fileName))
+                                // In the service's code page, as every upload's file name: the
+                                // server record opens the folder plus that name converted back.
+                                .Text(WideToAnsi(item.fileName))
                                 .Text(WideToAnsi(item.name))
                                 .Text("")
                                 .Text(std::to_string(total))
