@@ -861,7 +861,8 @@ cairo_surface_t* StatusBar(bool iphone) {
   cairo_set_font_size(cr, h * 0.5);
   cairo_text_extents_t e;
   cairo_text_extents(cr, "12:30", &e);
-  cairo_move_to(cr, iphone ? (w - e.width) / 2 : w - 140, h / 2.0 + e.height / 2);
+  // Android's sits right of the signal bars, clear of the battery.
+  cairo_move_to(cr, iphone ? (w - e.width) / 2 : bx - 12 - e.width - e.x_bearing, h / 2.0 + e.height / 2);
   cairo_show_text(cr, "12:30");
   cairo_destroy(cr);
   return s;
