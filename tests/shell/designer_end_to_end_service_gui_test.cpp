@@ -38,7 +38,6 @@
 #include "server/DBConnection.h"
 #include "server/DBManager.h"
 #include "shell/core/FrameCommands.h"
-#include "shell/core/LoginDlg.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/PelloraApp.h"
@@ -214,10 +213,10 @@ TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
   int phase = 0;
   Driver login(
       [&] {
-        wxDialog* dialog = ShownDialogWith(CLoginDlg::IDC_PASSWORD);
-        if (!dialog) return false;
-        auto* id = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_ID));
-        auto* password = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_PASSWORD));
+        const SignInFields shown = ShownSignInDialog();
+        if (!shown.dialog) return false;
+        wxTextCtrl* id = shown.id;
+        wxTextCtrl* password = shown.password;
         if (!id || !password) return true;
         if (phase == 0) {
           id->SetFocus();
