@@ -67,7 +67,7 @@ void EndFailedStart(CVerraneApp& app, FakeHost& host) {
   app.ExitInstance();
 }
 
-OwnStandIn::OwnStandIn(const std::string& rowsFile) {
+OwnStandIn::OwnStandIn(const std::string& rowsFile, bool seedDemo) {
   const std::string out = m_state.path() + "/stdout";
   m_pid = fork();
   if (m_pid == 0) {
@@ -75,7 +75,8 @@ OwnStandIn::OwnStandIn(const std::string& rowsFile) {
     const std::string script = std::string(PELLORA_SOURCE_DIR) + "/tools/devservice/devservice.py";
     const std::string db = m_state.path() + "/state.sqlite3";
     execlp("python3", "python3", script.c_str(), "--port", "0", "--web-port", "0", "--db", db.c_str(),
-           "--program-files", rowsFile.c_str(), static_cast<char*>(nullptr));
+           "--program-files", rowsFile.c_str(), seedDemo ? "--seed-demo" : static_cast<char*>(nullptr),
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   const std::regex first("devservice api=(\\d+) web=(\\d+)");
@@ -120,8 +121,12 @@ std::string MakeOutdatedInstall(const TempFolder& program) {
   return program.WriteFile("rows.tsv", "readme.dat\t3\t1.0\thttp://127.0.0.1/u/\n");
 }
 
+void PointAtStandIn(const OwnStandIn& service) {
+  g_nApiPort = service.apiPort;
+  g_nWebPort = service.webPort;
+}
+
 bool StandInHost::CreateMainWindow() {
-  g_nApiPort = m_service.apiPort;
-  g_nWebPort = m_service.webPort;
+  PointAtStandIn(m_service);
   return FakeHost::CreateMainWindow();
 }

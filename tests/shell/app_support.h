@@ -54,10 +54,11 @@ struct AppUnderTest {
 };
 
 // The stand-in on free ports of its own, with the given program-file rows
-// (a file of lines name<TAB>size<TAB>version<TAB>base URL).
+// (a file of lines name<TAB>size<TAB>version<TAB>base URL), and the demo
+// account when asked.
 class OwnStandIn {
  public:
-  explicit OwnStandIn(const std::string& rowsFile);
+  explicit OwnStandIn(const std::string& rowsFile, bool seedDemo = false);
   ~OwnStandIn();
   OwnStandIn(const OwnStandIn&) = delete;
   OwnStandIn& operator=(const OwnStandIn&) = delete;
@@ -77,6 +78,10 @@ std::string WaitForUpdaterArgs(const TempFolder& program);
 // An install whose "readme.dat" has no version, the recording updater, and
 // the rows file of a list that has readme.dat at 1.0: its path.
 std::string MakeOutdatedInstall(const TempFolder& program);
+
+// Points the server record at the stand-in's ports, where start-up had put
+// the development servers'.
+void PointAtStandIn(const OwnStandIn& service);
 
 // A host that points the server record at the stand-in's ports as the main
 // window is made, after start-up chose the development servers.

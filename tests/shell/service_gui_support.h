@@ -5,12 +5,15 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <fstream>
 #include <functional>
 #include <string>
+
+#include "shell/core/LoginDlg.h"
 
 namespace {
 
@@ -30,6 +33,21 @@ inline wxDialog* ShownDialogWith(int childId) {
     if (dialog && dialog->IsShown() && (childId == 0 || dialog->FindWindow(childId))) return dialog;
   }
   return nullptr;
+}
+
+// The shown sign-in dialog and its two fields; all null until it shows.
+struct SignInFields {
+  wxDialog* dialog = nullptr;
+  wxTextCtrl* id = nullptr;
+  wxTextCtrl* password = nullptr;
+};
+inline SignInFields ShownSignInDialog() {
+  SignInFields fields;
+  fields.dialog = ShownDialogWith(CLoginDlg::IDC_PASSWORD);
+  if (!fields.dialog) return fields;
+  fields.id = dynamic_cast<wxTextCtrl*>(fields.dialog->FindWindow(CLoginDlg::IDC_ID));
+  fields.password = dynamic_cast<wxTextCtrl*>(fields.dialog->FindWindow(CLoginDlg::IDC_PASSWORD));
+  return fields;
 }
 
 // Runs step every 100 ms until it says it is done, while a modal dialog

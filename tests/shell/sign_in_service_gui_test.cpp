@@ -75,10 +75,11 @@ TEST_F(SignInGuiTest, TheDialogShowsItsTextsAndEnterSignsIn) {
   int phase = 0;
   Driver driver(
       [&] {
-        wxDialog* dialog = ShownDialogWith(CLoginDlg::IDC_PASSWORD);
-        if (!dialog) return false;
-        auto* id = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_ID));
-        auto* password = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::IDC_PASSWORD));
+        const SignInFields shown = ShownSignInDialog();
+        if (!shown.dialog) return false;
+        wxDialog* dialog = shown.dialog;
+        wxTextCtrl* id = shown.id;
+        wxTextCtrl* password = shown.password;
         if (!id || !password) return true;
         if (phase == 0) {
           EXPECT_EQ(dialog->GetTitle(), wxString(LoadLangString(2004)));

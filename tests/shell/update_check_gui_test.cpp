@@ -14,38 +14,9 @@
 #include "platform/codepage.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/shell/app_support.h"
+#include "tests/shell/gtk_window_support.h"
 
 namespace {
-
-// The shown native message dialog, if any.
-GtkWidget* ShownMessageDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
-}
-
-std::string DialogText(GtkWidget* dialog) {
-  gchar* text = nullptr;
-  g_object_get(dialog, "text", &text, nullptr);
-  std::string out = text ? text : "";
-  g_free(text);
-  return out;
-}
-
-// A picture of the widget's window as it is on the screen.
-bool SaveShot(GtkWidget* widget, const std::string& path) {
-  GdkWindow* window = gtk_widget_get_window(widget);
-  if (!window) return false;
-  GdkPixbuf* shot =
-      gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window), gdk_window_get_height(window));
-  if (!shot) return false;
-  const bool saved = gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr);
-  g_object_unref(shot);
-  return saved;
-}
 
 class UpdateCheckGuiTest : public ::testing::Test {
  protected:
@@ -85,7 +56,7 @@ TEST_F(UpdateCheckGuiTest, TheUserIsToldAndTheUpdaterTakesOver) {
     if (!dialog) return;
     if (seenText.empty()) {
       seenText = DialogText(dialog);
-      saved = SaveShot(dialog, shot);
+      saved = SaveWindowShot(dialog, shot);
       // The user presses Enter over the dialog.
       GdkWindow* window = gtk_widget_get_window(dialog);
       int x = 0, y = 0;
