@@ -11,32 +11,15 @@
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 #include "platform/gfx/Surface.h"
+#include "tests/support/CanvasTestBed.h"
 
 namespace {
 
-struct BenchWindow : CanvasWindow {
-  void Invalidate(bool) override {}
-  void SetScrollSizes(int, int) override {}
-  pellora::gfx::Point GetScrollPosition() const override { return {}; }
-  bool GetParentClientSize(int* w, int* h) const override {
-    *w = 1000;
-    *h = 1500;
-    return true;
-  }
-  void SetCursor(CanvasCursor) override {}
-  void SetFocus() override {}
-  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
-  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
-  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return true; }
-  void PostMessage(UINT) override {}
-};
-
 void BM_CanvasFullRepaint(benchmark::State& state) {
-  CDocTemplate docs(
-      130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-  auto* doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
-  auto* view = static_cast<CVerraneView*>(doc->GetView());
-  BenchWindow window;
+  const std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
+  CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
+  CVerraneView* view = canvastest::ViewOf(doc);
+  canvastest::RecordingCanvasWindow window{{1000, 1500}};
   view->SetWindow(&window);
   view->m_nDeviceWidth = 720;
   view->m_nDeviceHeight = 1280;

@@ -17,6 +17,19 @@ std::wstring Attribute(const std::wstring& text, size_t start, const wchar_t* na
   return ExtractTextBetween(text, static_cast<int>(start), std::wstring(name) + L"=\"", kQuoteBlank);
 }
 
+// One item for each element that starts with marker (its name and a blank),
+// filled by read(item, where the element's attributes start).
+template <typename Item, typename Read>
+std::vector<Item> ReadEachElement(const std::wstring& d, const std::wstring& marker, Read read) {
+  std::vector<Item> items;
+  for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
+    Item item;
+    read(item, at + marker.size());
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
 }  // namespace
 
 std::wstring WriteTemplateDescriptor(const TemplateItems& items,
@@ -73,46 +86,31 @@ std::wstring TemplateEntitiesToText(const std::wstring& text) {
 
 std::vector<TemplateResourceItem> ReadTemplateResources(const std::wstring& d) {
   static const std::wstring marker = L"<RESOURCE ";
-  std::vector<TemplateResourceItem> items;
-  for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
-    const size_t from = at + marker.size();
-    TemplateResourceItem item;
+  return ReadEachElement<TemplateResourceItem>(d, marker, [&d](TemplateResourceItem& item, size_t from) {
     item.kind = ReadXmlInt(Attribute(d, from, L"type"));
     item.resourceNumber = ReadXmlInt(Attribute(d, from, L"nResourceNumber"));
     item.property = TemplateEntitiesToText(Attribute(d, from, L"szProperty"));
     item.name = Attribute(d, from, L"szName");
     item.fileName = Attribute(d, from, L"szFileName");
-    items.push_back(std::move(item));
-  }
-  return items;
+  });
 }
 
 std::vector<TemplatePageItem> ReadTemplatePages(const std::wstring& d) {
   static const std::wstring marker = L"<PAGE ";
-  std::vector<TemplatePageItem> items;
-  for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
-    const size_t from = at + marker.size();
-    TemplatePageItem item;
+  return ReadEachElement<TemplatePageItem>(d, marker, [&d](TemplatePageItem& item, size_t from) {
     item.pageNumber = ReadXmlInt(Attribute(d, from, L"pageNumber"));
     item.pageName = Attribute(d, from, L"pageName");
     item.pageDescription = TemplateEntitiesToText(Attribute(d, from, L"pageDescription"));
-    items.push_back(std::move(item));
-  }
-  return items;
+  });
 }
 
 std::vector<TemplateGlobalVariableItem> ReadTemplateGlobalVariables(const std::wstring& d) {
   static const std::wstring marker = L"<GLOBAL_VARIABLE ";
-  std::vector<TemplateGlobalVariableItem> items;
-  for (size_t at = d.find(marker); at != std::wstring::npos; at = d.find(marker, at + marker.size())) {
-    const size_t from = at + marker.size();
-    TemplateGlobalVariableItem item;
+  return ReadEachElement<TemplateGlobalVariableItem>(d, marker, [&d](TemplateGlobalVariableItem& item, size_t from) {
     item.name = Attribute(d, from, L"name");
     item.type = Attribute(d, from, L"type");
     item.value = Attribute(d, from, L"value");
-    items.push_back(std::move(item));
-  }
-  return items;
+  });
 }
 
 std::vector<TemplateTableItem> ReadTemplateTables(const std::wstring& d) {

@@ -18,6 +18,7 @@
 #include "document/VerraneDoc.h"
 #include "panes/core/PropertyCtrl.h"
 #include "server/DBManager.h"
+#include "tests/support/CanvasTestBed.h"
 #include "tests/support/RecordingPropertyWindow.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempSettings.h"
@@ -93,26 +94,6 @@ inline void SetEveryMember(CUIComponent* c) {
   }
 }
 
-// The canvas's window: posted messages are kept, to be handled on demand.
-struct GridCanvasWindow : CanvasWindow {
-  void Invalidate(bool) override { ++invalidates; }
-  void SetScrollSizes(int, int) override {}
-  pellora::gfx::Point GetScrollPosition() const override { return {}; }
-  bool GetParentClientSize(int* w, int* h) const override {
-    *w = 1000;
-    *h = 1000;
-    return true;
-  }
-  void SetCursor(CanvasCursor) override {}
-  void SetFocus() override {}
-  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
-  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
-  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return true; }
-  void PostMessage(UINT message) override { posted.push_back(message); }
-  int invalidates = 0;
-  std::vector<UINT> posted;
-};
-
 // The user interface with the properties pane's grid.
 struct GridUi : RecordingUi {
   pellora::ui::PropertyGrid* GetPropertyGrid() override { return withGrid ? &grid : nullptr; }
@@ -133,24 +114,17 @@ class CanvasGridTest : public TempSettingsTest {
 
   void SetUp() override {
     TempSettingsTest::SetUp();
-    m_previousManager = g_pDBManager;
-    g_pDBManager = &manager;
-    manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
-    docs = std::make_unique<CDocTemplate>(
-        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-    doc = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
+    docs = canvastest::MakeScreenTemplate();
+    doc = canvastest::OpenScreenDocument(*docs);
     doc->SetScreenInfo(0, 70, kApp, 700, 0, L"1.0", L"Home");
     const CVerraneDoc::ScreenSize size = doc->SetResolution(1001);
     doc->m_pComponentList->screenWidth = size.width;
     doc->m_pComponentList->screenHeight = size.height;
-    view = static_cast<CVerraneView*>(doc->GetView());
-    view->SetWindow(&window);
-    view->UpdateDeviceSize();
-    view->RecalcLayout();
+    view = canvastest::ViewOf(doc);
+    canvastest::ShowInWindow(view, &window);
   }
   void TearDown() override {
     docs.reset();
-    g_pDBManager = m_previousManager;
     g_GridSettings = GridSettings{};
   }
 
@@ -162,11 +136,7 @@ class CanvasGridTest : public TempSettingsTest {
   }
   // A cell of the List, named.
   CUIComponent* AddCell(CUIComponent* list, int kind) {
-    CUIComponent* cell = CreateComponent(kind, list->x, list->y, 480, 762);
-    list->Add(cell, FALSE, doc->m_pComponentList);
-    cell->parent = list;
-    list->hasChildren = 1;
-    return cell;
+    return canvastest::AttachCell(list, CreateComponent(kind, list->x, list->y, 480, 762), *doc->m_pComponentList);
   }
   // That component alone is selected.
   void Select(CUIComponent* c) {
@@ -189,10 +159,10 @@ class CanvasGridTest : public TempSettingsTest {
 
   GridUi ui;
   RecordingPropertyWindow rows{ui.grid};
-  GridCanvasWindow window;
-  CDBManager manager;
+  canvastest::RecordingCanvasWindow window{{1000, 1000}};
+  canvastest::ProgramDBManager program;
+  CDBManager& manager = program.manager;
   std::unique_ptr<CDocTemplate> docs;
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
-  CDBManager* m_previousManager = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
+#include "tests/support/CanvasTestBed.h"
 #include "tests/support/RecordingUi.h"
 
 struct RecordingTextEditor : CanvasTextEditor {
@@ -35,39 +36,20 @@ struct RecordingTextEditor : CanvasTextEditor {
   int focused = 0;
 };
 
-struct EditingWindow : CanvasWindow {
-  void Invalidate(bool) override { ++invalidates; }
-  void SetScrollSizes(int, int) override {}
-  pellora::gfx::Point GetScrollPosition() const override { return scroll; }
-  bool GetParentClientSize(int* w, int* h) const override {
-    *w = 1000;
-    *h = 700;
-    return true;
-  }
-  void SetCursor(CanvasCursor) override {}
-  void SetFocus() override { ++focuses; }
-  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
-  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
-  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return true; }
-  void PostMessage(UINT) override {}
+// The recording window that makes the in-place editor.
+struct EditingWindow : canvastest::RecordingCanvasWindow {
   CanvasTextEditor* CreateTextEditor(int id) override {
     editorId = id;
     ++editorsMade;
     return &editor;
   }
-  int invalidates = 0, focuses = 0, editorId = 0, editorsMade = 0;
-  pellora::gfx::Point scroll;
+  int editorId = 0, editorsMade = 0;
   RecordingTextEditor editor;
 };
 
-struct EditingFrame : CanvasFrame {
-  BOOL ZoomByWheel(int) override { return TRUE; }
-  void SetZoomSlider(int) override {}
-  void OnZoom() override {}
-  void SetZoomText(const std::wstring&) override {}
-  CDocument* GetActiveDocument() override { return nullptr; }
-  void OnRibbonSave() override { ++saves; }
-  int saves = 0;
+// A frame without a zoom slider, whose Save App the tests count.
+struct EditingFrame : canvastest::RecordingCanvasFrame {
+  EditingFrame() { hasSlider = false; }
 };
 
 class EditingViewTest : public ::testing::Test {
@@ -76,68 +58,45 @@ class EditingViewTest : public ::testing::Test {
     g_nDeviceSkin = 0;
     SetCanvasFrame(&frame);
     SetHistoryDlg(&history);
-    m_previousManager = g_pDBManager;
-    g_pDBManager = &manager;
-    manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
-    docs = std::make_unique<CDocTemplate>(
-        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+    docs = canvastest::MakeScreenTemplate();
     doc = Open();
-    view = static_cast<CVerraneView*>(doc->GetView());
+    view = canvastest::ViewOf(doc);
   }
   void TearDown() override {
     docs.reset();
-    g_pDBManager = m_previousManager;
     SetHistoryDlg(nullptr);
     SetCanvasFrame(nullptr);
     g_GridSettings = GridSettings{};
   }
   CVerraneDoc* Open() {
-    auto* d = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
+    auto* d = canvastest::OpenScreenDocument(*docs);
     d->SetResolution(1001);
     d->m_nProjectSeq = 1;
     d->m_nVersionSeq = 2;
     d->m_nUISeq = 3 + static_cast<int>(++m_opened);
-    auto* v = static_cast<CVerraneView*>(d->GetView());
-    v->SetWindow(&window);
-    v->UpdateDeviceSize();
-    v->RecalcLayout();
+    canvastest::ShowInWindow(canvastest::ViewOf(d), &window);
     return d;
   }
   CUIComponent* Add(int kind, int x, int y, int w, int h, CVerraneDoc* to = nullptr) {
-    CUIComponent* c = CreateComponent(kind, x, y, 480, 762);
-    c->width = w;
-    c->height = h;
-    (to ? to : doc)->m_pComponentList->Add(c, FALSE);
-    return c;
+    return canvastest::AddComponent(*(to ? to : doc)->m_pComponentList, kind, x, y, w, h);
   }
   // A cell of the list at (x, y), inside the list.
   CUIComponent* AddCell(CUIComponent* list, int kind, int x, int y, int w, int h) {
-    CUIComponent* cell = CreateComponent(kind, x, y, 480, 762);
-    cell->width = w;
-    cell->height = h;
-    list->Add(cell, FALSE, doc->m_pComponentList);
-    list->hasChildren = 1;
-    cell->parent = list;
-    return cell;
+    return canvastest::AddCell(*doc->m_pComponentList, list, kind, x, y, w, h);
   }
   CUIComponentList& List(CVerraneDoc* of = nullptr) { return *(of ? of : doc)->m_pComponentList; }
-  std::vector<HistoryRecord> Records() {
-    std::vector<HistoryRecord> all;
-    for (int i = 0; i < history.m_listScreens.GetCount(); ++i)
-      for (const HistoryRecord& r : history.m_listScreens.GetItemData(i)->records) all.push_back(r);
-    return all;
-  }
+  std::vector<HistoryRecord> Records() { return canvastest::HistoryRecords(history); }
 
   RecordingUi ui;
   EditingWindow window;
   EditingFrame frame;
   HistoryDlg history;
-  CDBManager manager;
+  canvastest::ProgramDBManager program;
+  CDBManager& manager = program.manager;
   std::unique_ptr<CDocTemplate> docs;
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
 
  private:
-  CDBManager* m_previousManager = nullptr;
   size_t m_opened = 0;
 };

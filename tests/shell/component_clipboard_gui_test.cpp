@@ -28,6 +28,7 @@
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 #include "shell/gui/WxUserInterface.h"
+#include "tests/support/CanvasTestBed.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTestApp.h"
 
@@ -55,14 +56,10 @@ class ComponentClipboardGui : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
     pellora::ui::SetUserInterface(&ui);
-    m_previousManager = g_pDBManager;
-    g_pDBManager = &manager;
-    manager.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
-    docs = std::make_unique<CDocTemplate>(
-        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-    doc = static_cast<CVerraneDoc*>(docs->OpenDocumentFile());
+    docs = canvastest::MakeScreenTemplate();
+    doc = canvastest::OpenScreenDocument(*docs);
     doc->SetResolution(1001);
-    view = static_cast<CVerraneView*>(doc->GetView());
+    view = canvastest::ViewOf(doc);
     SetHistoryDlg(&history);
   }
   void TearDown() override {
@@ -72,7 +69,6 @@ class ComponentClipboardGui : public ::testing::Test {
     }
     docs.reset();
     SetHistoryDlg(nullptr);
-    g_pDBManager = m_previousManager;
     pellora::ui::SetUserInterface(nullptr);
   }
   // The canvas in a window of its own on the screen.
@@ -97,24 +93,17 @@ class ComponentClipboardGui : public ::testing::Test {
     PumpWxEvents(200);
   }
   CUIComponent* Add(int kind, int x, int y, int w, int h) {
-    CUIComponent* c = CreateComponent(kind, x, y, 480, 762);
-    c->width = w;
-    c->height = h;
-    doc->m_pComponentList->Add(c, FALSE);
-    return c;
+    return canvastest::AddComponent(*doc->m_pComponentList, kind, x, y, w, h);
   }
 
   CanvasOnlyUi ui;
-  CDBManager manager;
+  canvastest::ProgramDBManager program;
   HistoryDlg history;
   std::unique_ptr<CDocTemplate> docs;
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
   wxFrame* frame = nullptr;
   VerraneCanvasWindow* canvas = nullptr;
-
- private:
-  CDBManager* m_previousManager = nullptr;
 };
 
 // The helper mode: copies a List with two cells, tells the test through
@@ -124,10 +113,8 @@ TEST_F(ComponentClipboardGui, HelperCopiesAListAndStaysUp) {
   if (!ready) GTEST_SKIP() << "run by PasteFromAnotherDesigner";
   CUIComponent* list = Add(UI_LIST, 30, 60, 300, 150);
   for (int i = 0; i < 2; ++i) {
-    CUIComponent* cell = CreateComponent(UI_LABEL, 40 + 100 * i, 70, 480, 762);
-    list->Add(cell, FALSE, doc->m_pComponentList);
-    list->hasChildren = 1;
-    cell->parent = list;
+    CUIComponent* cell =
+        canvastest::AttachCell(list, CreateComponent(UI_LABEL, 40 + 100 * i, 70, 480, 762), *doc->m_pComponentList);
     cell->Text = L"셀 " + std::to_wstring(i);
   }
   list->selected = 1;

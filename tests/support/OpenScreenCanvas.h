@@ -15,30 +15,10 @@
 #include "document/VerraneDoc.h"
 #include "platform/propertypane.h"
 #include "server/DBManager.h"
+#include "tests/support/CanvasTestBed.h"
 #include "tests/support/RecordingUi.h"
 
 namespace openscreen {
-
-struct RecordingCanvasWindow : CanvasWindow {
-  void Invalidate(bool) override { ++invalidates; }
-  void SetScrollSizes(int, int) override {}
-  pellora::gfx::Point GetScrollPosition() const override { return scroll; }
-  bool GetParentClientSize(int* w, int* h) const override {
-    *w = 1000;
-    *h = 700;
-    return true;
-  }
-  void SetCursor(CanvasCursor) override {}
-  void SetFocus() override { ++focuses; }
-  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return {p.x - 1000, p.y - 1000}; }
-  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return {p.x + 1000, p.y + 1000}; }
-  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return true; }
-  void PostMessage(UINT message) override { posted.push_back(message); }
-
-  int invalidates = 0, focuses = 0;
-  pellora::gfx::Point scroll;
-  std::vector<UINT> posted;
-};
 
 struct RecordingChooser : pellora::ui::ObjectChooser {
   void RefreshComponentList() override { ++refreshes; }
@@ -70,21 +50,18 @@ struct CanvasUi : RecordingUi {
 class OpenScreen {
  public:
   OpenScreen(CanvasUi& ui, int projectSeq = 11, int versionSeq = 22, int uiSeq = 33) {
-    m_docs = std::make_unique<CDocTemplate>(
-        130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-    doc = static_cast<CVerraneDoc*>(m_docs->OpenDocumentFile());
+    m_docs = canvastest::MakeScreenTemplate();
+    doc = canvastest::OpenScreenDocument(*m_docs);
     doc->SetScreenInfo(0, versionSeq, projectSeq, uiSeq, 0, L"0.1", L"Main");
     doc->m_nProjectSeq = projectSeq;
     doc->SetResolution(1001);
-    view = static_cast<CVerraneView*>(doc->GetView());
-    view->SetWindow(&window);
-    view->UpdateDeviceSize();
-    view->RecalcLayout();
+    view = canvastest::ViewOf(doc);
+    canvastest::ShowInWindow(view, &window);
     ui.active = view;
   }
   CUIComponentList& list() { return *doc->m_pComponentList; }
 
-  RecordingCanvasWindow window;
+  canvastest::RecordingCanvasWindow window{{1000, 700}, 1000};
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
 
@@ -93,10 +70,6 @@ class OpenScreen {
 };
 
 // The resolution the open screen uses, for a record that has none.
-inline void AddPhoneResolution(CDBManager& db) {
-  for (const DBResolutionInfo& r : db.m_resolutions)
-    if (r.resolutionCode == 1001) return;
-  db.m_resolutions.push_back(DBResolutionInfo{1001, 480, 800, 38, "Phone"});
-}
+using canvastest::AddPhoneResolution;
 
 }  // namespace openscreen
