@@ -8,8 +8,8 @@
 #include "appbase/LangString.h"
 #include "dialogs/gui/SplitterWx.h"
 #include "panes/gui/ProjectDialogsWx.h"
-#include "panes/gui/ScreenTreeImages.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/gui/ScreenTreeImages.h"
 #include "platform/ui.h"
 
 namespace {

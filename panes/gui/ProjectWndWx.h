@@ -16,7 +16,7 @@
 
 #include "panes/core/ProjectDrag.h"
 #include "panes/core/ProjectWnd.h"
-#include "panes/gui/WxTreeCtrl.h"
+#include "platform/gui/WxTreeCtrl.h"
 
 class CSSplitterWx;
 

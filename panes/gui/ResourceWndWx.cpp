@@ -4,7 +4,7 @@
 
 #include "dialogs/gui/SplitterWx.h"
 #include "dialogs/gui/StaticImageWx.h"
-#include "panes/gui/ScreenTreeImages.h"
+#include "platform/gui/ScreenTreeImages.h"
 #include "platform/log.h"
 
 namespace {

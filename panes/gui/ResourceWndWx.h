@@ -12,7 +12,7 @@
 #include <wx/treectrl.h>
 
 #include "panes/core/ResourceWnd.h"
-#include "panes/gui/WxTreeCtrl.h"
+#include "platform/gui/WxTreeCtrl.h"
 
 class CSSplitterWx;
 class StaticImageWx;

@@ -7,7 +7,7 @@
 #include <wx/vlbox.h>
 
 #include "appbase/LangString.h"
-#include "panes/gui/WxTreeCtrl.h"
+#include "platform/gui/WxTreeCtrl.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WxTestApp.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "panes/gui/ScreenTreeImages.h"
-#include "panes/gui/WxTreeCtrl.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/gui/ScreenTreeImages.h"
+#include "platform/gui/WxTreeCtrl.h"
 #include "works/WorkManagerDlg.h"
 #include "works/gui/CoreDialogWindow.h"
 

@@ -1,4 +1,4 @@
-#include "panes/gui/WxTreeCtrl.h"
+#include "platform/gui/WxTreeCtrl.h"
 
 namespace {
 

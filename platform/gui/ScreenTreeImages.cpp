@@ -1,4 +1,4 @@
-#include "panes/gui/ScreenTreeImages.h"
+#include "platform/gui/ScreenTreeImages.h"
 
 #include <wx/image.h>
 #include <wx/mstream.h>
