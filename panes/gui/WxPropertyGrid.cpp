@@ -32,8 +32,10 @@ CPropertyData* WxPropertyGrid::RowOf(wxPGProperty* property) const {
 }
 
 void WxPropertyGrid::RemoveAllRows() {
-  // Whatever the grid shows goes, the pane's first content included.
+  // Whatever the grid shows goes, the pane's first content included, and
+  // with it the description of a row that is no longer there.
   GetGrid()->Clear();
+  SetDescription(wxEmptyString, wxEmptyString);
 }
 
 wxPGProperty* WxPropertyGrid::MakeProperty(CPropertyData& row) {
