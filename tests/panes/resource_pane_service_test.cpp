@@ -8,8 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include "appbase/LangString.h"
 #include "components/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
@@ -54,16 +52,10 @@ class ResourcePaneServiceTest : public TempSettingsTest {
     projectSeq = db->m_projects.back().projectSeq;
     pane.GetTree().SetProjectNode({2, static_cast<int>(db->m_projects.size()) - 1, projectSeq, 1});
     ASSERT_EQ(pane.FillResourceTree(pane.GetTree().GetProjectNode()), 1);
-    logStart = LogLines().size();
+    ui.counts.clear();
   }
   void TearDown() override { db->Close(); }
 
-  std::vector<std::string> LogLines() {
-    std::ifstream in(std::string(PELLORA_BUILD_DIR) + "/devservice/requests.log");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
   // A real PNG file of that name in the test's folder.
   std::string Png(const std::string& name, int width = 12, int height = 8) {
     const std::string path = files.path() + "/" + name;
@@ -102,15 +94,10 @@ class ResourcePaneServiceTest : public TempSettingsTest {
     for (const RecordingUi::Box& box : ui.boxes) texts.push_back(box.text);
     return texts;
   }
-  // Uploads in the request log since the set-up (the log names no account
-  // for them).
-  size_t UploadLines() {
-    std::vector<std::string> lines = LogLines();
-    size_t count = 0;
-    for (size_t i = logStart; i < lines.size(); ++i)
-      count += lines[i].find("upload /API/API_RESOURCE_IMAGE_SAVE.asp") != std::string::npos;
-    return count;
-  }
+  // Jobs this test has run since `ui.counts` was last cleared. The stand-in's
+  // request log cannot tell: the tests running beside this one upload too,
+  // and an upload's line names no account.
+  size_t JobsRun() const { return ui.counts.size(); }
   // The app's images as the service lists them now.
   std::vector<std::string> StoredImages() {
     EXPECT_EQ(db->GetResourceImageList(projectSeq), 1);
@@ -125,7 +112,6 @@ class ResourcePaneServiceTest : public TempSettingsTest {
   MemoryTreeCtrl tree;
   CResourceWnd pane{tree};
   int projectSeq = 0;
-  size_t logStart = 0;
 };
 
 TEST_F(ResourcePaneServiceTest, UploadsNameTheFileByItsFirstDotAndRefillTheTree) {
@@ -168,7 +154,7 @@ TEST_F(ResourcePaneServiceTest, ADuplicateSecondOfThreeStopsTheUploadAfterTheFir
   Choose({Png("old.png")});
   pane.AddImage();
   ASSERT_EQ(ImageNames(), std::vector<std::string>{"old"});
-  logStart = LogLines().size();
+  ui.counts.clear();
   Choose({Png("first.png"), Png("old.jpg.png"), Png("third.png")});
   pane.AddImage();
   EXPECT_EQ(BoxTexts(), std::vector<std::wstring>{LoadLangString(8057)});
@@ -193,21 +179,21 @@ TEST_F(ResourcePaneServiceTest, NameAndSizeLimits) {
     SCOPED_TRACE(c.what);
     ui.boxes.clear();
     const size_t before = StoredImages().size();
-    logStart = LogLines().size();
+    ui.counts.clear();
     Choose({c.path});
     pane.AddImage();
     EXPECT_EQ(BoxTexts(), c.box.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.box});
     if (!c.box.empty()) {
-      EXPECT_EQ(UploadLines(), 0u) << "nothing was sent";
+      EXPECT_EQ(JobsRun(), 0u) << "nothing was sent";
     }
     EXPECT_EQ(StoredImages().size(), before + (c.box.empty() ? 1 : 0));
   }
   // The too-large file was refused before anything was read or sent, even
   // with a good file chosen in front of it.
-  logStart = LogLines().size();
+  ui.counts.clear();
   Choose({Png("good.png"), Sparse("big.png", 10485760)});
   pane.AddImage();
-  EXPECT_EQ(UploadLines(), 0u);
+  EXPECT_EQ(JobsRun(), 0u);
 }
 
 TEST_F(ResourcePaneServiceTest, ABlankInAFileNameAsksAgainAndSendsNothing) {
@@ -215,7 +201,7 @@ TEST_F(ResourcePaneServiceTest, ABlankInAFileNameAsksAgainAndSendsNothing) {
   pane.AddImage();
   ASSERT_EQ(BoxTexts(), std::vector<std::wstring>{LoadLangString(8056)});
   EXPECT_EQ(ui.fileFilters.size(), 2u) << "the chooser opened again";
-  EXPECT_EQ(UploadLines(), 0u);
+  EXPECT_EQ(JobsRun(), 0u);
 }
 
 TEST_F(ResourcePaneServiceTest, DeletingAnImageAndABadOneAndResettingWithCountLines) {
