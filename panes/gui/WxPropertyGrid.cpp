@@ -5,10 +5,16 @@
 #include "panes/gui/PropertyRowProperties.h"
 
 WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& grid)
-    // A first size of its own: wx lays the description box out at creation.
     : wxPropertyGridManager(parent, id, wxDefaultPosition, wxSize(200, 300),
-                            wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL),
+                            wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL),
       m_grid(grid) {
+  // The manager learns its width at its first size event; a description box
+  // made before that is laid out at a width of -12345 (GTK complains). So
+  // that event comes first, then the box.
+  wxSizeEvent sized(GetSize(), GetId());
+  sized.SetEventObject(this);
+  ProcessWindowEvent(sized);
+  SetWindowStyleFlag(GetWindowStyleFlag() | wxPG_DESCRIPTION);
   RegisterPropertyRowEditors();
   wxPropertyGrid::RegisterAdditionalEditors();
   Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::OnChanged, this);
