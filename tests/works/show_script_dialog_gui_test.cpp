@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 #include "appbase/LangString.h"
@@ -32,6 +33,7 @@ TEST_F(ShowScriptDialogGuiTest, TabStaysInTheUserScriptAndOnlyEscAsks) {
     auto* user = dynamic_cast<wxTextCtrl*>(Control(dialog, ShowScriptDlg::IDC_USER));
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->GetValue(), "ab");
+    EXPECT_EQ(dynamic_cast<wxTopLevelWindow*>(dialog)->GetTitle(), "Edit Script") << "one line in the title bar";
     user->SetFocus();
     user->SetSelection(1, 1);
     Pump(100);

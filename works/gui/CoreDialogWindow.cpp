@@ -185,7 +185,13 @@ void CoreDialogWindow::Mirror() {
     if (made == m_made.end()) made = m_made.emplace(id, Made{state.kind, Make(id, state)}).first;
     if (made->second.window) Apply(made->second.window, state);
   }
-  if (!m_core.GetTitle().empty() || !GetTitle().empty()) SetTitle(wxString(m_core.GetTitle()));
+  if (!m_core.GetTitle().empty() || !GetTitle().empty()) {
+    // A title bar holds one line: the two-line button caption the script
+    // viewer shares ("Edit\nScript") reads as "Edit Script" there.
+    wxString title(m_core.GetTitle());
+    title.Replace(wxS("\n"), wxS(" "));
+    SetTitle(title);
+  }
   // Placed only when the core placed it anew: a window the user moved stays.
   const pellora::gfx::Rect& r = m_core.GetWindowRect();
   if (r.width > 0 && !(r == m_placed)) {
