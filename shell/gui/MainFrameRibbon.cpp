@@ -4,6 +4,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/utils.h>
 
 #include "shell/gui/WxArtwork.h"
 
@@ -48,6 +49,17 @@ void MainFrameRibbon::ApplyLook(LookScheme scheme) {
   if (wxRibbonArtProvider* art = GetArtProvider())
     art->SetColourScheme(wx(colors.ribbonPrimary), wx(colors.ribbonSecondary), wx(colors.ribbonTertiary));
   Refresh();
+}
+
+void MainFrameRibbon::ForgetHoverIfLeft(wxRibbonButtonBar* bar) {
+  if (!bar || bar->IsBeingDeleted()) return;
+  const wxPoint pointer = wxGetMousePosition();
+  if (bar->GetScreenRect().Contains(pointer)) return;
+  // The panel hears its children's leave events too.
+  wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+  leave.SetEventObject(bar);
+  leave.SetPosition(bar->ScreenToClient(pointer));
+  bar->GetEventHandler()->ProcessEvent(leave);
 }
 
 std::vector<wxString> MainFrameRibbon::Labels() const { return m_labels; }

@@ -22,6 +22,10 @@ class MainFrameRibbon : public wxRibbonBar, public pellora::shell::RibbonTarget 
   bool AddButton(UINT id, const std::wstring& text, int imageIndex, bool toggle) override;
 
   void ApplyLook(pellora::shell::LookScheme scheme);
+  // After a button's command: a bar (and its panel) that the pointer left
+  // while the command's dialog had it keeps drawing the button hovered, as
+  // wx gets no leave event then; this tells them.
+  void ForgetHoverIfLeft(wxRibbonButtonBar* bar);
 
   // The labels of the page, panels and buttons in order (tests).
   std::vector<wxString> Labels() const;

@@ -198,6 +198,7 @@ RibbonTarget* PelloraMainFrame::CreateRibbon() {
     wxCommandEvent command(wxEVT_MENU, event.GetId());
     command.SetEventObject(this);
     ProcessWindowEvent(command);
+    m_ribbon->ForgetHoverIfLeft(event.GetBar());
   });
   return m_ribbon;
 }

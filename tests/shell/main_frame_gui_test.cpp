@@ -8,9 +8,11 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dialog.h>
 #include <wx/gauge.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/slider.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -284,6 +286,35 @@ TEST_F(MainFrameGuiTest, HelpShowsItsNotice) {
   Click(CentreOf(buttons, buttons->GetItemRect(20018)));
   EXPECT_TRUE(PumpUntil([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen, std::vector<std::wstring>{L"This Service is being prepared now.|Pellora"});
+  pellora::ui::SetUserInterface(&ui);
+}
+
+TEST_F(MainFrameGuiTest, AButtonWhoseDialogTheUserLeftElsewhereIsNotDrawnHovered) {
+  // The notice is a real modal dialog; while it is up the pointer moves to
+  // the screen area and the dialog is closed there.
+  struct ModalBox : pellora::ui::UserInterface {
+    int MessageBox(const std::wstring&, const std::wstring&, UINT) override {
+      wxDialog box(wxTheApp->GetTopWindow(), wxID_ANY, "notice", wxPoint(600, 500), wxSize(200, 100));
+      wxTimer leave;
+      leave.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxUIActionSimulator().MouseMove(away);
+        wxTheApp->CallAfter([&] { box.EndModal(wxID_OK); });
+      });
+      leave.StartOnce(300);
+      box.ShowModal();
+      ++shown;
+      return pellora::ui::IDOK;
+    }
+    wxPoint away;
+    int shown = 0;
+  } boxes;
+  boxes.away = frame->ClientToScreen(wxPoint(700, 600));
+  pellora::ui::SetUserInterface(&boxes);
+  wxRibbonButtonBar* buttons = frame->GetRibbon()->ButtonBarOf(20018);
+  Click(CentreOf(buttons, buttons->GetItemRect(20018)));
+  ASSERT_TRUE(PumpUntil([&] { return boxes.shown == 1; }));
+  Pump(200);
+  EXPECT_EQ(buttons->GetHoveredItem(), nullptr) << "Help is not drawn hovered with the pointer over the screen area";
   pellora::ui::SetUserInterface(&ui);
 }
 
