@@ -453,7 +453,8 @@ void RibbonIcon(cairo_t* cr, int index) {
       break;
     }
     case 18:  // settings: a gear
-      Gear(cr, 16, 16, 9, 0x495057);
+      // Blue rather than grey: it must stand out on the dark look too.
+      Gear(cr, 16, 16, 9, 0x1C7ED6);
       break;
     default:
       break;
