@@ -1,5 +1,8 @@
 #include "shell/gui/MainFrameRibbon.h"
 
+#include <algorithm>
+
+#include <wx/dcclient.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -9,6 +12,55 @@
 #include "shell/gui/WxArtwork.h"
 
 using namespace pellora::shell;
+
+namespace {
+
+// A button bar at least as wide as its panel's label: wx sizes a panel by its
+// buttons alone and cuts a longer label ("My App Proje"). Every size the bar
+// offers is widened to the label; a widened size handed back is read as the
+// layout it came from. The buttons are centred in the extra width.
+class LabelWideButtonBar : public wxRibbonButtonBar {
+ public:
+  explicit LabelWideButtonBar(wxRibbonPanel* panel) : wxRibbonButtonBar(panel) {}
+
+  wxSize GetMinSize() const override { return Widen(wxRibbonButtonBar::GetMinSize()); }
+
+ protected:
+  wxSize DoGetBestSize() const override { return Widen(wxRibbonButtonBar::DoGetBestSize()); }
+  wxSize DoGetNextSmallerSize(wxOrientation direction, wxSize relative_to) const override {
+    return Widen(wxRibbonButtonBar::DoGetNextSmallerSize(direction, Narrow(relative_to)));
+  }
+  wxSize DoGetNextLargerSize(wxOrientation direction, wxSize relative_to) const override {
+    return Widen(wxRibbonButtonBar::DoGetNextLargerSize(direction, Narrow(relative_to)));
+  }
+
+ private:
+  int LabelWidth() const {
+    const wxRibbonArtProvider* art = GetArtProvider();
+    if (!art) return 0;
+    wxClientDC dc(const_cast<LabelWideButtonBar*>(this));
+    dc.SetFont(art->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT));
+    return dc.GetTextExtent(GetParent()->GetLabel()).GetWidth() + 8;
+  }
+  wxSize Widen(wxSize size) const {
+    const int width = LabelWidth();
+    if (size.x <= 0 || size.x >= width) return size;
+    const wxSize wide(width, size.y);
+    for (const auto& [widened, original] : m_widened)
+      if (widened == wide && original == size) return wide;
+    m_widened.emplace_back(wide, size);
+    return wide;
+  }
+  wxSize Narrow(wxSize size) const {
+    for (const auto& [widened, original] : m_widened)
+      if (widened == size) return original;
+    return size;
+  }
+
+  mutable std::vector<std::pair<wxSize, wxSize>> m_widened;
+};
+
+}  // namespace
 
 MainFrameRibbon::MainFrameRibbon(wxWindow* parent)
     : wxRibbonBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -26,7 +78,7 @@ bool MainFrameRibbon::AddPanel(const std::wstring& name) {
   if (!m_page) return false;
   auto* panel = new wxRibbonPanel(m_page, wxID_ANY, wxString(name), wxNullBitmap, wxDefaultPosition, wxDefaultSize,
                                   wxRIBBON_PANEL_NO_AUTO_MINIMISE);
-  m_buttons = new wxRibbonButtonBar(panel);
+  m_buttons = new LabelWideButtonBar(panel);
   m_labels.push_back(wxString(name));
   return true;
 }

@@ -6,10 +6,12 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/gauge.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/slider.h>
 #include <wx/timer.h>
@@ -131,6 +133,14 @@ TEST_F(MainFrameGuiTest, ShowsTheRibbonStatusBarPanesAndScreenArea) {
       "Compo nents", "Setting",    "Settings",     "Viewer",       "Viewer Info", "Help",
       "Help"};
   EXPECT_EQ(labels, expected);
+  // Each panel is wide enough for its label ("My App Projects" is longer
+  // than its two buttons).
+  for (UINT id : {UINT(ID_LOGIN), UINT(ID_NEW_APP), UINT(ID_SETTINGS)}) {
+    wxWindow* panel = frame->GetRibbon()->ButtonBarOf(id)->GetParent();
+    wxClientDC dc(panel);
+    dc.SetFont(frame->GetRibbon()->GetArtProvider()->GetFont(wxRIBBON_ART_PANEL_LABEL_FONT));
+    EXPECT_GE(panel->GetSize().GetWidth(), dc.GetTextExtent(panel->GetLabel()).GetWidth()) << panel->GetLabel();
+  }
   EXPECT_TRUE(frame->GetTitle().StartsWith(wxString(L"Pellora™ Studio v")));
 
   MainFrameStatusBar* bar = frame->GetMainStatusBar();
