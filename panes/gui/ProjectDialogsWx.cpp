@@ -1,5 +1,7 @@
 #include "panes/gui/ProjectDialogsWx.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dcbuffer.h>
@@ -53,6 +55,10 @@ class ServiceNewWindow : public wxDialog {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     auto* header = new wxStaticText(this, 1061, Text(7362), wxPoint(20, 12));
     header->SetFont(wxFont(wxFontInfo(12).Bold().FaceName("Verdana")));
+    // Sized for the font it is drawn in: GTK measures the new font only
+    // later, and the label was cut at the default font's width.
+    const wxSize text = header->GetTextExtent(header->GetLabelText());
+    header->SetSize(text.GetWidth() + 4, std::max(text.GetHeight(), header->GetSize().GetHeight()));
     new wxStaticText(this, 1049, Text(7672), wxPoint(20, 48));
     m_name = new wxTextCtrl(this, CServiceNewDlg::IDC_NAME, wxString(logic.m_strName), wxPoint(120, 44), wxSize(370, -1));
     new wxStaticText(this, 1062, Text(7673), wxPoint(20, 82));

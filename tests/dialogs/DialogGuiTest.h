@@ -39,9 +39,14 @@ class DialogGuiTest : public TempSettingsTest {
   // (the dialog is not up yet). Returns how many steps ran.
   size_t WhileModal(const std::function<void()>& run, std::vector<std::function<bool()>> steps) {
     size_t next = 0;
+    bool busy = false;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      if (next < steps.size() && steps[next]()) ++next;
+      // A step that pumps events must not be entered again by the next tick.
+      if (busy || next >= steps.size()) return;
+      busy = true;
+      if (steps[next]()) ++next;
+      busy = false;
     });
     timer.Start(150);
     run();
