@@ -13,6 +13,7 @@
 
 #include "appbase/DocTemplate.h"
 #include "canvas/HistoryDlg.h"
+#include "canvas/gui/HistoryDialog.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
@@ -336,6 +337,33 @@ TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
   lost.SetEventObject(window);
   window->GetEventHandler()->ProcessEvent(lost);
   EXPECT_FALSE(ui.IsLeftControlDown());
+  RemoveLeftControlFilter();
+}
+
+TEST_F(ScreenCanvasGuiTest, TheLeftControlAndHShowAndHideTheHistory) {
+  InstallLeftControlFilter();
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  VerraneCanvasWindow* window = WindowOf(doc);
+  ASSERT_NE(window, nullptr);
+  HistoryDialog* history = frame->GetHistoryDialog();
+  ASSERT_NE(history, nullptr);
+  ASSERT_FALSE(history->IsShown());
+  auto pressH = [&] {
+    RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = 'H';
+    up.m_rawCode = 'h';
+    up.m_controlDown = true;
+    up.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(up);
+    RawKey(window, wxEVT_KEY_UP, 0xFFE3);
+    Pump(200);
+  };
+  pressH();
+  EXPECT_TRUE(history->IsShown());
+  pressH();
+  EXPECT_FALSE(history->IsShown());
   RemoveLeftControlFilter();
 }
 
