@@ -36,7 +36,9 @@ class DialogGuiTest : public TempSettingsTest {
 
   // Runs the steps one after the other from a timer while run() holds the
   // modal loop; a step returns false to be tried again on the next tick
-  // (the dialog is not up yet). Returns how many steps ran.
+  // (the dialog is not up yet). Returns how many steps ran. A step is not
+  // entered while another runs, so a step that opens a dialog of its own
+  // sends the click and lets the loop handle it after the step.
   size_t WhileModal(const std::function<void()>& run, std::vector<std::function<bool()>> steps) {
     size_t next = 0;
     bool busy = false;
