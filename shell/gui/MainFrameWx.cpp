@@ -507,6 +507,12 @@ void PelloraMainFrame::RestorePlacement() {
     complete = complete && layout.Contains(wxString("name=") + name + ";");
   if (!complete) return;
   m_aui.LoadPerspective(layout, false);
+  // The ribbon is as tall as this start's texts need: a layout saved under
+  // another language (Korean labels are taller) would cut them.
+  if (m_ribbon) {
+    const int height = m_ribbon->GetBestSize().GetHeight();
+    m_aui.GetPane(m_ribbon).MinSize(-1, height).BestSize(-1, height);
+  }
   // Every pane starts shown (its flag is 1), under its caption in the
   // language of this start.
   for (int index = 0; index < PANE_COUNT; ++index)

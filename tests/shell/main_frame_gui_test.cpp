@@ -24,8 +24,10 @@
 
 #include "panes/gui/ComponentWndWx.h"
 #include "appbase/OwnerDrawMenu.h"
+#include "appbase/Settings.h"
 #include "canvas/HistoryDlg.h"
 #include "platform/olvlog.h"
+#include "shell/core/MainFrameSettings.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "shell/gui/MainFrameWx.h"
@@ -356,6 +358,27 @@ TEST_F(MainFrameGuiTest, TheNextStartKeepsThePlacementAndShowsEveryPane) {
     EXPECT_TRUE(frame->GetPane(pane)->IsShownOnScreen()) << pane;
   }
   EXPECT_EQ(frame->GetAuiManager().GetPane(frame->GetPane(PANE_MEDIA)).caption, "   Media");
+}
+
+TEST_F(MainFrameGuiTest, ALayoutSavedWithAShorterRibbonDoesNotCutItsLabels) {
+  const int tall = frame->GetRibbon()->GetBestSize().GetHeight();
+  frame->Destroy();
+  Pump(200);
+  // As saved by a start whose texts were shorter (another language).
+  const wxString saved(ReadSettingText(kSettingPaneLayout));
+  wxString shorter = saved;
+  shorter.Replace(wxString::Format("minh=%d;", tall), "minh=60;");
+  shorter.Replace(wxString::Format("besth=%d;", tall), "besth=60;");
+  shorter.Replace(wxString::Format("dock_size(1,10,0)=%d|", tall), "dock_size(1,10,0)=60|");
+  ASSERT_NE(shorter, saved) << saved;
+  WriteSettingText(kSettingPaneLayout, shorter.ToStdWstring());
+
+  frame = new PelloraMainFrame();
+  ASSERT_TRUE(frame->CreateFrame());
+  frame->Show();
+  ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }));
+  Pump(300);
+  EXPECT_GE(frame->GetRibbon()->GetSize().GetHeight(), tall);
 }
 
 TEST_F(MainFrameGuiTest, ClosingWritesTheEndLine) {
