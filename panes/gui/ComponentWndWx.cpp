@@ -1,5 +1,7 @@
 #include "panes/gui/ComponentWndWx.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
 #include <wx/sizer.h>
@@ -42,6 +44,7 @@ CComponentWndWx::CComponentWndWx(wxWindow* parent, wxWindowID id) : wxPanel(pare
     w->Bind(wxEVT_MOTION, &CComponentWndWx::OnMotion, this);
     w->Bind(wxEVT_LEFT_UP, &CComponentWndWx::OnLeftUp, this);
     w->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CComponentWndWx::OnCaptureLost, this);
+    w->Bind(wxEVT_MOUSEWHEEL, &CComponentWndWx::OnWheel, this);
   }
   Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
     wxPoint at = event.GetPosition();
@@ -51,6 +54,32 @@ CComponentWndWx::CComponentWndWx(wxWindow* parent, wxWindowID id) : wxPanel(pare
 }
 
 CComponentWndWx::~CComponentWndWx() { EndDragImage(); }
+
+void CComponentWndWx::OnWheel(wxMouseEvent& event) {
+  // The icon view lays the kinds out down its columns and scrolls sideways
+  // only, so the wheel turns that way: a column a notch.
+  if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || m_list->HasScrollbar(wxVERTICAL) ||
+      event.GetWheelDelta() <= 0) {
+    event.Skip();
+    return;
+  }
+  // A column is as wide as the distance to the first item of the next one.
+  int step = kPaletteIconSize + 30;
+  wxRect first, other;
+  if (m_list->GetItemRect(0, first)) {
+    for (int i = 1; i < m_list->GetItemCount(); ++i) {
+      if (!m_list->GetItemRect(i, other) || other.x <= first.x) continue;
+      step = other.x - first.x;
+      break;
+    }
+  }
+  const int dx = -event.GetWheelRotation() / event.GetWheelDelta() * step;
+  int x = 0, y = 0, unitX = 1, unitY = 1;
+  m_list->GetViewStart(&x, &y);
+  m_list->GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitX <= 0) return;
+  m_list->Scroll(std::max(0, x + dx / unitX), y);
+}
 
 PaletteImagesResult CComponentWndWx::CreateImageList() {
   if (!m_images.Create(kPaletteIconSize, kPaletteIconSize, true, 22)) return PaletteImagesResult::CreateFailed;

@@ -38,6 +38,7 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
   void OnMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnWheel(wxMouseEvent& event);
   void EndDragImage();
 
   CComponentWnd m_core;

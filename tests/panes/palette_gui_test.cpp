@@ -57,6 +57,33 @@ class PaletteGuiTest : public ::testing::Test {
   wxUIActionSimulator sim;
 };
 
+TEST_F(PaletteGuiTest, TheWheelScrollsTheColumnsSideways) {
+  wxListCtrl* list = pane->GetListWindow();
+  ASSERT_FALSE(list->HasScrollbar(wxVERTICAL)) << "the kinds stand in columns";
+  wxRect before;
+  ASSERT_TRUE(list->GetItemRect(0, before));
+  // A notch away from the user, over the icons, as the pointer sends it.
+  sim.MouseMove(ItemCentre(0));
+  PumpWxEvents(50);
+  wxWindow* icons = wxFindWindowAtPoint(ItemCentre(0));
+  ASSERT_NE(icons, nullptr);
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 3;
+  wheel.SetEventObject(icons);
+  icons->GetEventHandler()->ProcessEvent(wheel);
+  PumpWxEvents(100);
+  wxRect after;
+  ASSERT_TRUE(list->GetItemRect(0, after));
+  EXPECT_LT(after.x, before.x) << "the first column moved out to the left";
+  wheel.m_wheelRotation = 120;
+  icons->GetEventHandler()->ProcessEvent(wheel);
+  PumpWxEvents(100);
+  ASSERT_TRUE(list->GetItemRect(0, after));
+  EXPECT_EQ(after.x, before.x) << "and back";
+}
+
 TEST_F(PaletteGuiTest, ShowsTheFortyThreeKindsTellsThemAndDropsOneOnTheScreen) {
   wxListCtrl* list = pane->GetListWindow();
   ASSERT_EQ(list->GetItemCount(), kPaletteItemCount);
