@@ -1,5 +1,7 @@
 #include "works/WorkManagerDlg.h"
 
+#include <algorithm>
+
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/ResourceImage.h"
 #include "platform/gfx/SolidBrush.h"
@@ -422,7 +424,21 @@ void WorkManagerDlg::DrawBox(Graphics& graphics, const Rect& box, const std::wst
   graphics.DrawLine(pellora::gfx::Pen(kBoxShadow), {box.x + 1, bottom + 1}, {box.x + box.width, bottom + 1});
 }
 
-void WorkManagerDlg::DrawLabel(Graphics& graphics, int x, int top, int bottom, const std::wstring& text) const {
+void WorkManagerDlg::DrawLabel(Graphics& graphics, int x, int top, int bottom, const std::wstring& text,
+                              int right) const {
+  // A label ends before the box that follows it: in a font wider than the
+  // one the layout was made for it is drawn smaller, not under the box.
+  if (right > x) {
+    int width = 0, height = 0;
+    graphics.MeasureString(text, m_textFont, -1, Aligned(StringAlignment::Near), &width, &height);
+    if (width > right - x) {
+      const float size = std::max(8.0f, m_textFont.GetSize() * static_cast<float>(right - x) / static_cast<float>(width));
+      const pellora::gfx::Font smaller(m_textFont.GetFamily(), size, m_textFont.GetStyle());
+      graphics.DrawString(text, smaller, SolidBrush(kBlack), {x, top, right - x, bottom - top},
+                          Aligned(StringAlignment::Near));
+      return;
+    }
+  }
   graphics.DrawString(text, m_textFont, SolidBrush(kBlack), {x, top, 400, bottom - top}, Aligned(StringAlignment::Near));
 }
 
@@ -444,7 +460,7 @@ void WorkManagerDlg::OnDrawItem(Graphics& graphics, int index, const Rect& rect,
     DrawBox(graphics, {L + 205, T + 32, 120, 21}, s.event);
     DrawLabel(graphics, L + 330, T + 32, T + 53, LoadLangString(7332));
     DrawBox(graphics, {L + 30, T + 65, 270, 21}, s.condition);
-    DrawLabel(graphics, L + 305, T + 65, T + 86, LoadLangString(7333));
+    DrawLabel(graphics, L + 305, T + 65, T + 86, LoadLangString(7333), L + 432);
     DrawBox(graphics, {L + 435, T + 65, 120, 21}, s.trueActions[0]);
     DrawLabel(graphics, L + 558, T + 65, T + 86, L",");
     DrawBox(graphics, {L + 570, T + 65, 120, 21}, s.trueActions[1]);

@@ -184,7 +184,9 @@ class WorkManagerDlg : public CoreDialog {
  private:
   void CreateTemplateControls();
   void DrawBox(pellora::gfx::Graphics& graphics, const pellora::gfx::Rect& box, const std::wstring& text) const;
-  void DrawLabel(pellora::gfx::Graphics& graphics, int x, int top, int bottom, const std::wstring& text) const;
+  // right: where the next box begins (0: no limit).
+  void DrawLabel(pellora::gfx::Graphics& graphics, int x, int top, int bottom, const std::wstring& text,
+                 int right = 0) const;
 
   pellora::gfx::Font m_headerFont{L"굴림체", 16, pellora::gfx::FontStyle::Bold};
   pellora::gfx::Font m_textFont{L"Sans", 12};

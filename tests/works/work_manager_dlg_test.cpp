@@ -178,6 +178,12 @@ TEST(WorkManagerDrawingTest, SelectedBackgroundAndHoveredDeleteFrame) {
   EXPECT_EQ(selected->GetPixel(5, 125), (pellora::gfx::Color{255, 51, 153, 255}));
   // The condition box of a work with conditions: its face colour.
   EXPECT_EQ(plain->GetPixel(200, 66), (pellora::gfx::Color{255, 204, 220, 238}));
+  // "If the condition is true" is wider in this font than its place before
+  // the first action's box: drawn smaller, it ends before the box instead of
+  // running under it.
+  for (int y = 66; y < 86; ++y)
+    for (int x = 429; x < 434; ++x)
+      EXPECT_EQ(plain->GetPixel(x, y), (pellora::gfx::Color{255, 240, 240, 240})) << x << "," << y;
 
   const pellora::gfx::Rect del = dlg.m_workList.DeleteRect(item);
   const int x = del.x + 3, y = del.y + 3;  // a corner of the face, no caption there
