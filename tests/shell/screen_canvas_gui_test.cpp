@@ -114,6 +114,7 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
     version = db->m_versions.back().versionSeq;
   }
   void TearDown() override {
+    RemoveLeftControlFilter();
     RemoveAllDocTemplates();
     if (frame) {
       frame->Destroy();
@@ -167,6 +168,13 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
   }
   static VerraneCanvasWindow* WindowOf(CVerraneDoc* doc) {
     return static_cast<VerraneCanvasWindow*>(static_cast<CVerraneView*>(doc->GetView())->GetWindow());
+  }
+  // Main opened with the left-hand keys tracked, as the program does (the
+  // tracking ends with the test); its canvas window, null when it failed.
+  VerraneCanvasWindow* OpenMainWithLeftKeys(CVerraneDoc** doc) {
+    InstallLeftControlFilter();
+    *doc = OpenScreen(StoreScreen("Main"), L"Main");
+    return *doc ? WindowOf(*doc) : nullptr;
   }
 
   TempFolder rows, data;
@@ -303,10 +311,8 @@ void Wheel(wxWindow* window, int rotation, bool control) {
 }
 
 TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
-  InstallLeftControlFilter();
-  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
-  ASSERT_NE(doc, nullptr);
-  VerraneCanvasWindow* window = WindowOf(doc);
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
   ASSERT_NE(window, nullptr);
   wxAuiNotebook* notebook = frame->GetScreenArea();
 
@@ -337,14 +343,11 @@ TEST_F(ScreenCanvasGuiTest, OnlyTheLeftControlZoomsWithTheWheel) {
   lost.SetEventObject(window);
   window->GetEventHandler()->ProcessEvent(lost);
   EXPECT_FALSE(ui.IsLeftControlDown());
-  RemoveLeftControlFilter();
 }
 
 TEST_F(ScreenCanvasGuiTest, TheLeftControlAndHShowAndHideTheHistory) {
-  InstallLeftControlFilter();
-  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
-  ASSERT_NE(doc, nullptr);
-  VerraneCanvasWindow* window = WindowOf(doc);
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
   ASSERT_NE(window, nullptr);
   HistoryDialog* history = frame->GetHistoryDialog();
   ASSERT_NE(history, nullptr);
@@ -364,7 +367,6 @@ TEST_F(ScreenCanvasGuiTest, TheLeftControlAndHShowAndHideTheHistory) {
   EXPECT_TRUE(history->IsShown());
   pressH();
   EXPECT_FALSE(history->IsShown());
-  RemoveLeftControlFilter();
 }
 
 }  // namespace
@@ -445,10 +447,8 @@ TEST_F(ScreenCanvasGuiTest, ADragWithTheRealMouseMovesTheButtonAsOneRecord) {
 }
 
 TEST_F(ScreenCanvasGuiTest, TheLeftControlCopiesAndPastesAndTheRightDoesNot) {
-  InstallLeftControlFilter();
-  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
-  ASSERT_NE(doc, nullptr);
-  VerraneCanvasWindow* window = WindowOf(doc);
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
   ASSERT_NE(window, nullptr);
   CUIComponent* button = doc->m_pComponentList->GetAt(0);
   button->selected = 1;
@@ -469,7 +469,6 @@ TEST_F(ScreenCanvasGuiTest, TheLeftControlCopiesAndPastesAndTheRightDoesNot) {
   EXPECT_EQ(pasted->type, UI_BUTTON);
   EXPECT_EQ(pasted->x, button->x + 10);
   EXPECT_EQ(pasted->y, button->y + 10);
-  RemoveLeftControlFilter();
 }
 
 }  // namespace
