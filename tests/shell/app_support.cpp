@@ -24,6 +24,7 @@ bool FakeHost::CreateMainWindow() {
   ++created;
   languageAtCreation = g_nLanguageIndex;
   windowExists = allowWindow;
+  if (whileCreating) whileCreating();
   return allowWindow;
 }
 

@@ -14,6 +14,8 @@ class FakeHost : public CAppHost {
  public:
   bool CreateMainWindow() override;
   void ShowMainWindow() override { ++shown; }
+  // Runs while the main window is being made (start-up still under way).
+  std::function<void()> whileCreating;
   void DestroyMainWindow() override;
   void RestoreOrRaiseMainWindow() override { ++raised; }
   // Runs at once on the calling (listener) thread.
