@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/core/VerraneApp.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 class FakeHost : public CAppHost {
@@ -68,8 +69,8 @@ class OwnStandIn {
   int webPort = 0;
 
  private:
-  TempFolder m_state;
-  int m_pid = -1;
+  TempFolder m_state;  // before the process: it outlives it
+  ChildProcess m_process;
 };
 
 // An updater in the program folder that writes its arguments, one a line,
