@@ -50,8 +50,6 @@ CMainFrame::~CMainFrame() {
   EndProgramLog();
 }
 
-void CMainFrame::PreCreateWindow() { theApp.StartInstanceListener(); }
-
 std::wstring CMainFrame::MakeTitle() {
   const std::wstring version =
       GetFileProductVersion(pellora::codepage::Utf8ToWide(pellora::process::ExecutablePath()));

@@ -86,10 +86,6 @@ class CMainFrame {
   static std::wstring MakeTitle(const std::wstring& version, bool devServer);
   // The title of the running program under the chosen servers.
   static std::wstring MakeTitle();
-  // Just before the window is made: a second start may now ask this one
-  // to raise its window.
-  void PreCreateWindow();
-
   // Commands. OnCommand runs the frame's own command and answers whether
   // it had one; GetCommandUi gives its enabled and checked state.
   bool OnCommand(UINT id);

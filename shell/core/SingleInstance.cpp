@@ -17,6 +17,7 @@ namespace {
 constexpr char kRaise[] = "raise\n";
 constexpr char kAnswer[] = "ok\n";
 constexpr int kAnswerWaitMs = 2000;
+constexpr std::chrono::milliseconds kAskStep{100};
 
 // A folder of ours that nobody else can enter.
 bool IsPrivateFolder(const std::string& path) {
@@ -54,23 +55,40 @@ SingleInstance::Outcome SingleInstance::Check() {
     m_error = "no private folder for the instance lock";
     return Outcome::Failed;
   }
+  // The holder listens from just after it took the lock, but a loaded
+  // machine can keep it from answering for seconds.
+  const auto deadline = std::chrono::steady_clock::now() + m_askPeriod;
+  for (;;) {
+    const int locked = TryLock();
+    if (locked > 0) return Outcome::First;
+    if (locked < 0) return Outcome::Failed;
+    if (AskToRaise()) return Outcome::RaisedOther;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(kAskStep);
+  }
+  m_error = "the instance lock in " + m_folder + " is held, but its holder did not answer for " +
+            std::to_string(m_askPeriod.count()) + " ms";
+  return Outcome::NoAnswer;
+}
+
+int SingleInstance::TryLock() {
   const std::string path = m_folder + "/" + kLockName;
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     m_error = "cannot open " + path + ": " + std::strerror(errno);
-    return Outcome::Failed;
+    return -1;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
     m_lockFd = fd;
-    return Outcome::First;
+    return 1;
   }
   const int err = errno;
   close(fd);
   if (err != EWOULDBLOCK) {
     m_error = "cannot lock " + path + ": " + std::strerror(err);
-    return Outcome::Failed;
+    return -1;
   }
-  return AskToRaise() ? Outcome::RaisedOther : Outcome::OtherNotReady;
+  return 0;
 }
 
 bool SingleInstance::AskToRaise() {

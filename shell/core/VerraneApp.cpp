@@ -45,7 +45,21 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
   if (m_strExecutablePath.empty()) m_strExecutablePath = pellora::process::ExecutablePath();
 
   m_bEndedOnPurpose = FALSE;
+  m_strEarlyError.clear();
+  {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    m_bMainWindowShown = false;
+    m_bRaisePending = false;
+  }
   if (CheckSingleInstance()) {
+    if (!m_strEarlyError.empty()) {
+      // Unanswered: this start ends rather than run beside the holder, and
+      // the log says why.
+      StartProgramLog(m_strLogFolder);
+      PLOG(1, "[%s:%d] %s\n", m_strEarlyError.c_str());
+      m_strEarlyError.clear();
+      EndProgramLog();
+    }
     m_bEndedOnPurpose = TRUE;
     return FALSE;
   }
@@ -77,6 +91,7 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     return FALSE;
   }
   m_pHost->ShowMainWindow();
+  MainWindowShown();
   AddContextMenu(L"UICOMPONENT", kComponentMenu);
   return TRUE;
 }
@@ -88,6 +103,11 @@ int CVerraneApp::ExitInstance() {
     m_hInstanceMutex->Release();
     m_hInstanceMutex.reset();
   }
+  {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    m_bMainWindowShown = false;
+    m_bRaisePending = false;
+  }
   DeleteProgramFonts();
   RemoveAllDocTemplates();
   return 0;
@@ -95,15 +115,18 @@ int CVerraneApp::ExitInstance() {
 
 BOOL CVerraneApp::CheckSingleInstance() {
   auto instance = std::make_unique<SingleInstance>(m_strInstanceFolder);
+  instance->SetAskPeriod(m_instanceAskPeriod);
   switch (instance->Check()) {
     case SingleInstance::Outcome::First:
       m_hInstanceMutex = std::move(instance);
+      StartInstanceListener();
       return FALSE;
     case SingleInstance::Outcome::RaisedOther:
       return TRUE;
-    case SingleInstance::Outcome::OtherNotReady:
-      // The first one is still starting: both run.
-      return FALSE;
+    case SingleInstance::Outcome::NoAnswer:
+      // A live holder that cannot be raised is still a running designer.
+      m_strEarlyError = "this start ends: " + instance->Error();
+      return TRUE;
     case SingleInstance::Outcome::Failed:
       m_strEarlyError = "single-instance check skipped: " + instance->Error();
       return FALSE;
@@ -113,15 +136,19 @@ BOOL CVerraneApp::CheckSingleInstance() {
 
 BOOL CVerraneApp::StartInstanceListener() {
   if (!m_hInstanceMutex || !m_hInstanceMutex->HoldsLock()) return FALSE;
+  if (m_hInstanceMutex->IsListening()) return TRUE;
   const bool listening = m_hInstanceMutex->Listen([this] {
-    if (CAppHost* host = m_pHost)
-      host->CallOnUiThread([host] {
-        PLOG(2, "[%s:%d] a second start asked for the main window\n");
-        host->RestoreOrRaiseMainWindow();
-      });
+    {
+      std::lock_guard<std::mutex> lock(m_raiseMutex);
+      if (!m_bMainWindowShown) {
+        m_bRaisePending = true;
+        return;
+      }
+    }
+    if (CAppHost* host = m_pHost) host->CallOnUiThread([this] { RaiseMainWindow(); });
   });
   if (!listening) {
-    // The main frame starts this before the log: the line waits for it.
+    // Started before the log: the line waits for it.
     const std::string error = "no second start can raise this one: " + m_hInstanceMutex->Error();
     if (g_hLog)
       PLOG(1, "[%s:%d] %s\n", error.c_str());
@@ -129,6 +156,22 @@ BOOL CVerraneApp::StartInstanceListener() {
       m_strEarlyError = error;
   }
   return listening ? TRUE : FALSE;
+}
+
+void CVerraneApp::MainWindowShown() {
+  bool pending = false;
+  {
+    std::lock_guard<std::mutex> lock(m_raiseMutex);
+    m_bMainWindowShown = true;
+    pending = m_bRaisePending;
+    m_bRaisePending = false;
+  }
+  if (pending) RaiseMainWindow();
+}
+
+void CVerraneApp::RaiseMainWindow() {
+  PLOG(2, "[%s:%d] a second start asked for the main window\n");
+  if (m_pHost) m_pHost->RestoreOrRaiseMainWindow();
 }
 
 bool CVerraneApp::ProgramUpdate() {

@@ -3,8 +3,10 @@
 // tests.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +51,9 @@ class CVerraneApp {
   // ExitInstance.
   BOOL InitInstance(const std::vector<std::wstring>& args);
   int ExitInstance();
-  // TRUE when this instance must end (the running one was asked to raise).
+  // TRUE when this instance must end: the running one was asked to raise,
+  // or it holds the lock without answering. The first one starts listening
+  // here, before anything slow.
   BOOL CheckSingleInstance();
   // true when the updater was started and the designer must end.
   bool ProgramUpdate();
@@ -57,8 +61,9 @@ class CVerraneApp {
   void PreLoadState();
   void OnAppAbout();
 
-  // Starts answering a second start's "raise"; the main frame calls it just
-  // before its window is made. FALSE when no listener could be started.
+  // Starts answering a second start's "raise" (TRUE when already
+  // listening). A raise asked before the main window is shown is carried
+  // out once it is. FALSE when no listener could be started.
   BOOL StartInstanceListener();
 
   // After InitInstance gave FALSE: TRUE when that was meant (another
@@ -79,6 +84,8 @@ class CVerraneApp {
   void SetLogFolder(const std::string& folder) { m_strLogFolder = folder; }
   // The folder of the instance lock and socket ("" = the default).
   void SetInstanceFolder(const std::string& folder) { m_strInstanceFolder = folder; }
+  // How long a second start asks a running one that does not answer.
+  void SetInstanceAskPeriod(std::chrono::milliseconds period) { m_instanceAskPeriod = period; }
   // The path the updater is asked to start again.
   void SetExecutablePath(const std::string& path) { m_strExecutablePath = path; }
 
@@ -90,11 +97,21 @@ class CVerraneApp {
   std::unique_ptr<SingleInstance> m_hInstanceMutex;
 
  private:
+  // The main window was shown: a raise asked before runs now.
+  void MainWindowShown();
+  // On the user-interface thread.
+  void RaiseMainWindow();
+
   CAppHost* m_pHost = nullptr;
   std::string m_strProgramFolder;
   std::string m_strLogFolder;
   std::string m_strInstanceFolder;
+  std::chrono::milliseconds m_instanceAskPeriod = SingleInstance::kDefaultAskPeriod;
   std::string m_strExecutablePath;
+  // Between the listening thread and the user-interface thread.
+  std::mutex m_raiseMutex;
+  bool m_bMainWindowShown = false;
+  bool m_bRaisePending = false;
   std::vector<std::pair<std::wstring, UINT>> m_contextMenus;
   // What went wrong before the log was started, logged once it is.
   std::string m_strEarlyError;

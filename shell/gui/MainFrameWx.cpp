@@ -119,7 +119,6 @@ PelloraMainFrame::~PelloraMainFrame() {
 PelloraMainFrame* PelloraMainFrame::Instance() { return g_mainFrame; }
 
 bool PelloraMainFrame::CreateFrame() {
-  m_core->PreCreateWindow();
   if (!wxFrame::Create(nullptr, wxID_ANY, wxString(LoadLangString(7068)), wxDefaultPosition, wxSize(1280, 860)))
     return false;
   g_mainFrame = this;

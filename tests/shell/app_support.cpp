@@ -1,8 +1,6 @@
 #include "tests/shell/app_support.h"
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +22,7 @@ bool FakeHost::CreateMainWindow() {
   ++created;
   languageAtCreation = g_nLanguageIndex;
   windowExists = allowWindow;
+  if (whileCreating) whileCreating();
   return allowWindow;
 }
 
@@ -69,18 +68,14 @@ void EndFailedStart(CVerraneApp& app, FakeHost& host) {
 
 OwnStandIn::OwnStandIn(const std::string& rowsFile, bool seedDemo) {
   const std::string out = m_state.path() + "/stdout";
-  m_pid = fork();
-  if (m_pid == 0) {
-    if (!std::freopen(out.c_str(), "w", stdout)) _exit(127);
-    const std::string script = std::string(PELLORA_SOURCE_DIR) + "/tools/devservice/devservice.py";
-    const std::string db = m_state.path() + "/state.sqlite3";
-    execlp("python3", "python3", script.c_str(), "--port", "0", "--web-port", "0", "--db", db.c_str(),
-           "--program-files", rowsFile.c_str(), seedDemo ? "--seed-demo" : static_cast<char*>(nullptr),
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  std::vector<std::string> argv{"python3", std::string(PELLORA_SOURCE_DIR) + "/tools/devservice/devservice.py",
+                                "--port", "0", "--web-port", "0", "--db", m_state.path() + "/state.sqlite3",
+                                "--program-files", rowsFile};
+  if (seedDemo) argv.push_back("--seed-demo");
+  if (!m_process.Start(argv, {}, out)) return;
   const std::regex first("devservice api=(\\d+) web=(\\d+)");
-  for (int i = 0; i < 200 && apiPort == 0 && m_pid > 0; ++i) {
+  // A loaded machine starts Python slowly.
+  for (int i = 0; i < 1200 && apiPort == 0 && m_process.Running(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream in(out);
     std::string line;
@@ -92,12 +87,7 @@ OwnStandIn::OwnStandIn(const std::string& rowsFile, bool seedDemo) {
   }
 }
 
-OwnStandIn::~OwnStandIn() {
-  if (m_pid > 0) {
-    kill(m_pid, SIGTERM);
-    waitpid(m_pid, nullptr, 0);
-  }
-}
+OwnStandIn::~OwnStandIn() = default;
 
 void InstallRecordingUpdater(const TempFolder& program) {
   const std::string record = program.path() + "/updater-args";

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "shell/core/VerraneApp.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 class FakeHost : public CAppHost {
  public:
   bool CreateMainWindow() override;
   void ShowMainWindow() override { ++shown; }
+  // Runs while the main window is being made (start-up still under way).
+  std::function<void()> whileCreating;
   void DestroyMainWindow() override;
   void RestoreOrRaiseMainWindow() override { ++raised; }
   // Runs at once on the calling (listener) thread.
@@ -66,8 +69,8 @@ class OwnStandIn {
   int webPort = 0;
 
  private:
-  TempFolder m_state;
-  int m_pid = -1;
+  TempFolder m_state;  // before the process: it outlives it
+  ChildProcess m_process;
 };
 
 // An updater in the program folder that writes its arguments, one a line,

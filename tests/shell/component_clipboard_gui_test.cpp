@@ -4,8 +4,6 @@
 // pastes. The in-place editor opens as a real text control over the
 // component in a canvas window.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -13,7 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -29,10 +26,9 @@
 #include "server/DBManager.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/CanvasTestBed.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WxTestApp.h"
-
-extern char** environ;
 
 namespace {
 
@@ -129,26 +125,12 @@ TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
   if (std::getenv(kHelperEnv)) GTEST_SKIP();
   TempFolder folder;
   const std::string ready = folder.path() + "/ready";
-  const std::string self = "/proc/self/exe";
-  std::string filter = "--gtest_filter=ComponentClipboardGui.HelperCopiesAListAndStaysUp";
-  std::string env = std::string(kHelperEnv) + "=" + ready;
-  std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
-  envp.push_back(env.data());
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>("test_shell_gui"), filter.data(), nullptr};
   // Ended when the test ends, whichever way it ends.
-  struct Helper {
-    pid_t pid = 0;
-    ~Helper() {
-      if (pid <= 0) return;
-      kill(pid, SIGTERM);
-      int status = 0;
-      waitpid(pid, &status, 0);
-    }
-  } helper;
-  ASSERT_EQ(posix_spawn(&helper.pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-  for (int i = 0; i < 300 && !Exists(ready); ++i) PumpWxEvents(50);
+  ChildProcess helper;
+  ASSERT_TRUE(helper.Start({"/proc/self/exe", "--gtest_filter=ComponentClipboardGui.HelperCopiesAListAndStaysUp"},
+                           {std::string(kHelperEnv) + "=" + ready}));
+  // A loaded machine starts the sanitized helper slowly.
+  for (int i = 0; i < 1200 && !Exists(ready) && helper.Running(); ++i) PumpWxEvents(50);
   ASSERT_TRUE(Exists(ready)) << "the helper designer did not copy";
 
   ShowCanvas();
@@ -160,8 +142,7 @@ TEST_F(ComponentClipboardGui, PasteFromAnotherDesigner) {
   PumpWxEvents(200);
 
   // The helper is still up: the clipboard was its own.
-  int status = 0;
-  EXPECT_EQ(waitpid(helper.pid, &status, WNOHANG), 0);
+  EXPECT_TRUE(helper.Running()) << helper.Describe();
 
   ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
   const CUIComponent* pasted = doc->m_pComponentList->GetAt(1);

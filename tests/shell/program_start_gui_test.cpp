@@ -1,56 +1,48 @@
 // Starts the real program on the display, lets it show its window, and asks
 // it to close as a desktop session would.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 const std::string kProgram = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
+// Generous: a sanitized build on a loaded machine starts and ends slowly.
+constexpr std::chrono::seconds kLongWait{60};
 
 // The program with its own config and runtime folders: a designer running
-// elsewhere is neither raised nor in the way.
-pid_t StartProgram(const TempFolder& home, const TempFolder& runtime, const char* argument = nullptr) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-    execl(kProgram.c_str(), kProgram.c_str(), argument, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
+// elsewhere is neither raised nor in the way. The folders outlive it.
+void StartProgram(ChildProcess& program, const TempFolder& home, const TempFolder& runtime,
+                  const char* argument = nullptr) {
+  std::vector<std::string> argv{kProgram};
+  if (argument) argv.push_back(argument);
+  ASSERT_TRUE(program.Start(argv, {"XDG_CONFIG_HOME=" + home.path(), "XDG_RUNTIME_DIR=" + runtime.path()}));
 }
 
-// Waits up to the time for the process to end; -1 when it still runs.
-int WaitExit(pid_t pid, std::chrono::milliseconds limit, int* status) {
-  for (auto waited = std::chrono::milliseconds(0); waited < limit; waited += std::chrono::milliseconds(100)) {
-    if (waitpid(pid, status, WNOHANG) == pid) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return -1;
+void CloseProgram(ChildProcess& program) {
+  ASSERT_TRUE(program.Stop(kLongWait)) << "the program did not close";
+  EXPECT_TRUE(program.ExitedCleanly()) << program.Describe();
 }
 
-void CloseProgram(pid_t pid) {
-  kill(pid, SIGTERM);
-  int status = 0;
-  if (WaitExit(pid, std::chrono::seconds(10), &status) != 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    FAIL() << "the program did not close";
+// Waits until the running program holds the instance lock and listens.
+bool WaitUntilListening(ChildProcess& program, const TempFolder& runtime) {
+  const std::string socket = runtime.path() + "/QX_CLASS1108";
+  struct stat st{};
+  for (auto waited = std::chrono::milliseconds(0); waited < kLongWait; waited += std::chrono::milliseconds(50)) {
+    if (stat(socket.c_str(), &st) == 0) return true;
+    if (!program.Running()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  return false;
 }
 
 // How often the program's logs (beside it) tell of a second start.
@@ -70,29 +62,31 @@ int RaiseLines() {
 TEST(ProgramStart, OpensAndClosesCleanly) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
   TempFolder home, runtime;
-  pid_t pid = StartProgram(home, runtime);
-  ASSERT_GT(pid, 0);
+  ChildProcess program;
+  StartProgram(program, home, runtime);
+  ASSERT_TRUE(WaitUntilListening(program, runtime)) << program.Describe();
   // Still running after a while: it started and did not fall over.
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
-  CloseProgram(pid);
+  ASSERT_TRUE(program.Running()) << "the program ended by itself: " << program.Describe();
+  CloseProgram(program);
 }
 
+// The second start comes as soon as the first holds the lock, while the
+// first is still starting: it must raise the first (once its window shows)
+// and end, never run beside it.
 TEST(ProgramStart, ASecondStartRaisesTheFirstAndEnds) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
   TempFolder home, runtime;
   const int before = RaiseLines();
-  pid_t first = StartProgram(home, runtime);
-  ASSERT_GT(first, 0);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  pid_t second = StartProgram(home, runtime);
-  ASSERT_GT(second, 0);
-  int status = 0;
-  ASSERT_EQ(WaitExit(second, std::chrono::seconds(10), &status), 0) << "the second start kept running";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  for (int i = 0; i < 50 && RaiseLines() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ChildProcess first, second;
+  StartProgram(first, home, runtime);
+  ASSERT_TRUE(WaitUntilListening(first, runtime)) << "the first start: " << first.Describe();
+  StartProgram(second, home, runtime);
+  ASSERT_TRUE(second.WaitExit(kLongWait)) << "the second start kept running";
+  EXPECT_TRUE(second.ExitedCleanly()) << second.Describe();
+  for (int i = 0; i < 600 && RaiseLines() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(RaiseLines(), before + 1);
+  ASSERT_TRUE(first.Running()) << first.Describe();
   CloseProgram(first);
 }
 
@@ -101,10 +95,11 @@ TEST(ProgramStart, ASecondStartRaisesTheFirstAndEnds) {
 TEST(ProgramStart, ClosesWhileTheStartNoticeWaits) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
   TempFolder home, runtime;
-  pid_t pid = StartProgram(home, runtime, "#SKOGV#");
-  ASSERT_GT(pid, 0);
+  ChildProcess program;
+  StartProgram(program, home, runtime, "#SKOGV#");
+  // Listening comes just before the window (and its notice) is made.
+  ASSERT_TRUE(WaitUntilListening(program, runtime)) << program.Describe();
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
-  CloseProgram(pid);
+  ASSERT_TRUE(program.Running()) << "the program ended by itself: " << program.Describe();
+  CloseProgram(program);
 }

@@ -20,10 +20,13 @@ TEST(SingleInstance, SecondStartRaisesTheFirstOnceItListens) {
   TempFolder runtime;
   SingleInstance first(runtime.path());
   ASSERT_EQ(first.Check(), SingleInstance::Outcome::First);
-  // Locked but not listening yet (still starting): both run.
+  // Locked, and nobody answers for the whole ask period: a second start
+  // ends rather than run beside it.
   {
     SingleInstance early(runtime.path());
-    EXPECT_EQ(early.Check(), SingleInstance::Outcome::OtherNotReady);
+    early.SetAskPeriod(std::chrono::milliseconds(300));
+    EXPECT_EQ(early.Check(), SingleInstance::Outcome::NoAnswer);
+    EXPECT_NE(early.Error().find("did not answer"), std::string::npos) << early.Error();
     EXPECT_FALSE(early.HoldsLock());
     EXPECT_FALSE(early.Listen([] {}));
   }
@@ -46,6 +49,40 @@ TEST(SingleInstance, SecondStartRaisesTheFirstOnceItListens) {
   SingleInstance next(runtime.path());
   EXPECT_EQ(next.Check(), SingleInstance::Outcome::First);
   EXPECT_TRUE(next.Listen([] {}));
+}
+
+// The holder is slow to get to its socket (a loaded machine): a second
+// start keeps asking, and takes the lock when the holder ends instead.
+TEST(SingleInstance, SecondStartWaitsForABusyHolder) {
+  enum class Late { Listens, Ends };
+  const struct {
+    Late late;
+    SingleInstance::Outcome expected;
+    int raises;
+  } cases[] = {
+      {Late::Listens, SingleInstance::Outcome::RaisedOther, 1},
+      {Late::Ends, SingleInstance::Outcome::First, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.late));
+    TempFolder runtime;
+    SingleInstance first(runtime.path());
+    ASSERT_EQ(first.Check(), SingleInstance::Outcome::First);
+    std::atomic<int> raised{0};
+    std::thread holder([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      if (c.late == Late::Listens)
+        first.Listen([&] { ++raised; });
+      else
+        first.Release();
+    });
+    SingleInstance second(runtime.path());
+    const SingleInstance::Outcome outcome = second.Check();
+    holder.join();
+    EXPECT_EQ(outcome, c.expected);
+    EXPECT_EQ(second.HoldsLock(), c.expected == SingleInstance::Outcome::First);
+    EXPECT_TRUE(WaitFor(raised, c.raises));
+  }
 }
 
 TEST(SingleInstance, NoUsableFolderMeansRunAnyway) {

@@ -2,6 +2,9 @@
 // side, without a service (production hosts are empty in test builds, so the
 // update check fails at once and start-up goes on).
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
@@ -81,16 +84,7 @@ TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
   FakeHost& firstHost = firstRun.host;
   CVerraneApp& first = firstRun.app;
   ASSERT_TRUE(first.InitInstance({}));
-  // Not listening yet: the main frame starts the listener as its window is made.
-  {
-    AppUnderTest early(folders);
-    EXPECT_TRUE(early.app.InitInstance({}));
-    EXPECT_EQ(early.host.shown, 1);
-    early.host.DestroyMainWindow();
-    early.app.ExitInstance();
-    g_pDBManager = CDBManager::GetInstance();
-  }
-  ASSERT_TRUE(first.StartInstanceListener());
+  ASSERT_TRUE(first.StartInstanceListener());  // already listening: no second socket
 
   AppUnderTest secondRun(folders);
   EXPECT_FALSE(secondRun.app.InitInstance({}));
@@ -104,4 +98,52 @@ TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
   firstHost.DestroyMainWindow();
   first.ExitInstance();
   EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A second start while the first is still starting (its main window being
+// made, not yet shown): the second ends at once, and the first comes to the
+// front once its window is shown.
+TEST(Startup, ASecondStartDuringStartUpRaisesTheFirstOnceShown) {
+  AppRunFolders folders;
+  RecordingUi ui;
+  AppUnderTest firstRun(folders);
+  AppUnderTest secondRun(folders);
+  FakeHost& firstHost = firstRun.host;
+  int raisedWhileStarting = -1;
+  firstHost.whileCreating = [&] {
+    // ExitInstance of the second is left out: it would end the first's
+    // process-wide state under it.
+    EXPECT_FALSE(secondRun.app.InitInstance({}));
+    EXPECT_TRUE(secondRun.app.EndedOnPurpose());
+    EXPECT_EQ(secondRun.host.created, 0);
+    usleep(100000);
+    raisedWhileStarting = firstHost.raised;
+  };
+  ASSERT_TRUE(firstRun.app.InitInstance({}));
+  EXPECT_EQ(raisedWhileStarting, 0);
+  EXPECT_EQ(firstHost.raised, 1);
+  EXPECT_NE(folders.ReadLog().find("a second start asked for the main window"), std::string::npos);
+
+  firstHost.DestroyMainWindow();
+  firstRun.app.ExitInstance();
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The lock is held by something that never answers: no second designer,
+// and the log says why.
+TEST(Startup, AnUnansweredLockEndsTheStart) {
+  AppRunFolders folders;
+  SingleInstance holder(folders.runtime.path());
+  ASSERT_EQ(holder.Check(), SingleInstance::Outcome::First);
+  AppUnderTest run(folders);
+  run.app.SetInstanceAskPeriod(std::chrono::milliseconds(300));
+  EXPECT_FALSE(run.app.InitInstance({}));
+  EXPECT_TRUE(run.app.EndedOnPurpose());
+  EXPECT_EQ(run.host.created, 0);
+  EXPECT_EQ(g_hLog, nullptr);
+  const std::string log = folders.ReadLog();
+  EXPECT_NE(log.find("this start ends: the instance lock in " + folders.runtime.path() + " is held"),
+            std::string::npos)
+      << log;
+  EndFailedStart(run.app, run.host);
 }
