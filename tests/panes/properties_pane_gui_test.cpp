@@ -1,6 +1,7 @@
 // The real properties pane under a display: its first content until the
 // first fill, values typed into the grid as a user types them, the spin
-// arrows, the alphabetical toggle of the toolbar and the object combo.
+// arrows, the alphabetical toggle of the toolbar and the object combo; a
+// canvas as the grid's owner.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
@@ -37,6 +39,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
+#include "works/WorkRecord.h"
 
 namespace {
 
@@ -440,6 +443,54 @@ TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsSh
   EXPECT_EQ(shown->GetValueAsString(), wxS("24"));
   SavePicture("properties_pane_label_font_size.png");
 
+  view->SetWindow(nullptr);
+  pane->GetPropertyCtrl().InitProperty();
+  SetHistoryDlg(nullptr);
+}
+
+// A new ID typed into the real grid's ID row: the button's click work goes
+// with it, and the undo brings both back.
+TEST_F(PropertiesPaneGuiTest, ATypedIdTakesTheButtonsWorkAlongAndUndoBringsItBack) {
+  PaneUi ui;
+  ui.grid = &pane->GetPropertyCtrl();
+  HistoryDlg history;
+  SetHistoryDlg(&history);
+  CDocTemplate docs(130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
+  auto* doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+  ASSERT_NE(doc, nullptr);
+  doc->m_pComponentList->screenWidth = 480;
+  doc->m_pComponentList->screenHeight = 762;
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  CallAfterCanvasWindow window;
+  window.view = view;
+  view->SetWindow(&window);
+  SetActiveCanvasSource([view] { return static_cast<ActiveCanvas*>(view); });
+  CUIComponent* button = CreateComponent(UI_BUTTON, 10, 20, 480, 762);
+  doc->m_pComponentList->Add(button, FALSE);
+  ASSERT_EQ(button->ID, L"Button1");
+  button->selected = 1;
+  g_pDBManager->m_works.clear();
+  WorkRecord click;
+  click.projectSeq = doc->m_nProjectSeq, click.versionSeq = doc->m_nVersionSeq, click.uiSeq = doc->m_nUISeq;
+  click.name = L"tap", click.uiType = UI_BUTTON, click.componentId = L"Button1";
+  g_pDBManager->AddWork(click);
+  view->InitProperty();
+  Pump(100);
+
+  Type(PropertyRowName(property_rows::kId), "OkButton");
+  EXPECT_EQ(button->ID, L"OkButton");
+  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"OkButton");
+  Pump(150);  // the posted rebuild
+  EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(PropertyRowName(property_rows::kId)), L"OkButton");
+  SavePicture("properties_pane_renamed_button.png");
+
+  history.UndoGroup(history.m_nGroupCounter);
+  EXPECT_EQ(button->ID, L"Button1");
+  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"Button1");
+  Pump(150);  // the rebuild the undo posted, while its window is here
+
+  g_pDBManager->m_works.clear();
+  SetActiveCanvasSource(nullptr);
   view->SetWindow(nullptr);
   pane->GetPropertyCtrl().InitProperty();
   SetHistoryDlg(nullptr);
