@@ -411,6 +411,7 @@ struct CanvasOnPane {
     ui.grid = &grid;
     SetHistoryDlg(&history);
     doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+    if (!doc) return;  // the test's ASSERT on view tells
     doc->m_pComponentList->screenWidth = 480;
     doc->m_pComponentList->screenHeight = 762;
     view = static_cast<CVerraneView*>(doc->GetView());
@@ -420,7 +421,7 @@ struct CanvasOnPane {
   }
   ~CanvasOnPane() {
     SetActiveCanvasSource(nullptr);
-    view->SetWindow(nullptr);
+    if (view) view->SetWindow(nullptr);
     grid.InitProperty();
     SetHistoryDlg(nullptr);
   }
@@ -443,6 +444,7 @@ struct CanvasOnPane {
 
 TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
   CanvasOnPane screen(pane->GetPropertyCtrl());
+  ASSERT_NE(screen.view, nullptr);
   CUIComponent* label = screen.AddSelected(UI_LABEL);
   screen.view->InitProperty();
   Pump(100);
@@ -471,6 +473,7 @@ TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsSh
 // with it, and the undo brings both back.
 TEST_F(PropertiesPaneGuiTest, ATypedIdTakesTheButtonsWorkAlongAndUndoBringsItBack) {
   CanvasOnPane screen(pane->GetPropertyCtrl());
+  ASSERT_NE(screen.view, nullptr);
   CUIComponent* button = screen.AddSelected(UI_BUTTON);
   ASSERT_EQ(button->ID, L"Button1");
   g_pDBManager->m_works.clear();
