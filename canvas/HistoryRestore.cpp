@@ -209,5 +209,8 @@ bool HistoryDlg::RestoreSnapshot(const HistoryRecord& record) {
   ActiveCanvas* canvas = GetActiveCanvas();
   CScreenData* screen = canvas ? canvas->GetScreenData() : nullptr;
   const int app = screen ? screen->m_nProjectSeq : 0;
-  return WriteComponentState(*component, record.changeCode, record.before, app);
+  if (!WriteComponentState(*component, record.changeCode, record.before, app)) return false;
+  // The works that followed the new ID come back with the old one.
+  if (record.changeCode == HISTORY_ID && canvas) canvas->ComponentIdChanged(record.after.ID, record.before.ID);
+  return true;
 }

@@ -122,6 +122,9 @@ void DBActionDlg::OnTableSelChange() {
       }
   }
   DestroyRows();
+  // No table chosen is no table: an earlier choice does not linger.
+  m_nBoardSeq = 0;
+  m_strTableName.clear();
   if (found) {
     m_nBoardSeq = found->boardSeq;
     m_strTableName = name;
@@ -184,6 +187,12 @@ bool DBActionDlg::OnOK() {
   // definition in the wrong places.
   if (wchar_t c = FindForbiddenChar(actionName, kSeparators)) {
     ShowForbiddenChar(c);
+    return false;
+  }
+  // Without its table the action would be stored with a head that names
+  // no board and calls nothing on the phone.
+  if (m_strTableName.empty()) {
+    ShowDialogMessage(LoadLangString(8147), L"", pellora::ui::MB_OK);
     return false;
   }
   std::vector<std::wstring> values(m_nColumnCount);

@@ -59,6 +59,10 @@ std::wstring WorkList::GetText(int index) const {
   return index >= 0 && index < GetCount() ? m_items[index].name : std::wstring();
 }
 
+void WorkList::SetText(int index, const std::wstring& name) {
+  if (index >= 0 && index < GetCount()) m_items[index].name = name;
+}
+
 int WorkList::GetItemData(int index) const { return index >= 0 && index < GetCount() ? m_items[index].workIndex : -1; }
 
 Rect WorkList::DeleteRect(const Rect& item) const {
@@ -111,6 +115,11 @@ void WorkManagerDlg::OnInitDialog() {
   m_controls.SetWindowText(pellora::ui::IDCANCEL, LoadLangString(7328));
   m_controls.SetWindowText(IDC_EDIT_SCRIPT, LoadLangString(7581));
   FillProjectCombo();
+  OfferNewWork();
+}
+
+void WorkManagerDlg::OfferNewWork() {
+  m_controls.EnableWindow(pellora::ui::IDOK, m_nProjectSeq != -1 && m_nVersionSeq != -1 && m_nUiSeq != -1);
 }
 
 void WorkManagerDlg::FillProjectCombo() {
@@ -128,8 +137,18 @@ void WorkManagerDlg::OnProjectSelChange() {
   const int chosen = m_controls.GetCurSel(IDC_PROJECT);
   if (chosen == m_nProjectIndex) return;
   m_nProjectIndex = chosen;
+  // The version, the screen and the component belonged to the app left:
+  // nothing is worked on until a screen of this app is chosen.
+  m_nVersionSeq = m_nUiSeq = -1;
+  m_strScreenXml.clear();
+  m_strScreenName.clear();
+  m_strComponentId.clear();
+  m_bComponentMode = false;
+  m_controls.SetWindowText(IDC_VERSION_SEQ, L"");
+  m_controls.SetWindowText(IDC_UI_SEQ, L"");
   if (CDBManager* db = CDBManager::GetInstance()) db->ClearTempLists();
   LoadScreenTree();
+  OfferNewWork();
 }
 
 void WorkManagerDlg::LoadScreenTree() {
@@ -195,6 +214,7 @@ void WorkManagerDlg::OnRefreshWorks(int reload, int selectLast) {
   }
   FillWorkList(reload);
   if (selectLast == 1) m_workList.SetCurSel(m_workList.GetCount() - 1);
+  OfferNewWork();
 }
 
 void WorkManagerDlg::OnOpenComponentWork() {
@@ -308,6 +328,7 @@ WorkManagerDlg::Summary WorkManagerDlg::DrawWorkSummary(int index) const {
   s.number = std::to_wstring(index + 1) + L".";
   s.nameOffset = s.number.size() == 2 ? 27 : 35;
   const WorkRecord* w = GetItemWork(index);
+  s.name = w ? w->name : m_workList.GetText(index);
   if (!w) return s;
   bool screenEvent = false;
   for (int e = 0; e < 6; ++e)
@@ -382,6 +403,9 @@ void WorkManagerDlg::EditWork(int item) {
   editor.SetWorkSeq(seq);
   editor.SetContext(m_strScreenXml, m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution);
   editor.DoModal();
+  // The edit may have renamed the work: the items show the records again.
+  for (int i = 0; i < m_workList.GetCount(); ++i)
+    if (const WorkRecord* w = GetItemWork(i)) m_workList.SetText(i, w->name);
   SelectWorkBySeq(seq);
 }
 
@@ -452,7 +476,7 @@ void WorkManagerDlg::OnDrawItem(Graphics& graphics, int index, const Rect& rect,
   const Summary s = DrawWorkSummary(index);
   const StringFormat near = Aligned(StringAlignment::Near);
   graphics.DrawString(s.number, m_headerFont, SolidBrush(kHeader), {L + 10, T + 10, 40, 20}, near);
-  graphics.DrawString(m_workList.GetText(index), m_headerFont, SolidBrush(kHeader), {L + s.nameOffset, T + 10, R - L - 200, 20},
+  graphics.DrawString(s.name, m_headerFont, SolidBrush(kHeader), {L + s.nameOffset, T + 10, R - L - 200, 20},
                       near);
   if (GetItemWork(index)) {
     DrawBox(graphics, {L + 30, T + 32, 120, 21}, s.source);

@@ -37,6 +37,7 @@ class WorkList {
   int GetCurSel() const { return m_nCurSel; }
   void SetCurSel(int index);
   std::wstring GetText(int index) const;
+  void SetText(int index, const std::wstring& name);
   // The table index of the item's work, -1 for a bad index.
   int GetItemData(int index) const;
 
@@ -128,6 +129,7 @@ class WorkManagerDlg : public CoreDialog {
   struct Summary {
     std::wstring number;      // "%d." of the item index + 1
     int nameOffset = 0;       // from the item's left: 27 for 1-9, 35 from 10
+    std::wstring name;        // the work's, as its record holds it now
     std::wstring source, event, condition;
     std::wstring trueActions[2], falseActions[2];
   };
@@ -183,6 +185,8 @@ class WorkManagerDlg : public CoreDialog {
 
  private:
   void CreateTemplateControls();
+  // New Work is offered while a screen of the chosen app is chosen.
+  void OfferNewWork();
   void DrawBox(pellora::gfx::Graphics& graphics, const pellora::gfx::Rect& box, const std::wstring& text) const;
   // right: where the next box begins (0: no limit).
   void DrawLabel(pellora::gfx::Graphics& graphics, int x, int top, int bottom, const std::wstring& text,

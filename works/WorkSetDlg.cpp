@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appbase/DisplayTexts.h"
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "components/text/TextFunctions.h"
 #include "platform/log.h"
@@ -503,10 +504,9 @@ void WorkSetDlg::LoadWork() {
     const WorkRecord w = *work;
     c.SetWindowText(IDC_NAME, w.name);
     c.SetWindowText(IDC_DESCRIPTION, w.description);
-    const int source = c.FindStringExact(IDC_SOURCE, w.componentId);
-    if (source >= 0) c.SetCurSel(IDC_SOURCE, source);
+    SelectStoredSource(w);
     OnSourceSelChange();
-    c.SetCurSel(IDC_EVENT, w.eventNumber);
+    SelectStoredEvent(w);
     const int sel = c.GetCurSel(IDC_SOURCE);
     const std::intptr_t type = sel > 0 ? c.GetItemData(IDC_SOURCE, sel) : WORK_SOURCE_SCREEN;
     auto loadParam = [&](int kindId, int valueId, int kind, const std::wstring& value, bool emptyForNone) {
@@ -527,16 +527,14 @@ void WorkSetDlg::LoadWork() {
     } else if (type == 33) {
       loadParam(IDC_PARAM1_KIND, IDC_PARAM1, w.eventParam1Type, w.eventParam1, false);
     } else if (type == WORK_SOURCE_DB_RESULT) {
-      for (int i = 0; i < c.GetCount(IDC_EVENT); ++i)
-        if (c.GetItemData(IDC_EVENT, i) == w.eventNumber) {
-          c.SetCurSel(IDC_EVENT, i);
-          break;
-        }
       loadParam(IDC_PARAM1_KIND, IDC_PARAM1, w.eventParam1Type, w.eventParam1, true);
       loadParam(IDC_PARAM2_KIND, IDC_PARAM2, w.eventParam2Type, w.eventParam2, true);
     }
     LoadConditionRows(w);
     LoadActionRows(w);
+    m_stored = w;
+    m_nStoredSource = c.GetCurSel(IDC_SOURCE);
+    m_nStoredEvent = c.GetCurSel(IDC_EVENT);
     m_nVisibleConditions = std::max(1, std::min(w.ifCount, int(kConditionRows)));
     m_nVisibleTrue = std::max(1, std::min(w.trueCount, int(kActionRows)));
     m_nVisibleFalse = std::max(1, std::min(w.falseCount, int(kActionRows)));
@@ -548,4 +546,58 @@ void WorkSetDlg::LoadWork() {
     if (!c.GetCheck(FalseId(r, 0))) ShowRow(FalseId(r, 0), 6, false);
   }
   SaveLayout();
+}
+
+std::wstring WorkSetDlg::NotOnScreenText(const std::wstring& stored) { return FormatLangString(8146, {stored}); }
+
+void WorkSetDlg::SelectStoredSource(const WorkRecord& w) {
+  CoreDialogControls& c = m_controls;
+  // The screen is entry 0, the DB results are known by their kind (their
+  // text follows the language), a component by its ID.
+  int source = w.uiType == WORK_SOURCE_SCREEN ? 0 : -1;
+  for (int i = 1; source < 0 && i < c.GetCount(IDC_SOURCE); ++i) {
+    const std::intptr_t data = c.GetItemData(IDC_SOURCE, i);
+    if (w.uiType == WORK_SOURCE_DB_RESULT ? data == WORK_SOURCE_DB_RESULT
+                                          : data != WORK_SOURCE_DB_RESULT && c.GetLBText(IDC_SOURCE, i) == w.componentId)
+      source = i;
+  }
+  if (source < 0) source = c.AddString(IDC_SOURCE, NotOnScreenText(w.componentId), w.uiType);
+  c.SetCurSel(IDC_SOURCE, source);
+}
+
+void WorkSetDlg::SelectStoredEvent(const WorkRecord& w) {
+  CoreDialogControls& c = m_controls;
+  const int source = c.GetCurSel(IDC_SOURCE);
+  if (source > 0 && c.GetItemData(IDC_SOURCE, source) == WORK_SOURCE_DB_RESULT) {
+    // A DB result is its action's number; an action no work holds any more
+    // is shown by that number.
+    for (int i = 0; i < c.GetCount(IDC_EVENT); ++i)
+      if (c.GetItemData(IDC_EVENT, i) == w.eventNumber) return c.SetCurSel(IDC_EVENT, i);
+    c.SetCurSel(IDC_EVENT, c.AddString(IDC_EVENT, NotOnScreenText(std::to_wstring(w.eventNumber)), w.eventNumber));
+    return;
+  }
+  c.SetCurSel(IDC_EVENT, w.eventNumber);
+}
+
+void WorkSetDlg::ReadSourceAndEvent(int source, int event, WorkRecord& work) const {
+  const CoreDialogControls& c = m_controls;
+  work.eventNumber = event;
+  if (source == 0) {
+    work.componentId = GetScreenEventName(event);
+  } else {
+    const int type = static_cast<int>(c.GetItemData(IDC_SOURCE, source));
+    ReadEventParams(type, work);
+    if (type == WORK_SOURCE_DB_RESULT) work.eventNumber = event >= 0 ? static_cast<int>(c.GetItemData(IDC_EVENT, event)) : -1;
+    work.componentId = c.GetLBText(IDC_SOURCE, source);
+    work.uiType = type;
+  }
+  // What the user left as it was stays as it was stored, also where the
+  // lists now show it otherwise (another language, a component gone).
+  if (m_nStoredSource < 0 || source != m_nStoredSource) return;
+  const bool sameEvent = event == m_nStoredEvent;
+  if (source != 0 || sameEvent) {
+    work.componentId = m_stored.componentId;
+    work.uiType = m_stored.uiType;
+  }
+  if (sameEvent) work.eventNumber = m_stored.eventNumber;
 }

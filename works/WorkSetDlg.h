@@ -100,6 +100,8 @@ class WorkSetDlg : public CoreDialog {
   void LoadConditionRows(const WorkRecord& work);
   void SetOperandControl(int kind, const std::wstring& text, int controlId);
   void LoadWork();
+  // The text a source or event that today's lists lack is shown with.
+  static std::wstring NotOnScreenText(const std::wstring& stored);
 
   // Action rows.
   void CreateActionRows(int plusId, int firstId);
@@ -149,6 +151,13 @@ class WorkSetDlg : public CoreDialog {
   void EnableRow(int firstId, int lastColumn, bool enable);
   void ShowRow(int firstId, int lastColumn, bool show);
   int HighestOpenDbNumber(int actionType, int exceptRowId) const;
+  // The edited work's source and event selected as stored: a source or a
+  // DB action that the lists lack gets an entry of its own.
+  void SelectStoredSource(const WorkRecord& work);
+  void SelectStoredEvent(const WorkRecord& work);
+  // OK's source and event: what the lists give, or the stored ones where
+  // the user left the stored choice.
+  void ReadSourceAndEvent(int source, int event, WorkRecord& work) const;
 
   std::wstring m_strScreenXml;
   int m_nWorkSeq = -1;
@@ -164,6 +173,11 @@ class WorkSetDlg : public CoreDialog {
   CStringArray m_globalVariables;
   std::array<pellora::gfx::Rect, 10> m_savedLayout{};
   std::wstring m_strPresetSource;
+  // The edited work as it was stored, and the source and event entries
+  // that show it (-1: a new work).
+  WorkRecord m_stored;
+  int m_nStoredSource = -1;
+  int m_nStoredEvent = -1;
   int m_nRowPitch = kRowPitch;
   int m_nRowShift = kRowShift;
   int m_nButtonHeight = 23;

@@ -36,16 +36,7 @@ bool WorkSetDlg::OnOK() {
   const int source = c.GetCurSel(IDC_SOURCE);
   if (source < 0) return false;  // a preset source that the screen lacks
   const int event = c.GetCurSel(IDC_EVENT);
-  work.eventNumber = event;
-  if (source == 0) {
-    work.componentId = GetScreenEventName(event);
-  } else {
-    const int type = static_cast<int>(c.GetItemData(IDC_SOURCE, source));
-    ReadEventParams(type, work);
-    if (type == WORK_SOURCE_DB_RESULT) work.eventNumber = event >= 0 ? static_cast<int>(c.GetItemData(IDC_EVENT, event)) : -1;
-    work.componentId = c.GetLBText(IDC_SOURCE, source);
-    work.uiType = type;
-  }
+  ReadSourceAndEvent(source, event, work);
   ReadConditionRows(work);
   ReadActionRows(work);
 

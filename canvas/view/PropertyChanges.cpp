@@ -23,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
+#include "works/ComponentWorks.h"
 
 using pellora::ui::PropertyGrid;
 
@@ -332,8 +333,17 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   ComponentState before, after;
   before.ID = old;
   after.ID = id;
-  RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_ID, before, after, [&] { comp->SetID(id); });
+  RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_ID, before, after, [&] {
+    comp->SetID(id);
+    ComponentIdChanged(old, id);
+  });
   doc->SetModifiedFlag(TRUE);
+}
+
+void CVerraneView::ComponentIdChanged(const std::wstring& from, const std::wstring& to) {
+  CVerraneDoc* doc = GetDocument();
+  if (!doc || !g_pDBManager) return;
+  CarryComponentWorks(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, from, to);
 }
 
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {

@@ -1,12 +1,16 @@
 // The screen's own rows against the stand-in service: full screen and the
 // background recorded, the name and description sent with the document's
-// seqs at every edit, a refused or over-long name.
+// seqs at every edit, a refused or over-long name; and a component's new
+// ID with its works in the saved screen.
 #include <gtest/gtest.h>
 
 #include "components/text/TextFunctions.h"
+#include "server/DBManager.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "works/ScreenWorksSave.h"
+#include "works/WorkRecord.h"
 
 namespace {
 
@@ -116,6 +120,71 @@ TEST_F(ScreenPropertyServiceTest, AnOverLongNameOrDescriptionSendsNothing) {
   EXPECT_EQ(ServiceName(), "Main");
   EXPECT_EQ(ui.renamed.size(), 1u) << "only the fitting description went out";
   EXPECT_EQ(Entry().description, "fine");
+}
+
+// Works name their component by its ID: a new ID in the grid takes the
+// button's works along into both saved sections, and its undo brings them
+// back. The screen's own work stays whatever the button is called.
+TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAndUndoBringsThemBack) {
+  db->m_works.clear();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  auto work = [&](int seq, const std::wstring& name, int uiType, const std::wstring& id) {
+    WorkRecord w;
+    w.projectSeq = app, w.versionSeq = version, w.uiSeq = doc->m_nUISeq;
+    w.seq = seq, w.name = name, w.uiType = uiType, w.componentId = id;
+    w.trueCount = 1;
+    w.trueActions[0].bUseAction = 1;
+    w.trueActions[0].uiActionType = WORK_ACTION_EXITAPP;
+    db->AddWork(w);
+  };
+  work(0, L"tap", UI_BUTTON, L"Button1");
+  work(1, L"start", WORK_SOURCE_SCREEN, L"onLoad");
+  // The sections as the service holds them after a save, read back.
+  struct Saved {
+    std::wstring script, works;
+    std::vector<WorkRecord> read;
+  };
+  auto save = [&] {
+    EXPECT_TRUE(doc->SaveNotMessageBoxModified());
+    std::wstring stored = LoadScreenXml(app, version, doc->m_nUISeq, doc->m_nResolution);
+    const size_t from = stored.find(L"<WORKMANAGER>"), to = stored.find(L"</WORKMANAGER>");
+    EXPECT_TRUE(from != std::wstring::npos && to != std::wstring::npos);
+    Saved saved{CDBManager::ExtractSystemScript(stored), stored.substr(from, to - from), {}};
+    CDBManager reader;
+    CDBManager::ParseWorks(stored, &reader, app, version, doc->m_nUISeq);
+    saved.read = reader.m_works;
+    return saved;
+  };
+
+  Select(button);
+  BeginRows();
+  AddText(rows::kId, L"Button1");
+  EndRows();
+  ASSERT_TRUE(Edit(rows::kId, L"OkButton"));
+  ASSERT_EQ(button->ID, L"OkButton");
+  EXPECT_EQ(db->m_works[0].componentId, L"OkButton");
+  EXPECT_EQ(db->m_works[1].componentId, L"onLoad");
+  Saved renamed = save();
+  EXPECT_NE(renamed.works.find(L"componentId=\"OkButton\""), std::wstring::npos);
+  EXPECT_NE(renamed.script.find(L"OkButton"), std::wstring::npos);
+  EXPECT_EQ(renamed.works.find(L"Button1"), std::wstring::npos);
+  EXPECT_EQ(renamed.script.find(L"Button1"), std::wstring::npos);
+  ASSERT_EQ(renamed.read.size(), 2u);
+  EXPECT_EQ(renamed.read[0].componentId, L"OkButton");
+  EXPECT_EQ(renamed.read[1].componentId, L"onLoad");
+  ASSERT_EQ(Records().size(), 1u) << "one change, undone as one";
+
+  UndoAll();
+  EXPECT_EQ(button->ID, L"Button1");
+  EXPECT_EQ(db->m_works[0].componentId, L"Button1");
+  EXPECT_TRUE(doc->IsModified());
+  Saved undone = save();
+  EXPECT_NE(undone.works.find(L"componentId=\"Button1\""), std::wstring::npos);
+  EXPECT_EQ(undone.works.find(L"OkButton"), std::wstring::npos);
+  EXPECT_EQ(undone.script.find(L"OkButton"), std::wstring::npos);
+  ASSERT_EQ(undone.read.size(), 2u);
+  EXPECT_EQ(undone.read[0].componentId, L"Button1");
+  db->m_works.clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real properties pane under a display: its first content until the
 // first fill, values typed into the grid as a user types them, the spin
-// arrows, the alphabetical toggle of the toolbar and the object combo.
+// arrows, the alphabetical toggle of the toolbar and the object combo; a
+// canvas as the grid's owner.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
@@ -37,6 +39,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
+#include "works/WorkRecord.h"
 
 namespace {
 
@@ -401,26 +404,51 @@ struct CallAfterCanvasWindow : CanvasWindow {
   CVerraneView* view = nullptr;
 };
 
-TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
+// An open screen whose canvas owns the pane's grid, with the history and
+// the canvas as the active one; the grid is let go at the end.
+struct CanvasOnPane {
+  explicit CanvasOnPane(CPropertyCtrl& paneGrid) : grid(paneGrid) {
+    ui.grid = &grid;
+    SetHistoryDlg(&history);
+    doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+    if (!doc) return;  // the test's ASSERT on view tells
+    doc->m_pComponentList->screenWidth = 480;
+    doc->m_pComponentList->screenHeight = 762;
+    view = static_cast<CVerraneView*>(doc->GetView());
+    window.view = view;
+    view->SetWindow(&window);
+    SetActiveCanvasSource([this] { return static_cast<ActiveCanvas*>(view); });
+  }
+  ~CanvasOnPane() {
+    SetActiveCanvasSource(nullptr);
+    if (view) view->SetWindow(nullptr);
+    grid.InitProperty();
+    SetHistoryDlg(nullptr);
+  }
+  // A component of the kind on the screen, the one selected.
+  CUIComponent* AddSelected(int kind) {
+    CUIComponent* c = CreateComponent(kind, 10, 20, 480, 762);
+    doc->m_pComponentList->Add(c, FALSE);
+    c->selected = 1;
+    return c;
+  }
+
+  CPropertyCtrl& grid;
   PaneUi ui;
-  ui.grid = &pane->GetPropertyCtrl();
   HistoryDlg history;
-  SetHistoryDlg(&history);
-  CDocTemplate docs(130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); });
-  auto* doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
-  ASSERT_NE(doc, nullptr);
-  doc->m_pComponentList->screenWidth = 480;
-  doc->m_pComponentList->screenHeight = 762;
-  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  CDocTemplate docs{130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); }};
+  CVerraneDoc* doc = nullptr;
+  CVerraneView* view = nullptr;
   CallAfterCanvasWindow window;
-  window.view = view;
-  view->SetWindow(&window);
-  CUIComponent* label = CreateComponent(UI_LABEL, 10, 20, 480, 762);
-  doc->m_pComponentList->Add(label, FALSE);
-  label->selected = 1;
-  view->InitProperty();
+};
+
+TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
+  CanvasOnPane screen(pane->GetPropertyCtrl());
+  ASSERT_NE(screen.view, nullptr);
+  CUIComponent* label = screen.AddSelected(UI_LABEL);
+  screen.view->InitProperty();
   Pump(100);
-  ASSERT_EQ(pane->GetPropertyCtrl().GetOwner(), view);
+  ASSERT_EQ(pane->GetPropertyCtrl().GetOwner(), screen.view);
 
   const std::wstring fontSize = PropertyRowName(property_rows::kFontSize);
   wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(fontSize));
@@ -429,7 +457,7 @@ TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsSh
   const wxVariant value = property->GetValue().GetType() == wxS("long") ? wxVariant(24L) : wxVariant(wxS("24"));
   EXPECT_TRUE(Grid()->ChangePropertyValue(property, value));
   EXPECT_EQ(static_cast<int>(label->FontSize), 24);
-  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(screen.doc->IsModified());
   Pump(150);  // the posted rebuild
 
   const CPropertyData* rebuilt = pane->GetPropertyCtrl().FindPropertyByName(fontSize);
@@ -439,10 +467,36 @@ TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsSh
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->GetValueAsString(), wxS("24"));
   SavePicture("properties_pane_label_font_size.png");
+}
 
-  view->SetWindow(nullptr);
-  pane->GetPropertyCtrl().InitProperty();
-  SetHistoryDlg(nullptr);
+// A new ID typed into the real grid's ID row: the button's click work goes
+// with it, and the undo brings both back.
+TEST_F(PropertiesPaneGuiTest, ATypedIdTakesTheButtonsWorkAlongAndUndoBringsItBack) {
+  CanvasOnPane screen(pane->GetPropertyCtrl());
+  ASSERT_NE(screen.view, nullptr);
+  CUIComponent* button = screen.AddSelected(UI_BUTTON);
+  ASSERT_EQ(button->ID, L"Button1");
+  g_pDBManager->m_works.clear();
+  WorkRecord click;
+  click.projectSeq = screen.doc->m_nProjectSeq, click.versionSeq = screen.doc->m_nVersionSeq;
+  click.uiSeq = screen.doc->m_nUISeq;
+  click.name = L"tap", click.uiType = UI_BUTTON, click.componentId = L"Button1";
+  g_pDBManager->AddWork(click);
+  screen.view->InitProperty();
+  Pump(100);
+
+  Type(PropertyRowName(property_rows::kId), "OkButton");
+  EXPECT_EQ(button->ID, L"OkButton");
+  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"OkButton");
+  Pump(150);  // the posted rebuild
+  EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(PropertyRowName(property_rows::kId)), L"OkButton");
+  SavePicture("properties_pane_renamed_button.png");
+
+  screen.history.UndoGroup(screen.history.m_nGroupCounter);
+  EXPECT_EQ(button->ID, L"Button1");
+  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"Button1");
+  Pump(150);  // the rebuild the undo posted, while its window is here
+  g_pDBManager->m_works.clear();
 }
 
 }  // namespace

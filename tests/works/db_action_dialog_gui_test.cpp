@@ -1,13 +1,17 @@
 // The DB action editor's real window: its controls carry the core's ids, a
-// table's rows appear one combo height apart, and a user's picks come back
-// as the definition.
+// table's rows appear one combo height apart, a user's picks come back as
+// the definition, and an OK without a table is refused.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
+#include "appbase/LangString.h"
 #include "server/DBManager.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/WxTestApp.h"
 #include "tests/works/works_gui_helpers.h"
 #include "works/DBActionDlg.h"
@@ -87,6 +91,39 @@ TEST_F(DBActionDialogGuiTest, CloseEndsWithoutAResult) {
                                 [&](wxWindow* dialog) { ClickButton(dialog, pellora::ui::IDCANCEL); });
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(dlg.GetHead(), L"");
+}
+
+// With no table of the app, the user's own click on OK is refused with the
+// message and the window stays; Close then ends it without a definition.
+TEST_F(DBActionDialogGuiTest, WithoutATableTheUsersOkIsRefused) {
+  g_pDBManager->m_tables.clear();
+  RecordingUi ui;
+  DBActionDlg dlg;
+  dlg.SetContext(1, WORK_ACTION_DB_SELECT, 2, 3);
+  wxUIActionSimulator sim;
+  auto click = [&](wxWindow* window) {
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+    Pump(50);
+    sim.MouseClick();
+    Pump(200);
+  };
+  bool stayed = false;
+  const int result = DriveModal([&] { return RunDBActionDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
+    click(Control(dialog, DBActionDlg::IDC_ACTION_NAME));
+    sim.Text("find");
+    Pump(200);
+    EXPECT_EQ(static_cast<wxTextCtrl*>(Control(dialog, DBActionDlg::IDC_ACTION_NAME))->GetValue(), "find");
+    click(Control(dialog, pellora::ui::IDOK));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadLangString(8147));
+    stayed = static_cast<wxDialog*>(dialog)->IsModal() && dialog->IsShown();
+    EXPECT_TRUE(WritePicture(dialog, "db_action_dialog_without_table.png"));
+    click(Control(dialog, pellora::ui::IDCANCEL));
+  });
+  EXPECT_TRUE(stayed) << "the refused OK keeps the window";
+  EXPECT_EQ(result, pellora::ui::IDCANCEL);
+  EXPECT_EQ(dlg.GetHead(), L"");
+  EXPECT_EQ(dlg.GetColumnConditions(), L"");
 }
 
 }  // namespace

@@ -186,6 +186,39 @@ TEST_F(DBActionDlgTest, RefusedNamesAndValuesKeepTheDialogOpen) {
   }
 }
 
+// An action without its table would call nothing on the phone: OK asks
+// for one and writes nothing, for an app without tables and for a stored
+// definition whose table is gone with every other.
+TEST_F(DBActionDlgTest, WithoutATableOkIsRefusedAndNothingIsWritten) {
+  db->m_tables = {Table(9, 70, "other", {"x"})};
+  struct Case {
+    const char* what;
+    bool edit;
+  };
+  for (const Case& c : {Case{"a new action", false}, Case{"a stored one", true}}) {
+    SCOPED_TRACE(c.what);
+    ui.boxes.clear();
+    DBActionDlg dlg;
+    if (c.edit) dlg.SetDefinition(L"members#71#find#50", L"name:3:x:1");
+    Open(dlg, WORK_ACTION_DB_SELECT);
+    EXPECT_EQ(dlg.m_controls.GetCount(DBActionDlg::IDC_TABLE), 0);
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"find");
+    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_FALSE(dlg.IsEnded());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadLangString(8147));
+    EXPECT_EQ(dlg.GetHead(), c.edit ? L"members#71#find#50" : L"");
+    EXPECT_EQ(dlg.GetColumnConditions(), c.edit ? L"name:3:x:1" : L"");
+  }
+  // A table of the app again: the same OK goes through.
+  db->m_tables.push_back(Table(kProject, 71, "members", {"name"}));
+  DBActionDlg dlg;
+  Open(dlg, WORK_ACTION_DB_SELECT);
+  dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"find");
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(dlg.GetHead(), L"members#71#find#50");
+}
+
 TEST_F(DBActionDlgTest, NewNumbersFollowTheCacheAndTheOpenEditor) {
   // Two new selects on an empty cache: 50, then (stored) 51.
   DBActionDlg first;

@@ -1,6 +1,6 @@
-// The works manager's real window: a click on a screen in its tree lists
-// that screen's works, and the Edit button of a listed work opens the work
-// editor on it.
+// The works manager's real window: New Work waits for a screen, a click on
+// a screen in its tree lists that screen's works, and the Edit button of a
+// listed work opens the work editor on it; the item shows the edited name.
 #include <gtest/gtest.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -59,7 +59,8 @@ TEST_F(WorkManagerDialogGuiTest, AScreenClickedListsItsWorksAndEditOpensTheEdito
     auto& editor = static_cast<WorkSetDlg&>(d);
     editor.OnInitDialog();
     editorTitle = editor.GetTitle();
-    return int(pellora::ui::IDCANCEL);
+    db->m_works[0].name = L"renamed";  // what the editor's OK stores
+    return int(pellora::ui::IDOK);
   });
   const int result = DriveModal([&] { return RunWorkManagerDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
     auto* tree = dynamic_cast<wxTreeCtrl*>(Control(dialog, WorkManagerDlg::IDC_TREE));
@@ -77,9 +78,13 @@ TEST_F(WorkManagerDialogGuiTest, AScreenClickedListsItsWorksAndEditOpensTheEdito
     dlg.m_nProjectSeq = kProject;
     Pump(200);
 
+    wxWindow* newWork = Control(dialog, pellora::ui::IDOK);
+    ASSERT_NE(newWork, nullptr);
+    EXPECT_FALSE(newWork->IsEnabled()) << "no screen chosen: no New Work";
     wxRect row;
     ASSERT_TRUE(tree->GetBoundingRect(WxTreeCtrl::Id(screen), row, true));
     ClickAt(tree, wxPoint(row.x + row.width / 2, row.y + row.height / 2));
+    EXPECT_TRUE(newWork->IsEnabled());
     EXPECT_EQ(dlg.m_nUiSeq, kUi);
     EXPECT_EQ(dlg.m_nVersionSeq, kVersion);
     ASSERT_EQ(list->GetItemCount(), 1u);
@@ -96,6 +101,8 @@ TEST_F(WorkManagerDialogGuiTest, AScreenClickedListsItsWorksAndEditOpensTheEdito
     sim.MouseClick();
     Pump(400);
     EXPECT_EQ(editorTitle, LoadLangString(7299)) << "the editor opened on the listed work";
+    EXPECT_EQ(dlg.m_workList.GetText(0), L"renamed") << "the item follows its record";
+    EXPECT_EQ(dlg.DrawWorkSummary(0).name, L"renamed");
     ClickButton(dialog, pellora::ui::IDCANCEL);
   });
   EXPECT_EQ(result, pellora::ui::IDCANCEL);

@@ -150,6 +150,22 @@ TEST_F(WorkManagerDlgTest, EditAndNewWorkRunTheEditor) {
   EXPECT_EQ(db->m_works[0].seq, 0);
 }
 
+// A work renamed in the editor is shown by its new name at once: the item
+// and its header follow the record, not the list's old text.
+TEST_F(WorkManagerDlgTest, AnEditedWorksItemShowsItsNewName) {
+  db->AddWork(Work(0, L"a"));
+  db->AddWork(Work(1, L"b"));
+  dlg.FillWorkList(1);
+  ui.dialogAnswers.push_back([&](pellora::ui::ModalDialog&) {
+    db->FindWorkByName(kProject, kVersion, kUi, L"b")->name = L"renamed";  // what the editor's OK stores
+    return int(pellora::ui::IDOK);
+  });
+  dlg.OnWorkListClick(1, WorkList::HIT_EDIT);
+  EXPECT_EQ(dlg.m_workList.GetText(1), L"renamed");
+  EXPECT_EQ(dlg.DrawWorkSummary(1).name, L"renamed");
+  EXPECT_EQ(dlg.DrawWorkSummary(0).name, L"a");
+}
+
 }  // namespace
 
 namespace {

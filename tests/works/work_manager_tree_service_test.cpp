@@ -160,4 +160,54 @@ TEST_F(WorkManagerTreeTest, ComponentModeOpensTheEditorForTheComponentsWork) {
   }
 }
 
+// New Work works on the screen chosen in the app chosen now: choosing
+// another app forgets the screen of the first, and until one of its own is
+// chosen New Work is not offered.
+TEST_F(WorkManagerTreeTest, AnotherAppForgetsTheScreenAndNewWorkWaitsForOneOfItsOwn) {
+  ASSERT_EQ(db->SetProjectCreate("Other", "d", 1001), 1) << db->m_nLastError;
+  const int otherApp = db->m_projects.back().projectSeq;
+  const int otherIndex = static_cast<int>(db->m_projects.size()) - 1;
+  ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", otherApp, "1.0", "", 0), 1) << db->m_nLastError;
+  const int otherVersion = db->m_versions.back().versionSeq;
+  ASSERT_EQ(db->SetUICreate("V", "Home", "", 0, 0, otherApp, otherVersion), 1) << db->m_nLastError;
+  const int otherScreen = db->m_uis.back().uiSeq;
+  auto offered = [&] { return dlg.m_controls.Find(pellora::ui::IDOK)->enabled; };
+
+  dlg.m_nProjectIndex = appIndex;
+  dlg.OnInitDialog();
+  EXPECT_FALSE(offered()) << "no screen chosen yet";
+  HTREEITEM deployed = Child(Tree().GetRootItem(), L"0.1");
+  ASSERT_NE(deployed, nullptr);
+  Click(Child(deployed, L"\uD654\uBA74 \uD558\uB098"));
+  ASSERT_EQ(dlg.m_nUiSeq, ui);
+  EXPECT_TRUE(offered());
+
+  dlg.m_controls.SetCurSel(WorkManagerDlg::IDC_PROJECT, otherIndex);
+  dlg.OnCommand(WorkManagerDlg::IDC_PROJECT, CBN_SELCHANGE);
+  EXPECT_EQ(dlg.m_nProjectSeq, otherApp);
+  EXPECT_EQ(dlg.m_nVersionSeq, -1);
+  EXPECT_EQ(dlg.m_nUiSeq, -1);
+  EXPECT_TRUE(dlg.m_strScreenXml.empty());
+  EXPECT_EQ(dlg.m_controls.GetWindowText(WorkManagerDlg::IDC_UI_SEQ), L"");
+  EXPECT_FALSE(offered());
+  dlg.OnCommand(pellora::ui::IDOK, BN_CLICKED);
+  EXPECT_TRUE(counting.dialogTemplates.empty()) << "no editor on the first app's screen";
+
+  HTREEITEM home = Child(Child(Tree().GetRootItem(), L"1.0"), L"Home");
+  ASSERT_NE(home, nullptr);
+  Click(home);
+  EXPECT_EQ(dlg.m_nVersionSeq, otherVersion);
+  EXPECT_EQ(dlg.m_nUiSeq, otherScreen);
+  EXPECT_TRUE(offered());
+  std::wstring screenEntry;
+  counting.dialogAnswers.push_back([&](pellora::ui::ModalDialog& d) {
+    auto& editor = static_cast<WorkSetDlg&>(d);
+    editor.OnInitDialog();
+    screenEntry = editor.m_controls.GetLBText(WorkSetDlg::IDC_SOURCE, 0);
+    return int(pellora::ui::IDCANCEL);
+  });
+  dlg.OnCommand(pellora::ui::IDOK, BN_CLICKED);
+  EXPECT_EQ(screenEntry, L"Home") << "the editor opens on the second app's screen";
+}
+
 }  // namespace

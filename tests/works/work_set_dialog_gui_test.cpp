@@ -1,17 +1,20 @@
 // The work editor's real window: the run-time rows carry their computed
 // ids, a type shows its parameter controls in their slots, "+" grows the
-// dialog, GTK's taller rows never overlap, and Settings opens the DB
-// action editor over it.
+// dialog, GTK's taller rows never overlap, Settings opens the DB action
+// editor over it, and a work's stored source that the screen lacks shows.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/uiaction.h>
 
+#include "appbase/LangString.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WxTestApp.h"
 #include "tests/works/works_gui_helpers.h"
+#include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
 #include "works/WorkSetDlg.h"
 #include "works/gui/DBActionDialog.h"
@@ -112,6 +115,38 @@ TEST_F(WorkSetDialogGuiTest, RowsCarryTheirIdsTypesUseTheirSlotsAndPlusGrowsTheD
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(ui.dialogTemplates, (std::vector<UINT>{DBActionDlg::IDD}));
   EXPECT_TRUE(g_pDBManager->m_works.empty()) << "Close stores nothing";
+}
+
+// Opened on a work whose button is no longer on the screen, the editor
+// shows the work's source as stored, marked; Close leaves it as it was.
+TEST_F(WorkSetDialogGuiTest, AWorkOfAGoneButtonShowsItsSourceMarked) {
+  WorkRecord w = Work(0, L"tap", 0, L"OkButton", 0);
+  w.projectSeq = 1, w.versionSeq = 2, w.uiSeq = 3;
+  g_pDBManager->AddWork(w);
+  WorkSetDlg dlg;
+  dlg.SetContext(kScreen, 1, 2, 3, 1008);
+  dlg.SetWorkSeq(0);
+  wxString source, event;
+  const int result = DriveModal([&] { return RunWorkSetDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
+    auto* sources = dynamic_cast<wxChoice*>(Control(dialog, WorkSetDlg::IDC_SOURCE));
+    auto* events = dynamic_cast<wxChoice*>(Control(dialog, WorkSetDlg::IDC_EVENT));
+    ASSERT_NE(sources, nullptr);
+    ASSERT_NE(events, nullptr);
+    source = sources->GetStringSelection();
+    event = events->GetStringSelection();
+    EXPECT_TRUE(WritePicture(dialog, "work_set_dialog_gone_source.png"));
+    wxWindow* close = Control(dialog, pellora::ui::IDCANCEL);
+    wxUIActionSimulator sim;
+    sim.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(close->GetSize().x / 2, close->GetSize().y / 2));
+    Pump(50);
+    sim.MouseClick();
+    Pump(300);
+  });
+  EXPECT_EQ(result, pellora::ui::IDCANCEL);
+  EXPECT_EQ(source, "OkButton (not on the screen)");
+  EXPECT_EQ(event, wxString(LoadLangString(7296)));
+  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"OkButton");
+  g_pDBManager->m_works.clear();
 }
 
 }  // namespace

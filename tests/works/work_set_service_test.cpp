@@ -4,8 +4,11 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "appbase/LanguagePack.h"
 #include "server/DBManager.h"
+#include "tests/works/works_support.h"
 #include "tests/works/works_service_support.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkSetDlg.h"
@@ -124,6 +127,81 @@ TEST_F(WorkSetServiceTest, FailedLoadsAndUnsavedScreensChangeNothing) {
   EXPECT_NE(counting.boxes[0].text.find(LoadLangString(8084)), std::wstring::npos);
   EXPECT_TRUE(db->m_works.empty());
   EXPECT_TRUE(Stored().empty());
+}
+
+// An edited work keeps the source and event it was stored with when the
+// user leaves them, also where today's lists lack them or name them in
+// another language: only the description changes here.
+TEST_F(WorkSetServiceTest, AnEditedWorkKeepsAStoredSourceAndEventTheListsLack) {
+  const WorkAction find = Action(WORK_ACTION_DB_SELECT, L"T#1#find#50", L"");
+  struct Case {
+    const char* what;
+    int language;
+    int uiType;
+    std::wstring componentId;
+    int event;
+    std::wstring source, shownEvent;  // as the editor shows them
+  };
+  pellora::SetLanguagePackFolder(std::string(PELLORA_BUILD_DIR) + "/bin");
+  const Case cases[] = {
+      {"a DB result made in English, edited in Korean", kLanguageKorean, WORK_SOURCE_DB_RESULT,
+       LoadLangStringFor(kLanguageEnglish, 7378), 50, LoadLangStringFor(kLanguageKorean, 7378), L"find"},
+      {"a DB result whose action is gone", kLanguageEnglish, WORK_SOURCE_DB_RESULT, L"DB Result", 60, L"DB Result",
+       L"60 (not on the screen)"},
+      {"a button that is gone", kLanguageEnglish, 0, L"OkButton", 0, L"OkButton (not on the screen)",
+       LoadLangStringFor(kLanguageEnglish, 7296)},
+      {"a button that is gone, in Korean", kLanguageKorean, 0, L"OkButton", 0,
+       L"OkButton (\uD654\uBA74\uC5D0 \uC5C6\uC74C)", LoadLangStringFor(kLanguageKorean, 7296)},
+  };
+  ASSERT_NE(cases[0].source, cases[0].componentId) << "the pack is built";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->m_works.clear();
+    WorkRecord w = Work(0, L"result", c.uiType, c.componentId, c.event);
+    w.projectSeq = app, w.versionSeq = version, w.uiSeq = ui;
+    w.eventParam1Type = w.eventParam2Type = WORK_OPERAND_VALUE;
+    AddTrue(w, find);  // the screen's DB action
+    db->AddWork(w);
+    g_nLanguageIndex = c.language;
+    WorkSetDlg dlg;
+    dlg.SetContext(kDocument, app, version, ui, 1001);
+    dlg.SetWorkSeq(0);
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_controls.GetComboText(WorkSetDlg::IDC_SOURCE), c.source);
+    EXPECT_EQ(dlg.m_controls.GetComboText(WorkSetDlg::IDC_EVENT), c.shownEvent);
+    dlg.m_controls.SetWindowText(WorkSetDlg::IDC_DESCRIPTION, L"changed");
+    const bool done = dlg.OnOK();
+    g_nLanguageIndex = kLanguageEnglish;
+    ASSERT_TRUE(done);
+    const std::vector<WorkRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    for (const WorkRecord& kept : {db->m_works[0], stored[0]}) {
+      EXPECT_EQ(kept.description, L"changed");
+      EXPECT_EQ(kept.componentId, c.componentId);
+      EXPECT_EQ(kept.uiType, c.uiType);
+      EXPECT_EQ(kept.eventNumber, c.event);
+    }
+  }
+  pellora::SetLanguagePackFolder("");
+}
+
+// The user may still move such a work: the screen's Load is stored as the
+// screen's, not under the gone button's ID.
+TEST_F(WorkSetServiceTest, AWorkOfAGoneButtonCanBeMovedToTheScreen) {
+  WorkRecord w = Work(0, L"tap", 0, L"OkButton", 0);
+  w.projectSeq = app, w.versionSeq = version, w.uiSeq = ui;
+  db->AddWork(w);
+  WorkSetDlg dlg;
+  dlg.SetContext(kDocument, app, version, ui, 1001);
+  dlg.SetWorkSeq(0);
+  dlg.OnInitDialog();
+  dlg.m_controls.SetCurSel(WorkSetDlg::IDC_SOURCE, 0);
+  dlg.OnCommand(WorkSetDlg::IDC_SOURCE, CBN_SELCHANGE);
+  dlg.m_controls.SetCurSel(WorkSetDlg::IDC_EVENT, WORK_SCREEN_ON_RESUME);
+  ASSERT_TRUE(dlg.OnOK());
+  EXPECT_EQ(db->m_works[0].componentId, L"onResume");
+  EXPECT_EQ(db->m_works[0].uiType, WORK_SOURCE_SCREEN);
+  EXPECT_EQ(db->m_works[0].eventNumber, WORK_SCREEN_ON_RESUME);
 }
 
 }  // namespace

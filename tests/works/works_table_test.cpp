@@ -1,9 +1,11 @@
 // The works table: append-only merging, deletion by marker, lookups per
-// screen with exact names, and the seq rule of new works.
+// screen with exact names, the seq rule of new works, and works carried to
+// a component's new ID.
 #include <gtest/gtest.h>
 
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
+#include "works/ComponentWorks.h"
 
 namespace {
 
@@ -104,6 +106,35 @@ TEST_F(WorksTableTest, OtherWorkForEventExcludesItsOwnSeq) {
   EXPECT_FALSE(db.HasOtherWorkForEvent(-1, otherEvent));
   db.DeleteWork(stored);
   EXPECT_FALSE(db.HasOtherWorkForEvent(-1, stored));
+}
+
+// A component's new ID carries only its own screen's live component works:
+// not the screen's works (a component may be called "onLoad"), not the DB
+// results, not a deleted work, not another screen's.
+TEST_F(WorksTableTest, ANewComponentIdCarriesOnlyThatComponentsLiveWorks) {
+  struct Case {
+    const char* what;
+    WorkRecord work;
+    bool carried;
+  };
+  WorkRecord otherScreen = Work(4, L"elsewhere", 0, L"onLoad");
+  otherScreen.uiSeq = kUi + 1;
+  WorkRecord deleted = Work(5, L"gone", 0, L"onLoad");
+  deleted.seq = -1;
+  const Case cases[] = {
+      {"the component's click", Work(0, L"tap", 0, L"onLoad"), true},
+      {"its popup's second button", Work(1, L"second", 35, L"onLoad", 1), true},
+      {"the screen's load", Work(2, L"start", WORK_SOURCE_SCREEN, L"onLoad"), false},
+      {"a DB result", Work(3, L"result", WORK_SOURCE_DB_RESULT, L"onLoad", 50), false},
+      {"another screen's", otherScreen, false},
+      {"a deleted work", deleted, false},
+      {"another component's", Work(6, L"other", 0, L"onLoad2"), false},
+  };
+  for (const Case& c : cases) db.m_works.push_back(c.work);
+  EXPECT_EQ(CarryComponentWorks(db.m_works, kProject, kVersion, kUi, L"onLoad", L"Start"), 2);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(db.m_works[i].componentId, cases[i].carried ? L"Start" : cases[i].work.componentId) << cases[i].what;
+  EXPECT_EQ(CarryComponentWorks(db.m_works, kProject, kVersion, kUi, L"", L"Start"), 0) << "no ID, no component";
 }
 
 }  // namespace
