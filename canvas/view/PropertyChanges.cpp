@@ -252,7 +252,7 @@ int CVerraneView::PropertyDataChanged() {
                                [&] { WriteComponentState(*comp, applier.code, after, app); }))
           continue;
         if (applier.after) applier.after(*grid, *comp, after);
-        doc->SetModifiedFlag(TRUE);
+        doc->OnScreenEdited();
         m_bRefreshProperty = 1;
       }
       if (kind == UI_LIST && changed == PropertyRowName(property_rows::kDataTable)) {
@@ -265,7 +265,7 @@ int CVerraneView::PropertyDataChanged() {
               list->boardSeq = after.boardSeq;
               list->boardBound = after.boardSeq != -1 ? 1 : 0;
             })) {
-          doc->SetModifiedFlag(TRUE);
+          doc->OnScreenEdited();
           m_bRefreshProperty = 1;
         }
       }
@@ -300,7 +300,7 @@ int CVerraneView::PropertyDataChanged() {
           if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, code, before, after,
                                  [&] { popup->SetButtonText(index, text); }))
             continue;
-          doc->SetModifiedFlag(TRUE);
+          doc->OnScreenEdited();
           m_bRefreshProperty = 1;
         }
       }
@@ -333,7 +333,7 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   before.ID = old;
   after.ID = id;
   RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_ID, before, after, [&] { comp->SetID(id); });
-  doc->SetModifiedFlag(TRUE);
+  doc->OnScreenEdited();
 }
 
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {
