@@ -21,6 +21,9 @@ class ActiveCanvas {
   // The identity of the document's screen.
   virtual int GetVersionSeq() const = 0;
   virtual int GetUiSeq() const = 0;
+  // The document's resolution (one screen may be open at several); -1 when
+  // the canvas does not tell.
+  virtual int GetResolution() const { return -1; }
   // The canvas's own copy of the full-screen flag (the document's is in the
   // screen data); RecalcLayout reads it.
   virtual void SetFullScreen(BOOL fullScreen) = 0;

@@ -31,6 +31,9 @@ void DragSnapshotStore::TakeSnapshots(const CUIComponentList& list) {
       slot.x = component->x;
       slot.y = component->y;
     } else if (m_nSnapshotCode == HISTORY_SIZE) {
+      // A handle may move the component as it sizes it.
+      slot.x = component->x;
+      slot.y = component->y;
       slot.Width = component->width;
       slot.Height = component->height;
     }
@@ -56,8 +59,8 @@ void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryD
     const ComponentState& was = m_arrSnapshots[slot];
     const bool position = m_nSnapshotCode == HISTORY_POSITION;
     if (!position && m_nSnapshotCode != HISTORY_SIZE) continue;
-    const bool same = position ? (was.x == component->x && was.y == component->y)
-                               : (was.Width == component->width && was.Height == component->height);
+    const bool moved = was.x != component->x || was.y != component->y;
+    const bool same = position ? !moved : (!moved && was.Width == component->width && was.Height == component->height);
     if (same) continue;
     HistoryRecord record = MakeModifiedRecord(*component, m_nSnapshotCode);
     if (position) {
@@ -66,13 +69,17 @@ void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryD
       record.after.x = component->x;
       record.after.y = component->y;
     } else {
+      record.before.withPosition = record.after.withPosition = 1;
+      record.before.x = was.x;
+      record.before.y = was.y;
+      record.after.x = component->x;
+      record.after.y = component->y;
       record.before.Width = was.Width;
       record.before.Height = was.Height;
       record.after.Width = component->width;
       record.after.Height = component->height;
     }
     if (group == -1) group = ++history->m_nGroupCounter;
-    history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
-                        std::move(record), group);
+    history->AddHistory(screen, std::move(record), group);
   }
 }

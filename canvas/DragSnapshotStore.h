@@ -24,7 +24,7 @@ class DragSnapshotStore {
   // Every slot back to the defaults.
   void ResetSnapshots();
   // One slot per top-level component in list order (see GestureComponent),
-  // with its ID and, for 9004, x and y, for 9005 width and height.
+  // with its ID and, for 9004, x and y, for 9005 x, y, width and height.
   void TakeSnapshots(const CUIComponentList& list);
   // The first slot taken with exactly this ID; -1 when none.
   int FindSnapshot(const std::wstring& id) const;

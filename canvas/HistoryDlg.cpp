@@ -3,6 +3,7 @@
 #include <new>
 
 #include "appbase/LangString.h"
+#include "canvas/HistoryRecorder.h"
 #include "components/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
@@ -101,6 +102,12 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
   } catch (const std::bad_alloc& e) {
     PLOG(2, "[%s:%d] %s\n", e.what());
   }
+}
+
+void HistoryDlg::AddHistory(const HistoryScreen& screen, HistoryRecord record, int group) {
+  record.resolution = screen.resolution;
+  AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
+             std::move(record), group);
 }
 
 void HistoryDlg::SelectEntry(int index) {

@@ -17,6 +17,7 @@
 #include "platform/wintypes.h"
 
 class CUIComponent;
+struct HistoryScreen;
 
 struct HistoryScreenEntry {
   int versionSeq = 0;
@@ -59,10 +60,21 @@ class HistoryDlg {
   // Keeps a copy of the record under its screen and group (-1: a new group).
   void AddHistory(int projectSeq, int versionSeq, int uiSeq, const std::wstring& versionName,
                   const std::wstring& screenName, HistoryRecord record, int group);
+  // The same for the screen a document names; the record keeps the
+  // document's resolution.
+  void AddHistory(const HistoryScreen& screen, HistoryRecord record, int group);
   // Shows the undoable records of the selected screen, the last selected.
   void OnSelchangeScreenList();
-  // Undoes the group's records that belong to the active canvas's screen.
+  // Undoes the group's records that belong to the active canvas's screen
+  // and document.
   void UndoGroup(int group);
+  // The newest group that still holds a record the active canvas's
+  // document can undo; 0 when none (or no canvas).
+  int GetNewestUndoableGroup() const;
+  // The group counter after an undo: group, or the newest group still
+  // undoable in any document when that is newer, so a new group never
+  // takes a number that is in use.
+  void LowerGroupCounter(int group);
   // Marks every record of the group, in every screen, as undone.
   void DiscardGroup(int group);
   // Write a record's before state back (a component's, or the screen's for

@@ -123,6 +123,9 @@ struct ComponentState {
   BYTE shadow = 0;
   int shadowWidth = 3;
   std::wstring shadowColor;
+  // A size record (9005) of a handle drag holds x and y as well: a left or
+  // top handle moves the component while it sizes it.
+  BYTE withPosition = 0;
 
   bool operator==(const ComponentState&) const = default;
 };
@@ -135,6 +138,9 @@ struct HistoryRecord {
   ComponentState before;
   ComponentState after;  // its ID names the component concerned
   int group = 0;         // set by HistoryDlg::AddHistory; -1 once undone
+  // The resolution of the document it was made in (-1: not told): one
+  // screen may be open at several resolutions, each its own document.
+  int resolution = -1;
 };
 
 // The longest description and history entry name kept.

@@ -32,8 +32,7 @@ bool RecordModifiedChange(HistoryDlg* history, const HistoryScreen& screen, CUIC
       fill(record.before, false);
       fill(record.after, true);
     }
-    history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
-                        std::move(record), group);
+    history->AddHistory(screen, std::move(record), group);
   }
   if (apply) apply();
   return true;

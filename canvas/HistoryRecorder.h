@@ -17,6 +17,8 @@ struct HistoryScreen {
   int uiSeq = 0;
   std::wstring versionName;
   std::wstring screenName;
+  // The document's resolution: its records are undone in it alone.
+  int resolution = -1;
 };
 
 // A fresh Modified record of the code for the component: its type, the

@@ -64,6 +64,10 @@ const RestoreRule kRestoreRules[] = {
      }},
     {HISTORY_SIZE, {},
      [](CUIComponent& c, const State& s, int app) {
+       if (s.withPosition) {
+         c.x = s.x;
+         c.y = s.y;
+       }
        c.width = s.Width;
        c.height = s.Height;
      }},

@@ -1,4 +1,5 @@
 // Undoing a group of records on the active canvas.
+#include <algorithm>
 #include <vector>
 
 #include "canvas/ActiveCanvas.h"
@@ -30,6 +31,12 @@ CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComp
     }
   }
   return nullptr;
+}
+// Whether the record was made in the canvas's document: its screen, and its
+// resolution when the record tells one (a screen may be open at several).
+bool MadeIn(const ActiveCanvas& canvas, int versionSeq, int uiSeq, const HistoryRecord& record) {
+  if (versionSeq != canvas.GetVersionSeq() || uiSeq != canvas.GetUiSeq()) return false;
+  return record.resolution == -1 || record.resolution == canvas.GetResolution();
 }
 }  // namespace
 
@@ -94,9 +101,10 @@ void HistoryDlg::UndoGroup(int group) {
     const HistoryRecord& record = item.record;
     ActiveCanvas* canvas = GetActiveCanvas();
     if (!canvas) return;
-    // A record of another screen is never applied here: IDs repeat from
-    // screen to screen.
-    if (item.versionSeq != canvas->GetVersionSeq() || item.uiSeq != canvas->GetUiSeq()) continue;
+    // A record of another screen or document is never applied here: IDs
+    // repeat from screen to screen, and a screen open at two resolutions
+    // is two documents.
+    if (!MadeIn(*canvas, item.versionSeq, item.uiSeq, record)) continue;
 
     bool changed = false;
     if (record.kind == HISTORY_MODIFIED) {
@@ -114,4 +122,29 @@ void HistoryDlg::UndoGroup(int group) {
     canvas->PostRefreshProperty();
     if (changed) canvas->SetModifiedFlag(TRUE);
   }
+}
+
+int HistoryDlg::GetNewestUndoableGroup() const {
+  ActiveCanvas* canvas = GetActiveCanvas();
+  if (!canvas) return 0;
+  int newest = 0;
+  for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+    const HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    for (const HistoryRecord& record : entry->records) {
+      if (record.group > newest && MadeIn(*canvas, entry->versionSeq, entry->uiSeq, record))
+        newest = record.group;
+    }
+  }
+  return newest;
+}
+
+void HistoryDlg::LowerGroupCounter(int group) {
+  int newest = group;
+  for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+    const HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    for (const HistoryRecord& record : entry->records) newest = std::max(newest, record.group);
+  }
+  m_nGroupCounter = newest;
 }

@@ -58,7 +58,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   std::wstring GetVersionName() const;
   // The screen as the history files its records.
   HistoryScreen GetHistoryScreen() const {
-    return HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName};
+    return HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName, m_nResolution};
   }
 
   // Loads the screen from the service, reads its works and components and
@@ -75,6 +75,11 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // True when the UITEMPLATE part of the screen text differs from the
   // snapshot's; the snapshot then becomes the current text.
   bool HasUITemplateChanged();
+  // Where every edit of the screen ends, by whatever path it was made: the
+  // document is marked modified (the title shows "*") when its components
+  // differ from the snapshot, or at once when the edit is known to have
+  // changed something the snapshot does not hold.
+  void OnScreenEdited(bool known = true);
   // Rebuilds the local variables from a three-column list (name, type,
   // value); nothing without a list.
   void FillDynamicValue(const ListControlRows* rows);

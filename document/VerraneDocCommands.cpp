@@ -57,6 +57,7 @@ void CVerraneDoc::OnUicomponentDelete() {
   if (!m_pComponentList->GetFirstSelected()) return;
   PLOG_PLAIN(2, "현재 선택된 UI 컴포넌트를 삭제합니다. \n");
   m_pComponentList->DeleteSelected();
+  OnScreenEdited();
   ActiveCanvas* canvas = GetActiveCanvas();
   if (!canvas || canvas->GetScreenData() != this) return;
   canvas->InitProperty();

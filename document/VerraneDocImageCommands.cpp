@@ -76,7 +76,7 @@ void CVerraneDoc::OnImageSettings() {
   if (going && slots.second != 0 && second != selected->secondImageSeq) changeSlot(slots.second, second);
   selected->SetImageNumber(first, m_nProjectSeq);
   selected->secondImageSeq = second;
-  SetModifiedFlag(TRUE);
+  OnScreenEdited();
   canvas->Invalidate();
   canvas->PostRefreshProperty();
 }
@@ -102,7 +102,7 @@ void CVerraneDoc::OnOriginalImageSize() {
           selected->width = picture.width;
           selected->height = picture.height;
         });
-    SetModifiedFlag(TRUE);
+    OnScreenEdited();
   }
   canvas->RefreshProperties();
   canvas->Invalidate();

@@ -154,6 +154,11 @@ bool CVerraneDoc::HasUITemplateChanged() {
   return true;
 }
 
+void CVerraneDoc::OnScreenEdited(bool known) {
+  // The snapshot is brought up to date either way.
+  if (HasUITemplateChanged() || known) SetModifiedFlag(TRUE);
+}
+
 bool CVerraneDoc::SaveScreen() {
   if (m_bLoadRefused || !g_pDBManager) return false;
   CDBManager& db = *g_pDBManager;

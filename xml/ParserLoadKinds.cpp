@@ -123,7 +123,7 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
     readButton(made, made, false);
     return made;
   };
-  auto readLabel = [&](CUIComponent* c, UILabelMembers* label, bool withFontSize, bool withImage) {
+  auto readLabel = [&](CUIComponent* c, UILabelMembers* label, bool withFontSize) {
     c->HorizontalTextAlign = ReadInt(L"HorizontalTextAlign");
     c->VerticalTextAlign = ReadInt(L"VerticalTextAlign");
     c->SetFontColor(ReadColor(L"FontColor"));
@@ -131,8 +131,8 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
     c->BackgroundMode = ReadInt(L"BackgroundMode");
     c->BackgroundColor = ReadColor(L"BackgroundColor");
     label->ScrollBar = ReadInt(L"ScrollBar");
-    // Kinds stored without ImageSeq read it as absent: no image.
-    c->SetImageNumber(withImage ? ReadImageSeq(L"ImageSeq") : -1, document->m_nProjectSeq);
+    // A screen stored without ImageSeq reads it as absent: no image.
+    c->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
     label->MultiLine = GetAttribute(L"MultiLine");
     if (label->MultiLine == L"0") {
       label->ellipsize = GetAttribute(L"ellipsize");
@@ -214,28 +214,28 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       break;
     case UI_LABEL:
       if (auto* made = Make<CUILabel>()) {
-        readLabel(made, made, true, true);
+        readLabel(made, made, true);
         ReadBoardBinding(made);
         object = made;
       }
       break;
     case UI_TWINKLELABEL:
       if (auto* made = Make<CUITwinkleLabel>()) {
-        readLabel(made, made, true, true);
+        readLabel(made, made, true);
         made->interval = ReadInt(L"interval");
         object = made;
       }
       break;
     case UI_BADGELABEL:
       if (auto* made = Make<CUIBadgeLabel>()) {
-        readLabel(made, made, true, false);
+        readLabel(made, made, true);
         made->badge = GetAttribute(L"badge");
         object = made;
       }
       break;
     case UI_AUTOSCALELABEL:
       if (auto* made = Make<CUIAutoScaleLabel>()) {
-        readLabel(made, made, false, false);
+        readLabel(made, made, false);
         object = made;
       }
       break;
@@ -295,6 +295,8 @@ CUIComponent* CParser::LoadComponentXml(int kind, CScreenData* document, CUIComp
       if (auto* made = Make<CUICheckBox>()) {
         made->SetImageNumber(ReadImageSeq(L"ImageSeq"), document->m_nProjectSeq);
         made->secondImageSeq = ReadInt(L"checkedImageSeq");
+        // Older screens have none: no picture.
+        made->disabledImageSeq = ReadImageSeq(L"disableImageSeq");
         made->SetFontSize(ReadInt(L"FontSize"));
         made->SetFontColor(ReadColor(L"FontColor"));
         made->check = GetAttribute(L"check");

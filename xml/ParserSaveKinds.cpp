@@ -133,7 +133,7 @@ void CParser::SaveKindAttributes(CUIComponent* c) {
       }
       background();
       SetAttributeInt(L"ScrollBar", label->ScrollBar);
-      if (c->type == UI_LABEL || c->type == UI_TWINKLELABEL) SetAttributeInt(L"ImageSeq", c->ImageSeq);
+      SetAttributeInt(L"ImageSeq", c->ImageSeq);
       labelTail(label);
       if (const auto* twinkle = As<CUITwinkleLabel>(c)) SetAttributeInt(L"interval", twinkle->interval);
       if (const auto* badge = As<CUIBadgeLabel>(c)) SetAttribute(L"badge", badge->badge);
@@ -212,6 +212,7 @@ void CParser::SaveKindAttributes(CUIComponent* c) {
       if (const auto* check = As<CUICheckBox>(c)) {
         SetAttributeInt(L"ImageSeq", c->ImageSeq);
         SetAttributeInt(L"checkedImageSeq", c->secondImageSeq);
+        SetAttributeInt(L"disableImageSeq", check->disabledImageSeq);
         color(L"FontColor", c->FontColor);
         fontSize();
         SetAttribute(L"check", check->check);

@@ -77,7 +77,7 @@ BOOL CVerraneView::OnKeyDown(int key) {
     InitProperty();
     Invalidate();
     RefreshProperties();
-    if (GetDocument() && GetDocument()->HasUITemplateChanged()) SetModifiedFlag(TRUE);
+    OnScreenEdited(false);
     return TRUE;
   }
   if (key == KEY_DELETE) {
@@ -154,8 +154,7 @@ void CVerraneView::AddMoveHistory(CUIComponent* c, int group, int oldX, int oldY
   record.after.x = newX;
   record.after.y = newY;
   const HistoryScreen screen = GetHistoryScreen();
-  history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
-                      std::move(record), group);
+  history->AddHistory(screen, std::move(record), group);
 }
 
 void CVerraneView::MoveChildren(CUIComponent* container, int dx, int dy) {
@@ -267,8 +266,7 @@ void CVerraneView::DeleteSelection() {
   Invalidate();
   RefreshProperties();
   // Marked at once, so that closing right after a delete still asks.
-  CVerraneDoc* doc = GetDocument();
-  if (doc && (doc->HasUITemplateChanged() || any)) SetModifiedFlag(TRUE);
+  OnScreenEdited(any);
 }
 
 void CVerraneView::OnKeyUp(int key) {
@@ -288,13 +286,26 @@ void CVerraneView::SaveAllScreens() {
 }
 
 BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
+  if (IsTextEditing()) {
+    // The open editor's keys are its own (its copy, paste, digits ...):
+    // only Enter and Esc end the edit.
+    if (key == KEY_RETURN && toEditor) EndTextEdit();
+    if (key == KEY_ESCAPE) CancelTextEdit();
+    return FALSE;
+  }
   const bool control = LeftControl();
   if (key >= '1' && key <= '5') {
-    if (control) PasteStacked(key - '0');
+    if (control) {
+      PasteStacked(key - '0');
+      OnScreenEdited(false);
+    }
   } else if (key == 'C') {
     if (control && !CopyToClipboard()) PLOG(1, "[%s:%d] [ERROR] 클립보드 복사 실패\n");
   } else if (key == 'V') {
-    if (control) PasteBesideOriginals();
+    if (control) {
+      PasteBesideOriginals();
+      OnScreenEdited(false);
+    }
   } else if (key == KEY_RETURN) {
     if (toEditor) EndTextEdit();
   } else if (key == KEY_ESCAPE) {

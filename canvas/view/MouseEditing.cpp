@@ -363,7 +363,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
     }
   }
   m_nMouseMode = MOUSE_IDLE;
-  if (list && GetDocument() && GetDocument()->HasUITemplateChanged()) SetModifiedFlag(TRUE);
+  if (list) OnScreenEdited(false);
 }
 
 void CVerraneView::SelectUnderPoint(CUIComponent* selected, int zoomedX, int zoomedY) {

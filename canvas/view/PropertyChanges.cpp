@@ -253,7 +253,7 @@ int CVerraneView::PropertyDataChanged() {
                                [&] { WriteComponentState(*comp, applier.code, after, app); }))
           continue;
         if (applier.after) applier.after(*grid, *comp, after);
-        doc->SetModifiedFlag(TRUE);
+        doc->OnScreenEdited();
         m_bRefreshProperty = 1;
       }
       if (kind == UI_LIST && changed == PropertyRowName(property_rows::kDataTable)) {
@@ -266,7 +266,7 @@ int CVerraneView::PropertyDataChanged() {
               list->boardSeq = after.boardSeq;
               list->boardBound = after.boardSeq != -1 ? 1 : 0;
             })) {
-          doc->SetModifiedFlag(TRUE);
+          doc->OnScreenEdited();
           m_bRefreshProperty = 1;
         }
       }
@@ -301,7 +301,7 @@ int CVerraneView::PropertyDataChanged() {
           if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, code, before, after,
                                  [&] { popup->SetButtonText(index, text); }))
             continue;
-          doc->SetModifiedFlag(TRUE);
+          doc->OnScreenEdited();
           m_bRefreshProperty = 1;
         }
       }
@@ -337,7 +337,7 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
     comp->SetID(id);
     ComponentIdChanged(old, id);
   });
-  doc->SetModifiedFlag(TRUE);
+  doc->OnScreenEdited();
 }
 
 void CVerraneView::ComponentIdChanged(const std::wstring& from, const std::wstring& to) {

@@ -57,7 +57,7 @@ void CVerraneView::ChangeImageSlot(CUIComponent* comp, const std::wstring& name,
   if (!RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, changeCode, before, after,
                          [&] { WriteComponentState(*comp, changeCode, after, app); }))
     return;
-  doc->SetModifiedFlag(TRUE);
+  doc->OnScreenEdited();
   m_bRefreshProperty = 1;
 }
 

@@ -39,8 +39,7 @@ void AddScreenRecord(const CVerraneDoc& doc, int changeCode, const ComponentStat
     record.before.BackgroundColor = before.BackgroundColor;
     record.after.BackgroundColor = after.BackgroundColor;
   }
-  history->AddHistory(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, doc.m_strVersionName,
-                      doc.m_strScreenName, std::move(record), -1);
+  history->AddHistory(doc.GetHistoryScreen(), std::move(record), -1);
 }
 
 void EnableRow(PropertyGrid& grid, int stringId, bool enable) {
@@ -76,7 +75,7 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
     AddScreenRecord(*doc, HISTORY_FULL_SCREEN, before, after);
     m_bFullScreen = fullScreen;
     doc->m_bFullScreen = fullScreen;
-    doc->SetModifiedFlag(TRUE);
+    doc->OnScreenEdited();
     m_bRefreshProperty = 1;
     if (doc->m_pComponentList) doc->m_pComponentList->FitToScreen(m_nStatusBarHeight);
   }
@@ -88,7 +87,7 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
     after.BackgroundColor = ColorToHex(background);
     AddScreenRecord(*doc, HISTORY_SCREEN_BACKGROUND_COLOR, before, after);
     doc->m_crBackground = background;
-    doc->SetModifiedFlag(TRUE);
+    doc->OnScreenEdited();
     m_bRefreshProperty = 1;
   }
 

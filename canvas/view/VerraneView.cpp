@@ -226,6 +226,8 @@ CScreenData* CVerraneView::GetScreenData() { return GetDocument(); }
 int CVerraneView::GetVersionSeq() const { return GetDocument() ? GetDocument()->m_nVersionSeq : 0; }
 int CVerraneView::GetUiSeq() const { return GetDocument() ? GetDocument()->m_nUISeq : 0; }
 
+int CVerraneView::GetResolution() const { return GetDocument() ? GetDocument()->m_nResolution : -1; }
+
 void CVerraneView::Invalidate() {
   if (m_pWindow) m_pWindow->Invalidate(true);
 }
@@ -235,7 +237,16 @@ void CVerraneView::PostRefreshProperty() {
 }
 
 void CVerraneView::SetModifiedFlag(BOOL modified) {
+  // A mark goes through the document's one place for edits.
+  if (modified && GetDocument()) {
+    GetDocument()->OnScreenEdited();
+    return;
+  }
   if (CDocument* doc = CView::GetDocument()) doc->SetModifiedFlag(modified);
+}
+
+void CVerraneView::OnScreenEdited(bool known) {
+  if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited(known);
 }
 
 CUIComponentList* CVerraneView::GetAssistantList() {

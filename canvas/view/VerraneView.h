@@ -152,10 +152,13 @@ class CVerraneView : public CView,
   CScreenData* GetScreenData() override;
   int GetVersionSeq() const override;
   int GetUiSeq() const override;
+  int GetResolution() const override;
   void SetFullScreen(BOOL fullScreen) override { m_bFullScreen = fullScreen ? TRUE : FALSE; }
   void Invalidate() override;
   void PostRefreshProperty() override;
   void SetModifiedFlag(BOOL modified) override;
+  // The end of an edit on this canvas (CVerraneDoc::OnScreenEdited).
+  void OnScreenEdited(bool known);
 
   // AssistantCanvas: this canvas's own list, zoom and screen.
   CUIComponentList* GetAssistantList() override;
@@ -353,6 +356,9 @@ class CVerraneView : public CView,
   std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
   // The in-place editor, made on first use (not owned: the window's child).
   CanvasTextEditor* m_pTextEditor = nullptr;
+  // The component the open editor edits: Enter writes to it, whatever is
+  // selected by then.
+  CUIComponent* m_pEditedComponent = nullptr;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
 };

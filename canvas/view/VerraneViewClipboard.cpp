@@ -36,15 +36,8 @@ int FormatIndex(const std::string& name) {
 }  // namespace
 
 HistoryScreen CVerraneView::GetHistoryScreen() const {
-  HistoryScreen screen;
-  if (const CVerraneDoc* doc = GetDocument()) {
-    screen.projectSeq = doc->m_nProjectSeq;
-    screen.versionSeq = doc->m_nVersionSeq;
-    screen.uiSeq = doc->m_nUISeq;
-    screen.versionName = doc->m_strVersionName;
-    screen.screenName = doc->m_strScreenName;
-  }
-  return screen;
+  const CVerraneDoc* doc = GetDocument();
+  return doc ? doc->GetHistoryScreen() : HistoryScreen{};
 }
 
 int CVerraneView::CopyToClipboard() {
@@ -173,8 +166,7 @@ void CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
   }
   if (HistoryDlg* history = GetHistoryDlg()) {
     const HistoryScreen screen = GetHistoryScreen();
-    history->AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
-                        MakeCreatedRecord(*c), -1);
+    history->AddHistory(screen, MakeCreatedRecord(*c), -1);
   }
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) {

@@ -74,10 +74,7 @@ BOOL CVerraneView::OnUpdateCommand(UINT id, BOOL* enabled) {
 
 // The z-order and the align commands write no record; the document is
 // marked modified so that closing it asks to save.
-static void MarkArranged(CVerraneView& view) {
-  if (CVerraneDoc* doc = view.GetDocument()) doc->HasUITemplateChanged();
-  view.SetModifiedFlag(TRUE);
-}
+static void MarkArranged(CVerraneView& view) { view.OnScreenEdited(true); }
 
 // Each call of the list's move takes one selected component not moved yet
 // to the end of the z-order, so n calls move all n, front keeping their

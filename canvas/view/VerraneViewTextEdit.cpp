@@ -1,6 +1,7 @@
 // The canvas's in-place text editor: F2 (or a double click on a label-like
 // component) opens it over the one selected component, Enter commits, and
 // Esc, a click elsewhere or the loss of focus closes it without applying.
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/HistoryDlg.h"
@@ -41,6 +42,16 @@ std::wstring* EditedText(CUIComponent& c) {
   return &c.Text;
 }
 
+// Whether the component is still one of the screen's, top level or cell.
+bool InScreen(const CUIComponentList& list, const CUIComponent* component) {
+  if (!component) return false;
+  for (const CUIComponent* top : list.components) {
+    if (top == component) return true;
+    if (top && std::find(top->children.begin(), top->children.end(), component) != top->children.end()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CVerraneView::BeginTextEdit() {
@@ -55,6 +66,7 @@ void CVerraneView::BeginTextEdit() {
   }
   if (!m_pTextEditor && m_pWindow) m_pTextEditor = m_pWindow->CreateTextEditor(kTextEditorId);
   if (!m_pTextEditor || HasNoInPlaceText(c->type)) return;
+  m_pEditedComponent = c;
   m_pTextEditor->SetText(*EditedText(*c));
   const double z = Zoom() / 100.0;
   const pellora::gfx::Rect rect{m_rcCanvas.left + static_cast<int>(std::trunc(z * c->x)) - m_nScrollX,
@@ -67,8 +79,13 @@ void CVerraneView::BeginTextEdit() {
 
 void CVerraneView::EndTextEdit() {
   CUIComponentList* list = GetAssistantList();
-  CUIComponent* c = list ? list->GetFirstSelected() : nullptr;
-  if (!IsTextEditing() || !c) return;
+  CUIComponent* c = list && InScreen(*list, m_pEditedComponent) ? m_pEditedComponent : nullptr;
+  if (!IsTextEditing()) return;
+  if (!c) {
+    // The component went while it was edited: nothing to write to.
+    CancelTextEdit();
+    return;
+  }
   const std::wstring text = m_pTextEditor->GetText();
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
@@ -86,6 +103,7 @@ void CVerraneView::EndTextEdit() {
 }
 
 void CVerraneView::CancelTextEdit() {
+  m_pEditedComponent = nullptr;
   if (m_pTextEditor) {
     m_pTextEditor->Hide();
     m_pTextEditor->SetText(L"");

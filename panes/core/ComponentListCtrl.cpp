@@ -107,8 +107,7 @@ CUIComponent* CComponentListCtrl::OnLButtonUp(int screenX, int screenY) {
   view->SetModifiedFlag(TRUE);
   view->Invalidate();
   if (HistoryDlg* history = GetHistoryDlg())
-    history->AddHistory(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, doc->GetVersionName(),
-                        doc->GetScreenName(), MakeCreatedRecord(*component), -1);
+    history->AddHistory(doc->GetHistoryScreen(), MakeCreatedRecord(*component), -1);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* chooser = ui->GetObjectChooser()) {
       chooser->RefreshComponentList();

@@ -52,6 +52,11 @@ void CMainFrame::ReadProjectList() {
 }
 
 void CMainFrame::OnRibbonLogout() {
+  // Each modified screen is offered for saving first, as closing the
+  // designer does, while the account can still store it; Cancel keeps the
+  // user signed in with every screen open.
+  CDocTemplate* documents = GetFirstDocTemplate();
+  if (documents && !documents->SaveAllModified()) return;
   if (g_pDBManager) g_pDBManager->Close();
   if (m_panes.clearApps) m_panes.clearApps();
   if (m_panes.clearMedia) m_panes.clearMedia();
@@ -60,8 +65,7 @@ void CMainFrame::OnRibbonLogout() {
     pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
     if (pellora::ui::PropertyGrid* grid = ui ? ui->GetPropertyGrid() : nullptr) grid->InitProperty();
   }
-  // Unsaved changes are lost: signing out asks nothing and uploads nothing.
-  if (CDocTemplate* documents = GetFirstDocTemplate()) documents->CloseAllDocuments();
+  if (documents) documents->CloseAllDocuments();
 }
 
 }  // namespace pellora::shell

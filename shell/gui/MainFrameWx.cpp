@@ -208,8 +208,10 @@ namespace {
 class HistoryGroups : public pellora::shell::FrameHistory {
  public:
   explicit HistoryGroups(HistoryDlg& history) : m_history(history) {}
-  int GetGroup() const override { return m_history.m_nGroupCounter; }
-  void SetGroup(int group) override { m_history.m_nGroupCounter = group; }
+  // The newest group of the active document: an undo never reaches into
+  // another open document, nor takes back what another one could undo.
+  int GetGroup() const override { return m_history.GetNewestUndoableGroup(); }
+  void SetGroup(int group) override { m_history.LowerGroupCounter(group); }
   void UndoGroup(int group) override { m_history.UndoGroup(group); }
   void DiscardGroup(int group) override { m_history.DiscardGroup(group); }
 

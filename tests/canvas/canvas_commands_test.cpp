@@ -194,6 +194,92 @@ TEST_F(CommandsTest, AWebPageEditsItsAddressAndAPopupItsMessageWithoutRecords) {
   EXPECT_TRUE(Records().empty());
 }
 
+// The keys of the open editor are its own: the canvas's copy, paste and
+// stacked paste wait until it closes, and Enter writes to the component
+// the editor was opened on.
+class EditorKeysTest : public EditingViewTest {
+ protected:
+  struct LeftControlUi : RecordingUi {
+    bool IsLeftControlDown() override { return held; }
+    bool held = false;
+  };
+  void SetUp() override {
+    EditingViewTest::SetUp();
+    button = Add(UI_BUTTON, 10, 100, 80, 30);
+    label = Add(UI_LABEL, 10, 300, 80, 30);
+    label->Text = L"Old";
+  }
+  void ControlKey(int key, bool toEditor) {
+    keys.held = true;
+    view->PreTranslateMessage(key, toEditor);
+    keys.held = false;
+  }
+  LeftControlUi keys;  // installed over the fixture's while the test runs
+  CUIComponent* button = nullptr;
+  CUIComponent* label = nullptr;
+};
+
+TEST_F(EditorKeysTest, APasteWhileEditingGoesToTheEditorAndEnterWritesToTheEditedLabel) {
+  List().ClearSelection();
+  button->selected = 1;
+  ControlKey('C', false);
+  ASSERT_FALSE(keys.clipboard.empty()) << "the Button is copied";
+  List().ClearSelection();
+  label->selected = 1;
+  view->PreTranslateMessage(CVerraneView::KEY_F2, false);
+  ASSERT_TRUE(view->IsTextEditing());
+  window.editor.text = L"New";
+  for (int key : {int('V'), int('1'), int('5'), int('C'), int('X'), int('A')}) ControlKey(key, true);
+  view->PreTranslateMessage(CVerraneView::KEY_F2, true);
+  EXPECT_EQ(window.editor.text, L"New") << "F2 does not open the editor again over the typed text";
+  EXPECT_EQ(List().GetCount(), 2) << "nothing pasted onto the screen";
+  EXPECT_EQ(label->selected, 1);
+
+  view->PreTranslateMessage(CVerraneView::KEY_RETURN, true);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"New");
+  EXPECT_EQ(button->Text, L"Button1");
+  const std::vector<HistoryRecord> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].changeCode, HISTORY_TEXT);
+  EXPECT_EQ(records[0].after.ID, label->ID);
+  EXPECT_TRUE(doc->IsModified());
+
+  // Closed: the canvas's keys are back.
+  ControlKey('V', false);
+  EXPECT_EQ(List().GetCount(), 3);
+}
+
+TEST_F(EditorKeysTest, EnterWritesToTheEditedComponentWhateverIsSelectedAndEscDiscards) {
+  List().ClearSelection();
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"Typed";
+  // Plain text pasted into the editor; the selection moves meanwhile.
+  List().ClearSelection();
+  button->selected = 1;
+  view->PreTranslateMessage(CVerraneView::KEY_RETURN, true);
+  EXPECT_EQ(label->Text, L"Typed");
+  EXPECT_EQ(button->Text, L"Button1");
+
+  List().ClearSelection();
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"Dropped";
+  view->PreTranslateMessage(CVerraneView::KEY_ESCAPE, true);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"Typed");
+
+  // The edited component went while the editor was open: nothing written.
+  view->BeginTextEdit();
+  window.editor.text = L"Gone";
+  List().DeleteSelected();
+  view->PreTranslateMessage(CVerraneView::KEY_RETURN, true);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(button->Text, L"Button1");
+  EXPECT_EQ(Records().size(), 1u);
+}
+
 class SetActionMenuTest : public EditingViewTest {
  protected:
   void SetUp() override {

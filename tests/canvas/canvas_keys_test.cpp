@@ -3,6 +3,7 @@
 // that are never swallowed, and the fit and restore zoom keys.
 #include <gtest/gtest.h>
 
+#include "canvas/ActiveCanvas.h"
 #include "tests/canvas/CanvasViewFixture.h"
 
 namespace {
@@ -203,6 +204,84 @@ TEST_F(CanvasKeysTest, F12FitsTheScreenAndF11Restores) {
   frame.slider = -1;
   v->FitZoom();
   EXPECT_EQ(frame.zooms, 3);
+}
+
+// One screen open at two resolutions is two documents: an undo in one never
+// writes into the other, nor takes away what the other can undo.
+class TwoResolutionsTest : public CanvasEditingTest {
+ protected:
+  void SetUp() override {
+    CanvasEditingTest::SetUp();
+    docA = doc;
+    docB = Open(2001);
+    docB->m_nProjectSeq = docA->m_nProjectSeq;
+    docB->m_nVersionSeq = docA->m_nVersionSeq;
+    docB->m_nUISeq = docA->m_nUISeq;
+    buttonA = canvastest::AddComponent(*docA->m_pComponentList, UI_BUTTON, 100, 200, 100, 50);
+    buttonB = canvastest::AddComponent(*docB->m_pComponentList, UI_BUTTON, 300, 400, 100, 50);
+    ASSERT_EQ(buttonA->ID, buttonB->ID);
+    buttonA->selected = buttonB->selected = 1;
+    SetActiveCanvasSource([this] { return static_cast<ActiveCanvas*>(active); });
+  }
+  void TearDown() override {
+    SetActiveCanvasSource(nullptr);
+    CanvasEditingTest::TearDown();
+  }
+  void Activate(CVerraneDoc* d) { active = canvastest::ViewOf(d); }
+  // Ctrl+Z as the main frame runs it over the history.
+  void Undo() {
+    const int group = history.GetNewestUndoableGroup();
+    if (group <= 0) return;
+    history.UndoGroup(group);
+    history.DiscardGroup(group);
+    history.LowerGroupCounter(group - 1);
+  }
+  struct Where {
+    int x, y;
+    bool operator==(const Where&) const = default;
+  };
+  static Where At(const CUIComponent* c) { return {c->x, c->y}; }
+
+  CVerraneDoc *docA = nullptr, *docB = nullptr;
+  CUIComponent *buttonA = nullptr, *buttonB = nullptr;
+  CVerraneView* active = nullptr;
+};
+
+TEST_F(TwoResolutionsTest, UndoStaysInTheDocumentItWasMadeIn) {
+  Activate(docA);
+  active->OnKeyDown(View::KEY_RIGHT);
+  ASSERT_EQ(At(buttonA), (Where{105, 200}));
+
+  // B has nothing to undo: A's move stays, and B's Button does not jump.
+  Activate(docB);
+  Undo();
+  EXPECT_EQ(At(buttonB), (Where{300, 400}));
+  EXPECT_EQ(At(buttonA), (Where{105, 200}));
+
+  active->OnKeyDown(View::KEY_DOWN);
+  ASSERT_EQ(At(buttonB), (Where{300, 405}));
+
+  // A's own undo still works, and takes back A's move only.
+  Activate(docA);
+  Undo();
+  EXPECT_EQ(At(buttonA), (Where{100, 200}));
+  EXPECT_EQ(At(buttonB), (Where{300, 405}));
+  EXPECT_TRUE(docA->IsModified());
+
+  Activate(docB);
+  Undo();
+  EXPECT_EQ(At(buttonB), (Where{300, 400}));
+  Undo();
+  EXPECT_EQ(At(buttonB), (Where{300, 400})) << "nothing left";
+
+  // A new change after the undos takes a group no live record has.
+  active->OnKeyDown(View::KEY_UP);
+  Activate(docA);
+  active->OnKeyDown(View::KEY_LEFT);
+  Activate(docB);
+  Undo();
+  EXPECT_EQ(At(buttonB), (Where{300, 400}));
+  EXPECT_EQ(At(buttonA), (Where{95, 200}));
 }
 
 }  // namespace

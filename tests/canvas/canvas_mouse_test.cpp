@@ -3,6 +3,7 @@
 // snap, the records of a gesture and the rubber band.
 #include <gtest/gtest.h>
 
+#include "canvas/ActiveCanvas.h"
 #include "components/UIAssistant.h"
 #include "document/DocumentUi.h"
 #include "tests/canvas/CanvasViewFixture.h"
@@ -202,6 +203,61 @@ TEST_P(CanvasMouseZoomTest, TheBandSelectsTopLevelComponentsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMouseZoomTest, ::testing::Values(50, 100, 200));
+
+TEST_F(CanvasMouseTest, UndoingAResizeByAnyHandleGivesBackPositionAndSize) {
+  struct Box {
+    int x, y, width, height;
+    bool operator==(const Box&) const = default;
+  };
+  auto BoxOf = [](const CUIComponent* c) { return Box{c->x, c->y, c->width, c->height}; };
+  struct Case {
+    TrackerHitCode handle;
+    Box resized;  // after the handle is dragged 40 out and 30 out
+  };
+  // A left or top handle is pressed on the edge, a right or bottom one on
+  // the last pixel inside: the edge follows the pointer.
+  const Box start{100, 320, 100, 50};
+  const Case cases[] = {
+      {HIT_TOPLEFT, {60, 290, 140, 80}},      {HIT_TOPMIDDLE, {100, 290, 100, 80}},
+      {HIT_TOPRIGHT, {100, 290, 139, 80}},    {HIT_MIDDLELEFT, {60, 320, 140, 50}},
+      {HIT_MIDDLERIGHT, {100, 320, 139, 50}}, {HIT_BOTTOMLEFT, {60, 320, 140, 79}},
+      {HIT_BOTTOMMIDDLE, {100, 320, 100, 79}}, {HIT_BOTTOMRIGHT, {100, 320, 139, 79}},
+  };
+  SetActiveCanvasSource([this] { return static_cast<ActiveCanvas*>(view); });
+  struct Reset {
+    ~Reset() { SetActiveCanvasSource(nullptr); }
+  } reset;
+  CUIComponent* button = Add(UI_BUTTON, start.x, start.y, start.width, start.height);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.handle));
+    Select({button});
+    const int L = button->x, T = button->y, R = button->x + button->width, B = button->y + button->height;
+    const bool left = c.handle == HIT_TOPLEFT || c.handle == HIT_MIDDLELEFT || c.handle == HIT_BOTTOMLEFT;
+    const bool right = c.handle == HIT_TOPRIGHT || c.handle == HIT_MIDDLERIGHT || c.handle == HIT_BOTTOMRIGHT;
+    const bool top = c.handle == HIT_TOPLEFT || c.handle == HIT_TOPMIDDLE || c.handle == HIT_TOPRIGHT;
+    const bool bottom = c.handle == HIT_BOTTOMLEFT || c.handle == HIT_BOTTOMMIDDLE || c.handle == HIT_BOTTOMRIGHT;
+    // The pointer inside the handle, then 40 and 30 further out.
+    const int px = left ? L : right ? R - 1 : L + (R - L) / 2;
+    const int py = top ? T : bottom ? B - 1 : T + (B - T) / 2;
+    const int tx = px + (left ? -40 : right ? 40 : 0), ty = py + (top ? -30 : bottom ? 30 : 0);
+    Press(px, py);
+    ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_RESIZE);
+    ASSERT_EQ(view->m_nResizeHandle, c.handle);
+    Move(tx, ty);
+    Release(tx, ty);
+    ASSERT_EQ(BoxOf(button), c.resized);
+    const HistoryRecord record = Records().back();
+    EXPECT_EQ(record.changeCode, HISTORY_SIZE) << "the change code of a resize";
+    EXPECT_EQ((Box{record.before.x, record.before.y, record.before.Width, record.before.Height}), start);
+    EXPECT_EQ((Box{record.after.x, record.after.y, record.after.Width, record.after.Height}), c.resized);
+
+    // Ctrl+Z, as the main frame undoes.
+    history.UndoGroup(history.m_nGroupCounter);
+    history.DiscardGroup(history.m_nGroupCounter);
+    --history.m_nGroupCounter;
+    EXPECT_EQ(BoxOf(button), start);
+  }
+}
 
 TEST_F(CanvasMouseTest, GridSnapOnReleaseIsOneRecordWhereItSnapped) {
   g_GridSettings.bGridUse = 1;

@@ -15,6 +15,7 @@
 #include "components/text/CompareNoCase.h"
 #include "components/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "xml/Parser.h"
 
 namespace {
 
@@ -182,6 +183,45 @@ class PropertyRoundTripTest : public PropertyChangesFixture {
     manager.m_tables = {orders, people};
   }
 
+  // Edits every enabled row of the selection's rows as a user would: the
+  // first other option (the last with lastOption: never "None", which a
+  // value lost on the way would also read as), or a number 3 higher, or the
+  // text with a "9" after it; the same value goes straight into b, and
+  // codes gets each edit's change code.
+  void EditEveryRow(CUIComponent& b, std::vector<int>& codes, bool lastOption = false) {
+    const auto expected = ExpectedWrites();
+    std::vector<std::wstring> names;
+    for (const auto& row : ui.grid.GetRows())
+      if (!row->IsGroup()) names.push_back(row->GetName());
+    for (const std::wstring& name : names) {
+      CPropertyData* row = ui.grid.FindPropertyByName(name);
+      auto rule = expected.find(name);
+      if (!row || !row->IsEnabled() || row->HasButton() || rule == expected.end()) continue;
+      SCOPED_TRACE(name);
+      const std::wstring now = row->GetValueText();
+      COLORREF color = 0;
+      std::wstring typed;
+      bool edited = false;
+      if (row->GetKind() == PropertyKind::Color) {
+        color = ui.grid.GetPropertyColor(name) == RGB(1, 2, 3) ? RGB(4, 5, 6) : RGB(1, 2, 3);
+        edited = rows.PickColor(name, color);
+        typed = std::to_wstring(color);
+      } else {
+        for (const std::wstring& option : row->GetOptions())
+          if (option != now && option != T(r::kValueAddImage)) {
+            typed = option;
+            if (!lastOption) break;
+          }
+        if (typed.empty()) typed = IsNumber(now) ? std::to_wstring(Number(now) + 3) : now + L"9";
+        edited = rows.Edit(name, typed);
+      }
+      ASSERT_TRUE(edited);
+      rule->second.write(b, typed, color);
+      codes.push_back(rule->second.code);
+      Drain();
+    }
+  }
+
   // A component of the kind with every member set, as the canvas holds it.
   std::unique_ptr<CUIComponent> FullySet(int kind, const std::wstring& id) {
     std::unique_ptr<CUIComponent> c(CreateComponent(kind, 10, 20, 480, 762));
@@ -231,7 +271,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, PropertyRoundTripInLanguageTest,
 
 TEST_P(PropertyRoundTripInLanguageTest, EveryRowOfEveryKindEditedAndUndone) {
   if (GetParam() == kLanguageKorean) ASSERT_NE(T(r::kFontSize), LoadLangStringFor(kLanguageEnglish, r::kFontSize)) << "the pack is built";
-  const auto expected = ExpectedWrites();
   for (int kind = 0; kind < UI_TYPE_COUNT; ++kind) {
     if (!IsClassKind(kind)) continue;
     SCOPED_TRACE(kind);
@@ -250,37 +289,8 @@ TEST_P(PropertyRoundTripInLanguageTest, EveryRowOfEveryKindEditedAndUndone) {
     EXPECT_EQ(view->PropertyDataChanged(), 1);
     ExpectSameMembers(*a, *original);
 
-    std::vector<std::wstring> names;
-    for (const auto& row : ui.grid.GetRows())
-      if (!row->IsGroup()) names.push_back(row->GetName());
     std::vector<int> codes;
-    for (const std::wstring& name : names) {
-      CPropertyData* row = ui.grid.FindPropertyByName(name);
-      auto rule = expected.find(name);
-      if (!row || !row->IsEnabled() || row->HasButton() || rule == expected.end()) continue;
-      SCOPED_TRACE(name);
-      const std::wstring now = row->GetValueText();
-      COLORREF color = 0;
-      std::wstring typed;
-      bool edited = false;
-      if (row->GetKind() == PropertyKind::Color) {
-        color = ui.grid.GetPropertyColor(name) == RGB(1, 2, 3) ? RGB(4, 5, 6) : RGB(1, 2, 3);
-        edited = rows.PickColor(name, color);
-        typed = std::to_wstring(color);
-      } else {
-        for (const std::wstring& option : row->GetOptions())
-          if (option != now && option != T(r::kValueAddImage)) {
-            typed = option;
-            break;
-          }
-        if (typed.empty()) typed = IsNumber(now) ? std::to_wstring(Number(now) + 3) : now + L"9";
-        edited = rows.Edit(name, typed);
-      }
-      ASSERT_TRUE(edited);
-      rule->second.write(*b, typed, color);
-      codes.push_back(rule->second.code);
-      Drain();
-    }
+    EditEveryRow(*b, codes);
     EXPECT_GE(codes.size(), 6u) << "the common rows at least were edited";
     ExpectSameMembers(*a, *b);
     const std::vector<HistoryRecord> all = Records();
@@ -289,6 +299,40 @@ TEST_P(PropertyRoundTripInLanguageTest, EveryRowOfEveryKindEditedAndUndone) {
 
     UndoAll();
     ExpectSameMembers(*a, *original, true);
+  }
+}
+
+// What the grid sets is what the screen stores: every row of every kind
+// edited, the screen saved and read into a fresh document, and every edited
+// field of the read component equals the edited one's.
+TEST_F(PropertyRoundTripTest, EveryRowOfEveryKindEditedIsSavedAndReadBack) {
+  for (int kind = 0; kind < UI_TYPE_COUNT; ++kind) {
+    if (!IsClassKind(kind)) continue;
+    SCOPED_TRACE(kind);
+    doc->m_pComponentList->DeleteAll();
+    const std::wstring id = L"Thing" + std::to_wstring(kind);
+    CUIComponent* edited = FullySet(kind, id).release();
+    doc->m_pComponentList->Add(edited, TRUE);
+    Select(edited);
+    view->InitProperty();
+    std::unique_ptr<CUIComponent> scratch = FullySet(kind, id);
+    std::vector<int> codes;
+    EditEveryRow(*scratch, codes, true);
+
+    CVerraneDoc fresh;
+    ASSERT_TRUE(fresh.OnNewDocument());
+    fresh.SetScreenInfo(0, doc->m_nVersionSeq, doc->m_nProjectSeq, doc->m_nUISeq, 0, L"1.0", L"Home");
+    fresh.SetResolution(1001);
+    fresh.ReadScreenText(CParser().SaveXml(doc));
+    ASSERT_EQ(fresh.m_pComponentList->GetCount(), 1);
+    CUIComponent* read = fresh.m_pComponentList->GetAt(0);
+    // The fields the rows edited (a kind stores only what it shows).
+    for (int code : codes) {
+      ComponentState want, got;
+      ASSERT_TRUE(ReadComponentState(*edited, code, want));
+      EXPECT_TRUE(ReadComponentState(*read, code, got));
+      EXPECT_TRUE(want == got) << "field of change " << code;
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
+#include "shell/gui/LeftControlFilter.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/CanvasTestBed.h"
 #include "tests/support/ChildProcess.h"
@@ -214,6 +217,78 @@ TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
   PumpWxEvents(300);
   EXPECT_FALSE(editor->IsShown());
   EXPECT_EQ(button->Text, L"New");
+}
+
+// Real keys while the editor is open: the canvas's copy and paste keys act
+// on the editor's text, Enter writes it to the Label the editor was opened
+// on, and once it closes the canvas's Ctrl+V pastes again.
+TEST_F(ComponentClipboardGui, KeysTypedInTheEditorStayInTheEditor) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  InstallLeftControlFilter();
+  struct Filter {
+    ~Filter() { RemoveLeftControlFilter(); }
+  } filter;
+  ShowCanvas();
+  CUIComponent* button = Add(UI_BUTTON, 40, 100, 120, 40);
+  CUIComponent* label = Add(UI_LABEL, 40, 300, 160, 40);
+  label->Text = L"Old";
+  button->selected = 1;
+  ASSERT_TRUE(view->CopyToClipboard());
+  button->selected = 0;
+  label->selected = 1;
+  doc->HasUITemplateChanged();
+  doc->SetModifiedFlag(FALSE);
+  canvas->SetFocus();
+  PumpWxEvents(200);
+
+  wxUIActionSimulator sim;
+  sim.Char(WXK_F2);
+  PumpWxEvents(300);
+  auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->IsShown());
+  sim.Text("New");
+  sim.Char('v', wxMOD_CONTROL);  // the Button on the clipboard is no text
+  PumpWxEvents(300);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 2) << "nothing pasted onto the screen";
+  EXPECT_EQ(editor->GetValue(), "New");
+  sim.Char(WXK_RETURN);
+  PumpWxEvents(300);
+  EXPECT_FALSE(editor->IsShown());
+  EXPECT_EQ(label->Text, L"New");
+  EXPECT_EQ(button->Text, L"Button1");
+  EXPECT_TRUE(doc->IsModified());
+
+  // Plain text on the clipboard goes into the editor.
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject("Pasted"));
+  wxTheClipboard->Close();
+  canvas->SetFocus();
+  PumpWxEvents(200);
+  sim.Char(WXK_F2);
+  PumpWxEvents(300);
+  ASSERT_TRUE(editor->IsShown());
+  sim.Char('v', wxMOD_CONTROL);
+  PumpWxEvents(300);
+  EXPECT_EQ(editor->GetValue(), "Pasted") << "the selected text replaced";
+  Repaint();
+  editor->Refresh();
+  editor->Update();
+  PumpWxEvents(100);
+  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_editor_paste.png"));
+  sim.Char(WXK_RETURN);
+  PumpWxEvents(300);
+  EXPECT_EQ(label->Text, L"Pasted");
+  EXPECT_EQ(label->selected, 1);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 2);
+
+  // Closed: the canvas's own Ctrl+V is back.
+  ASSERT_TRUE(view->CopyToClipboard());
+  canvas->SetFocus();
+  PumpWxEvents(200);
+  sim.Char('v', wxMOD_CONTROL);
+  PumpWxEvents(300);
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 3);
 }
 
 }  // namespace

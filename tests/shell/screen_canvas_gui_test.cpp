@@ -459,6 +459,7 @@ TEST_F(ScreenCanvasGuiTest, TheLeftControlCopiesAndPastesAndTheRightDoesNot) {
   HookKey(window, 'V');
   RawKey(window, wxEVT_KEY_UP, 0xFFE4);
   EXPECT_EQ(doc->m_pComponentList->GetCount(), 2);
+  EXPECT_FALSE(doc->IsModified());
 
   RawKey(window, wxEVT_KEY_DOWN, 0xFFE3);  // Control_L
   HookKey(window, 'C');
@@ -469,6 +470,15 @@ TEST_F(ScreenCanvasGuiTest, TheLeftControlCopiesAndPastesAndTheRightDoesNot) {
   EXPECT_EQ(pasted->type, UI_BUTTON);
   EXPECT_EQ(pasted->x, button->x + 10);
   EXPECT_EQ(pasted->y, button->y + 10);
+  // The paste is an edit: the tab shows it, and closing would ask.
+  EXPECT_TRUE(doc->IsModified());
+  window->Refresh();
+  Pump(300);
+  auto* notebook = dynamic_cast<wxAuiNotebook*>(window->GetParent()->GetParent());
+  ASSERT_NE(notebook, nullptr);
+  const int page = notebook->GetPageIndex(window->GetParent());
+  ASSERT_NE(page, wxNOT_FOUND);
+  EXPECT_TRUE(notebook->GetPageText(static_cast<size_t>(page)).EndsWith("*")) << notebook->GetPageText(page);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 
 using namespace frame_test;
 using pellora::ui::IDCANCEL;
+using pellora::ui::IDNO;
+using pellora::ui::IDYES;
 using pellora::ui::IDOK;
 using pellora::ui::ModalDialog;
 
@@ -388,9 +390,66 @@ TEST_F(SignInFlowTest, SignOutSendsNothingEmptiesThePanesAndClosesEveryScreenUns
   EXPECT_EQ(paneCalls, (std::vector<std::string>{"apps", "media"}));
   EXPECT_TRUE(ui.grid.GetRows().empty());
   EXPECT_EQ(documents->GetDocumentCount(), 0);
-  EXPECT_EQ(documentCalls, (std::vector<std::string>{"closed", "closed"}));
+  // Each was offered for saving first (this document answers for itself).
+  EXPECT_EQ(documentCalls, (std::vector<std::string>{"asked to save", "asked to save", "closed", "closed"}));
   EXPECT_TRUE(ui.boxes.empty());
   RemoveAllDocTemplates();
+}
+
+// A screen that asks as a screen document does: Yes saves (while the
+// account is still signed in), No discards, Cancel keeps it open.
+class AskingDocument : public CDocument {
+ public:
+  AskingDocument(std::vector<std::string>* calls, const CDBManager* db) : m_calls(calls), m_db(db) {}
+  BOOL SaveModified() override {
+    if (!IsModified()) return TRUE;
+    const int answer = pellora::ui::AfxMessageBox(L"Save?", pellora::ui::MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return FALSE;
+    if (answer == IDYES) m_calls->push_back(m_db->m_bLoggedIn ? "saved while signed in" : "saved signed out");
+    SetModifiedFlag(FALSE);
+    return TRUE;
+  }
+  void OnCloseDocument() override { m_calls->push_back("closed"); }
+
+ private:
+  std::vector<std::string>* m_calls;
+  const CDBManager* m_db;
+};
+
+TEST_F(SignInFlowTest, SignOutOffersToSaveEachModifiedScreenAndCancelStaysSignedIn) {
+  struct Case {
+    int answer;
+    bool signedOut;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {IDYES, true, {"saved while signed in", "closed", "closed"}},
+      {IDNO, true, {"closed", "closed"}},
+      {IDCANCEL, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    RecordingUi ui;
+    ui.dialogAnswers.push_back(TypeAndSignIn(L"demo", L"demo"));
+    frame.OnRibbonLogin();
+    ASSERT_EQ(db->m_bLoggedIn, 1);
+    std::vector<std::string> calls;
+    AddDocTemplate(std::make_unique<CDocTemplate>(
+        130, [&] { return std::make_unique<AskingDocument>(&calls, db); }, nullptr));
+    CDocTemplate* documents = GetFirstDocTemplate();
+    ASSERT_NE(documents, nullptr);
+    documents->OpenDocumentFile()->SetModifiedFlag(TRUE);
+    documents->OpenDocumentFile();  // unchanged: nothing to ask
+    ui.answers = {c.answer};
+
+    frame.OnCommand(ID_LOGOUT);
+    EXPECT_EQ(ui.boxes.size(), 1u) << "the modified screen alone asks";
+    EXPECT_EQ(db->m_bLoggedIn, c.signedOut ? 0 : 1);
+    EXPECT_EQ(documents->GetDocumentCount(), c.signedOut ? 0 : 2);
+    EXPECT_EQ(calls, c.calls);
+    RemoveAllDocTemplates();
+    frame.OnRibbonLogout();
+  }
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ void FillMembers(CUIComponent* c, int n) {
     t->checkId = L"1";
     t->items.Append(L"r", L"&");
   }
-  if (auto* t = dynamic_cast<CUICheckBox*>(c)) t->check = L"1";
+  if (auto* t = dynamic_cast<CUICheckBox*>(c)) {
+    t->check = L"1";
+    t->disabledImageSeq = 400 + n;
+  }
   if (auto* t = dynamic_cast<CUIPopup*>(c)) {
     t->type = L"2";
     t->title = L"T";
@@ -147,15 +150,14 @@ void ExpectSameStoredMembers(const CUIComponent* a, const CUIComponent* b) {
     EXPECT_EQ(x->shadow, y->shadow);
     EXPECT_EQ(x->shadowWidth, y->shadowWidth);
     EXPECT_EQ(x->shadowColor, y->shadowColor);
-    if (k == UI_LABEL || k == UI_TWINKLELABEL) {
-      EXPECT_EQ(a->ImageSeq, b->ImageSeq);
-    }
+    EXPECT_EQ(a->ImageSeq, b->ImageSeq);
   }
 #define SAME(Class, member)                                                                  \
   if (auto* x = dynamic_cast<const Class*>(a)) {                                             \
     EXPECT_EQ(x->member, dynamic_cast<const Class*>(b)->member) << #Class "::" #member;      \
   }
   SAME(CUIToggleButton, check)
+  SAME(CUICheckBox, disabledImageSeq)
   SAME(CUIImageButton, foregroundImageSeq)
   SAME(CUIBadgeButton, badge)
   SAME(CUISMSButton, phoneNum)

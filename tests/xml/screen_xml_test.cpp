@@ -80,10 +80,10 @@ const std::wstring kStoredScreen = Wrap(
     L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"1\" interval=\"500\"/>\r\n"
     L"<AUTOSCALELABEL ID=\"Auto\" x=\"0\" y=\"0\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"a\" "
     L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" BackgroundMode=\"1\" "
-    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" MultiLine=\"0\" ellipsize=\"0\" marquee=\"1\"/>\r\n"
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"0\" ellipsize=\"0\" marquee=\"1\"/>\r\n"
     L"<BADGELABEL ID=\"BL\" x=\"0\" y=\"0\" Width=\"30\" Height=\"15\" Visible=\"1\" Enable=\"1\" Text=\"b\" "
     L"HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontSize=\"16\" FontColor=\"808080\" BackgroundMode=\"1\" "
-    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" MultiLine=\"1\" badge=\"N\"/>\r\n"
+    L"BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" MultiLine=\"1\" badge=\"N\"/>\r\n"
     L"</UITEMPLATE>\r\n",
     L"<HEAD>\r\n<VERSION>V</VERSION>\r\n<LOCAL_VARIABLE>\r\n"
     L"<VARIABLE TYPE=\"String\" NAME=\"greeting\">a&lt;b &amp; c&gt;</VARIABLE>\r\n"
@@ -387,7 +387,7 @@ const std::wstring kStoredContentScreen = Wrap(
     L"FontColor=\"808080\" FontSize=\"16\" checkId=\"-1\">\r\n"
     L"<LIST_DATA>\r\n<NAME>x</NAME>\r\n<VALUE>1</VALUE>\r\n</LIST_DATA>\r\n</RADIOGROUP>\r\n"
     L"<CHECKBOX ID=\"Check1\" x=\"0\" y=\"0\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"agree\" "
-    L"ImageSeq=\"-1\" checkedImageSeq=\"0\" FontColor=\"808080\" FontSize=\"16\" check=\"1\"/>\r\n"
+    L"ImageSeq=\"-1\" checkedImageSeq=\"0\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\" check=\"1\"/>\r\n"
     L"<POPUP ID=\"Popup1\" x=\"10\" y=\"10\" Width=\"100\" Height=\"100\" Visible=\"0\" Enable=\"1\" Text=\"\" "
     L"type=\"0\" title=\"Title\" message=\"Content\" buttonText1=\"OK\"/>\r\n"
     L"<POPUP ID=\"Popup2\" x=\"10\" y=\"10\" Width=\"100\" Height=\"100\" Visible=\"0\" Enable=\"1\" Text=\"\" "
@@ -595,6 +595,33 @@ TEST(ScreenXml, AbsentImageSeqsReadAsNoneAndAreSavedBackAsMinusOne) {
     // The main images; disableImageSeq and the second seqs keep their 0.
     EXPECT_EQ(saved.find(L" ImageSeq=\"0\""), std::wstring::npos);
     EXPECT_EQ(saved.find(L" offImageSeq=\"0\""), std::wstring::npos);
+  }
+}
+
+TEST(ScreenXml, PicturesOfAutoScaleAndBadgeLabelsAndTheCheckBoxsDisabledPictureAreKept) {
+  struct Case {
+    const wchar_t* stored;  // the attributes of the three elements
+    int labelImage, disabledImage;
+  };
+  // Screens stored before these were written have none: no picture.
+  const Case cases[] = {{L"", -1, -1}, {L" ImageSeq='12' disableImageSeq='13'", 12, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.labelImage);
+    auto screen = NewScreen();
+    const std::wstring a(c.stored);
+    CParser().LoadXml(Wrap(L"<UITEMPLATE Width='480' Height='800'><AUTOSCALELABEL ID='A'" + a +
+                           L"/><BADGELABEL ID='B'" + a + L"/><CHECKBOX ID='C'" + a + L"/></UITEMPLATE>"),
+                      screen.get());
+    ASSERT_EQ(screen->m_pComponentList->GetCount(), 3);
+    EXPECT_EQ(At(*screen, 0)->ImageSeq, c.labelImage);
+    EXPECT_EQ(At(*screen, 1)->ImageSeq, c.labelImage);
+    EXPECT_EQ(dynamic_cast<const CUICheckBox*>(At(*screen, 2))->disabledImageSeq, c.disabledImage);
+
+    auto back = NewScreen();
+    CParser().LoadXml(CParser().SaveXml(screen.get()), back.get());
+    EXPECT_EQ(At(*back, 0)->ImageSeq, c.labelImage);
+    EXPECT_EQ(At(*back, 1)->ImageSeq, c.labelImage);
+    EXPECT_EQ(dynamic_cast<const CUICheckBox*>(At(*back, 2))->disabledImageSeq, c.disabledImage);
   }
 }
 
