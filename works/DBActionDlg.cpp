@@ -4,6 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
@@ -186,6 +187,7 @@ bool DBActionDlg::OnOK() {
     ShowForbiddenChar(c);
     return false;
   }
+  if (!AcceptServiceText(actionName)) return false;
   std::vector<std::wstring> values(m_nColumnCount);
   for (int k = 0; k < m_nColumnCount; ++k) {
     const int type = m_controls.GetCurSel(RowSourceId(k));
@@ -195,6 +197,7 @@ bool DBActionDlg::OnOK() {
       ShowForbiddenChar(c);
       return false;
     }
+    if (!AcceptServiceText(values[k])) return false;
   }
 
   if (!m_bEditMode) {

@@ -351,6 +351,9 @@ class CVerraneView : public CView,
   std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
   // The in-place editor, made on first use (not owned: the window's child).
   CanvasTextEditor* m_pTextEditor = nullptr;
+  // While the editor's text is being refused: the message takes the focus,
+  // and the editor stays open for the user to mend the text.
+  bool m_bRefusingText = false;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
 };

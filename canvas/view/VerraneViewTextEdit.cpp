@@ -3,6 +3,7 @@
 // Esc, a click elsewhere or the loss of focus closes it without applying.
 #include <cmath>
 
+#include "appbase/ServiceText.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
@@ -70,6 +71,13 @@ void CVerraneView::EndTextEdit() {
   CUIComponent* c = list ? list->GetFirstSelected() : nullptr;
   if (!IsTextEditing() || !c) return;
   const std::wstring text = m_pTextEditor->GetText();
+  m_bRefusingText = true;
+  const bool accepted = AcceptServiceText(text);
+  m_bRefusingText = false;
+  if (!accepted) {
+    m_pTextEditor->FocusAndSelectAll();
+    return;
+  }
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
     *EditedText(*c) = text;
@@ -93,6 +101,8 @@ void CVerraneView::CancelTextEdit() {
   if (m_pWindow) m_pWindow->SetFocus();
 }
 
-void CVerraneView::OnEditKillFocus() { CancelTextEdit(); }
+void CVerraneView::OnEditKillFocus() {
+  if (!m_bRefusingText) CancelTextEdit();
+}
 
 bool CVerraneView::IsTextEditing() const { return m_pTextEditor && m_pTextEditor->IsShown(); }

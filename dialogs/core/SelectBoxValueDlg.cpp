@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIChoices.h"
 #include "components/UIComponentList.h"
@@ -75,6 +76,14 @@ void CSelectBoxValueDlg::OnAdd() {
   }
   if (m_strValue.empty()) {
     MessageBox(LoadLangString(8108), caption, pellora::ui::MB_ICONINFORMATION);
+    GotoDlgCtrl(IDC_VALUE);
+    return;
+  }
+  if (!AcceptServiceText(m_strName)) {
+    GotoDlgCtrl(IDC_NAME);
+    return;
+  }
+  if (!AcceptServiceText(m_strValue)) {
     GotoDlgCtrl(IDC_VALUE);
     return;
   }

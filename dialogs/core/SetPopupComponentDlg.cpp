@@ -4,6 +4,7 @@
 #include <string>
 
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIMedia.h"
 #include "platform/ui.h"
@@ -66,6 +67,10 @@ void CSetPopupComponentDlg::ApplyKind(int kind) {
 void CSetPopupComponentDlg::OnKindChange() { ApplyKind(Combo(IDC_KIND).GetCurSel()); }
 
 void CSetPopupComponentDlg::OnOK() {
+  // The dialog stays open on a text the service cannot keep.
+  if (!AcceptServiceTexts({GetDlgItemText(IDC_TITLE), GetDlgItemText(IDC_MESSAGE)})) return;
+  for (int button = 0; button < kKindCount; ++button)
+    if (!AcceptServiceText(GetDlgItemText(kButtons[button]))) return;
   if (m_pPopup) {
     // Without a chosen kind the popup keeps its own.
     const int kind = Combo(IDC_KIND).GetCurSel();

@@ -4,6 +4,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
@@ -117,6 +118,14 @@ void CDynamicValueDlg::OnBnClickedAdd() {
   if (m_strType.empty()) {
     MessageBox(LoadLangString(8136), L"", pellora::ui::MB_ICONINFORMATION);
     GotoDlgCtrl(IDC_TYPE);
+    return;
+  }
+  if (!AcceptServiceText(m_strName)) {
+    GotoDlgCtrl(IDC_NAME);
+    return;
+  }
+  if (!AcceptServiceText(m_strValue)) {
+    GotoDlgCtrl(IDC_VALUE);
     return;
   }
   ListControl& list = List(IDC_LIST);

@@ -2,12 +2,20 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
 #include "server/ProjectJobs.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+
+namespace {
+
+// A name of blanks only names nothing.
+bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L" \t\r\n\u3000") == std::wstring::npos; }
+
+}  // namespace
 
 const std::vector<DeviceMaker>& DeviceTable() {
   static const std::vector<DeviceMaker> table = {
@@ -62,9 +70,17 @@ void CServiceNewDlg::Select(int button, std::vector<int>* changed) {
 
 bool CServiceNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strName.empty()) {
+  if (IsBlank(m_strName)) {
     pellora::ui::AfxMessageBox(LoadLangString(8004));
     m_focus = DialogFocus::Name;
+    return false;
+  }
+  if (!AcceptServiceText(m_strName)) {
+    m_focus = DialogFocus::Name;
+    return false;
+  }
+  if (!AcceptServiceText(m_strDescription)) {
+    m_focus = DialogFocus::Description;
     return false;
   }
   CDBManager* db = CDBManager::GetInstance();
@@ -81,9 +97,17 @@ bool CServiceNewDlg::OnOK() {
 
 bool CVersionNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strVersion.empty()) {
+  if (IsBlank(m_strVersion)) {
     pellora::ui::AfxMessageBox(LoadLangString(8015));
     m_focus = DialogFocus::Version;
+    return false;
+  }
+  if (!AcceptServiceText(m_strVersion)) {
+    m_focus = DialogFocus::Version;
+    return false;
+  }
+  if (!AcceptServiceText(m_strDescription)) {
+    m_focus = DialogFocus::Description;
     return false;
   }
   if (!RunProjectJob(DBREQ_PROJECT_VERSION_CREATE,
@@ -96,9 +120,17 @@ bool CVersionNewDlg::OnOK() {
 
 bool CScreenNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strName.empty()) {
+  if (IsBlank(m_strName)) {
     pellora::ui::AfxMessageBox(LoadLangString(8018));
     m_focus = DialogFocus::Name;
+    return false;
+  }
+  if (!AcceptServiceText(m_strName)) {
+    m_focus = DialogFocus::Name;
+    return false;
+  }
+  if (!AcceptServiceText(m_strDescription)) {
+    m_focus = DialogFocus::Description;
     return false;
   }
   if (RunProjectJob(DBREQ_UI_CREATE, {WideToAnsi(m_strName), WideToAnsi(m_strDescription), WideToAnsi(m_strKind),
