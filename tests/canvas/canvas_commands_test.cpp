@@ -1,5 +1,6 @@
 // The canvas's own commands: z-order, align and same size, save; the
 // in-place editor; the Button's "Set Action" menu.
+#include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/MenuPositionMap.h"
@@ -156,6 +157,29 @@ TEST_F(CommandsTest, EnterRecordsAChangedTextAndEscOrFocusLossDiscards) {
 
   view->EndTextEdit();  // the editor is closed: nothing
   EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(CommandsTest, TheEditorRefusesATextTheServiceCannotKeepAndStaysOpenWithIt) {
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"caf\u00E9 \U0001F600";
+  view->EndTextEdit();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, CheckedFormat(LoadLangString(8144), {L"\u00E9"}));
+  EXPECT_TRUE(view->IsTextEditing()) << "the user mends the text in place";
+  EXPECT_EQ(window.editor.text, L"caf\u00E9 \U0001F600");
+  EXPECT_EQ(label->Text, L"Old");
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(doc->IsModified());
+
+  window.editor.text = L"\uCE74\uD398 \u20AC";
+  view->EndTextEdit();
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"\uCE74\uD398 \u20AC");
+  EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(CommandsTest, TheWheelClosesTheEditorUnapplied) {

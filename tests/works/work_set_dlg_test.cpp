@@ -426,7 +426,10 @@ TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
   };
   const Case cases[] = {{L"", L"", LoadLangString(8103)},
                         {L"a\"b", L"", L"cannot be used"},
-                        {L"ok", L"say \"hi\"", L"cannot be used"}};
+                        {L"ok", L"say \"hi\"", L"cannot be used"},
+                        // The service's code page lacks them: they would come back as "?".
+                        {L"caf\u00E9 \u011F \U0001F642", L"", L"The character \u00E9 cannot be used"},
+                        {L"\uC791\uC5C5", L"\u2713 done", L"The character \u2713 cannot be used"}};
   for (const Case& c : cases) {
     ui.boxes.clear();
     WorkSetDlg dlg;
