@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIChoices.h"
 #include "components/UIComponentList.h"
@@ -79,14 +78,7 @@ void CSelectBoxValueDlg::OnAdd() {
     GotoDlgCtrl(IDC_VALUE);
     return;
   }
-  if (!AcceptServiceText(m_strName)) {
-    GotoDlgCtrl(IDC_NAME);
-    return;
-  }
-  if (!AcceptServiceText(m_strValue)) {
-    GotoDlgCtrl(IDC_VALUE);
-    return;
-  }
+  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
   ListControl& list = List(IDC_LIST);
   const int row = list.InsertItem(list.GetItemCount(), m_strName);
   list.SetItemText(row, 1, m_strValue);

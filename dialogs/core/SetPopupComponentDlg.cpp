@@ -4,7 +4,6 @@
 #include <string>
 
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIMedia.h"
 #include "platform/ui.h"
@@ -68,9 +67,7 @@ void CSetPopupComponentDlg::OnKindChange() { ApplyKind(Combo(IDC_KIND).GetCurSel
 
 void CSetPopupComponentDlg::OnOK() {
   // The dialog stays open on a text the service cannot keep.
-  if (!AcceptServiceTexts({GetDlgItemText(IDC_TITLE), GetDlgItemText(IDC_MESSAGE)})) return;
-  for (int button = 0; button < kKindCount; ++button)
-    if (!AcceptServiceText(GetDlgItemText(kButtons[button]))) return;
+  if (!AcceptServiceTextsOf({IDC_TITLE, IDC_MESSAGE, kButtons[0], kButtons[1], kButtons[2]})) return;
   if (m_pPopup) {
     // Without a chosen kind the popup keeps its own.
     const int kind = Combo(IDC_KIND).GetCurSel();

@@ -4,7 +4,6 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
@@ -120,14 +119,7 @@ void CDynamicValueDlg::OnBnClickedAdd() {
     GotoDlgCtrl(IDC_TYPE);
     return;
   }
-  if (!AcceptServiceText(m_strName)) {
-    GotoDlgCtrl(IDC_NAME);
-    return;
-  }
-  if (!AcceptServiceText(m_strValue)) {
-    GotoDlgCtrl(IDC_VALUE);
-    return;
-  }
+  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
   ListControl& list = List(IDC_LIST);
   bool exists = false;
   for (int row = 0; row < list.GetItemCount() && !exists; ++row) exists = list.GetItemText(row, COLUMN_NAME) == m_strName;

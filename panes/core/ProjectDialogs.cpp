@@ -15,6 +15,26 @@ namespace {
 // A name of blanks only names nothing.
 bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L" \t\r\n\u3000") == std::wstring::npos; }
 
+// A name (a blank one is told with blankMessage) and a description that the
+// service can keep; else *focus names the edit to mend, and false.
+bool AcceptNameAndDescription(const std::wstring& name, UINT blankMessage, DialogFocus nameFocus,
+                              const std::wstring& description, DialogFocus* focus) {
+  if (IsBlank(name)) {
+    pellora::ui::AfxMessageBox(LoadLangString(blankMessage));
+    *focus = nameFocus;
+    return false;
+  }
+  if (!AcceptServiceText(name)) {
+    *focus = nameFocus;
+    return false;
+  }
+  if (!AcceptServiceText(description)) {
+    *focus = DialogFocus::Description;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<DeviceMaker>& DeviceTable() {
@@ -70,19 +90,7 @@ void CServiceNewDlg::Select(int button, std::vector<int>* changed) {
 
 bool CServiceNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (IsBlank(m_strName)) {
-    pellora::ui::AfxMessageBox(LoadLangString(8004));
-    m_focus = DialogFocus::Name;
-    return false;
-  }
-  if (!AcceptServiceText(m_strName)) {
-    m_focus = DialogFocus::Name;
-    return false;
-  }
-  if (!AcceptServiceText(m_strDescription)) {
-    m_focus = DialogFocus::Description;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strName, 8004, DialogFocus::Name, m_strDescription, &m_focus)) return false;
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return false;
   if (!RunProjectJob(DBREQ_PROJECT_CREATE,
@@ -97,19 +105,7 @@ bool CServiceNewDlg::OnOK() {
 
 bool CVersionNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (IsBlank(m_strVersion)) {
-    pellora::ui::AfxMessageBox(LoadLangString(8015));
-    m_focus = DialogFocus::Version;
-    return false;
-  }
-  if (!AcceptServiceText(m_strVersion)) {
-    m_focus = DialogFocus::Version;
-    return false;
-  }
-  if (!AcceptServiceText(m_strDescription)) {
-    m_focus = DialogFocus::Description;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strVersion, 8015, DialogFocus::Version, m_strDescription, &m_focus)) return false;
   if (!RunProjectJob(DBREQ_PROJECT_VERSION_CREATE,
                      {m_nProjectSeq, WideToAnsi(m_strVersion), WideToAnsi(m_strDescription), m_nAppRow, "N", "N"})) {
     if (CDBManager* db = CDBManager::GetInstance()) db->ShowErrorMessage();
@@ -120,19 +116,7 @@ bool CVersionNewDlg::OnOK() {
 
 bool CScreenNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (IsBlank(m_strName)) {
-    pellora::ui::AfxMessageBox(LoadLangString(8018));
-    m_focus = DialogFocus::Name;
-    return false;
-  }
-  if (!AcceptServiceText(m_strName)) {
-    m_focus = DialogFocus::Name;
-    return false;
-  }
-  if (!AcceptServiceText(m_strDescription)) {
-    m_focus = DialogFocus::Description;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strName, 8018, DialogFocus::Name, m_strDescription, &m_focus)) return false;
   if (RunProjectJob(DBREQ_UI_CREATE, {WideToAnsi(m_strName), WideToAnsi(m_strDescription), WideToAnsi(m_strKind),
                                       m_nDepth, m_nParentUiNumber, m_nProjectSeq, m_nVersionSeq}))
     return true;

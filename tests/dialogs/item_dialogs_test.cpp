@@ -99,6 +99,23 @@ TEST_F(ItemDialogsTest, AddTellsAnEmptyFieldAndAppendsRepeatedNames) {
   EXPECT_EQ(box->items[1]->GetValue(), L"2");
 }
 
+TEST_F(ItemDialogsTest, AddRefusesATextTheServiceCannotKeepAndGoesToItsField) {
+  AddSelected<CUISelectBox>();
+  CSelectBoxValueDlg dlg;
+  dlg.OnInitDialog();
+  Add(dlg, L"caf\u00E9", L"1");
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSelectBoxValueDlg::IDC_NAME);
+  Add(dlg, L"\uD55C\uAE00", L"\u2713");
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSelectBoxValueDlg::IDC_VALUE);
+  EXPECT_EQ(dlg.GetDlgItemText(CSelectBoxValueDlg::IDC_VALUE), L"\u2713") << "what was typed stays";
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u00E9"), std::wstring::npos);
+  EXPECT_NE(ui.boxes[1].text.find(L"\u2713"), std::wstring::npos);
+  EXPECT_EQ(dlg.List(CSelectBoxValueDlg::IDC_LIST).GetItemCount(), 0);
+  Add(dlg, L"\uD55C\uAE00", L"\u20AC");
+  EXPECT_EQ(dlg.List(CSelectBoxValueDlg::IDC_LIST).GetItemCount(), 1);
+}
+
 TEST_F(ItemDialogsTest, ARadioShowsItsNamesAndCheckedItemInTheCombo) {
   struct Case {
     const wchar_t* checkId;

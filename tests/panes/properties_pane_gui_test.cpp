@@ -183,12 +183,15 @@ TEST_F(PropertiesPaneGuiTest, ATextTheServiceCannotKeepIsRefusedAndTheEditorKeep
   Pump(50);
   auto* editor = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
   ASSERT_NE(editor, nullptr);
-  editor->SetFocus();
-  // Pasted: the simulator types ASCII only.
-  editor->SetValue(wxString(L"Label \u2713"));
-  Pump(50);
-  sim.Char(WXK_RETURN);
-  Pump(200);
+  // Pasted (the simulator types ASCII only), then Enter.
+  auto paste = [&](const wchar_t* text) {
+    editor->SetFocus();
+    editor->SetValue(wxString(text));
+    Pump(50);
+    sim.Char(WXK_RETURN);
+    Pump(200);
+  };
+  paste(L"Label \u2713");
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_NE(ui.boxes[0].text.find(L"\u2713"), std::wstring::npos);
   EXPECT_EQ(grid.GetPropertyValueText(L"ID"), L"Button1") << "nothing committed";
@@ -197,11 +200,7 @@ TEST_F(PropertiesPaneGuiTest, ATextTheServiceCannotKeepIsRefusedAndTheEditorKeep
   EXPECT_EQ(editor->GetValue(), wxString(L"Label \u2713"));
   SavePicture("properties_pane_refused.png");
 
-  editor->SetFocus();
-  editor->SetValue(wxString(L"\uB77C\uBCA8 2"));
-  Pump(50);
-  sim.Char(WXK_RETURN);
-  Pump(200);
+  paste(L"\uB77C\uBCA8 2");
   EXPECT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(grid.GetPropertyValueText(L"ID"), L"\uB77C\uBCA8 2");
   EXPECT_EQ(owner.changed, (std::vector<std::wstring>{L"ID"}));
