@@ -253,7 +253,8 @@ class CVerraneView : public CView,
   BOOL OnKeyDown(int key);
   void OnKeyUp(int key);
   // The keys looked at before any window gets them; toEditor: the key is
-  // addressed to the in-place editor. Always FALSE: the key goes on.
+  // addressed to the in-place editor. FALSE: the key goes on; TRUE only for
+  // an Enter whose text the editor refused (it stays open to be mended).
   BOOL PreTranslateMessage(int key, bool toEditor);
   void MoveComponent(int key);
   pellora::gfx::Point GetMovedPosition(CUIComponent* component, int step, int key) const;
