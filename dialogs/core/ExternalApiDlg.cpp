@@ -1,7 +1,6 @@
 #include "dialogs/core/ExternalApiDlg.h"
 
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
 #include "dialogs/core/ExternalApiAddress.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
@@ -63,18 +62,6 @@ void CExternalApiDlg::OnInputComplete() {
   m_nFocusControl = 0;
   if (m_strAddress.empty()) return Warn(8050, IDC_ADDRESS);
   if (m_strName.empty()) return Warn(8051, IDC_NAME);
-  if (!AcceptServiceText(m_strAddress)) {
-    m_nFocusControl = IDC_ADDRESS;
-    return;
-  }
-  if (!AcceptServiceText(m_strName)) {
-    m_nFocusControl = IDC_NAME;
-    return;
-  }
-  if (!AcceptServiceText(m_strDescription)) {
-    m_nFocusControl = IDC_DESCRIPTION;
-    return;
-  }
   dialogs::ExternalApiAddress parts;
   if (UINT refused = dialogs::SplitExternalApiAddress(m_strAddress, &parts)) {
     return Warn(refused, refused == 8052 ? static_cast<UINT>(IDC_ADDRESS) : 0u);

@@ -256,6 +256,23 @@ TEST_F(PopupDialogTest, AYesNoPopupOpensWithItsTextsAndAKindChangeWritesTheDefau
   EXPECT_EQ(canvas.modifiedMarks, 1);
 }
 
+TEST_F(PopupDialogTest, ATextTheServiceCannotKeepKeepsTheDialogOpenAndThePopupAsItWas) {
+  CUIPopup* popup = Popup(L"1");
+  CSetPopupComponentDlg dlg;
+  dlg.SetPopupComponent(popup);
+  dlg.OnInitDialog();
+  const std::wstring title = popup->GetTitle();
+  dlg.SetDlgItemText(CSetPopupComponentDlg::IDC_TITLE, L"New");
+  dlg.SetDlgItemText(CSetPopupComponentDlg::IDC_BUTTON2, L"OK \u2713");
+  dlg.OnOK();
+  EXPECT_FALSE(dlg.IsEnded());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u2713"), std::wstring::npos);
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSetPopupComponentDlg::IDC_BUTTON2);
+  EXPECT_EQ(popup->GetTitle(), title);
+  EXPECT_EQ(canvas.modifiedMarks, 0);
+}
+
 TEST_F(PopupDialogTest, AKindThatNamesNoEntrySelectsNoneAndStillShowsTheTexts) {
   CUIPopup* popup = Popup(L"7");
   CSetPopupComponentDlg dlg;
