@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr UINT kUnheldScreenTextId = 8146;
+constexpr UINT kUnheldScreenTextId = 8148;
 
 // The value of an attribute of the element at the record, unescaped; empty
 // when it has none.

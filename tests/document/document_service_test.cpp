@@ -189,7 +189,7 @@ TEST_F(DocumentServiceTest, TextTheServiceCannotKeepIsNotUploadedUntilMended) {
   EXPECT_FALSE(doc->SaveNotMessageBoxModified());
   ASSERT_EQ(ui.boxes.size(), 1u);
   const std::wstring message = ui.boxes[0].text;
-  EXPECT_EQ(message.rfind(LoadLangString(8146).substr(0, 20), 0), 0u) << message;
+  EXPECT_EQ(message.rfind(LoadLangString(8148).substr(0, 20), 0), 0u) << message;
   EXPECT_NE(message.find(pasted->GetID() + L": \U0001F600 \u00E9"), std::wstring::npos) << message;
   EXPECT_EQ(message.find(kept->GetID() + L":"), std::wstring::npos) << message;
   EXPECT_EQ(LoadScreenXml(app, version, screen, kResolution), stored);
