@@ -10,6 +10,7 @@
 #include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
+#include "document/ScreenTextCheck.h"
 #include "document/TemplateService.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
@@ -184,7 +185,10 @@ BOOL CVerraneDoc::SaveModified() {
   }
   const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
                                                 pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
-  if (answer == pellora::ui::IDYES) return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
+  if (answer == pellora::ui::IDYES) {
+    if (!AcceptScreenText(*this)) return FALSE;  // told; nothing sent, still modified
+    return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
+  }
   if (answer == pellora::ui::IDNO) {
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -194,5 +198,6 @@ BOOL CVerraneDoc::SaveModified() {
 }
 
 BOOL CVerraneDoc::SaveNotMessageBoxModified() {
+  if (!AcceptScreenText(*this)) return FALSE;  // told; nothing sent, still modified
   return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveNotMessageBoxModified");
 }

@@ -2,7 +2,10 @@
 
 #include <iconv.h>
 
+#include <bitset>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -36,7 +39,57 @@ const Converter& FromCp949() {
   return c;
 }
 
+bool IsHighSurrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Whether a character of the Basic Multilingual Plane (not a surrogate)
+// goes to CP949 and back unchanged. Asked once per character and thread.
+bool Cp949Holds(wchar_t ch) {
+  thread_local std::bitset<0x10000> known;
+  thread_local std::bitset<0x10000> held;
+  const auto index = static_cast<size_t>(ch);
+  if (!known[index]) {
+    const std::wstring_view one(&ch, 1);
+    const std::string narrow = WideToCp949(one);
+    held[index] = narrow != "?" && Cp949ToWide(narrow) == one;
+    known[index] = true;
+  }
+  return held[index];
+}
+
 }  // namespace
+
+UnheldCharacter FindCharNotInCp949(std::wstring_view text, size_t from) {
+  for (size_t i = from; i < text.size(); ++i) {
+    const auto u = static_cast<std::uint32_t>(text[i]);
+    if (u < 0x80) continue;
+    if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(static_cast<std::uint32_t>(text[i + 1])))
+      return {i, 2};
+    if (u > 0xFFFF || IsHighSurrogate(u) || IsLowSurrogate(u) || !Cp949Holds(text[i])) return {i, 1};
+  }
+  return {};
+}
+
+std::wstring CharacterForDisplay(std::wstring_view units) {
+  if (units.size() == 2) {
+    const auto high = static_cast<std::uint32_t>(units[0]);
+    const auto low = static_cast<std::uint32_t>(units[1]);
+    if (IsHighSurrogate(high) && IsLowSurrogate(low))
+      return std::wstring(1, static_cast<wchar_t>(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00)));
+  }
+  std::wstring out;
+  for (wchar_t ch : units) {
+    const auto u = static_cast<std::uint32_t>(ch);
+    if (IsHighSurrogate(u) || IsLowSurrogate(u) || u > 0x10FFFF) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(u));
+      out.append(name, name + std::strlen(name));
+    } else {
+      out.push_back(ch);
+    }
+  }
+  return out;
+}
 
 std::string WideToCp949(std::wstring_view text) {
   std::string out;

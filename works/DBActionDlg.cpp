@@ -4,6 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "components/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
@@ -189,6 +190,7 @@ bool DBActionDlg::OnOK() {
     ShowForbiddenChar(c);
     return false;
   }
+  if (!AcceptServiceText(actionName)) return false;
   // Without its table the action would be stored with a head that names
   // no board and calls nothing on the phone.
   if (m_strTableName.empty()) {
@@ -204,6 +206,7 @@ bool DBActionDlg::OnOK() {
       ShowForbiddenChar(c);
       return false;
     }
+    if (!AcceptServiceText(values[k])) return false;
   }
 
   if (!m_bEditMode) {

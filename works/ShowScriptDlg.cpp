@@ -4,6 +4,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "components/text/TextFunctions.h"
 
 namespace {
@@ -110,6 +111,7 @@ bool ShowScriptDlg::PreTranslateKey(int key, bool character, int focusId) {
 }
 
 bool ShowScriptDlg::OnOK() {
+  if (!AcceptServiceText(m_controls.GetWindowText(IDC_USER))) return false;
   m_strUserScript = EscapeUserScript(m_controls.GetWindowText(IDC_USER));
   EndDialog(pellora::ui::IDOK);
   return true;

@@ -5,6 +5,7 @@
 #include "server/DBManager.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkSetDlg.h"
+#include "works/WorkTextCheck.h"
 
 bool WorkSetDlg::OnOK() {
   using namespace pellora::ui;
@@ -39,6 +40,7 @@ bool WorkSetDlg::OnOK() {
   ReadSourceAndEvent(source, event, work);
   ReadConditionRows(work);
   ReadActionRows(work);
+  if (!AcceptWorkTexts(work)) return false;  // told; the editor keeps what was typed
 
   ScreenWorksSave save{m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution, {}, {}};
   if (!BeginScreenWorksSave(*db, save)) return false;  // told; nothing changed

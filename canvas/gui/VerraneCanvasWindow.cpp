@@ -138,8 +138,8 @@ void VerraneCanvasWindow::OnKeyUp(wxKeyEvent& event) {
 
 void VerraneCanvasWindow::OnCharHook(wxKeyEvent& event) {
   const int key = ViewKeyOf(event.GetKeyCode());
-  if (m_view && key) m_view->PreTranslateMessage(key, event.GetEventObject() != this);
-  // Never swallowed: the key goes on to the focused window.
+  // The key goes on to the focused window unless the view has used it up.
+  if (m_view && key && m_view->PreTranslateMessage(key, event.GetEventObject() != this)) return;
   event.Skip();
 }
 

@@ -307,7 +307,12 @@ BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
       OnScreenEdited(false);
     }
   } else if (key == KEY_RETURN) {
-    if (toEditor) EndTextEdit();
+    if (toEditor) {
+      EndTextEdit();
+      // Still open: its text was refused, and the Enter must not be typed
+      // over the text the user is to mend.
+      if (IsTextEditing()) return TRUE;
+    }
   } else if (key == KEY_ESCAPE) {
     CancelTextEdit();
   } else if (key == KEY_F2) {

@@ -258,7 +258,8 @@ class CVerraneView : public CView,
   BOOL OnKeyDown(int key);
   void OnKeyUp(int key);
   // The keys looked at before any window gets them; toEditor: the key is
-  // addressed to the in-place editor. Always FALSE: the key goes on.
+  // addressed to the in-place editor. FALSE: the key goes on; TRUE only for
+  // an Enter whose text the editor refused (it stays open to be mended).
   BOOL PreTranslateMessage(int key, bool toEditor);
   void MoveComponent(int key);
   pellora::gfx::Point GetMovedPosition(CUIComponent* component, int step, int key) const;
@@ -359,6 +360,9 @@ class CVerraneView : public CView,
   // The component the open editor edits: Enter writes to it, whatever is
   // selected by then.
   CUIComponent* m_pEditedComponent = nullptr;
+  // While the editor's text is being refused: the message takes the focus,
+  // and the editor stays open for the user to mend the text.
+  bool m_bRefusingText = false;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appbase/ServiceText.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
@@ -87,6 +88,13 @@ void CVerraneView::EndTextEdit() {
     return;
   }
   const std::wstring text = m_pTextEditor->GetText();
+  m_bRefusingText = true;
+  const bool accepted = AcceptServiceText(text);
+  m_bRefusingText = false;
+  if (!accepted) {
+    m_pTextEditor->FocusAndSelectAll();
+    return;
+  }
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
     *EditedText(*c) = text;
@@ -111,6 +119,8 @@ void CVerraneView::CancelTextEdit() {
   if (m_pWindow) m_pWindow->SetFocus();
 }
 
-void CVerraneView::OnEditKillFocus() { CancelTextEdit(); }
+void CVerraneView::OnEditKillFocus() {
+  if (!m_bRefusingText) CancelTextEdit();
+}
 
 bool CVerraneView::IsTextEditing() const { return m_pTextEditor && m_pTextEditor->IsShown(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appbase/ServiceText.h"
 #include "platform/ui.h"
 
 int ComboControl::AddString(const std::wstring& text) {
@@ -132,6 +133,15 @@ int CompareCodeUnits(const std::wstring& lhs, const std::wstring& rhs) {
 std::wstring DialogControls::GetDlgItemText(int id) const {
   auto it = m_texts.find(id);
   return it == m_texts.end() ? std::wstring() : it->second;
+}
+
+bool DialogControls::AcceptServiceTextsOf(std::initializer_list<int> ids) {
+  for (int id : ids) {
+    if (AcceptServiceText(GetDlgItemText(id))) continue;
+    GotoDlgCtrl(id);
+    return false;
+  }
+  return true;
 }
 
 bool DialogControls::IsControlShown(int id) const {

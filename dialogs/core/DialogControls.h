@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ class DialogControls {
   void GotoDlgCtrl(int id) { m_nFocusId = id; }
   int TakeFocusRequest();
   int GetFocusRequest() const { return m_nFocusId; }
+  // True when the service can keep the texts of the controls; else the user
+  // is told the character it cannot keep, the first such control takes the
+  // focus with its text as typed, and false.
+  bool AcceptServiceTextsOf(std::initializer_list<int> ids);
 
   // A message box over the dialog; an empty caption is the program's.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style);

@@ -50,21 +50,13 @@ std::wstring MakeChooserFilter(const std::wstring& windowsFilter) {
 
 }  // namespace pellora::dialogs
 
-namespace {
-
-// What the upload sends must survive the trip through the code page.
-bool FitsTheCodePage(const std::wstring& name) {
-  return codepage::Cp949ToWide(codepage::WideToCp949(name)) == name;
-}
-
-}  // namespace
 
 CFileDialogEX::CFileDialogEX(std::wstring defaultExtension, std::wstring filter)
     : m_defaultExtension(std::move(defaultExtension)), m_filter(std::move(filter)) {}
 
 bool CFileDialogEX::OnFileNameOK(const std::vector<std::wstring>& names) {
   for (const std::wstring& name : names) {
-    if (name.find(L' ') != std::wstring::npos || !FitsTheCodePage(name)) {
+    if (name.find(L' ') != std::wstring::npos || !codepage::FitsCp949(name)) {
       const std::wstring text = LoadLangString(8056);
       if (ui::UserInterface* userInterface = ui::GetUserInterface()) {
         userInterface->MessageBox(text, LoadLangString(7235), ui::MB_ICONINFORMATION);

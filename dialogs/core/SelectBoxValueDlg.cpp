@@ -78,6 +78,7 @@ void CSelectBoxValueDlg::OnAdd() {
     GotoDlgCtrl(IDC_VALUE);
     return;
   }
+  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
   ListControl& list = List(IDC_LIST);
   const int row = list.InsertItem(list.GetItemCount(), m_strName);
   list.SetItemText(row, 1, m_strValue);

@@ -66,6 +66,8 @@ void CSetPopupComponentDlg::ApplyKind(int kind) {
 void CSetPopupComponentDlg::OnKindChange() { ApplyKind(Combo(IDC_KIND).GetCurSel()); }
 
 void CSetPopupComponentDlg::OnOK() {
+  // The dialog stays open on a text the service cannot keep.
+  if (!AcceptServiceTextsOf({IDC_TITLE, IDC_MESSAGE, kButtons[0], kButtons[1], kButtons[2]})) return;
   if (m_pPopup) {
     // Without a chosen kind the popup keeps its own.
     const int kind = Combo(IDC_KIND).GetCurSel();

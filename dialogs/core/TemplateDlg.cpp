@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "components/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
 #include "document/TemplateService.h"
@@ -116,6 +117,9 @@ bool TemplateDlg::OnOK() {
     pellora::ui::AfxMessageBox(LoadLangString(8109), pellora::ui::MB_OK);
     return false;
   }
+  if (!AcceptServiceTexts({m_strName, m_strDescription})) return false;
+  for (const FileRow& row : m_rows)
+    if (!AcceptServiceText(row.name)) return false;
   if (m_nCategoryIndex < 0 || m_nCategoryIndex >= static_cast<int>(m_categories.size())) return false;
   m_strDescription = EscapeTemplateDescription(m_strDescription);
   TemplateService& service = GetTemplateService();

@@ -119,6 +119,7 @@ void CDynamicValueDlg::OnBnClickedAdd() {
     GotoDlgCtrl(IDC_TYPE);
     return;
   }
+  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
   ListControl& list = List(IDC_LIST);
   bool exists = false;
   for (int row = 0; row < list.GetItemCount() && !exists; ++row) exists = list.GetItemText(row, COLUMN_NAME) == m_strName;

@@ -2,12 +2,40 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "appbase/ServiceText.h"
 #include "appbase/Settings.h"
 #include "components/text/TextFunctions.h"
 #include "server/ProjectJobs.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+
+namespace {
+
+// A name of blanks only names nothing.
+bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L" \t\r\n\u3000") == std::wstring::npos; }
+
+// A name (a blank one is told with blankMessage) and a description that the
+// service can keep; else *focus names the edit to mend, and false.
+bool AcceptNameAndDescription(const std::wstring& name, UINT blankMessage, DialogFocus nameFocus,
+                              const std::wstring& description, DialogFocus* focus) {
+  if (IsBlank(name)) {
+    pellora::ui::AfxMessageBox(LoadLangString(blankMessage));
+    *focus = nameFocus;
+    return false;
+  }
+  if (!AcceptServiceText(name)) {
+    *focus = nameFocus;
+    return false;
+  }
+  if (!AcceptServiceText(description)) {
+    *focus = DialogFocus::Description;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 const std::vector<DeviceMaker>& DeviceTable() {
   static const std::vector<DeviceMaker> table = {
@@ -62,11 +90,7 @@ void CServiceNewDlg::Select(int button, std::vector<int>* changed) {
 
 bool CServiceNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strName.empty()) {
-    pellora::ui::AfxMessageBox(LoadLangString(8004));
-    m_focus = DialogFocus::Name;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strName, 8004, DialogFocus::Name, m_strDescription, &m_focus)) return false;
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return false;
   if (!RunProjectJob(DBREQ_PROJECT_CREATE,
@@ -81,11 +105,7 @@ bool CServiceNewDlg::OnOK() {
 
 bool CVersionNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strVersion.empty()) {
-    pellora::ui::AfxMessageBox(LoadLangString(8015));
-    m_focus = DialogFocus::Version;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strVersion, 8015, DialogFocus::Version, m_strDescription, &m_focus)) return false;
   if (!RunProjectJob(DBREQ_PROJECT_VERSION_CREATE,
                      {m_nProjectSeq, WideToAnsi(m_strVersion), WideToAnsi(m_strDescription), m_nAppRow, "N", "N"})) {
     if (CDBManager* db = CDBManager::GetInstance()) db->ShowErrorMessage();
@@ -96,11 +116,7 @@ bool CVersionNewDlg::OnOK() {
 
 bool CScreenNewDlg::OnOK() {
   m_focus = DialogFocus::None;
-  if (m_strName.empty()) {
-    pellora::ui::AfxMessageBox(LoadLangString(8018));
-    m_focus = DialogFocus::Name;
-    return false;
-  }
+  if (!AcceptNameAndDescription(m_strName, 8018, DialogFocus::Name, m_strDescription, &m_focus)) return false;
   if (RunProjectJob(DBREQ_UI_CREATE, {WideToAnsi(m_strName), WideToAnsi(m_strDescription), WideToAnsi(m_strKind),
                                       m_nDepth, m_nParentUiNumber, m_nProjectSeq, m_nVersionSeq}))
     return true;

@@ -11,7 +11,7 @@
 #include "platform/tree.h"
 
 // Which control takes the focus when a dialog stays open.
-enum class DialogFocus { None, Name, Version };
+enum class DialogFocus { None, Name, Version, Description };
 
 // The device table of the custom choice: makers in order, each model with
 // its ResolutionCode.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "appbase/ServiceText.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 
@@ -131,6 +132,12 @@ bool CPropertyCtrl::Holds(const CPropertyData* row) const {
 
 void CPropertyCtrl::Send(UINT message) {
   if (m_pOwner) m_pOwner->SendMessage(message, 0, 0);
+}
+
+bool CPropertyCtrl::AcceptEditedText(const CPropertyData& row, const std::wstring& text) const {
+  // Numbers and colours are read as digits; texts go to the service as they are.
+  if (row.GetKind() != PropertyKind::String) return true;
+  return AcceptServiceText(text);
 }
 
 void CPropertyCtrl::OnPropertyChanged(CPropertyData* row) {

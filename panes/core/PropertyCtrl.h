@@ -48,6 +48,10 @@ class CPropertyCtrl : public pellora::ui::PropertyGrid {
   pellora::ui::PropertyGridOwner* GetOwner() const override { return m_pOwner; }
   void ReleaseOwner(pellora::ui::PropertyGridOwner* owner) override;
 
+  // Asked by the window before it commits a typed text: false (the user
+  // told which character the service cannot keep) keeps the row's editor
+  // open with the text as typed, and nothing is committed.
+  bool AcceptEditedText(const CPropertyData& row, const std::wstring& text) const;
   // The window's reports. A committed value is stored in the row first
   // (CPropertyData::StoreEditedText, SetColor), then OnPropertyChanged.
   // The row may be gone when it returns: the owner may have rebuilt.

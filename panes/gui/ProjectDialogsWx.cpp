@@ -35,16 +35,19 @@ wxSizer* Buttons(wxDialog* dialog, UINT okText, UINT cancelText) {
   return row;
 }
 
-// The name edit (or another) gets the focus when OK was refused.
+// The name edit (or another), or the description edit, gets the focus
+// when OK was refused.
 template <typename Logic>
-void BindOk(wxDialog* dialog, Logic& logic, const std::function<void()>& read, wxWindow* focusTarget) {
+void BindOk(wxDialog* dialog, Logic& logic, const std::function<void()>& read, wxWindow* focusTarget,
+            wxWindow* descriptionTarget) {
   dialog->Bind(wxEVT_BUTTON, [=, &logic](wxCommandEvent&) {
     read();
     if (logic.OnOK()) {
       dialog->EndModal(wxID_OK);
       return;
     }
-    if (logic.m_focus != DialogFocus::None && focusTarget) focusTarget->SetFocus();
+    wxWindow* target = logic.m_focus == DialogFocus::Description ? descriptionTarget : focusTarget;
+    if (logic.m_focus != DialogFocus::None && target) target->SetFocus();
   }, wxID_OK);
 }
 
@@ -72,7 +75,7 @@ class ServiceNewWindow : public wxDialog {
     BindOk(this, m_logic, [this] {
       m_logic.m_strName = m_name->GetValue().ToStdWstring();
       m_logic.m_strDescription = m_description->GetValue().ToStdWstring();
-    }, m_name);
+    }, m_name, m_description);
   }
 
  private:
@@ -166,7 +169,7 @@ int RunVersionNewDialog(wxWindow* parent, CVersionNewDlg& logic) {
   BindOk(&dialog, logic, [&] {
     logic.m_strVersion = version->GetValue().ToStdWstring();
     logic.m_strDescription = description->GetValue().ToStdWstring();
-  }, version);
+  }, version, description);
   version->SetFocus();
   return dialog.ShowModal() == wxID_OK ? pellora::ui::IDOK : pellora::ui::IDCANCEL;
 }
@@ -196,7 +199,7 @@ int RunScreenNewDialog(wxWindow* parent, CScreenNewDlg& logic) {
   BindOk(&dialog, logic, [&] {
     logic.m_strName = name->GetValue().ToStdWstring();
     logic.m_strDescription = description->GetValue().ToStdWstring();
-  }, name);
+  }, name, description);
   name->SetFocus();
   return dialog.ShowModal() == wxID_OK ? pellora::ui::IDOK : pellora::ui::IDCANCEL;
 }

@@ -17,6 +17,7 @@ WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& g
   SetWindowStyleFlag(GetWindowStyleFlag() | wxPG_DESCRIPTION);
   RegisterPropertyRowEditors();
   wxPropertyGrid::RegisterAdditionalEditors();
+  Bind(wxEVT_PG_CHANGING, &WxPropertyGrid::OnChanging, this);
   Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::OnChanged, this);
   Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::OnSelected, this);
   m_grid.SetWindow(this);
@@ -116,6 +117,14 @@ void WxPropertyGrid::SetAlphabetic(bool alphabetic) {
   m_bAlphabetic = alphabetic;
   GetGrid()->EnableCategories(!alphabetic);
   if (alphabetic) GetGrid()->Sort();
+}
+
+void WxPropertyGrid::OnChanging(wxPropertyGridEvent& event) {
+  CPropertyData* row = RowOf(event.GetProperty());
+  if (!row || m_grid.AcceptEditedText(*row, event.GetValue().GetString().ToStdWstring())) return;
+  // The grid has told the user; the editor stays with the typed text.
+  event.Veto();
+  event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL);
 }
 
 void WxPropertyGrid::OnChanged(wxPropertyGridEvent& event) {

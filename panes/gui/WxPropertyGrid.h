@@ -34,6 +34,7 @@ class WxPropertyGrid : public wxPropertyGridManager, public PropertyGridWindow {
  private:
   wxPGProperty* MakeProperty(CPropertyData& row);
   CPropertyData* RowOf(wxPGProperty* property) const;
+  void OnChanging(wxPropertyGridEvent& event);
   void OnChanged(wxPropertyGridEvent& event);
   void OnSelected(wxPropertyGridEvent& event);
 

@@ -3,6 +3,7 @@
 #include "dialogs/core/TemplateDlg.h"
 #include "dialogs/core/WebPageDialogs.h"
 #include "dialogs/gui/TemplateDlgWx.h"
+#include "document/ScreenTextCheck.h"
 #include "document/TemplateService.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectWnd.h"
@@ -67,6 +68,8 @@ void InstallTemplateCommands(PelloraMainFrame& frame) {
   core.m_dialogs.templateUpload = [&frame] {
     CVerraneDoc* document = ActiveScreenDocument(frame);
     if (!document) return;
+    // The package carries the screen's text: refused before anything is registered.
+    if (!AcceptScreenText(*document)) return;
     TemplateDlg dialog;
     if (RunTemplateDialog(dialog, &frame) != pellora::ui::IDOK) return;
     // The dialog may have run long: the page could have gone meanwhile.

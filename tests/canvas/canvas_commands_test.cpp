@@ -1,5 +1,8 @@
 // The canvas's own commands: z-order, align and same size, save; the
 // in-place editor; the Button's "Set Action" menu.
+#include <functional>
+
+#include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/MenuPositionMap.h"
@@ -156,6 +159,39 @@ TEST_F(CommandsTest, EnterRecordsAChangedTextAndEscOrFocusLossDiscards) {
 
   view->EndTextEdit();  // the editor is closed: nothing
   EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(CommandsTest, TheEditorRefusesATextTheServiceCannotKeepAndStaysOpenWithIt) {
+  // The message box takes the focus from the editor while it is shown.
+  struct FocusTakingUi : RecordingUi {
+    std::function<void()> onBox;
+    int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) override {
+      if (onBox) onBox();
+      return RecordingUi::MessageBox(text, caption, style);
+    }
+  } focusUi;
+  focusUi.onBox = [this] { view->OnEditKillFocus(); };
+  CUIComponent* label = Add(UI_LABEL, 30, 40, 100, 25);
+  label->Text = L"Old";
+  label->selected = 1;
+  view->BeginTextEdit();
+  window.editor.text = L"caf\u00E9 \U0001F600";
+  // Enter in the editor: refused, and kept from the editor.
+  EXPECT_TRUE(view->PreTranslateMessage(CVerraneView::KEY_RETURN, true));
+  ASSERT_EQ(focusUi.boxes.size(), 1u);
+  EXPECT_EQ(focusUi.boxes[0].text, CheckedFormat(LoadLangString(8144), {L"\u00E9"}));
+  EXPECT_TRUE(view->IsTextEditing()) << "the user mends the text in place";
+  EXPECT_EQ(window.editor.text, L"caf\u00E9 \U0001F600");
+  EXPECT_EQ(label->Text, L"Old");
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(doc->IsModified());
+
+  window.editor.text = L"\uCE74\uD398 \u20AC";
+  view->EndTextEdit();
+  EXPECT_EQ(focusUi.boxes.size(), 1u);
+  EXPECT_FALSE(view->IsTextEditing());
+  EXPECT_EQ(label->Text, L"\uCE74\uD398 \u20AC");
+  EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(CommandsTest, TheWheelClosesTheEditorUnapplied) {

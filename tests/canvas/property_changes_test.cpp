@@ -3,6 +3,8 @@
 // numbers, the rows that follow other rows, and the screen's grid rows.
 #include <gtest/gtest.h>
 
+#include "appbase/CheckedFormat.h"
+#include "appbase/LangString.h"
 #include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
 #include "components/text/TextFunctions.h"
@@ -336,6 +338,46 @@ TEST_F(PropertyChangesTest, ScreenGridRowsAreStoredWithoutARecord) {
     EXPECT_FALSE(Find(Row(row))->IsEnabled());
   EXPECT_TRUE(Records().empty());
   EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(PropertyChangesTest, ATextTheServiceCannotKeepIsRefusedWhereItIsTyped) {
+  CUIComponent* label = Add(UI_LABEL, L"Label1", 10, 20);
+  label->Text = L"Hello";
+  Select(label);
+  const struct {
+    UINT row;
+    std::wstring typed;
+    std::wstring named;
+  } cases[] = {
+      {rows::kSubjectText, L"caf\u00E9 \u2713", L"\u00E9"},
+      {rows::kId, L"Label\U0001F600", L"\U0001F600"},
+      {rows::kHint, L"a\u00F1o", L"\u00F1"},
+      {rows::kUrl, L"http://a/\u2713", L"\u2713"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    ui.boxes.clear();
+    BeginRows();
+    AddText(c.row, L"Hello");
+    EndRows();
+    EXPECT_FALSE(Edit(c.row, c.typed));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, CheckedFormat(LoadLangString(8144), {c.named}));
+    EXPECT_EQ(ui.grid.GetPropertyValueText(Row(c.row)), L"Hello") << "nothing committed";
+  }
+  EXPECT_EQ(label->Text, L"Hello");
+  EXPECT_EQ(label->ID, L"Label1");
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(doc->IsModified());
+
+  // Korean, Hanja and the euro sign are kept by the service.
+  ui.boxes.clear();
+  BeginRows();
+  AddText(rows::kSubjectText, L"Hello");
+  EndRows();
+  ASSERT_TRUE(Edit(rows::kSubjectText, L"\uD55C\uAE00 \u4E00 \u20AC"));
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(label->Text, L"\uD55C\uAE00 \u4E00 \u20AC");
 }
 
 TEST_F(PropertyChangesTest, TooLongScreenNameIsRefusedBeforeAnythingIsSet) {

@@ -99,6 +99,23 @@ TEST_F(ItemDialogsTest, AddTellsAnEmptyFieldAndAppendsRepeatedNames) {
   EXPECT_EQ(box->items[1]->GetValue(), L"2");
 }
 
+TEST_F(ItemDialogsTest, AddRefusesATextTheServiceCannotKeepAndGoesToItsField) {
+  AddSelected<CUISelectBox>();
+  CSelectBoxValueDlg dlg;
+  dlg.OnInitDialog();
+  Add(dlg, L"caf\u00E9", L"1");
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSelectBoxValueDlg::IDC_NAME);
+  Add(dlg, L"\uD55C\uAE00", L"\u2713");
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSelectBoxValueDlg::IDC_VALUE);
+  EXPECT_EQ(dlg.GetDlgItemText(CSelectBoxValueDlg::IDC_VALUE), L"\u2713") << "what was typed stays";
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u00E9"), std::wstring::npos);
+  EXPECT_NE(ui.boxes[1].text.find(L"\u2713"), std::wstring::npos);
+  EXPECT_EQ(dlg.List(CSelectBoxValueDlg::IDC_LIST).GetItemCount(), 0);
+  Add(dlg, L"\uD55C\uAE00", L"\u20AC");
+  EXPECT_EQ(dlg.List(CSelectBoxValueDlg::IDC_LIST).GetItemCount(), 1);
+}
+
 TEST_F(ItemDialogsTest, ARadioShowsItsNamesAndCheckedItemInTheCombo) {
   struct Case {
     const wchar_t* checkId;
@@ -237,6 +254,23 @@ TEST_F(PopupDialogTest, AYesNoPopupOpensWithItsTextsAndAKindChangeWritesTheDefau
   EXPECT_EQ(popup->GetButtonText(0), L"Yes");
   EXPECT_EQ(popup->GetButtonText(2), L"Cancel") << "the hidden row's text is written too";
   EXPECT_EQ(canvas.modifiedMarks, 1);
+}
+
+TEST_F(PopupDialogTest, ATextTheServiceCannotKeepKeepsTheDialogOpenAndThePopupAsItWas) {
+  CUIPopup* popup = Popup(L"1");
+  CSetPopupComponentDlg dlg;
+  dlg.SetPopupComponent(popup);
+  dlg.OnInitDialog();
+  const std::wstring title = popup->GetTitle();
+  dlg.SetDlgItemText(CSetPopupComponentDlg::IDC_TITLE, L"New");
+  dlg.SetDlgItemText(CSetPopupComponentDlg::IDC_BUTTON2, L"OK \u2713");
+  dlg.OnOK();
+  EXPECT_FALSE(dlg.IsEnded());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u2713"), std::wstring::npos);
+  EXPECT_EQ(dlg.TakeFocusRequest(), CSetPopupComponentDlg::IDC_BUTTON2);
+  EXPECT_EQ(popup->GetTitle(), title);
+  EXPECT_EQ(canvas.modifiedMarks, 0);
 }
 
 TEST_F(PopupDialogTest, AKindThatNamesNoEntrySelectsNoneAndStillShowsTheTexts) {

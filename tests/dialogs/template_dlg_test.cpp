@@ -114,6 +114,21 @@ TEST_F(TemplateDlgTest, UploadRegistersTheTemplateThenEachImage) {
   EXPECT_EQ(ui.boxes.back().text, L"Enter the name of the template.");
   EXPECT_EQ(service->Count(DBREQ_TEMPLATE_SAVE), 0);
 
+  // A character the service's code page lacks is named, and nothing is sent.
+  for (const auto& [name, description] :
+       {std::pair<std::wstring, std::wstring>{L"Shop \u2713", L""}, {L"Shop", L"caf\u00E9"}}) {
+    dlg.m_strName = name;
+    dlg.m_strDescription = description;
+    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_NE(ui.boxes.back().text.find(L"The character " + std::wstring(name.size() > 4 ? L"\u2713" : L"\u00E9") +
+                                        L" cannot be used"),
+              std::wstring::npos)
+        << ui.boxes.back().text;
+    EXPECT_EQ(dlg.m_strName, name) << "what was typed stays";
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_SAVE), 0);
+  }
+  dlg.m_strDescription = L"it's \"new\"";
+
   // The service refuses: the dialog stays open.
   dlg.m_strName = L"Shop";
   service->Fail(DBREQ_TEMPLATE_SAVE, 1);

@@ -3,6 +3,7 @@
 // too large for the old job limit, a refused load and a refused save.
 #include <gtest/gtest.h>
 
+#include "appbase/LangString.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/text/TextFunctions.h"
@@ -170,6 +171,87 @@ TEST_F(DocumentServiceTest, ARefusedLoadShowsTheErrorAndOpensNothing) {
   EXPECT_EQ(doc->m_pComponentList->GetCount(), 0);
   EXPECT_TRUE(doc->SaveModified());
   EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(DocumentServiceTest, TextTheServiceCannotKeepIsNotUploadedUntilMended) {
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  CUIComponent* kept = AddComponent(*doc, UI_LABEL, 10, 20);
+  kept->Text = L"\uD55C\uAE00 \u20AC";
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  const std::wstring stored = LoadScreenXml(app, version, screen, kResolution);
+  ASSERT_NE(stored.find(L"\uD55C\uAE00 \u20AC"), std::wstring::npos);
+
+  // Set without the grid, as a paste from another program would.
+  CUIComponent* pasted = AddComponent(*doc, UI_LABEL, 10, 80);
+  pasted->Text = L"smile \U0001F600 caf\u00E9 \U0001F600";
+  doc->SetModifiedFlag(TRUE);
+  EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  const std::wstring message = ui.boxes[0].text;
+  EXPECT_EQ(message.rfind(LoadLangString(8148).substr(0, 20), 0), 0u) << message;
+  EXPECT_NE(message.find(pasted->GetID() + L": \U0001F600 \u00E9"), std::wstring::npos) << message;
+  EXPECT_EQ(message.find(kept->GetID() + L":"), std::wstring::npos) << message;
+  EXPECT_EQ(LoadScreenXml(app, version, screen, kResolution), stored);
+  EXPECT_TRUE(doc->IsModified());
+
+  // Closing asks, and Yes is refused the same way: the screen stays open.
+  ui.answers = {IDYES};
+  EXPECT_FALSE(doc->SaveModified());
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  EXPECT_EQ(ui.boxes[2].text, message);
+  EXPECT_TRUE(doc->IsModified());
+
+  pasted->Text = L"smile";
+  EXPECT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 3u);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_NE(LoadScreenXml(app, version, screen, kResolution).find(L"Text=\"smile\""), std::wstring::npos);
+}
+
+TEST_F(DocumentServiceTest, TwoSavesOfAScreenWhoseWorksHaveKoreanNamesListEachWorkOnce) {
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  CUIComponent* button = AddComponent(*doc, UI_BUTTON, 10, 20);
+  WorkRecord onLoad;
+  onLoad.projectSeq = app;
+  onLoad.versionSeq = version;
+  onLoad.uiSeq = screen;
+  onLoad.seq = 0;
+  onLoad.name = L"\uD654\uBA74 \uC5F4\uAE30 \u4E00\u4E01";
+  onLoad.uiType = WORK_SOURCE_SCREEN;
+  onLoad.componentId = L"onLoad";
+  WorkRecord click = onLoad;
+  click.seq = 1;
+  click.name = L"\uB204\uB974\uAE30 \u20AC";
+  click.uiType = UI_BUTTON;
+  click.componentId = button->GetID();
+  db->AddWork(onLoad);
+  db->AddWork(click);
+
+  auto countIn = [](const std::wstring& text, const std::wstring& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+  };
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    button->Text = L"\uD655\uC778 " + std::to_wstring(save);
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    // Choosing the screen again reads its works back into the table.
+    const std::wstring stored = LoadScreenXml(app, version, screen, kResolution);
+    std::wstring read = stored;
+    CDBManager::ParseWorks(read, db, app, version, screen);
+    EXPECT_EQ(db->GetWorkCount(app, version, screen), 2);
+    EXPECT_EQ(countIn(stored, L"<WORK "), 2);
+    EXPECT_EQ(countIn(stored, L"name=\"" + onLoad.name + L"\""), 1);
+    EXPECT_EQ(countIn(stored, L"name=\"" + click.name + L"\""), 1);
+    const size_t script = stored.find(L"<SCRIPT>");
+    ASSERT_NE(script, std::wstring::npos);
+    const std::wstring scriptSection = stored.substr(script, stored.find(L"</SCRIPT>") - script);
+    EXPECT_EQ(countIn(scriptSection, L"page.onLoad = function()"), 1);
+  }
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(DocumentServiceTest, ARefusedSaveKeepsTheMarkAndTellsTheUser) {

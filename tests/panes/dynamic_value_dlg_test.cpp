@@ -126,6 +126,21 @@ TEST_F(GlobalVariablesTest, AddTellsWhatIsMissingAndRefusesAnExactDuplicate) {
   EXPECT_EQ(dlg.List(CDynamicValueDlg::IDC_LIST).GetItemCount(), 2);
 }
 
+TEST_F(GlobalVariablesTest, AddRefusesATextTheServiceCannotKeep) {
+  Open({DBReplyBytes(0, Rows{{"String", "count", "0"}})});
+  Fill(L"n\u00E9", L"5");
+  dlg.OnBnClickedAdd();
+  EXPECT_EQ(dlg.TakeFocusRequest(), CDynamicValueDlg::IDC_NAME);
+  Fill(L"price", L"5 \U0001F4B0");
+  dlg.OnBnClickedAdd();
+  EXPECT_EQ(dlg.TakeFocusRequest(), CDynamicValueDlg::IDC_VALUE);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u00E9"), std::wstring::npos);
+  EXPECT_NE(ui.boxes[1].text.find(L"\U0001F4B0"), std::wstring::npos);
+  EXPECT_EQ(dlg.GetDlgItemText(CDynamicValueDlg::IDC_VALUE), L"5 \U0001F4B0") << "what was typed stays";
+  EXPECT_EQ(Column(dlg, 0), std::vector<std::wstring>{L"count"}) << "nothing added";
+}
+
 TEST_F(GlobalVariablesTest, DeleteClickAndHeaderSort) {
   Open({DBReplyBytes(0, Rows{{"String", "b", "2"}, {"File", "c", ""}, {"String", "a", "3"}})});
   ListControl& list = dlg.List(CDynamicValueDlg::IDC_LIST);

@@ -6,6 +6,7 @@
 #include "platform/MemoryTreeCtrl.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/core/ProjectWnd.h"
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
@@ -101,6 +102,33 @@ TEST(CreationDialogs, EmptyNamesAreRefusedBeforeAnythingIsSent) {
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8004));
   EXPECT_EQ(ui.boxes[1].text, LoadLangString(8015));
   EXPECT_EQ(ui.boxes[2].text, LoadLangString(8018));
+}
+
+TEST(CreationDialogs, BlankNamesAndTextsTheServiceCannotKeepAreRefusedBeforeAnythingIsSent) {
+  RecordingUi ui;
+  CServiceNewDlg app;
+  app.m_strName = L" \t ";
+  EXPECT_FALSE(app.OnOK());
+  EXPECT_EQ(app.m_focus, DialogFocus::Name);
+  app.m_strName = L"Caf\u00E9 \U0001F3E0";
+  EXPECT_FALSE(app.OnOK());
+  EXPECT_EQ(app.m_focus, DialogFocus::Name);
+  EXPECT_EQ(app.m_strName, L"Caf\u00E9 \U0001F3E0") << "what was typed stays";
+  CVersionNewDlg version(1, 0);
+  version.m_strVersion = L"0.2";
+  version.m_strDescription = L"\u2713 done";
+  EXPECT_FALSE(version.OnOK());
+  EXPECT_EQ(version.m_focus, DialogFocus::Description);
+  CScreenNewDlg screen(1, 2, 1, 0, TRUE);
+  screen.m_strName = L"\uD654\uBA74 \u20AC \U0001F600";
+  EXPECT_FALSE(screen.OnOK());
+  EXPECT_EQ(screen.m_focus, DialogFocus::Name);
+  // No job ran: a job without a service would have told its failure too.
+  ASSERT_EQ(ui.boxes.size(), 4u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(8004));
+  EXPECT_EQ(ui.boxes[1].text, CheckedFormat(LoadLangString(8144), {L"\u00E9"}));
+  EXPECT_EQ(ui.boxes[2].text, CheckedFormat(LoadLangString(8144), {L"\u2713"}));
+  EXPECT_EQ(ui.boxes[3].text, CheckedFormat(LoadLangString(8144), {L"\U0001F600"}));
 }
 
 TEST(ViewerPage, TheQueryValuesAreEncoded) {

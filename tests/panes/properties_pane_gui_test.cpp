@@ -177,6 +177,38 @@ TEST_F(PropertiesPaneGuiTest, TypedValuesAreKeptAsTheirRowsReadThem) {
   SavePicture("properties_pane_typed.png");
 }
 
+TEST_F(PropertiesPaneGuiTest, ATextTheServiceCannotKeepIsRefusedAndTheEditorKeepsIt) {
+  RecordingUi ui;
+  Fill();
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  wxPGProperty* property = WxPropertyGrid::PropertyOf(*grid.FindPropertyByName(L"ID"));
+  Grid()->SelectProperty(property, true);
+  Pump(50);
+  auto* editor = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+  ASSERT_NE(editor, nullptr);
+  // Pasted (the simulator types ASCII only), then Enter.
+  auto paste = [&](const wchar_t* text) {
+    editor->SetFocus();
+    editor->SetValue(wxString(text));
+    Pump(50);
+    sim.Char(WXK_RETURN);
+    Pump(200);
+  };
+  paste(L"Label \u2713");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(L"\u2713"), std::wstring::npos);
+  EXPECT_EQ(grid.GetPropertyValueText(L"ID"), L"Button1") << "nothing committed";
+  EXPECT_TRUE(owner.changed.empty());
+  ASSERT_EQ(Grid()->GetEditorControl(), editor) << "the editor stays open";
+  EXPECT_EQ(editor->GetValue(), wxString(L"Label \u2713"));
+  SavePicture("properties_pane_refused.png");
+
+  paste(L"\uB77C\uBCA8 2");
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(grid.GetPropertyValueText(L"ID"), L"\uB77C\uBCA8 2");
+  EXPECT_EQ(owner.changed, (std::vector<std::wstring>{L"ID"}));
+}
+
 TEST_F(PropertiesPaneGuiTest, SpinArrowsStepWithinTheLimitsReversedOnesDownwards) {
   Fill();
   CPropertyCtrl& grid = pane->GetPropertyCtrl();

@@ -53,3 +53,47 @@ TEST(CodePage, ConversionsAreSafeFromManyThreads) {
   for (auto& th : threads) th.join();
   for (int v : ok) EXPECT_EQ(v, 1);
 }
+
+TEST(CodePage, FindsTheFirstCharacterCp949CannotHold) {
+  const std::wstring pair = {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)};
+  const std::wstring lone(1, static_cast<wchar_t>(0xD800));
+  struct Case {
+    const char* what;
+    std::wstring text;
+    size_t offset;  // npos: held whole
+    size_t length;
+    std::wstring shown;
+  };
+  const size_t none = std::wstring::npos;
+  const std::vector<Case> cases = {
+      {"ASCII", L"Hello, world ?!", none, 0, L""},
+      {"Korean", L"한글 화면 一丁", none, 0, L""},
+      {"euro sign", L"5 €", none, 0, L""},
+      {"e acute", L"café", 3, 1, L"é"},
+      {"n tilde", L"año", 1, 1, L"ñ"},
+      {"check mark", L"ok ✓", 3, 1, L"✓"},
+      {"emoji", L"hi \U0001F600 there", 3, 1, L"\U0001F600"},
+      {"emoji as a surrogate pair", L"a" + pair + L"b", 1, 2, L"\U0001F600"},
+      {"lone surrogate", L"x" + lone + L"y", 1, 1, L"U+D800"},
+      {"lone low surrogate at the end", L"x" + std::wstring(1, static_cast<wchar_t>(0xDE00)), 1, 1, L"U+DE00"},
+      {"empty", L"", none, 0, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const UnheldCharacter found = FindCharNotInCp949(c.text);
+    EXPECT_EQ(found.offset, c.offset);
+    EXPECT_EQ(found.found(), c.offset != none);
+    EXPECT_EQ(FitsCp949(c.text), c.offset == none);
+    if (!found.found()) continue;
+    EXPECT_EQ(found.length, c.length);
+    EXPECT_EQ(CharacterForDisplay(std::wstring_view(c.text).substr(found.offset, found.length)), c.shown);
+    // What the check refuses is exactly what the conversion would lose.
+    EXPECT_NE(Cp949ToWide(WideToCp949(c.text)), c.text);
+  }
+}
+
+TEST(CodePage, FindingGoesOnFromAnOffset) {
+  const std::wstring text = L"é한ñ";
+  EXPECT_EQ(FindCharNotInCp949(text, 1).offset, 2u);
+  EXPECT_FALSE(FindCharNotInCp949(text, 3).found());
+}

@@ -54,6 +54,8 @@ bool RecordingPropertyWindow::Edit(const std::wstring& name, const std::wstring&
   // A button row's text cannot be typed; a colour row's only when allowed.
   if (!row || row->HasButton()) return false;
   if (row->GetKind() == PropertyKind::Color && !row->IsTypingAllowed()) return false;
+  // As the window: a text the grid refuses is not committed.
+  if (!m_grid.AcceptEditedText(*row, typed)) return false;
   row->StoreEditedText(typed);
   m_grid.OnPropertyChanged(row);
   return true;

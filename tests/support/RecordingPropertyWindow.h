@@ -24,7 +24,8 @@ class RecordingPropertyWindow : public PropertyGridWindow {
   void MarkModified(CPropertyData& row) override;
 
   // The user's actions on the first row of that name; false when there is
-  // none, or it is disabled (the grid lets nobody edit it then).
+  // none, or it is disabled (the grid lets nobody edit it then), or the
+  // grid refused the typed text.
   bool Edit(const std::wstring& name, const std::wstring& typed);
   bool PickColor(const std::wstring& name, COLORREF color);
   bool Select(const std::wstring& name);

@@ -419,6 +419,23 @@ TEST_F(WorkSetDlgTest, SettingsRunsTheDbActionEditorAndKeepsItsDefinition) {
   EXPECT_EQ(edit.m_controls.GetWindowText(row + 6), L"Add");
 }
 
+TEST_F(WorkSetDlgTest, OkRefusesATypedValueTheServiceCannotKeep) {
+  WorkSetDlg dlg;
+  Open(dlg);
+  dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"\uC791\uC5C5");
+  const int row1 = WorkSetDlg::ConditionId(1, 0);
+  dlg.OnCommand(WorkSetDlg::IDC_ADD_CONDITION, BN_CLICKED);
+  Check(dlg, row1);
+  Pick(dlg, row1 + 1, WORK_OPERAND_LOCAL);
+  Pick(dlg, row1 + 4, WORK_OPERAND_VALUE);
+  dlg.m_controls.SetWindowText(row1 + 5, L"5 \u2713");
+  EXPECT_FALSE(dlg.OnOK());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(L"The character \u2713 cannot be used"), std::wstring::npos);
+  EXPECT_EQ(dlg.m_controls.GetWindowText(row1 + 5), L"5 \u2713") << "what was typed stays";
+  EXPECT_TRUE(db->m_works.empty());
+}
+
 TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
   struct Case {
     std::wstring name, description;
@@ -426,7 +443,10 @@ TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
   };
   const Case cases[] = {{L"", L"", LoadLangString(8103)},
                         {L"a\"b", L"", L"cannot be used"},
-                        {L"ok", L"say \"hi\"", L"cannot be used"}};
+                        {L"ok", L"say \"hi\"", L"cannot be used"},
+                        // The service's code page lacks them: they would come back as "?".
+                        {L"caf\u00E9 \u011F \U0001F642", L"", L"The character \u00E9 cannot be used"},
+                        {L"\uC791\uC5C5", L"\u2713 done", L"The character \u2713 cannot be used"}};
   for (const Case& c : cases) {
     ui.boxes.clear();
     WorkSetDlg dlg;

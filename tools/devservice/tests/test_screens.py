@@ -59,6 +59,14 @@ class ScreensTest(ServiceTestCase):
         self.assertEqual((0, [[b"1001"], [b"1002"]]),
                          self.q("API_UI_RESOLUTION_LIST.asp", *self.version_pairs(), ("pUISeq", seq)))
 
+    def test_load_loses_what_cp949_cannot_hold(self):
+        # As the real service: the load answers in CP949, so a character it
+        # lacks comes back as '?' while Korean, Hanja and the euro sign stay.
+        seq = int(self.create("Lossy screen")[1][0][0])
+        doc = '<A T="caf\u00e9 \u2713 \u00f1 \U0001F600 \u4e00\u4e01 \ud55c \u20ac"/>'
+        self.assertEqual((0, []), self.save(seq, doc.encode("utf-8")))
+        self.assertEqual((0, [['<A T="caf? ? ? ? \u4e00\u4e01 \ud55c \u20ac"/>'.encode("cp949")]]), self.load(seq))
+
     def test_refused_saves_keep_the_stored_document(self):
         seq = int(self.create("Kept screen")[1][0][0])
         self.save(seq, b"<A/>")
