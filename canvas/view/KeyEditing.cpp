@@ -289,7 +289,12 @@ BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
   if (IsTextEditing()) {
     // The open editor's keys are its own (its copy, paste, digits ...):
     // only Enter and Esc end the edit.
-    if (key == KEY_RETURN && toEditor) EndTextEdit();
+    if (key == KEY_RETURN && toEditor) {
+      EndTextEdit();
+      // Still open: its text was refused, and the Enter must not be typed
+      // over the text the user is to mend.
+      if (IsTextEditing()) return TRUE;
+    }
     if (key == KEY_ESCAPE) CancelTextEdit();
     return FALSE;
   }
@@ -306,15 +311,6 @@ BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
       PasteBesideOriginals();
       OnScreenEdited(false);
     }
-  } else if (key == KEY_RETURN) {
-    if (toEditor) {
-      EndTextEdit();
-      // Still open: its text was refused, and the Enter must not be typed
-      // over the text the user is to mend.
-      if (IsTextEditing()) return TRUE;
-    }
-  } else if (key == KEY_ESCAPE) {
-    CancelTextEdit();
   } else if (key == KEY_F2) {
     BeginTextEdit();
   } else if (key == KEY_F11) {
