@@ -97,6 +97,7 @@ bool CVerraneDoc::DeletePageByName(const std::wstring& name) {
         AnsiToWide(ui.name) != name)
       continue;
     const int uiSeq = ui.uiSeq;
+    const int versionSeq = ui.versionSeq;
     if (!templates::JobOk(TemplateJob{DBREQ_UI_DELETE}.Int(ui.projectSeq).Int(ui.versionSeq).Int(uiSeq).Int(ui.uiNumber))) {
       PLOG_PLAIN(1, "화면 삭제 실패.\n");
       return false;
@@ -105,7 +106,7 @@ bool CVerraneDoc::DeletePageByName(const std::wstring& name) {
       record->uiSeq = -1;
       record->name.clear();
     }
-    GetTemplateService().RemoveScreen(uiSeq);
+    GetTemplateService().RemoveScreen(versionSeq, uiSeq);
     return true;
   }
   return false;

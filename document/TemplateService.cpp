@@ -110,4 +110,4 @@ void TemplateService::SaveActiveScreen(CVerraneDoc& document) { GetTemplateWindo
 void TemplateService::AddCreatedScreenItem(int versionSeq) { GetTemplateWindows().AddCreatedScreenItem(versionSeq); }
 void TemplateService::RefreshSelectedAppResources() { GetTemplateWindows().RefreshSelectedAppResources(); }
 void TemplateService::RefreshResourceTree() { GetTemplateWindows().RefreshResourceTree(); }
-void TemplateService::RemoveScreen(int uiSeq) { GetTemplateWindows().RemoveScreen(uiSeq); }
+void TemplateService::RemoveScreen(int versionSeq, int uiSeq) { GetTemplateWindows().RemoveScreen(versionSeq, uiSeq); }

@@ -58,7 +58,8 @@ class TemplateService {
   virtual void AddCreatedScreenItem(int versionSeq);
   virtual void RefreshSelectedAppResources();
   virtual void RefreshResourceTree();
-  virtual void RemoveScreen(int uiSeq);  // from the project tree; closes its document unsaved
+  // From the project tree (the version's UI); closes its document unsaved.
+  virtual void RemoveScreen(int versionSeq, int uiSeq);
 };
 
 // What the shell does for templates; the default does nothing, except that
@@ -70,7 +71,7 @@ class TemplateWindows {
   virtual void AddCreatedScreenItem(int versionSeq) {}
   virtual void RefreshSelectedAppResources() {}
   virtual void RefreshResourceTree() {}
-  virtual void RemoveScreen(int uiSeq) {}
+  virtual void RemoveScreen(int versionSeq, int uiSeq) {}
 };
 TemplateWindows& GetTemplateWindows();
 void SetTemplateWindows(TemplateWindows* windows);  // not owned; null: the default

@@ -89,12 +89,19 @@ void CProjectWnd::OnProjectVersionListRead() {
     return;
   }
   if (RunProjectJob(DBREQ_PROJECT_VERSION_LIST, {app->index, -1})) {
+    // The read appends to the cache, which may hold a version made before
+    // it: each version gets one node.
     for (size_t i = 0; i < db->m_versions.size(); ++i) {
       const DBProjectVersionInfo& version = db->m_versions[i];
-      if (version.projectSeq != app->nServerSeq) continue;
+      if (version.projectSeq != app->nServerSeq ||
+          FindTreeItemBySeq(&m_tree, NODE_VERSION, version.versionSeq, appItem))
+        continue;
       InsertItem(appItem, AnsiToWide(version.version), version.isDeploy == "Y" ? IMG_DEPLOYED : IMG_VERSION,
                  NODE_VERSION, static_cast<int>(i), version.versionSeq, 1);
     }
+    db->m_projects[static_cast<size_t>(app->index)].versionsLoaded = 1;
+  } else if (db->m_nLastError == DB_NOT_EXIST) {
+    // No rows: the app has no versions, and that is read.
     db->m_projects[static_cast<size_t>(app->index)].versionsLoaded = 1;
   } else {
     db->ShowErrorMessage();
@@ -118,8 +125,10 @@ void CProjectWnd::OnAddVersionCreate() {
     return;
   }
   const DBProjectVersionInfo& version = db->m_versions.back();
-  HTREEITEM item = InsertItem(appItem, AnsiToWide(version.version), IMG_VERSION, NODE_VERSION,
-                              LastIndex(db->m_versions.size()), version.versionSeq, 1);
+  HTREEITEM item = FindTreeItemBySeq(&m_tree, NODE_VERSION, version.versionSeq, appItem);
+  if (!item)
+    item = InsertItem(appItem, AnsiToWide(version.version), IMG_VERSION, NODE_VERSION,
+                      LastIndex(db->m_versions.size()), version.versionSeq, 1);
   m_tree.SelectItem(item);
   m_wndProjectTree.InitProperty();
 }
@@ -133,7 +142,7 @@ HTREEITEM CProjectWnd::FindParentNode(HTREEITEM versionItem, int projectSeq, int
     if (ui.uiNumber != parentUiNumber || ui.uiSeq == -1 || ui.projectSeq != projectSeq || ui.versionSeq != versionSeq)
       continue;
     *known = true;
-    return FindTreeItemBySeq(&m_tree, ui.uiSeq, versionItem);
+    return FindTreeItemBySeq(&m_tree, NODE_SCREEN, ui.uiSeq, versionItem);
   }
   return nullptr;
 }

@@ -9,7 +9,6 @@
 #include "panes/gui/ProjectWndWx.h"
 #include "platform/ui.h"
 #include "server/ProjectTreeItemData.h"
-#include "server/ProjectTreeLookups.h"
 #include "shell/core/MainFrame.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WebPageDialogsWx.h"
@@ -34,12 +33,8 @@ class FrameTemplateWindows : public TemplateWindows {
   void AddCreatedScreenItem(int versionSeq) override {
     if (CProjectWnd* apps = Apps(m_frame)) apps->AddCreatedScreenItem(versionSeq);
   }
-  void RemoveScreen(int uiSeq) override {
-    CProjectWnd* apps = Apps(m_frame);
-    if (!apps) return;
-    CTreeCtrl& tree = apps->GetTree().Tree();
-    if (HTREEITEM item = FindTreeItemBySeq(&tree, uiSeq, tree.GetRootItem())) apps->DeleteTreeNode(item);
-    apps->CloseScreenDocument(uiSeq);
+  void RemoveScreen(int versionSeq, int uiSeq) override {
+    if (CProjectWnd* apps = Apps(m_frame)) apps->RemoveScreenItem(versionSeq, uiSeq);
   }
 
  private:
