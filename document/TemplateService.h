@@ -56,8 +56,10 @@ class TemplateService {
   // Windows around the document (the installed TemplateWindows).
   virtual void SaveActiveScreen(CVerraneDoc& document);
   virtual void AddCreatedScreenItem(int versionSeq);
-  virtual void RefreshSelectedAppResources();
-  virtual void RefreshResourceTree();
+  // The resource pane shows the document's app (projectSeq) with its lists
+  // read again.
+  virtual void RefreshSelectedAppResources(int projectSeq);
+  virtual void RefreshResourceTree(int projectSeq);
   // From the project tree (the version's UI); closes its document unsaved.
   virtual void RemoveScreen(int versionSeq, int uiSeq);
 };
@@ -69,8 +71,8 @@ class TemplateWindows {
   virtual ~TemplateWindows() = default;
   virtual void SaveActiveScreen(CVerraneDoc& document);
   virtual void AddCreatedScreenItem(int versionSeq) {}
-  virtual void RefreshSelectedAppResources() {}
-  virtual void RefreshResourceTree() {}
+  virtual void RefreshSelectedAppResources(int projectSeq) {}
+  virtual void RefreshResourceTree(int projectSeq) {}
   virtual void RemoveScreen(int versionSeq, int uiSeq) {}
 };
 TemplateWindows& GetTemplateWindows();

@@ -9,6 +9,8 @@
 #include "panes/gui/ProjectWndWx.h"
 #include "platform/ui.h"
 #include "server/ProjectTreeItemData.h"
+#include "panes/core/ResourceWnd.h"
+#include "panes/gui/ResourceWndWx.h"
 #include "shell/core/MainFrame.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WebPageDialogsWx.h"
@@ -17,6 +19,11 @@ namespace {
 
 CProjectWnd* Apps(PelloraMainFrame& frame) {
   CProjectWndWx* pane = frame.GetProjectPane();
+  return pane ? &pane->Core() : nullptr;
+}
+
+CResourceWnd* Resources(PelloraMainFrame& frame) {
+  CResourceWndWx* pane = frame.GetResourcePane();
   return pane ? &pane->Core() : nullptr;
 }
 
@@ -35,6 +42,12 @@ class FrameTemplateWindows : public TemplateWindows {
   }
   void RemoveScreen(int versionSeq, int uiSeq) override {
     if (CProjectWnd* apps = Apps(m_frame)) apps->RemoveScreenItem(versionSeq, uiSeq);
+  }
+  void RefreshSelectedAppResources(int projectSeq) override {
+    if (CResourceWnd* resources = Resources(m_frame)) resources->RefreshAppResources(projectSeq);
+  }
+  void RefreshResourceTree(int projectSeq) override {
+    if (CResourceWnd* resources = Resources(m_frame)) resources->RefreshAppResources(projectSeq);
   }
 
  private:

@@ -488,6 +488,7 @@ TEST_F(TemplateTest, AWholeApplicationRunsItsJobsInOrderWithTheirSlots) {
             (std::vector<std::string>{"44", "55", "361", "1001"}));
   EXPECT_EQ(detail[4], "<DETAIL/>");
   EXPECT_EQ(service->treeAdds, (std::vector<int>{55, 55}));
+  EXPECT_EQ(service->refreshedApps, (std::vector<int>{kOtherApp})) << "the resources of the document's app";
   EXPECT_EQ(service->resourceRefreshes, 1);
 
   // The screen is the template's, its numbers those of this app.
@@ -553,6 +554,21 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
     EXPECT_EQ(ui.boxes[0].text, L"Failed to create a template, the template used to create the temporary files are cleaned up.");
     EXPECT_EQ(ui.boxes[1].text, L"Rollback of the template has been completed.");
   }
+}
+
+TEST_F(TemplateTest, ARollbackEmptiesTheVariablesOfAnAppThatHadNone) {
+  const std::string package = Publish();
+  auto doc = TargetScreen();
+  db->m_globalVariables.clear();
+  service->Fail(DBREQ_TEMPLATE_CREATE_DB, 1);
+  EXPECT_FALSE(doc->ApplyTemplate(777, AnsiToWide(package)));
+  ASSERT_EQ(service->Count(DBREQ_GLOBAL_VARIABLES_SAVE), 2);
+  EXPECT_EQ(service->Slots(DBREQ_GLOBAL_VARIABLES_SAVE, 1),
+            (std::vector<std::string>{"44", "String,count,0,String,result,r,"}));
+  EXPECT_EQ(service->Slots(DBREQ_GLOBAL_VARIABLES_SAVE, 2), (std::vector<std::string>{"44", ""}))
+      << "the list the app had: none";
+  // The pages made go from the tree of their own version.
+  EXPECT_EQ(service->removedScreens, (std::vector<std::pair<int, int>>{{kOtherVersion, 360}, {kOtherVersion, 361}}));
 }
 
 TEST_F(TemplateTest, AFailingDeletionIsTriedFourTimesWithPauses) {
