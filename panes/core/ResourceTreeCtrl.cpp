@@ -19,6 +19,8 @@ namespace {
 constexpr int kNewImageSide = 150;
 constexpr int kNewAudioWidth = 150;
 constexpr int kNewAudioHeight = 35;
+// "This resource belongs to another app than the screen..."
+constexpr UINT kOtherAppResourceId = 8151;
 
 pellora::ui::PropertyGrid* Grid() {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
@@ -187,6 +189,14 @@ void CResourceTreeCtrl::OnLButtonUp(int screenX, int screenY) {
     return;
   }
   PLOG(2, "[%s:%d] 포인터 좌표가 화면 영역 안에 있음.\n");
+  // The tree's names are looked up in its own app's lists: on a screen of
+  // another app the same name is another picture, or none.
+  if (m_projectNode.nServerSeq != canvas->GetProjectSeq()) {
+    m_bDragging = false;
+    m_nDragType = DRAG_NONE;
+    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceId));
+    return;
+  }
   CUIComponentList* list = canvas->GetComponentList();
   CUIComponent* made = nullptr;
   if (CUIComponent* under = list ? list->GetTopmostAtPoint(designX, designY) : nullptr) {
