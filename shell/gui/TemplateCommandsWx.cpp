@@ -74,7 +74,8 @@ void InstallTemplateCommands(PelloraMainFrame& frame) {
   pellora::shell::CMainFrame& core = frame.Core();
   core.m_dialogs.templateUpload = [&frame] {
     CVerraneDoc* document = ActiveScreenDocument(frame);
-    if (!document) return;
+    // Before the dialog stores anything of the template.
+    if (!document || !document->CheckTemplateResources()) return;
     TemplateDlg dialog;
     if (RunTemplateDialog(dialog, &frame) != pellora::ui::IDOK) return;
     // The dialog may have run long: the page could have gone meanwhile.

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CheckedFormat.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
+#include "components/UIMedia.h"
 #include "components/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "platform/olvlog.h"
@@ -270,6 +272,60 @@ TEST_F(TemplateTest, APublishedScreenGivesTheGoldenDescriptorAndPackage) {
   EXPECT_EQ(ui.boxes[0].text, L"The template is uploaded.");
   // Saving leaves nothing that would make the next load apply a template.
   EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
+}
+
+TEST_F(TemplateTest, PagesComeOnlyFromTheDocumentsOwnAppAndVersion) {
+  auto doc = PublishedScreen();
+  // UI numbers restart in each version, and the list keeps every version
+  // read: another app's and another version's pages 7 and 8 come first.
+  db->m_uis.insert(db->m_uis.begin(), {Screen(kOtherApp, kOtherVersion, 90, 7, "DetailOfA"),
+                                       Screen(kOtherApp, kOtherVersion, 91, 8, "ListOfA"),
+                                       Screen(kApp, kVersion + 1, 92, 8, "OldListDetail")});
+  doc->SaveTemplate(777);
+  EXPECT_EQ(doc->m_strTemplateDescriptor, kGoldenDescriptor);
+  EXPECT_EQ(service->Slots(DBREQ_UI_LOAD, 2), (std::vector<std::string>{"11", "22", "80", "1001"}))
+      << "the detail view is this version's own screen";
+  const std::string package = service->Slots(DBREQ_TEMPLATE_DATA_SAVE).at(1);
+  EXPECT_NE(package.find("\n#TEMPALTE_DATA_SEPERATOR#\nListDetail\n#TEMPALTE_DATA_SEPERATOR#\n<DETAIL/>"),
+            std::string::npos);
+  EXPECT_EQ(package.find("OfA"), std::string::npos);
+}
+
+TEST_F(TemplateTest, AReferenceToAPictureTheAppHasNotStopsThePublishBeforeAnythingIsSent) {
+  struct Case {
+    const char* what;
+    int missingNumber;  // removed from the app's lists
+    bool media;
+  } cases[] = {{"a picture", 13, false}, {"a media file", 31, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    service->jobs.clear();
+    ui.boxes.clear();
+    auto doc = PublishedScreen();
+    CUIComponent* audio = AddComponent(*doc, UI_AUDIO, 150, 150);
+    static_cast<CUIAudio*>(audio)->AudioSeq = 31;
+    db->m_videos.push_back({201, 31, "song", "", "/f/song.mp3"});
+    std::wstring user;
+    for (int i = 0; i < doc->m_pComponentList->GetCount(); ++i) {
+      CUIComponent* component = doc->m_pComponentList->GetAt(i);
+      if (c.media ? component == audio : component->secondImageSeq == c.missingNumber) user = component->ID;
+    }
+    ASSERT_FALSE(user.empty());
+    if (c.media)
+      db->m_videos.clear();
+    else
+      db->m_images.pop_back();
+    EXPECT_FALSE(doc->CheckTemplateResources());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(8150, {user}));
+    doc->SaveTemplate(777);
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_RESOURCE_SAVE), 0);
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_DATA_SAVE), 0);
+    ASSERT_EQ(ui.boxes.size(), 2u) << "no \"uploaded\" after the refusal";
+    EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
+    EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
+  }
 }
 
 TEST_F(TemplateTest, AnEmptyScreenGivesAnEmptyDescriptorAndAFailedUploadSaysSo) {
