@@ -263,6 +263,50 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   EXPECT_EQ(db->SetUIDelete(record->projectSeq, record->versionSeq, record->uiSeq, record->uiNumber), 1);
 }
 
+// End and Home move the selection without a click: the rows follow the node
+// selected, and an edit would reach that node.
+TEST_F(ProjectPaneGuiTest, KeysThatMoveTheSelectionMoveTheRows) {
+  wxTreeItemId app = Child(Account(), "Demo App");
+  ASSERT_TRUE(app.IsOk());
+  DoubleClick(app);
+  wxTreeItemId version = Child(app, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  DoubleClick(version);
+  wxTreeItemId main = Child(version, "Main");
+  ASSERT_TRUE(main.IsOk());
+  sim.MouseMove(ScreenPointOf(main));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+  pellora::ui::PropertyGrid* grid = ui.GetPropertyGrid();
+  ASSERT_NE(grid, nullptr);
+  const std::wstring nameRow = LoadLangString(7010);
+  ASSERT_EQ(tree->GetSelection(), main);
+  EXPECT_EQ(grid->GetPropertyValueText(nameRow), L"Main");
+  CProjectTreeCtrl& core = pane->Core().GetTree();
+
+  struct Case {
+    const char* key;
+    int code;
+  } cases[] = {{"End", WXK_END}, {"Home", WXK_HOME}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    tree->SetFocus();
+    Pump(100);
+    const wxTreeItemId before = tree->GetSelection();
+    sim.Char(c.code);
+    ASSERT_TRUE(PumpUntil([&] { return tree->GetSelection() != before; })) << "the key moved the selection";
+    const wxTreeItemId selected = tree->GetSelection();
+    ASSERT_TRUE(PumpUntil([&] { return core.m_pLastPropertyNode == core.GetSelectedNodeData(); }));
+    EXPECT_EQ(grid->GetOwner(), &core);
+    const ProjectTreeItemData* data = core.GetSelectedNodeData();
+    ASSERT_NE(data, nullptr);
+    if (data->nodeType != NODE_ACCOUNT)
+      EXPECT_EQ(grid->GetPropertyValueText(nameRow), tree->GetItemText(selected).ToStdWstring());
+    SavePicture(std::string("project_pane_key_") + c.key + ".png");
+  }
+}
+
 // The resource pane beside it: opening the demo app fills the resource
 // tree, and a click on the logo shows its preview and its rows.
 TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews) {
