@@ -1,5 +1,8 @@
 // The pane's create, read and delete commands.
 #include <filesystem>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
@@ -89,11 +92,14 @@ void CProjectWnd::OnProjectVersionListRead() {
     return;
   }
   if (RunProjectJob(DBREQ_PROJECT_VERSION_LIST, {app->index, -1})) {
-    // The read appends to the cache, which may hold a version made before
-    // it: each version gets one node.
+    // The read appends to the cache, which may hold a version made or read
+    // before it: each version gets one node, on its row just read.
+    std::unordered_map<int, size_t> lastRow;
+    for (size_t i = 0; i < db->m_versions.size(); ++i)
+      if (db->m_versions[i].projectSeq == app->nServerSeq) lastRow[db->m_versions[i].versionSeq] = i;
     for (size_t i = 0; i < db->m_versions.size(); ++i) {
       const DBProjectVersionInfo& version = db->m_versions[i];
-      if (version.projectSeq != app->nServerSeq ||
+      if (version.projectSeq != app->nServerSeq || lastRow[version.versionSeq] != i ||
           FindTreeItemBySeq(&m_tree, NODE_VERSION, version.versionSeq, appItem))
         continue;
       InsertItem(appItem, AnsiToWide(version.version), version.isDeploy == "Y" ? IMG_DEPLOYED : IMG_VERSION,
@@ -153,10 +159,27 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   // A child listed before its parent waits until the parent's node is
   // there, so a moved screen stays in its folder whatever the list order;
   // a child whose parent never appears goes under the version.
+  // The cache may hold a screen made or read before this read: each gets
+  // one node, on its row just read, and a screen already shown keeps its.
+  std::unordered_set<int> shown;
+  std::function<void(HTREEITEM)> collect = [&](HTREEITEM item) {
+    for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
+      if (const ProjectTreeItemData* data = GetNodeData(m_tree, child)) shown.insert(data->nServerSeq);
+      collect(child);
+    }
+  };
+  collect(versionItem);
+  std::unordered_map<int, size_t> lastRow;
+  for (size_t i = 0; i < db->m_uis.size(); ++i) {
+    const DBUIInfo& ui = db->m_uis[i];
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) lastRow[ui.uiSeq] = i;
+  }
   std::vector<size_t> pending;
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
-    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) pending.push_back(i);
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow[ui.uiSeq] == i &&
+        !shown.count(ui.uiSeq))
+      pending.push_back(i);
   }
   bool placing = true;
   while (!pending.empty()) {

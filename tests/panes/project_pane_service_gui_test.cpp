@@ -21,6 +21,7 @@
 #include "appbase/ShellUtilities.h"
 #include "canvas/view/VerraneView.h"
 #include "components/text/TextFunctions.h"
+#include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/gui/ProjectWndWx.h"
@@ -59,6 +60,16 @@ wxDialog* OpenDialog(int id) {
   }
   return nullptr;
 }
+
+// The real user interface, with message boxes answered OK and kept.
+class BoxKeepingUi : public WxUserInterface {
+ public:
+  int MessageBox(const std::wstring& text, const std::wstring&, UINT) override {
+    boxes.push_back(text);
+    return pellora::ui::IDOK;
+  }
+  std::vector<std::wstring> boxes;
+};
 
 class ProjectPaneGuiTest : public TempSettingsTest {
  protected:
@@ -148,7 +159,7 @@ class ProjectPaneGuiTest : public TempSettingsTest {
 
   TempFolder data;
   CDBManager* db = nullptr;
-  WxUserInterface ui;
+  BoxKeepingUi ui;
   wxUIActionSimulator sim;
   PelloraMainFrame* frame = nullptr;
   CProjectWndWx* pane = nullptr;
@@ -369,6 +380,7 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   DoubleClick(version);
   wxTreeItemId main = Child(version, "Main");
   ASSERT_TRUE(main.IsOk());
+  EXPECT_EQ(tree->GetChildrenCount(version), 1u) << "the screen made before the read shows once";
   DoubleClick(main);
   ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
   auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
@@ -408,6 +420,87 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   SavePicture("resource_pane_drop.png");
   // The demo screen is left as it was found.
   view->GetDocument()->SetModifiedFlag(FALSE);
+}
+
+// A template applied to the open screen of one app while the media pane
+// shows another: afterwards the pane shows the screen's app with the
+// picture the template brought. On an account of its own.
+TEST_F(ProjectPaneGuiTest, AnAppliedTemplatesPicturesShowInTheResourceTree) {
+  ASSERT_TRUE(standin::SignUpAndIn(*db, "tplgui")) << db->m_nLastError;
+  TempFolder files;
+  const std::wstring savedTemp = g_strTempPath;
+  g_strTempPath = AnsiToWide(files.path());
+  struct Restore {
+    std::wstring path;
+    ~Restore() { g_strTempPath = path; }
+  } restore{savedTemp};
+  auto makeApp = [&](const char* name) {
+    EXPECT_EQ(db->SetProjectCreate(name, "", 1001), 1) << db->m_nLastError;
+    const int seq = db->m_projects.back().projectSeq;
+    EXPECT_EQ(db->SetProjectVersionCreate("Y", "N", seq, "0.1", "", static_cast<int>(db->m_projects.size()) - 1), 1);
+    EXPECT_EQ(db->SetUICreate("V", "Main", "", 1, 0, seq, db->m_versions.back().versionSeq), 1);
+    return seq;
+  };
+  const std::string png = files.path() + "/up.png";
+  {
+    wxBitmap bitmap(8, 8);
+    ASSERT_TRUE(bitmap.SaveFile(png, wxBITMAP_TYPE_PNG));
+  }
+  const int shop = makeApp("Shop");
+  ASSERT_EQ(db->SetResourceImageSave("up.png", "shelf", shop, 1001, files.path() + "/", ""), 1);
+  makeApp("Target");
+  ASSERT_EQ(db->GetTemplateCategoryList(), 1);
+  ASSERT_FALSE(db->m_templateCategories.empty());
+  int templateSeq = 0;
+  ASSERT_EQ(db->SetTemplateSave("Pictures", "", db->m_templateCategories[0].categorySeq, &templateSeq), 1);
+  ASSERT_EQ(db->SetTemplateResourceSave("badge.png", templateSeq, png), 1);
+  const std::wstring package =
+      L"<VERRANE><HEAD></HEAD><UITEMPLATE></UITEMPLATE></VERRANE>" + kTemplateSeparator +
+      L"<TEMPLATE>\r\n\t<RESOURCE type=\"1\" nResourceNumber=\"4\" szProperty=\" ImageSeq=&#40;4&#40;\" "
+      L"szName=\"badge\" szFileName=\"badge.png\" />\r\n</TEMPLATE>";
+
+  pane->Core().ReadProjectList();
+  Pump(200);
+  wxTreeItemId target = Child(Account(), "Target");
+  ASSERT_TRUE(target.IsOk());
+  DoubleClick(target);
+  wxTreeItemId version = Child(target, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  DoubleClick(version);
+  wxTreeItemId main = Child(version, "Main");
+  ASSERT_TRUE(main.IsOk());
+  DoubleClick(main);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
+  auto* document = dynamic_cast<CVerraneDoc*>(GetActiveVerraneView()->GetDocument());
+  ASSERT_NE(document, nullptr);
+  // The media pane moves to the other app, the page stays Target's.
+  wxTreeItemId shopItem = Child(Account(), "Shop");
+  ASSERT_TRUE(shopItem.IsOk());
+  DoubleClick(shopItem);
+  CResourceWndWx* resources = frame->GetResourcePane();
+  wxTreeCtrl* media = resources->GetTreeWindow();
+  auto appItem = [&] {
+    wxTreeItemIdValue cookie;
+    return media->GetFirstChild(media->GetRootItem(), cookie);
+  };
+  ASSERT_TRUE(PumpUntil([&] { return appItem().IsOk() && media->GetItemText(appItem()).StartsWith("Shop"); }));
+
+  ui.boxes.clear();
+  ASSERT_TRUE(document->ApplyTemplate(templateSeq, package));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back(), LoadLangString(8129));
+  Pump(300);
+  ASSERT_TRUE(appItem().IsOk());
+  EXPECT_EQ(media->GetItemText(appItem()), "Target(320x480)");
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId images = media->GetFirstChild(appItem(), cookie);
+  ASSERT_TRUE(images.IsOk());
+  EXPECT_EQ(media->GetItemText(images), wxString(LoadLangString(7209) + L" [1]"));
+  wxTreeItemIdValue inner;
+  const wxTreeItemId badge = media->GetFirstChild(images, inner);
+  ASSERT_TRUE(badge.IsOk());
+  EXPECT_EQ(media->GetItemText(badge), "badge");
+  SavePicture("template_applied_resources.png");
 }
 
 }  // namespace
