@@ -145,6 +145,16 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     sim.MouseDblClick();
     Pump(400);
   }
+  // Double clicks the app and its version 0.1: the version's screen Main.
+  wxTreeItemId ShowMainOf(const wxString& appName) {
+    wxTreeItemId app = Child(Account(), appName);
+    if (!app.IsOk()) return app;
+    DoubleClick(app);
+    wxTreeItemId version = Child(app, "0.1");
+    if (!version.IsOk()) return version;
+    DoubleClick(version);
+    return Child(version, "Main");
+  }
   void SavePicture(const std::string& name) {
     frame->Refresh();
     frame->Update();
@@ -277,13 +287,7 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
 // End and Home move the selection without a click: the rows follow the node
 // selected, and an edit would reach that node.
 TEST_F(ProjectPaneGuiTest, KeysThatMoveTheSelectionMoveTheRows) {
-  wxTreeItemId app = Child(Account(), "Demo App");
-  ASSERT_TRUE(app.IsOk());
-  DoubleClick(app);
-  wxTreeItemId version = Child(app, "0.1");
-  ASSERT_TRUE(version.IsOk());
-  DoubleClick(version);
-  wxTreeItemId main = Child(version, "Main");
+  wxTreeItemId main = ShowMainOf("Demo App");
   ASSERT_TRUE(main.IsOk());
   sim.MouseMove(ScreenPointOf(main));
   Pump(50);
@@ -461,14 +465,9 @@ TEST_F(ProjectPaneGuiTest, AnAppliedTemplatesPicturesShowInTheResourceTree) {
 
   pane->Core().ReadProjectList();
   Pump(200);
-  wxTreeItemId target = Child(Account(), "Target");
-  ASSERT_TRUE(target.IsOk());
-  DoubleClick(target);
-  wxTreeItemId version = Child(target, "0.1");
-  ASSERT_TRUE(version.IsOk());
-  DoubleClick(version);
-  wxTreeItemId main = Child(version, "Main");
+  wxTreeItemId main = ShowMainOf("Target");
   ASSERT_TRUE(main.IsOk());
+  EXPECT_EQ(tree->GetChildrenCount(tree->GetItemParent(main)), 1u) << "the screen made before the read shows once";
   DoubleClick(main);
   ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
   auto* document = dynamic_cast<CVerraneDoc*>(GetActiveVerraneView()->GetDocument());
