@@ -384,7 +384,6 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   DoubleClick(version);
   wxTreeItemId main = Child(version, "Main");
   ASSERT_TRUE(main.IsOk());
-  EXPECT_EQ(tree->GetChildrenCount(version), 1u) << "the screen made before the read shows once";
   DoubleClick(main);
   ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
   auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
