@@ -13,6 +13,8 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
 
 namespace {
 
@@ -196,6 +198,15 @@ void CResourceTreeCtrl::OnLButtonUp(int screenX, int screenY) {
     m_nDragType = DRAG_NONE;
     pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceId));
     return;
+  }
+  // Another app's lists may have been read since the tree was filled (a
+  // template published from that app's screen): the screen's own are read
+  // again, so the name finds this app's number or none.
+  CDBManager* db = CDBManager::GetInstance();
+  const int projectSeq = canvas->GetProjectSeq();
+  if (db && !(db->m_bImageListLoaded && db->m_nImageListProjectSeq == projectSeq)) {
+    RunProjectJob(DBREQ_RESOURCE_IMAGE_LIST, {projectSeq});
+    RunProjectJob(DBREQ_RESOURCE_VIDEO_LIST, {projectSeq});
   }
   CUIComponentList* list = canvas->GetComponentList();
   CUIComponent* made = nullptr;

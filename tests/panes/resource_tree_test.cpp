@@ -79,6 +79,9 @@ class ResourceTreeTest : public ::testing::Test {
     db->m_images = {DBResourceImageInfo{41, 5, "logo", "the logo", "u1", PngBytes(folder.path(), 30, 20)},
                     DBResourceImageInfo{42, 6, "broken", "", "u2", {1, 2, 3}}};
     db->m_videos = {DBResourceVideoInfo{51, 9, "song", "a song", "v1"}};
+    // The lists are app 7's, as read with the tree.
+    db->m_bImageListLoaded = true;
+    db->m_nImageListProjectSeq = 7;
     // The pane's fill needs the service; these tests build the tree itself.
     app = tree.InsertItem(L"Demo App", 1, 1, nullptr);
     pane.GetTree().m_hImageGroup = images = tree.InsertItem(L"Image [2]", 5, 5, app);
@@ -105,6 +108,8 @@ class ResourceTreeTest : public ::testing::Test {
     db->m_resolutions.clear();
     db->m_images.clear();
     db->m_videos.clear();
+    db->m_bImageListLoaded = false;
+    db->m_nImageListProjectSeq = 0;
   }
   void SetData(HTREEITEM item, ProjectTreeItemData fields) {
     nodes.push_back(std::make_unique<ProjectTreeItemData>(fields));
@@ -235,6 +240,23 @@ TEST_F(ResourceTreeTest, ADropOnAScreenOfAnotherAppIsRefusedAndBindsNothing) {
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8151));
   EXPECT_FALSE(pane.GetTree().IsDragging());
   EXPECT_EQ(pane.GetTree().GetDragType(), CResourceTreeCtrl::DRAG_NONE);
+}
+
+TEST_F(ResourceTreeTest, ListsOfAnotherAppAreReadAgainBeforeADropBindsANumber) {
+  // A publish from app 8's screen left app 8's lists in the cache, where
+  // "logo" is number 77. The screen's own lists cannot be read here (no
+  // service): the new Image binds nothing rather than app 8's number.
+  db->m_images = {DBResourceImageInfo{141, 77, "logo", "", "u", {}}};
+  db->m_nImageListProjectSeq = 8;
+  // Nothing listens: the reads fail at once.
+  db->m_loginInfo.serverIp = "127.0.0.1";
+  db->m_loginInfo.serverPort = 1;
+  db->SetPausesEnabled(false);
+  Drop(logo, 110, 60);
+  ASSERT_EQ(canvas.list.GetCount(), 1);
+  EXPECT_EQ(canvas.list.GetAt(0)->ImageSeq, -1);
+  EXPECT_TRUE(db->m_images.empty()) << "the cache went to app 7's (failed) read";
+  EXPECT_EQ(db->m_nImageListProjectSeq, 7);
 }
 
 TEST_F(ResourceTreeTest, WithoutACanvasNothingHappensAndTheDragEnds) {
