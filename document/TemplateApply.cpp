@@ -149,7 +149,7 @@ bool CVerraneDoc::CreateTemplateResourceFile(const std::wstring& descriptor) {
   for (size_t i = 0; i < m_arrTemplateResources.size(); ++i)
     MakeUniqueResourceName(m_arrTemplateResources[i].name, static_cast<int>(i), m_arrTemplateResources[i].kind);
   if (!UploadTemplateResources()) return false;
-  service.RefreshSelectedAppResources();
+  service.RefreshSelectedAppResources(m_nProjectSeq);
   ReloadAppResources();
   ResolveTemplateResourceNumbers();
   return true;

@@ -39,7 +39,7 @@ void CVerraneDoc::RollbackTemplate() {
     PLOG_PLAIN(1, "템플릿 리소스 정보(미디어)를 롤백합니다.");
     Attempt([&] { return DeleteMediaByName(name); });
   }
-  if (resources) GetTemplateService().RefreshResourceTree();
+  if (resources) GetTemplateService().RefreshResourceTree(m_nProjectSeq);
   if (g_pDBManager) {
     g_pDBManager->m_templateResources.clear();
     g_pDBManager->m_templateResources.shrink_to_fit();
@@ -97,6 +97,7 @@ bool CVerraneDoc::DeletePageByName(const std::wstring& name) {
         AnsiToWide(ui.name) != name)
       continue;
     const int uiSeq = ui.uiSeq;
+    const int versionSeq = ui.versionSeq;
     if (!templates::JobOk(TemplateJob{DBREQ_UI_DELETE}.Int(ui.projectSeq).Int(ui.versionSeq).Int(uiSeq).Int(ui.uiNumber))) {
       PLOG_PLAIN(1, "화면 삭제 실패.\n");
       return false;
@@ -105,7 +106,7 @@ bool CVerraneDoc::DeletePageByName(const std::wstring& name) {
       record->uiSeq = -1;
       record->name.clear();
     }
-    GetTemplateService().RemoveScreen(uiSeq);
+    GetTemplateService().RemoveScreen(versionSeq, uiSeq);
     return true;
   }
   return false;
@@ -114,9 +115,16 @@ bool CVerraneDoc::DeletePageByName(const std::wstring& name) {
 bool CVerraneDoc::UpdateGlobalVariable(const CStringArray& names) {
   if (!g_pDBManager) return false;
   std::string packed;
-  for (const DBGlobalVariableInfo& v : g_pDBManager->m_globalVariables)
-    if (!StringArrayContains(AnsiToWide(v.name), &names)) packed += v.type + "," + v.name + "," + v.value + ",";
-  if (packed.empty()) return true;
+  bool removed = false;
+  for (const DBGlobalVariableInfo& v : g_pDBManager->m_globalVariables) {
+    if (StringArrayContains(AnsiToWide(v.name), &names))
+      removed = true;
+    else
+      packed += v.type + "," + v.name + "," + v.value + ",";
+  }
+  // An app that had no variables gets its empty list back; with nothing
+  // known of the list nothing is sent.
+  if (packed.empty() && !removed) return true;
   if (!templates::JobOk(TemplateJob{DBREQ_GLOBAL_VARIABLES_SAVE}.Int(m_nProjectSeq).Text(packed))) {
     PLOG(1, "[%s:%d] 템플릿 Global Variable를 등록 실패\n");
     return false;

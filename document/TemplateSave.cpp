@@ -4,6 +4,7 @@
 #include <new>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr UINT kUploadedId = 8128;
 constexpr UINT kSaveFailedId = 8121;
+// "The component %s uses a picture or media file that is not in this app..."
+constexpr UINT kMissingResourceId = 8150;
 constexpr int kListKind = 27;
 
 struct ResourceAttribute {
@@ -43,6 +46,37 @@ std::wstring ExtensionOfUrl(const std::string& url) {
   const std::string last = slash == std::string::npos ? url : url.substr(slash + 1);
   const size_t dot = last.rfind('.');
   return dot == std::string::npos ? std::wstring() : AnsiToWide(last.substr(dot));
+}
+
+// Calls found(attribute, number, at) for every picture or media number the
+// screen text refers to (-1 and empty values refer to none); at is where
+// the attribute stands.
+template <typename Found>
+void ForEachResourceReference(const std::wstring& text, Found found) {
+  for (const ResourceAttribute& attribute : kResourceAttributes) {
+    const std::wstring marker = std::wstring(attribute.name) + L"=\"";
+    size_t at = text.find(marker);
+    while (at != std::wstring::npos) {
+      const size_t from = at + marker.size();
+      const size_t end = text.find(L'"', from);
+      if (end == std::wstring::npos) break;
+      const std::wstring value = text.substr(from, end - from);
+      if (!value.empty() && value != L"-1") found(attribute, ReadXmlInt(value), at);
+      at = text.find(marker, end);
+    }
+  }
+}
+
+// The ID of the component whose start tag holds the position.
+std::wstring ComponentIdAt(const std::wstring& text, size_t at) {
+  const size_t tag = text.rfind(L'<', at);
+  if (tag == std::wstring::npos) return {};
+  const std::wstring marker = L" ID=\"";
+  const size_t id = text.find(marker, tag);
+  if (id == std::wstring::npos || id > at) return {};
+  const size_t from = id + marker.size();
+  const size_t end = text.find(L'"', from);
+  return end == std::wstring::npos || end > at ? std::wstring() : text.substr(from, end - from);
 }
 
 void AddUnique(CStringArray& names, const std::wstring& name) {
@@ -78,8 +112,12 @@ void CVerraneDoc::SaveTemplate(int templateSeq) {
     TemplateJobResult stored = service.RunJob(
         TemplateJob{DBREQ_UI_LOAD}.Int(m_nProjectSeq).Int(m_nVersionSeq).Int(m_nUISeq).Int(m_nResolution));
     m_strTemplateUserScript = CDBManager::ExtractUserScript(stored.text);
-    // The pictures are those of this app, whatever app was shown last.
-    ReloadAppResources();
+    // The pictures are those of this app, whatever app was shown last; a
+    // reference to one it does not have stops the publish here.
+    if (!CheckTemplateResources()) {
+      m_strTemplateScreenXml.clear();
+      return;
+    }
     CollectTemplateResources(text);
     if (!m_arrTemplateResources.empty()) UploadTemplateResourceFile(templateSeq);
     CollectTemplatePages();
@@ -104,22 +142,31 @@ void CVerraneDoc::SaveTemplate(int templateSeq) {
 }
 
 void CVerraneDoc::CollectTemplateResources(const std::wstring& text) {
-  for (const ResourceAttribute& attribute : kResourceAttributes) {
-    const std::wstring marker = std::wstring(attribute.name) + L"=\"";
-    size_t at = text.find(marker);
-    while (at != std::wstring::npos) {
-      const size_t from = at + marker.size();
-      const size_t end = text.find(L'"', from);
-      if (end == std::wstring::npos) break;
-      const std::wstring value = text.substr(from, end - from);
-      if (!value.empty() && value != L"-1") {
-        const int number = ReadXmlInt(value);
-        const std::wstring property = std::wstring(attribute.name) + L"=&#40;" + std::to_wstring(number) + L"&#40;";
-        if (!IsTemplateResourceCollected(property, number)) AddTemplateResourceItem(number, attribute.kind, property);
-      }
-      at = text.find(marker, end);
-    }
-  }
+  ForEachResourceReference(text, [&](const ResourceAttribute& attribute, int number, size_t) {
+    const std::wstring property = std::wstring(attribute.name) + L"=&#40;" + std::to_wstring(number) + L"&#40;";
+    if (!IsTemplateResourceCollected(property, number)) AddTemplateResourceItem(number, attribute.kind, property);
+  });
+}
+
+bool CVerraneDoc::CheckTemplateResources() {
+  if (!g_pDBManager) return false;
+  CDBManager& db = *g_pDBManager;
+  ReloadAppResources();
+  CParser parser;
+  const std::wstring text = parser.SaveXml(this);
+  bool missing = false;
+  std::wstring component;
+  ForEachResourceReference(text, [&](const ResourceAttribute& attribute, int number, size_t at) {
+    if (missing) return;
+    const bool found = attribute.kind == 1 ? db.FindImageByNumber(number) != nullptr
+                                           : db.FindVideoByNumber(number) != nullptr;
+    if (found) return;
+    missing = true;
+    component = ComponentIdAt(text, at);
+  });
+  if (!missing) return true;
+  pellora::ui::AfxMessageBox(FormatLangString(kMissingResourceId, {component}), pellora::ui::MB_OK);
+  return false;
 }
 
 void CVerraneDoc::AddTemplateResourceItem(int resourceNumber, int kind, const std::wstring& property) {
@@ -209,7 +256,7 @@ void CVerraneDoc::CollectTemplatePages() {
       const int number = ReadXmlInt(action.params[0].value);
       for (const TemplatePageItem& page : m_arrTemplatePages)
         if (page.pageNumber == number) return;
-      const DBUIInfo* screen = db.FindUIByNumber(number);
+      const DBUIInfo* screen = db.FindUIByNumber(m_nProjectSeq, m_nVersionSeq, number);
       if (!screen) return;
       TemplatePageItem page;
       page.pageNumber = number;
@@ -340,7 +387,7 @@ const DBUIInfo* CVerraneDoc::FindDetailViewScreen() {
     for (int i = 0; i < templates::ActionCount(work.trueCount); ++i) {
       const WorkAction& action = work.trueActions[i];
       if (action.bUseAction && action.uiActionType == WORK_ACTION_PAGEMOVE)
-        return g_pDBManager->FindUIByNumber(ReadXmlInt(action.params[0].value));
+        return g_pDBManager->FindUIByNumber(m_nProjectSeq, m_nVersionSeq, ReadXmlInt(action.params[0].value));
     }
     return nullptr;
   }

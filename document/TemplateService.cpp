@@ -108,6 +108,8 @@ void TemplateService::Sleep(int milliseconds) {
 
 void TemplateService::SaveActiveScreen(CVerraneDoc& document) { GetTemplateWindows().SaveActiveScreen(document); }
 void TemplateService::AddCreatedScreenItem(int versionSeq) { GetTemplateWindows().AddCreatedScreenItem(versionSeq); }
-void TemplateService::RefreshSelectedAppResources() { GetTemplateWindows().RefreshSelectedAppResources(); }
-void TemplateService::RefreshResourceTree() { GetTemplateWindows().RefreshResourceTree(); }
-void TemplateService::RemoveScreen(int uiSeq) { GetTemplateWindows().RemoveScreen(uiSeq); }
+void TemplateService::RefreshSelectedAppResources(int projectSeq) {
+  GetTemplateWindows().RefreshSelectedAppResources(projectSeq);
+}
+void TemplateService::RefreshResourceTree(int projectSeq) { GetTemplateWindows().RefreshResourceTree(projectSeq); }
+void TemplateService::RemoveScreen(int versionSeq, int uiSeq) { GetTemplateWindows().RemoveScreen(versionSeq, uiSeq); }

@@ -56,9 +56,12 @@ class TemplateService {
   // Windows around the document (the installed TemplateWindows).
   virtual void SaveActiveScreen(CVerraneDoc& document);
   virtual void AddCreatedScreenItem(int versionSeq);
-  virtual void RefreshSelectedAppResources();
-  virtual void RefreshResourceTree();
-  virtual void RemoveScreen(int uiSeq);  // from the project tree; closes its document unsaved
+  // The resource pane shows the document's app (projectSeq) with its lists
+  // read again.
+  virtual void RefreshSelectedAppResources(int projectSeq);
+  virtual void RefreshResourceTree(int projectSeq);
+  // From the project tree (the version's UI); closes its document unsaved.
+  virtual void RemoveScreen(int versionSeq, int uiSeq);
 };
 
 // What the shell does for templates; the default does nothing, except that
@@ -68,9 +71,9 @@ class TemplateWindows {
   virtual ~TemplateWindows() = default;
   virtual void SaveActiveScreen(CVerraneDoc& document);
   virtual void AddCreatedScreenItem(int versionSeq) {}
-  virtual void RefreshSelectedAppResources() {}
-  virtual void RefreshResourceTree() {}
-  virtual void RemoveScreen(int uiSeq) {}
+  virtual void RefreshSelectedAppResources(int projectSeq) {}
+  virtual void RefreshResourceTree(int projectSeq) {}
+  virtual void RemoveScreen(int versionSeq, int uiSeq) {}
 };
 TemplateWindows& GetTemplateWindows();
 void SetTemplateWindows(TemplateWindows* windows);  // not owned; null: the default

@@ -146,6 +146,10 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void ReleaseTemplateBuffers();
   // Publishes this screen as the template templateSeq.
   void SaveTemplate(int templateSeq);
+  // Whether every picture and media file the screen refers to is in its
+  // app's lists (read again first); when one is not, a message names the
+  // component and false comes back: such a template could never apply.
+  bool CheckTemplateResources();
   void CollectTemplateResources(const std::wstring& text);
   void AddTemplateResourceItem(int resourceNumber, int kind, const std::wstring& property);
   bool IsTemplateResourceCollected(const std::wstring& property, int resourceNumber) const;

@@ -161,9 +161,9 @@ class UserInterface {
   // WM_ADD_IMAGE_RESOURCE: the resource pane's image upload, asked for by
   // "(Add Image...)" in an image row; nothing without a pane.
   virtual void AddImageResource() {}
-  // The project tree's item of the screen (by its UI seq) shows the name
-  // the service has just taken; nothing without a tree.
-  virtual void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {}
+  // The project tree's item of the screen (its version's UI seq) shows the
+  // name the service has just taken; nothing without a tree.
+  virtual void RenameProjectTreeScreen(int versionSeq, int uiSeq, const std::wstring& name) {}
 };
 
 // Installs the implementation (null removes it). Not owned.

@@ -47,6 +47,9 @@ class CDBManager {
   DBProjectInfo* FindProjectBySeq(int projectSeq);
   DBUIInfo* FindUIBySeq(int uiSeq);
   DBUIInfo* FindUIByNumber(int uiNumber);
+  // UI numbers restart in each version: the live screen of that number in
+  // one app's version.
+  DBUIInfo* FindUIByNumber(int projectSeq, int versionSeq, int uiNumber);
   DBUIInfo* FindUIByName(int projectSeq, int versionSeq, const std::wstring& name);
   DBResourceImageInfo* FindImageBySeq(int resourceSeq);
   DBResourceImageInfo* FindImageByNumber(int resourceNumber);

@@ -3,13 +3,13 @@
 namespace {
 
 // 0 continues, 1 found (in *found), -1 ends the search empty-handed.
-int SearchBySeq(CTreeCtrl* tree, int seq, HTREEITEM start, HTREEITEM* found) {
+int SearchBySeq(CTreeCtrl* tree, int nodeType, int seq, HTREEITEM start, HTREEITEM* found) {
   for (HTREEITEM child = tree->GetChildItem(start); child; child = tree->GetNextSiblingItem(child)) {
-    const int below = SearchBySeq(tree, seq, child, found);
+    const int below = SearchBySeq(tree, nodeType, seq, child, found);
     if (below != 0) return below;
     const ProjectTreeItemData* data = GetNodeData(*tree, child);
     if (!data) return -1;
-    if (data->nServerSeq == seq) {
+    if (data->nodeType == nodeType && data->nServerSeq == seq) {
       *found = child;
       return 1;
     }
@@ -19,10 +19,25 @@ int SearchBySeq(CTreeCtrl* tree, int seq, HTREEITEM start, HTREEITEM* found) {
 
 }  // namespace
 
-HTREEITEM FindTreeItemBySeq(CTreeCtrl* tree, int seq, HTREEITEM start) {
+HTREEITEM FindTreeItemBySeq(CTreeCtrl* tree, int nodeType, int seq, HTREEITEM start) {
   if (!tree || seq <= 0) return nullptr;
   HTREEITEM found = nullptr;
-  return SearchBySeq(tree, seq, start, &found) == 1 ? found : nullptr;
+  return SearchBySeq(tree, nodeType, seq, start, &found) == 1 ? found : nullptr;
+}
+
+HTREEITEM FindScreenItem(CTreeCtrl* tree, int versionSeq, int uiSeq) {
+  if (!tree) return nullptr;
+  HTREEITEM version = FindTreeItemBySeq(tree, NODE_VERSION, versionSeq, tree->GetRootItem());
+  return version ? FindTreeItemBySeq(tree, NODE_SCREEN, uiSeq, version) : nullptr;
+}
+
+HTREEITEM FindTreeItemByData(CTreeCtrl* tree, const ProjectTreeItemData* data, HTREEITEM start) {
+  if (!tree || !data) return nullptr;
+  for (HTREEITEM child = tree->GetChildItem(start); child; child = tree->GetNextSiblingItem(child)) {
+    if (GetNodeData(*tree, child) == data) return child;
+    if (HTREEITEM below = FindTreeItemByData(tree, data, child)) return below;
+  }
+  return nullptr;
 }
 
 void ExpandTreeItemRecursive(CTreeCtrl* tree, HTREEITEM item) {

@@ -93,7 +93,7 @@ HTREEITEM CProjectWorkTreeCtrl::InsertTreeItem(HTREEITEM versionItem, int uiInde
     // among this version's rows.
     for (const DBUIInfo& folder : db->m_tempUis)
       if (folder.versionSeq == ui.versionSeq && folder.uiNumber == ui.parentUiNumber) {
-        parent = FindTreeItemBySeq(m_tree, folder.uiSeq, versionItem);
+        parent = FindTreeItemBySeq(m_tree, NODE_SCREEN, folder.uiSeq, versionItem);
         break;
       }
   }

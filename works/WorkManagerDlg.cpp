@@ -220,7 +220,7 @@ void WorkManagerDlg::OnRefreshWorks(int reload, int selectLast) {
 void WorkManagerDlg::OnOpenComponentWork() {
   if (!m_bComponentMode || !m_hPresetVersionItem) return;
   CTreeCtrl& tree = m_wndTree.Tree();
-  HTREEITEM screen = FindTreeItemBySeq(&tree, m_nUiSeq, m_hPresetVersionItem);
+  HTREEITEM screen = FindTreeItemBySeq(&tree, NODE_SCREEN, m_nUiSeq, m_hPresetVersionItem);
   if (!screen) return;
   const int uiSeq = m_nUiSeq;
   tree.SelectItem(screen);

@@ -106,7 +106,7 @@ void CVerraneView::PropertyDataChangedDefault(PropertyGrid& grid) {
   // The screen's own app and version, whatever the project tree shows.
   if (db->SetUIUpdate(description, doc->m_nProjectSeq, doc->m_nVersionSeq, uiSeq, name)) {
     if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
-      ui->RenameProjectTreeScreen(uiSeq, pellora::codepage::Cp949ToWide(name));
+      ui->RenameProjectTreeScreen(doc->m_nVersionSeq, uiSeq, pellora::codepage::Cp949ToWide(name));
     if (doc->m_nUIIndex < static_cast<int>(db->m_uis.size())) {
       DBUIInfo& entry = db->m_uis[static_cast<size_t>(doc->m_nUIIndex)];
       entry.name = name;

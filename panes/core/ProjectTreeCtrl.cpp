@@ -60,7 +60,17 @@ void CProjectTreeCtrl::OnLButtonDown(int x, int y) {
 }
 
 void CProjectTreeCtrl::OnKeyUp(int virtualKey) {
-  if (virtualKey >= VK_LEFT && virtualKey <= VK_DOWN) UpdateSelectionViews();
+  // Home, End, Page keys and a typed letter move the selection too.
+  if ((virtualKey >= VK_LEFT && virtualKey <= VK_DOWN) || SelectionLeftTheRows()) UpdateSelectionViews();
+}
+
+void CProjectTreeCtrl::OnSelectionChanged() {
+  if (SelectionLeftTheRows()) UpdateSelectionViews();
+}
+
+bool CProjectTreeCtrl::SelectionLeftTheRows() {
+  ProjectTreeItemData* data = GetSelectedNodeData();
+  return data && data != m_pLastPropertyNode;
 }
 
 bool CProjectTreeCtrl::OnKeyDown(int virtualKey) {

@@ -45,7 +45,11 @@ class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
   // Input, as the window hands it on; x and y are client pixels.
   void OnLButtonDown(int x, int y);
   void OnLButtonDblClk(int x, int y);
+  // Arrow keys, and any key that moved the selection, update the views.
   void OnKeyUp(int virtualKey);
+  // The selection moved by any means: the views follow once it is another
+  // node than the one whose rows the grid shows.
+  void OnSelectionChanged();
   // True when the key was consumed (Delete posts the deletion).
   bool OnKeyDown(int virtualKey);
 
@@ -91,6 +95,8 @@ class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
 
   int m_nPreviousSelectedProjectSeq = -1;
   int m_nLastSubPanelScreenSeq = -1;
+  // The node whose rows the grid shows: an edit of the rows goes to it,
+  // wherever the selection is by then.
   ProjectTreeItemData* m_pLastPropertyNode = nullptr;
 
   // The resource pane's fill for an app, while that pane exists.
@@ -101,6 +107,7 @@ class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
   bool m_bHasMainWindow = true;
 
  private:
+  bool SelectionLeftTheRows();
   // The grid is rebuilt from the cache once the grid's report is over.
   void RebuildPropertyLater();
   // A text too wide for the service: said, rows rebuilt, true.

@@ -11,6 +11,7 @@
 #include "panes/core/ProjectRecords.h"
 #include "panes/core/ProjectTreeCtrl.h"
 #include "panes/core/ProjectWnd.h"
+#include "server/ProjectTreeLookups.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
@@ -53,6 +54,7 @@ void CProjectTreeCtrl::InitProperty() {
   if (!grid) return;
   grid->InitProperty();
   ProjectTreeItemData* data = GetSelectedNodeData();
+  m_pLastPropertyNode = data;
   if (!data) return;
   switch (data->nodeType) {
     case NODE_ACCOUNT: InitAdminProperty(); break;
@@ -185,9 +187,11 @@ void CProjectTreeCtrl::InitScreenProperty() {
 std::intptr_t CProjectTreeCtrl::PropertyDataChanged(std::uintptr_t, std::intptr_t) {
   PLOG(2, "[%s:%d] 속성 정보 변경됨.\n");
   pellora::ui::PropertyGrid* grid = Grid();
-  HTREEITEM item = m_tree.GetSelectedItem();
-  ProjectTreeItemData* node = GetNodeData(m_tree, item);
-  if (!grid || !node) return 0;
+  // The rows are those of the node they were built for, not of the
+  // selection, which a key may have moved since.
+  ProjectTreeItemData* node = m_pLastPropertyNode;
+  HTREEITEM item = FindTreeItemByData(&m_tree, node, nullptr);
+  if (!grid || !node || !item) return 0;
   switch (node->nodeType) {
     case NODE_ACCOUNT: break;
     case NODE_APP: PropertyDataChangedProject(item, node); break;
@@ -238,15 +242,7 @@ void CProjectTreeCtrl::PropertyDataChangedProject(HTREEITEM appItem, ProjectTree
     RebuildPropertyLater();
   }
 
-  // The app's version node of a seq (only its children: screens below
-  // may carry the same number as a version).
-  auto versionNode = [&](int versionSeq) -> HTREEITEM {
-    for (HTREEITEM child = m_tree.GetChildItem(appItem); child; child = m_tree.GetNextSiblingItem(child)) {
-      const ProjectTreeItemData* data = GetNodeData(m_tree, child);
-      if (data && data->nodeType == NODE_VERSION && data->nServerSeq == versionSeq) return child;
-    }
-    return nullptr;
-  };
+  auto versionNode = [&](int versionSeq) { return FindTreeItemBySeq(&m_tree, NODE_VERSION, versionSeq, appItem); };
   auto sendDeploy = [&](DBProjectVersionInfo& version, const char* isDeploy) {
     return RunProjectJob(DBREQ_PROJECT_VERSION_UPDATE,
                          {projectSeq, version.versionSeq, version.description, version.startPage,

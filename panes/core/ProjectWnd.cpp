@@ -87,8 +87,8 @@ void CProjectWnd::ShowLoadedState() {
   if (m_window) m_window->ShowLoadedState(m_bLoaded != FALSE);
 }
 
-void CProjectWnd::AddCreatedScreenItem(int parentSeq) {
-  HTREEITEM parent = FindTreeItemBySeq(&m_tree, parentSeq, m_tree.GetRootItem());
+void CProjectWnd::AddCreatedScreenItem(int versionSeq) {
+  HTREEITEM parent = FindTreeItemBySeq(&m_tree, NODE_VERSION, versionSeq, m_tree.GetRootItem());
   CDBManager* db = CDBManager::GetInstance();
   if (!parent || !db || db->m_uis.empty()) return;
   const DBUIInfo& ui = db->m_uis.back();
@@ -102,11 +102,15 @@ void CProjectWnd::SetSelectedItemText(const std::wstring& text) {
   if (HTREEITEM item = m_tree.GetSelectedItem()) m_tree.SetItemText(item, text);
 }
 
-void CProjectWnd::RenameScreenItem(int uiSeq, const std::wstring& name) {
-  HTREEITEM item = FindTreeItemBySeq(&m_tree, uiSeq, m_tree.GetRootItem());
-  // An app or version of the same seq is not the screen.
+void CProjectWnd::RenameScreenItem(int versionSeq, int uiSeq, const std::wstring& name) {
+  HTREEITEM item = FindScreenItem(&m_tree, versionSeq, uiSeq);
   const ProjectTreeItemData* data = item ? GetNodeData(m_tree, item) : nullptr;
   if (data && data->IsScreen()) m_tree.SetItemText(item, name);
+}
+
+void CProjectWnd::RemoveScreenItem(int versionSeq, int uiSeq) {
+  if (HTREEITEM item = FindScreenItem(&m_tree, versionSeq, uiSeq)) DeleteTreeNode(item);
+  CloseScreenDocument(uiSeq);
 }
 
 void CProjectWnd::CloseScreenDocument(int uiSeq) {

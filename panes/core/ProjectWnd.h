@@ -70,12 +70,15 @@ class CProjectWnd {
   void ReadProjectList();
   void FreeItemDataTree(HTREEITEM item);
   void DeleteTreeNode(HTREEITEM item);
-  void AddCreatedScreenItem(int parentSeq);
+  void AddCreatedScreenItem(int versionSeq);
   void SetSelectedItemText(const std::wstring& text);
   // The screen item of that UI seq shows the name (a screen renamed in its
   // properties); nothing when the tree does not show it.
-  void RenameScreenItem(int uiSeq, const std::wstring& name);
+  void RenameScreenItem(int versionSeq, int uiSeq, const std::wstring& name);
   void CloseScreenDocument(int uiSeq);
+  // A screen deleted on the service: its item leaves the tree and its
+  // document closes unsaved.
+  void RemoveScreenItem(int versionSeq, int uiSeq);
   int GetSelectedProjectResolution();
   void ShowLoadedState();
   void ShowServiceCodeItem(int projectSeq);

@@ -1,5 +1,8 @@
 // The pane's create, read and delete commands.
 #include <filesystem>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
@@ -89,12 +92,22 @@ void CProjectWnd::OnProjectVersionListRead() {
     return;
   }
   if (RunProjectJob(DBREQ_PROJECT_VERSION_LIST, {app->index, -1})) {
+    // The read appends to the cache, which may hold a version made or read
+    // before it: each version gets one node, on its row just read.
+    std::unordered_map<int, size_t> lastRow;
+    for (size_t i = 0; i < db->m_versions.size(); ++i)
+      if (db->m_versions[i].projectSeq == app->nServerSeq) lastRow[db->m_versions[i].versionSeq] = i;
     for (size_t i = 0; i < db->m_versions.size(); ++i) {
       const DBProjectVersionInfo& version = db->m_versions[i];
-      if (version.projectSeq != app->nServerSeq) continue;
+      if (version.projectSeq != app->nServerSeq || lastRow[version.versionSeq] != i ||
+          FindTreeItemBySeq(&m_tree, NODE_VERSION, version.versionSeq, appItem))
+        continue;
       InsertItem(appItem, AnsiToWide(version.version), version.isDeploy == "Y" ? IMG_DEPLOYED : IMG_VERSION,
                  NODE_VERSION, static_cast<int>(i), version.versionSeq, 1);
     }
+    db->m_projects[static_cast<size_t>(app->index)].versionsLoaded = 1;
+  } else if (db->m_nLastError == DB_NOT_EXIST) {
+    // No rows: the app has no versions, and that is read.
     db->m_projects[static_cast<size_t>(app->index)].versionsLoaded = 1;
   } else {
     db->ShowErrorMessage();
@@ -118,8 +131,10 @@ void CProjectWnd::OnAddVersionCreate() {
     return;
   }
   const DBProjectVersionInfo& version = db->m_versions.back();
-  HTREEITEM item = InsertItem(appItem, AnsiToWide(version.version), IMG_VERSION, NODE_VERSION,
-                              LastIndex(db->m_versions.size()), version.versionSeq, 1);
+  HTREEITEM item = FindTreeItemBySeq(&m_tree, NODE_VERSION, version.versionSeq, appItem);
+  if (!item)
+    item = InsertItem(appItem, AnsiToWide(version.version), IMG_VERSION, NODE_VERSION,
+                      LastIndex(db->m_versions.size()), version.versionSeq, 1);
   m_tree.SelectItem(item);
   m_wndProjectTree.InitProperty();
 }
@@ -133,7 +148,7 @@ HTREEITEM CProjectWnd::FindParentNode(HTREEITEM versionItem, int projectSeq, int
     if (ui.uiNumber != parentUiNumber || ui.uiSeq == -1 || ui.projectSeq != projectSeq || ui.versionSeq != versionSeq)
       continue;
     *known = true;
-    return FindTreeItemBySeq(&m_tree, ui.uiSeq, versionItem);
+    return FindTreeItemBySeq(&m_tree, NODE_SCREEN, ui.uiSeq, versionItem);
   }
   return nullptr;
 }
@@ -144,10 +159,27 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   // A child listed before its parent waits until the parent's node is
   // there, so a moved screen stays in its folder whatever the list order;
   // a child whose parent never appears goes under the version.
+  // The cache may hold a screen made or read before this read: each gets
+  // one node, on its row just read, and a screen already shown keeps its.
+  std::unordered_set<int> shown;
+  std::function<void(HTREEITEM)> collect = [&](HTREEITEM item) {
+    for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
+      if (const ProjectTreeItemData* data = GetNodeData(m_tree, child)) shown.insert(data->nServerSeq);
+      collect(child);
+    }
+  };
+  collect(versionItem);
+  std::unordered_map<int, size_t> lastRow;
+  for (size_t i = 0; i < db->m_uis.size(); ++i) {
+    const DBUIInfo& ui = db->m_uis[i];
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) lastRow[ui.uiSeq] = i;
+  }
   std::vector<size_t> pending;
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
-    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) pending.push_back(i);
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow[ui.uiSeq] == i &&
+        !shown.count(ui.uiSeq))
+      pending.push_back(i);
   }
   bool placing = true;
   while (!pending.empty()) {

@@ -13,12 +13,16 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
 
 namespace {
 
 constexpr int kNewImageSide = 150;
 constexpr int kNewAudioWidth = 150;
 constexpr int kNewAudioHeight = 35;
+// "This resource belongs to another app than the screen..."
+constexpr UINT kOtherAppResourceId = 8151;
 
 pellora::ui::PropertyGrid* Grid() {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
@@ -187,6 +191,23 @@ void CResourceTreeCtrl::OnLButtonUp(int screenX, int screenY) {
     return;
   }
   PLOG(2, "[%s:%d] 포인터 좌표가 화면 영역 안에 있음.\n");
+  // The tree's names are looked up in its own app's lists: on a screen of
+  // another app the same name is another picture, or none.
+  if (m_projectNode.nServerSeq != canvas->GetProjectSeq()) {
+    m_bDragging = false;
+    m_nDragType = DRAG_NONE;
+    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceId));
+    return;
+  }
+  // Another app's lists may have been read since the tree was filled (a
+  // template published from that app's screen): the screen's own are read
+  // again, so the name finds this app's number or none.
+  CDBManager* db = CDBManager::GetInstance();
+  const int projectSeq = canvas->GetProjectSeq();
+  if (db && !(db->m_bImageListLoaded && db->m_nImageListProjectSeq == projectSeq)) {
+    RunProjectJob(DBREQ_RESOURCE_IMAGE_LIST, {projectSeq});
+    RunProjectJob(DBREQ_RESOURCE_VIDEO_LIST, {projectSeq});
+  }
   CUIComponentList* list = canvas->GetComponentList();
   CUIComponent* made = nullptr;
   if (CUIComponent* under = list ? list->GetTopmostAtPoint(designX, designY) : nullptr) {

@@ -18,6 +18,7 @@
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/ProjectJobs.h"
+#include "server/ProjectTreeLookups.h"
 
 namespace {
 
@@ -128,6 +129,19 @@ void CResourceWnd::RefreshResourceTree() {
   }
   FlushMouse();
   if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->InitProperty();
+}
+
+void CResourceWnd::RefreshAppResources(int projectSeq) {
+  if (m_pProjectTree) {
+    CTreeCtrl& apps = m_pProjectTree->Tree();
+    if (const ProjectTreeItemData* app =
+            GetNodeData(apps, FindTreeItemBySeq(&apps, NODE_APP, projectSeq, apps.GetRootItem()))) {
+      m_wndResourceTree.SetProjectNode(*app);
+      // A double click on this app needs no second read.
+      m_pProjectTree->m_nPreviousSelectedProjectSeq = projectSeq;
+    }
+  }
+  RefreshResourceTree();
 }
 
 void CResourceWnd::Refill(Kind kind) {

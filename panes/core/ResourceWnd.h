@@ -54,6 +54,9 @@ class CResourceWnd : public ResourcePreviewPane {
   // 1 filled, 0 not (the tree then stays hidden and empty).
   int FillResourceTree(const ProjectTreeItemData& appNode);
   void RefreshResourceTree();
+  // The tree shows that app (its node from the apps pane's tree) with its
+  // lists read again; the remembered app when the tree does not hold it.
+  void RefreshAppResources(int projectSeq);
   // Sign-out: every item goes with its record.
   void Clear() { ReleaseNodes(); }
   // The app pane's choice of app: the tree shows its resources.

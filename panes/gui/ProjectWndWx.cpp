@@ -101,6 +101,11 @@ CProjectWndWx::CProjectWndWx(wxWindow* parent, wxWindowID id)
   m_tree->Bind(wxEVT_CONTEXT_MENU, &CProjectWndWx::OnTreeContextMenu, this);
   m_tree->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CProjectWndWx::OnCaptureLost, this);
   m_tree->Bind(wxEVT_TREE_BEGIN_DRAG, &CProjectWndWx::OnBeginDrag, this);
+  // After whatever moved the selection has finished its own work.
+  m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) {
+    CallAfter([this] { m_core->GetTree().OnSelectionChanged(); });
+    event.Skip();
+  });
   Bind(wxEVT_TIMER, &CProjectWndWx::OnDragTimer, this);
   ShowLoadedState(false);
 }

@@ -7,10 +7,11 @@
 #include "document/TemplateService.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectWnd.h"
+#include "panes/core/ResourceWnd.h"
 #include "panes/gui/ProjectWndWx.h"
+#include "panes/gui/ResourceWndWx.h"
 #include "platform/ui.h"
 #include "server/ProjectTreeItemData.h"
-#include "server/ProjectTreeLookups.h"
 #include "shell/core/MainFrame.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WebPageDialogsWx.h"
@@ -19,6 +20,11 @@ namespace {
 
 CProjectWnd* Apps(PelloraMainFrame& frame) {
   CProjectWndWx* pane = frame.GetProjectPane();
+  return pane ? &pane->Core() : nullptr;
+}
+
+CResourceWnd* Resources(PelloraMainFrame& frame) {
+  CResourceWndWx* pane = frame.GetResourcePane();
   return pane ? &pane->Core() : nullptr;
 }
 
@@ -35,12 +41,14 @@ class FrameTemplateWindows : public TemplateWindows {
   void AddCreatedScreenItem(int versionSeq) override {
     if (CProjectWnd* apps = Apps(m_frame)) apps->AddCreatedScreenItem(versionSeq);
   }
-  void RemoveScreen(int uiSeq) override {
-    CProjectWnd* apps = Apps(m_frame);
-    if (!apps) return;
-    CTreeCtrl& tree = apps->GetTree().Tree();
-    if (HTREEITEM item = FindTreeItemBySeq(&tree, uiSeq, tree.GetRootItem())) apps->DeleteTreeNode(item);
-    apps->CloseScreenDocument(uiSeq);
+  void RemoveScreen(int versionSeq, int uiSeq) override {
+    if (CProjectWnd* apps = Apps(m_frame)) apps->RemoveScreenItem(versionSeq, uiSeq);
+  }
+  void RefreshSelectedAppResources(int projectSeq) override {
+    if (CResourceWnd* resources = Resources(m_frame)) resources->RefreshAppResources(projectSeq);
+  }
+  void RefreshResourceTree(int projectSeq) override {
+    if (CResourceWnd* resources = Resources(m_frame)) resources->RefreshAppResources(projectSeq);
   }
 
  private:
@@ -67,9 +75,9 @@ void InstallTemplateCommands(PelloraMainFrame& frame) {
   pellora::shell::CMainFrame& core = frame.Core();
   core.m_dialogs.templateUpload = [&frame] {
     CVerraneDoc* document = ActiveScreenDocument(frame);
-    if (!document) return;
-    // The package carries the screen's text: refused before anything is registered.
-    if (!AcceptScreenText(*document)) return;
+    // Before the dialog stores anything of the template: the package
+    // carries the screen's text and its pictures and media.
+    if (!document || !AcceptScreenText(*document) || !document->CheckTemplateResources()) return;
     TemplateDlg dialog;
     if (RunTemplateDialog(dialog, &frame) != pellora::ui::IDOK) return;
     // The dialog may have run long: the page could have gone meanwhile.

@@ -177,9 +177,10 @@ ObjectChooser* WxUserInterface::GetObjectChooser() {
   return pane ? &pane->GetObjectCombo() : nullptr;
 }
 
-void WxUserInterface::RenameProjectTreeScreen(int uiSeq, const std::wstring& name) {
+void WxUserInterface::RenameProjectTreeScreen(int versionSeq, int uiSeq, const std::wstring& name) {
   PelloraMainFrame* frame = PelloraMainFrame::Instance();
-  if (CProjectWndWx* pane = frame ? frame->GetProjectPane() : nullptr) pane->Core().RenameScreenItem(uiSeq, name);
+  if (CProjectWndWx* pane = frame ? frame->GetProjectPane() : nullptr)
+    pane->Core().RenameScreenItem(versionSeq, uiSeq, name);
 }
 
 // --- The component clipboard ---

@@ -33,7 +33,7 @@ class WxUserInterface : public pellora::ui::UserInterface {
   pellora::ui::PropertyGrid* GetPropertyGrid() override;
   pellora::ui::ObjectChooser* GetObjectChooser() override;
   // The property changes of the canvas: the project pane's screen item.
-  void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) override;
+  void RenameProjectTreeScreen(int versionSeq, int uiSeq, const std::wstring& name) override;
 
   // --- The component clipboard: the X clipboard, one target
   // per block ---

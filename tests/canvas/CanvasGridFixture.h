@@ -99,13 +99,13 @@ struct GridUi : RecordingUi {
   pellora::ui::PropertyGrid* GetPropertyGrid() override { return withGrid ? &grid : nullptr; }
   // What the property changes ask of the other panes.
   void AddImageResource() override { ++imageUploads; }
-  void RenameProjectTreeScreen(int uiSeq, const std::wstring& name) override {
-    renamed.push_back(std::to_wstring(uiSeq) + L":" + name);
+  void RenameProjectTreeScreen(int versionSeq, int uiSeq, const std::wstring& name) override {
+    renamed.push_back(std::to_wstring(versionSeq) + L"/" + std::to_wstring(uiSeq) + L":" + name);
   }
   CPropertyCtrl grid;
   bool withGrid = true;
   int imageUploads = 0;
-  std::vector<std::wstring> renamed;  // "<ui seq>:<name>"
+  std::vector<std::wstring> renamed;  // "<version seq>/<ui seq>:<name>"
 };
 
 class CanvasGridTest : public TempSettingsTest {

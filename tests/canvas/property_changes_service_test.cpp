@@ -97,7 +97,7 @@ TEST_F(ScreenPropertyServiceTest, EveryEditSendsTheNameWithTheDocumentsSeqs) {
   EXPECT_EQ(Entry().name, "Start");
   EXPECT_EQ(doc->m_strScreenName, L"Start");
   ASSERT_EQ(ui.renamed.size(), 1u);
-  EXPECT_EQ(ui.renamed[0], std::to_wstring(doc->m_nUISeq) + L":Start");
+  EXPECT_EQ(ui.renamed[0], std::to_wstring(doc->m_nVersionSeq) + L"/" + std::to_wstring(doc->m_nUISeq) + L":Start");
 }
 
 TEST_F(ScreenPropertyServiceTest, ARefusedNameStaysOnlyInTheDocument) {

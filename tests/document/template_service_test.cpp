@@ -291,4 +291,57 @@ TEST_F(TemplateServiceTest, CraftedPackagesLeaveTheAppAsItWas) {
   }
 }
 
+TEST_F(TemplateServiceTest, ARolledBackApplyLeavesAnAppWithoutVariablesAsItWas) {
+  App other = CreateApp("bare");
+  WriteFile("mine.png", "\x89PNG\r\n\x1a\nmine");
+  ASSERT_EQ(db->SetResourceImageSave("mine.png", "mine", other.seq, 1001, files.path() + "/", ""), 1);
+  const int templateSeq = NewTemplate();
+  ASSERT_GT(templateSeq, 0);
+  ASSERT_EQ(db->SetTemplateResourceSave("logo.png", templateSeq, WriteFile("logo.png", "\x89PNG\r\n\x1a\nlogo")), 1);
+  struct Lists {
+    std::vector<std::string> images, media, tables, variables, screens;
+    bool operator==(const Lists&) const = default;
+  };
+  auto lists = [&] {
+    Lists now;
+    EXPECT_EQ(db->GetResourceImageList(other.seq), 1);
+    for (const DBResourceImageInfo& image : db->m_images) now.images.push_back(image.name);
+    db->m_videos.clear();
+    db->GetResourceVideoList(other.seq);
+    for (const DBResourceVideoInfo& media : db->m_videos) now.media.push_back(media.name);
+    now.tables = TableNames(other);
+    now.variables = VariableNames(other);
+    now.screens = ScreenNames(other);
+    return now;
+  };
+  const Lists before = lists();
+  ASSERT_EQ(before.images, std::vector<std::string>{"mine"});
+  ASSERT_TRUE(before.variables.empty());
+
+  // Every step makes something before the refused table rolls it all back.
+  auto target = Open(other);
+  const std::wstring package =
+      L"<VERRANE><HEAD></HEAD><UITEMPLATE></UITEMPLATE></VERRANE>" + kTemplateSeparator + L"<TEMPLATE>\r\n"
+      L"\t<RESOURCE type=\"1\" nResourceNumber=\"4\" szProperty=\" ImageSeq=&#40;4&#40;\" szName=\"logo\" "
+      L"szFileName=\"logo.png\" />\r\n"
+      L"\t<PAGE pageNumber=\"3\" pageName=\"Made\" pageDescription=\"\" />\r\n"
+      L"\t<GLOBAL_VARIABLE name=\"added\" type=\"String\" value=\"v\" />\r\n"
+      L"\t<GLOBAL_VARIABLE name=\"other\" type=\"String\" value=\"w\" />\r\n"
+      L"\t<TABLE name=\"good\" boardSeq=\"1\" >\r\n\t</TABLE>\r\n"
+      L"\t<TABLE name=\"" + std::wstring(300, L'x') + L"\" boardSeq=\"2\" >\r\n\t</TABLE>\r\n"
+      L"</TEMPLATE>";
+  ui.boxes.clear();
+  EXPECT_FALSE(target->ApplyTemplate(templateSeq, package));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back().text, kRolledBack);
+  EXPECT_EQ(target->m_arrCreatedImages, CStringArray{L"logo"}) << "the apply got as far as the pictures";
+  EXPECT_EQ(target->m_arrCreatedGlobalVariables.size(), 2u);
+  const Lists after = lists();
+  EXPECT_EQ(after.images, before.images);
+  EXPECT_EQ(after.media, before.media);
+  EXPECT_EQ(after.tables, before.tables);
+  EXPECT_EQ(after.variables, before.variables) << "the added variables are gone";
+  EXPECT_EQ(after.screens, before.screens);
+}
+
 }  // namespace

@@ -34,9 +34,15 @@ class ScriptedTemplateService : public TemplateService {
   void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
   void SaveActiveScreen(CVerraneDoc& document) override { ++screenSaves; }
   void AddCreatedScreenItem(int versionSeq) override { treeAdds.push_back(versionSeq); }
-  void RefreshSelectedAppResources() override { ++resourceRefreshes; }
-  void RefreshResourceTree() override { ++resourceTreeRefreshes; }
-  void RemoveScreen(int uiSeq) override { removedScreens.push_back(uiSeq); }
+  void RefreshSelectedAppResources(int projectSeq) override {
+    ++resourceRefreshes;
+    refreshedApps.push_back(projectSeq);
+  }
+  void RefreshResourceTree(int projectSeq) override {
+    ++resourceTreeRefreshes;
+    refreshedApps.push_back(projectSeq);
+  }
+  void RemoveScreen(int versionSeq, int uiSeq) override { removedScreens.push_back({versionSeq, uiSeq}); }
 
   // Fails the n-th (from 1) job of that code; 0 fails every one.
   void Fail(int code, int nth = 0) { failures[code] = nth; }
@@ -62,7 +68,9 @@ class ScriptedTemplateService : public TemplateService {
   std::vector<std::string> downloads;
   std::vector<std::string> createdTables;
   int screenSaves = 0, resourceRefreshes = 0, resourceTreeRefreshes = 0;
-  std::vector<int> treeAdds, removedScreens;
+  std::vector<int> treeAdds;
+  std::vector<int> refreshedApps;  // the app of each resource refresh
+  std::vector<std::pair<int, int>> removedScreens;  // version seq, UI seq
   int projectSeq = 0;
 };
 

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CheckedFormat.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
+#include "components/UIMedia.h"
 #include "components/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "platform/olvlog.h"
@@ -272,6 +274,60 @@ TEST_F(TemplateTest, APublishedScreenGivesTheGoldenDescriptorAndPackage) {
   EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
 }
 
+TEST_F(TemplateTest, PagesComeOnlyFromTheDocumentsOwnAppAndVersion) {
+  auto doc = PublishedScreen();
+  // UI numbers restart in each version, and the list keeps every version
+  // read: another app's and another version's pages 7 and 8 come first.
+  db->m_uis.insert(db->m_uis.begin(), {Screen(kOtherApp, kOtherVersion, 90, 7, "DetailOfA"),
+                                       Screen(kOtherApp, kOtherVersion, 91, 8, "ListOfA"),
+                                       Screen(kApp, kVersion + 1, 92, 8, "OldListDetail")});
+  doc->SaveTemplate(777);
+  EXPECT_EQ(doc->m_strTemplateDescriptor, kGoldenDescriptor);
+  EXPECT_EQ(service->Slots(DBREQ_UI_LOAD, 2), (std::vector<std::string>{"11", "22", "80", "1001"}))
+      << "the detail view is this version's own screen";
+  const std::string package = service->Slots(DBREQ_TEMPLATE_DATA_SAVE).at(1);
+  EXPECT_NE(package.find("\n#TEMPALTE_DATA_SEPERATOR#\nListDetail\n#TEMPALTE_DATA_SEPERATOR#\n<DETAIL/>"),
+            std::string::npos);
+  EXPECT_EQ(package.find("OfA"), std::string::npos);
+}
+
+TEST_F(TemplateTest, AReferenceToAPictureTheAppHasNotStopsThePublishBeforeAnythingIsSent) {
+  struct Case {
+    const char* what;
+    int missingNumber;  // removed from the app's lists
+    bool media;
+  } cases[] = {{"a picture", 13, false}, {"a media file", 31, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    service->jobs.clear();
+    ui.boxes.clear();
+    auto doc = PublishedScreen();
+    CUIComponent* audio = AddComponent(*doc, UI_AUDIO, 150, 150);
+    static_cast<CUIAudio*>(audio)->AudioSeq = 31;
+    db->m_videos.push_back({201, 31, "song", "", "/f/song.mp3"});
+    std::wstring user;
+    for (int i = 0; i < doc->m_pComponentList->GetCount(); ++i) {
+      CUIComponent* component = doc->m_pComponentList->GetAt(i);
+      if (c.media ? component == audio : component->secondImageSeq == c.missingNumber) user = component->ID;
+    }
+    ASSERT_FALSE(user.empty());
+    if (c.media)
+      db->m_videos.clear();
+    else
+      db->m_images.pop_back();
+    EXPECT_FALSE(doc->CheckTemplateResources());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(8150, {user}));
+    doc->SaveTemplate(777);
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_RESOURCE_SAVE), 0);
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_DATA_SAVE), 0);
+    ASSERT_EQ(ui.boxes.size(), 2u) << "no \"uploaded\" after the refusal";
+    EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
+    EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
+  }
+}
+
 TEST_F(TemplateTest, AnEmptyScreenGivesAnEmptyDescriptorAndAFailedUploadSaysSo) {
   auto doc = NewScreenDocument();
   service->storedScreen = L"<VERRANE><HEAD></HEAD></VERRANE>";
@@ -488,6 +544,7 @@ TEST_F(TemplateTest, AWholeApplicationRunsItsJobsInOrderWithTheirSlots) {
             (std::vector<std::string>{"44", "55", "361", "1001"}));
   EXPECT_EQ(detail[4], "<DETAIL/>");
   EXPECT_EQ(service->treeAdds, (std::vector<int>{55, 55}));
+  EXPECT_EQ(service->refreshedApps, (std::vector<int>{kOtherApp})) << "the resources of the document's app";
   EXPECT_EQ(service->resourceRefreshes, 1);
 
   // The screen is the template's, its numbers those of this app.
@@ -553,6 +610,21 @@ TEST_F(TemplateTest, AFailureInEachStepRollsBackJustWhatWasRecorded) {
     EXPECT_EQ(ui.boxes[0].text, L"Failed to create a template, the template used to create the temporary files are cleaned up.");
     EXPECT_EQ(ui.boxes[1].text, L"Rollback of the template has been completed.");
   }
+}
+
+TEST_F(TemplateTest, ARollbackEmptiesTheVariablesOfAnAppThatHadNone) {
+  const std::string package = Publish();
+  auto doc = TargetScreen();
+  db->m_globalVariables.clear();
+  service->Fail(DBREQ_TEMPLATE_CREATE_DB, 1);
+  EXPECT_FALSE(doc->ApplyTemplate(777, AnsiToWide(package)));
+  ASSERT_EQ(service->Count(DBREQ_GLOBAL_VARIABLES_SAVE), 2);
+  EXPECT_EQ(service->Slots(DBREQ_GLOBAL_VARIABLES_SAVE, 1),
+            (std::vector<std::string>{"44", "String,count,0,String,result,r,"}));
+  EXPECT_EQ(service->Slots(DBREQ_GLOBAL_VARIABLES_SAVE, 2), (std::vector<std::string>{"44", ""}))
+      << "the list the app had: none";
+  // The pages made go from the tree of their own version.
+  EXPECT_EQ(service->removedScreens, (std::vector<std::pair<int, int>>{{kOtherVersion, 360}, {kOtherVersion, 361}}));
 }
 
 TEST_F(TemplateTest, AFailingDeletionIsTriedFourTimesWithPauses) {

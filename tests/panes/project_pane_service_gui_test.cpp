@@ -21,6 +21,7 @@
 #include "appbase/ShellUtilities.h"
 #include "canvas/view/VerraneView.h"
 #include "components/text/TextFunctions.h"
+#include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/gui/ProjectWndWx.h"
@@ -59,6 +60,16 @@ wxDialog* OpenDialog(int id) {
   }
   return nullptr;
 }
+
+// The real user interface, with message boxes answered OK and kept.
+class BoxKeepingUi : public WxUserInterface {
+ public:
+  int MessageBox(const std::wstring& text, const std::wstring&, UINT) override {
+    boxes.push_back(text);
+    return pellora::ui::IDOK;
+  }
+  std::vector<std::wstring> boxes;
+};
 
 class ProjectPaneGuiTest : public TempSettingsTest {
  protected:
@@ -134,6 +145,16 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     sim.MouseDblClick();
     Pump(400);
   }
+  // Double clicks the app and its version 0.1: the version's screen Main.
+  wxTreeItemId ShowMainOf(const wxString& appName) {
+    wxTreeItemId app = Child(Account(), appName);
+    if (!app.IsOk()) return app;
+    DoubleClick(app);
+    wxTreeItemId version = Child(app, "0.1");
+    if (!version.IsOk()) return version;
+    DoubleClick(version);
+    return Child(version, "Main");
+  }
   void SavePicture(const std::string& name) {
     frame->Refresh();
     frame->Update();
@@ -148,7 +169,7 @@ class ProjectPaneGuiTest : public TempSettingsTest {
 
   TempFolder data;
   CDBManager* db = nullptr;
-  WxUserInterface ui;
+  BoxKeepingUi ui;
   wxUIActionSimulator sim;
   PelloraMainFrame* frame = nullptr;
   CProjectWndWx* pane = nullptr;
@@ -263,6 +284,44 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   EXPECT_EQ(db->SetUIDelete(record->projectSeq, record->versionSeq, record->uiSeq, record->uiNumber), 1);
 }
 
+// End and Home move the selection without a click: the rows follow the node
+// selected, and an edit would reach that node.
+TEST_F(ProjectPaneGuiTest, KeysThatMoveTheSelectionMoveTheRows) {
+  wxTreeItemId main = ShowMainOf("Demo App");
+  ASSERT_TRUE(main.IsOk());
+  sim.MouseMove(ScreenPointOf(main));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+  pellora::ui::PropertyGrid* grid = ui.GetPropertyGrid();
+  ASSERT_NE(grid, nullptr);
+  const std::wstring nameRow = LoadLangString(7010);
+  ASSERT_EQ(tree->GetSelection(), main);
+  EXPECT_EQ(grid->GetPropertyValueText(nameRow), L"Main");
+  CProjectTreeCtrl& core = pane->Core().GetTree();
+
+  struct Case {
+    const char* key;
+    int code;
+  } cases[] = {{"End", WXK_END}, {"Home", WXK_HOME}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    tree->SetFocus();
+    Pump(100);
+    const wxTreeItemId before = tree->GetSelection();
+    sim.Char(c.code);
+    ASSERT_TRUE(PumpUntil([&] { return tree->GetSelection() != before; })) << "the key moved the selection";
+    const wxTreeItemId selected = tree->GetSelection();
+    ASSERT_TRUE(PumpUntil([&] { return core.m_pLastPropertyNode == core.GetSelectedNodeData(); }));
+    EXPECT_EQ(grid->GetOwner(), &core);
+    const ProjectTreeItemData* data = core.GetSelectedNodeData();
+    ASSERT_NE(data, nullptr);
+    if (data->nodeType != NODE_ACCOUNT)
+      EXPECT_EQ(grid->GetPropertyValueText(nameRow), tree->GetItemText(selected).ToStdWstring());
+    SavePicture(std::string("project_pane_key_") + c.key + ".png");
+  }
+}
+
 // The resource pane beside it: opening the demo app fills the resource
 // tree, and a click on the logo shows its preview and its rows.
 TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews) {
@@ -364,6 +423,82 @@ TEST_F(ProjectPaneGuiTest, OpeningTheDemoAppListsItsResourcesAndTheLogoPreviews)
   SavePicture("resource_pane_drop.png");
   // The demo screen is left as it was found.
   view->GetDocument()->SetModifiedFlag(FALSE);
+}
+
+// A template applied to the open screen of one app while the media pane
+// shows another: afterwards the pane shows the screen's app with the
+// picture the template brought. On an account of its own.
+TEST_F(ProjectPaneGuiTest, AnAppliedTemplatesPicturesShowInTheResourceTree) {
+  ASSERT_TRUE(standin::SignUpAndIn(*db, "tplgui")) << db->m_nLastError;
+  TempFolder files;
+  const std::wstring savedTemp = g_strTempPath;
+  g_strTempPath = AnsiToWide(files.path());
+  struct Restore {
+    std::wstring path;
+    ~Restore() { g_strTempPath = path; }
+  } restore{savedTemp};
+  auto makeApp = [&](const char* name) {
+    EXPECT_EQ(db->SetProjectCreate(name, "", 1001), 1) << db->m_nLastError;
+    const int seq = db->m_projects.back().projectSeq;
+    EXPECT_EQ(db->SetProjectVersionCreate("Y", "N", seq, "0.1", "", static_cast<int>(db->m_projects.size()) - 1), 1);
+    EXPECT_EQ(db->SetUICreate("V", "Main", "", 1, 0, seq, db->m_versions.back().versionSeq), 1);
+    return seq;
+  };
+  const std::string png = files.path() + "/up.png";
+  {
+    wxBitmap bitmap(8, 8);
+    ASSERT_TRUE(bitmap.SaveFile(png, wxBITMAP_TYPE_PNG));
+  }
+  const int shop = makeApp("Shop");
+  ASSERT_EQ(db->SetResourceImageSave("up.png", "shelf", shop, 1001, files.path() + "/", ""), 1);
+  makeApp("Target");
+  ASSERT_EQ(db->GetTemplateCategoryList(), 1);
+  ASSERT_FALSE(db->m_templateCategories.empty());
+  int templateSeq = 0;
+  ASSERT_EQ(db->SetTemplateSave("Pictures", "", db->m_templateCategories[0].categorySeq, &templateSeq), 1);
+  ASSERT_EQ(db->SetTemplateResourceSave("badge.png", templateSeq, png), 1);
+  const std::wstring package =
+      L"<VERRANE><HEAD></HEAD><UITEMPLATE></UITEMPLATE></VERRANE>" + kTemplateSeparator +
+      L"<TEMPLATE>\r\n\t<RESOURCE type=\"1\" nResourceNumber=\"4\" szProperty=\" ImageSeq=&#40;4&#40;\" "
+      L"szName=\"badge\" szFileName=\"badge.png\" />\r\n</TEMPLATE>";
+
+  pane->Core().ReadProjectList();
+  Pump(200);
+  wxTreeItemId main = ShowMainOf("Target");
+  ASSERT_TRUE(main.IsOk());
+  EXPECT_EQ(tree->GetChildrenCount(tree->GetItemParent(main)), 1u) << "the screen made before the read shows once";
+  DoubleClick(main);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveVerraneView() != nullptr; }));
+  auto* document = dynamic_cast<CVerraneDoc*>(GetActiveVerraneView()->GetDocument());
+  ASSERT_NE(document, nullptr);
+  // The media pane moves to the other app, the page stays Target's.
+  wxTreeItemId shopItem = Child(Account(), "Shop");
+  ASSERT_TRUE(shopItem.IsOk());
+  DoubleClick(shopItem);
+  CResourceWndWx* resources = frame->GetResourcePane();
+  wxTreeCtrl* media = resources->GetTreeWindow();
+  auto appItem = [&] {
+    wxTreeItemIdValue cookie;
+    return media->GetFirstChild(media->GetRootItem(), cookie);
+  };
+  ASSERT_TRUE(PumpUntil([&] { return appItem().IsOk() && media->GetItemText(appItem()).StartsWith("Shop"); }));
+
+  ui.boxes.clear();
+  ASSERT_TRUE(document->ApplyTemplate(templateSeq, package));
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_EQ(ui.boxes.back(), LoadLangString(8129));
+  Pump(300);
+  ASSERT_TRUE(appItem().IsOk());
+  EXPECT_EQ(media->GetItemText(appItem()), "Target(320x480)");
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId images = media->GetFirstChild(appItem(), cookie);
+  ASSERT_TRUE(images.IsOk());
+  EXPECT_EQ(media->GetItemText(images), wxString(LoadLangString(7209) + L" [1]"));
+  wxTreeItemIdValue inner;
+  const wxTreeItemId badge = media->GetFirstChild(images, inner);
+  ASSERT_TRUE(badge.IsOk());
+  EXPECT_EQ(media->GetItemText(badge), "badge");
+  SavePicture("template_applied_resources.png");
 }
 
 }  // namespace

@@ -355,6 +355,52 @@ TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
   EXPECT_NE(Requests("API_UI_UPDATE_MOVE").back().find("pDepth=1&pParentUiNumber=0"), std::string::npos);
 }
 
+TEST_F(ProjectPaneServiceTest, AVersionMadeForAnAppWithoutVersionsShowsOnce) {
+  // An app whose new-app flow never made its version: its list has no rows.
+  ASSERT_EQ(db->GetResolutionList(), 1);
+  ASSERT_EQ(db->SetProjectCreate("Bare App", "", 1001), 1);
+  pane.ReadProjectList();
+  HTREEITEM app = Child(AccountItem(), L"Bare App");
+  ASSERT_NE(app, nullptr);
+  tree.SelectItem(app);
+  window.onVersionNew = [](CVersionNewDlg& dialog) {
+    dialog.m_strVersion = L"1.0";
+    return true;
+  };
+  ui.boxes.clear();
+  pane.OnAddVersionCreate();
+  EXPECT_TRUE(ui.boxes.empty()) << "no rows is no error";
+  const auto versions = [&] {
+    std::vector<std::wstring> texts;
+    for (HTREEITEM item = tree.GetChildItem(app); item; item = tree.GetNextSiblingItem(item))
+      texts.push_back(tree.GetItemText(item));
+    return texts;
+  };
+  EXPECT_EQ(versions(), std::vector<std::wstring>{L"1.0"});
+  const size_t reads = Requests("API_PROJECT_VERSION_LIST").size();
+  DoubleClick(app);
+  DoubleClick(app);
+  EXPECT_EQ(versions(), std::vector<std::wstring>{L"1.0"});
+  EXPECT_EQ(Requests("API_PROJECT_VERSION_LIST").size(), reads) << "the app's list was read already";
+
+  // Read once more after signing in again, and a second version made after
+  // the read: each once.
+  pane.Clear();
+  ASSERT_TRUE(SignIn());
+  pane.ReadProjectList();
+  app = Child(AccountItem(), L"Bare App");
+  DoubleClick(app);
+  EXPECT_EQ(versions(), std::vector<std::wstring>{L"1.0"});
+  tree.SelectItem(app);
+  window.onVersionNew = [](CVersionNewDlg& dialog) {
+    dialog.m_strVersion = L"1.1";
+    return true;
+  };
+  pane.OnAddVersionCreate();
+  DoubleClick(app);
+  EXPECT_EQ(versions(), (std::vector<std::wstring>{L"1.0", L"1.1"}));
+}
+
 TEST_F(ProjectPaneServiceTest, GridEditsReachTheServiceAndStayAfterSigningInAgain) {
   pane.ReadProjectList();
   pane.OnCommand(ID_RIBBON_NEW_APP);

@@ -368,6 +368,66 @@ TEST_F(ProjectPropertiesTest, AScreenRenameReachesTheServiceAndTheTree) {
   EXPECT_EQ(window.refreshesPosted, 0);
 }
 
+TEST_F(ProjectPropertiesTest, AnEditGoesToTheNodeWhoseRowsAreShownWhereverTheSelectionMoved) {
+  // Main's rows are shown; End moved the selection to Detail before the
+  // key was let go.
+  tree.SelectItem(mainScreen);
+  Tree().UpdateSelectionViews();
+  tree.SelectItem(detail);
+  Serve({DBReplyBytes(0)});
+  ASSERT_TRUE(gridWindow.Edit(L"My App Name", L"Main Home"));
+  auto requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(ParamOf(requests[0], "pUISeq"), "1");
+  EXPECT_EQ(ParamOf(requests[0], "pName"), "Main+Home");
+  EXPECT_EQ(ParamOf(requests[0], "pDescription"), "Main+page");
+  EXPECT_EQ(tree.GetItemText(mainScreen), L"Main Home");
+  EXPECT_EQ(tree.GetItemText(detail), L"Detail");
+  EXPECT_EQ(db->m_uis[2].name, "Detail");
+  EXPECT_EQ(db->m_uis[2].description, "Detail page") << "Detail's description is its own";
+  service->Stop();
+
+  // An app's rows, the selection on one of its versions: the app is renamed.
+  tree.SelectItem(appA);
+  Tree().UpdateSelectionViews();
+  tree.SelectItem(v1);
+  Serve({DBReplyBytes(0), DBReplyBytes(0)});
+  ASSERT_TRUE(gridWindow.Edit(L"My App Name", L"A2"));
+  requests = Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(PageOf(requests[0]), "API_PROJECT_UPDATE");
+  EXPECT_EQ(ParamOf(requests[0], "pProjectSeq"), "10");
+  EXPECT_EQ(tree.GetItemText(appA), L"A2");
+  EXPECT_EQ(tree.GetItemText(v1), L"0.1");
+  EXPECT_EQ(db->m_versions[0].description, "about 0.1");
+}
+
+TEST_F(ProjectPropertiesTest, AnyKeyThatMovesTheSelectionRebuildsTheRows) {
+  SignInForTest(*db, 1);  // the rebuild's reads find nobody listening
+  struct Case {
+    const char* key;
+    int virtualKey;
+  } cases[] = {{"End", 35}, {"Home", 36}, {"Page Down", 34}, {"a letter", 'D'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    tree.SelectItem(mainScreen);
+    Tree().UpdateSelectionViews();
+    ASSERT_EQ(grid.GetPropertyValueText(L"My App Name"), L"Main");
+    tree.SelectItem(detail);
+    Tree().OnKeyUp(c.virtualKey);
+    EXPECT_EQ(grid.GetPropertyValueText(L"My App Name"), L"Detail");
+    EXPECT_EQ(Tree().m_pLastPropertyNode, GetNodeData(tree, detail));
+  }
+  // A key that leaves the selection where it is rebuilds nothing.
+  const size_t fills = gridWindow.calls.size();
+  Tree().OnKeyUp('X');
+  EXPECT_EQ(gridWindow.calls.size(), fills);
+  // Any other way the selection moved.
+  tree.SelectItem(v1);
+  Tree().OnSelectionChanged();
+  EXPECT_EQ(grid.GetPropertyValueText(L"My App\nDescription"), L"about 0.1");
+}
+
 TEST_F(ProjectPropertiesTest, RefusedOrTooLongEditsRebuildTheRowsFromTheCache) {
   const std::wstring longName(64, L'n');
   // 32 Hangul syllables are 64 CP949 bytes.

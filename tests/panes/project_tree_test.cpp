@@ -100,17 +100,21 @@ TEST_F(ProjectTreeTest, LookupsClimbToTheAskedType) {
 }
 
 TEST_F(ProjectTreeTest, SeqSearchFindsDescendantsFirstAndStopsAtAnItemWithoutData) {
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 3, nullptr), detail);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 5, v2), other);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 5, v1), nullptr);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 0, nullptr), nullptr);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, -1, nullptr), nullptr);
-  // App seq 10 and screen seq 10 would clash: the deeper one comes first.
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 3, nullptr), detail);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 5, v2), other);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 5, v1), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 0, nullptr), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, -1, nullptr), nullptr);
+  // App seq 10 and screen seq 10: each lookup takes only its own type.
   HTREEITEM clash = pane.InsertItem(v2, L"Clash", 4, NODE_SCREEN, 0, 10, 0);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 10, nullptr), clash);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 10, nullptr), clash);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_APP, 10, nullptr), appA);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_VERSION, 10, nullptr), nullptr);
+  EXPECT_EQ(FindScreenItem(&tree, 200, 10), clash);
+  EXPECT_EQ(FindScreenItem(&tree, 100, 10), nullptr);
   HTREEITEM bare = tree.InsertItem(L"bare", 4, 4, v1);
   (void)bare;
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 99, v1), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 99, v1), nullptr);
   EXPECT_EQ(CountDescendants(&tree, v1), 5);
   EXPECT_TRUE(IsDescendantItem(&tree, pages, deep));
   EXPECT_FALSE(IsDescendantItem(&tree, pages, pages));
@@ -261,7 +265,7 @@ TEST_F(ProjectTreeTest, ReleasedDataIsForgottenAsThePropertyNode) {
   pane.DeleteTreeNode(pages);
   EXPECT_EQ(Tree().m_pLastPropertyNode, nullptr);
   EXPECT_EQ(pane.Store().Size(), 7u);
-  EXPECT_EQ(FindTreeItemBySeq(&tree, 3, nullptr), nullptr);
+  EXPECT_EQ(FindTreeItemBySeq(&tree, NODE_SCREEN, 3, nullptr), nullptr);
   Tree().m_nPreviousSelectedProjectSeq = 10;
   pane.Clear();
   EXPECT_EQ(pane.Store().Size(), 0u);

@@ -37,13 +37,14 @@ class FakeDropCanvas : public ResourceDropCanvas {
     return *dx >= 0 && *dx < 320 && *dy >= 0 && *dy < 480;
   }
   CUIComponentList* GetComponentList() override { return &list; }
-  int GetProjectSeq() const override { return 7; }
+  int GetProjectSeq() const override { return projectSeq; }
   void ChangeImage(CUIComponent& c, const std::wstring& name) override { changes.push_back(c.ID + L" image " + name); }
   void ChangeMedia(CUIComponent& c, const std::wstring& name) override { changes.push_back(c.ID + L" media " + name); }
   void SetModifiedFlag(BOOL modified) override { this->modified = modified; }
   void Invalidate() override { ++paints; }
 
   CUIComponentList list;
+  int projectSeq = 7;  // the screen's app
   std::vector<std::wstring> changes;
   BOOL modified = FALSE;
   int paints = 0;
@@ -78,6 +79,9 @@ class ResourceTreeTest : public ::testing::Test {
     db->m_images = {DBResourceImageInfo{41, 5, "logo", "the logo", "u1", PngBytes(folder.path(), 30, 20)},
                     DBResourceImageInfo{42, 6, "broken", "", "u2", {1, 2, 3}}};
     db->m_videos = {DBResourceVideoInfo{51, 9, "song", "a song", "v1"}};
+    // The lists are app 7's, as read with the tree.
+    db->m_bImageListLoaded = true;
+    db->m_nImageListProjectSeq = 7;
     // The pane's fill needs the service; these tests build the tree itself.
     app = tree.InsertItem(L"Demo App", 1, 1, nullptr);
     pane.GetTree().m_hImageGroup = images = tree.InsertItem(L"Image [2]", 5, 5, app);
@@ -95,6 +99,8 @@ class ResourceTreeTest : public ::testing::Test {
     SetData(song, {3, 0, 51, 0});
     api = tree.InsertItem(L"weather", 5, 5, apiGroup);
     SetData(api, {3, 0, 61, 0});
+    // The pane shows app 7's resources, as the canvas's screen is of app 7.
+    pane.GetTree().SetProjectNode({2, 0, 7, 1});
     pane.GetTree().canvasSource = [this]() -> ResourceDropCanvas* { return noCanvas ? nullptr : &canvas; };
   }
   void TearDown() override {
@@ -102,6 +108,8 @@ class ResourceTreeTest : public ::testing::Test {
     db->m_resolutions.clear();
     db->m_images.clear();
     db->m_videos.clear();
+    db->m_bImageListLoaded = false;
+    db->m_nImageListProjectSeq = 0;
   }
   void SetData(HTREEITEM item, ProjectTreeItemData fields) {
     nodes.push_back(std::make_unique<ProjectTreeItemData>(fields));
@@ -211,6 +219,44 @@ TEST_F(ResourceTreeTest, ANameNotInTheListsLeavesTheNewComponentWithoutANumber) 
   Drop(logo, 110, 60);
   ASSERT_EQ(canvas.list.GetCount(), 1);
   EXPECT_EQ(canvas.list.GetAt(0)->ImageSeq, -1);
+}
+
+TEST_F(ResourceTreeTest, ADropOnAScreenOfAnotherAppIsRefusedAndBindsNothing) {
+  // The screen is of app 8; the pane lists app 7's pictures and media, whose
+  // numbers name other resources (or none) in app 8.
+  canvas.projectSeq = 8;
+  CUIComponent* image = Place(UI_IMAGE, 0, 0, 100, 100);
+  image->ImageSeq = 3;
+  CUIComponent* audio = Place(UI_AUDIO, 150, 0, 100, 40);
+  Drop(logo, 150, 100);  // on the Image
+  Drop(song, 260, 60);   // on the Audio
+  Drop(logo, 300, 400);  // on empty canvas
+  EXPECT_TRUE(canvas.changes.empty());
+  EXPECT_EQ(canvas.list.GetCount(), 2) << "no new component";
+  EXPECT_EQ(image->ImageSeq, 3);
+  EXPECT_EQ(static_cast<CUIAudio*>(audio)->AudioSeq, -1);
+  EXPECT_FALSE(canvas.modified);
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(8151));
+  EXPECT_FALSE(pane.GetTree().IsDragging());
+  EXPECT_EQ(pane.GetTree().GetDragType(), CResourceTreeCtrl::DRAG_NONE);
+}
+
+TEST_F(ResourceTreeTest, ListsOfAnotherAppAreReadAgainBeforeADropBindsANumber) {
+  // A publish from app 8's screen left app 8's lists in the cache, where
+  // "logo" is number 77. The screen's own lists cannot be read here (no
+  // service): the new Image binds nothing rather than app 8's number.
+  db->m_images = {DBResourceImageInfo{141, 77, "logo", "", "u", {}}};
+  db->m_nImageListProjectSeq = 8;
+  // Nothing listens: the reads fail at once.
+  db->m_loginInfo.serverIp = "127.0.0.1";
+  db->m_loginInfo.serverPort = 1;
+  db->SetPausesEnabled(false);
+  Drop(logo, 110, 60);
+  ASSERT_EQ(canvas.list.GetCount(), 1);
+  EXPECT_EQ(canvas.list.GetAt(0)->ImageSeq, -1);
+  EXPECT_TRUE(db->m_images.empty()) << "the cache went to app 7's (failed) read";
+  EXPECT_EQ(db->m_nImageListProjectSeq, 7);
 }
 
 TEST_F(ResourceTreeTest, WithoutACanvasNothingHappensAndTheDragEnds) {

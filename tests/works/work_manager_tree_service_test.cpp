@@ -155,7 +155,7 @@ TEST_F(WorkManagerTreeTest, ComponentModeOpensTheEditorForTheComponentsWork) {
     EXPECT_FALSE(manager.m_bComponentMode) << "used up by the first screen found";
     EXPECT_EQ(manager.m_workList.GetCount(), 2);
     EXPECT_EQ(manager.m_wndTree.Tree().GetSelectedItem(),
-              FindTreeItemBySeq(&manager.m_wndTree.Tree(), ui, manager.m_wndTree.Tree().GetRootItem()));
+              FindTreeItemBySeq(&manager.m_wndTree.Tree(), NODE_SCREEN, ui, manager.m_wndTree.Tree().GetRootItem()));
     EXPECT_TRUE(counting.dialogAnswers.empty());
   }
 }
