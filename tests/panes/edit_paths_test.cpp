@@ -149,8 +149,17 @@ TEST_F(EditPathsTest, EveryEditMarksTheDocumentAndClosingAsks) {
          tree.SetItemData(images, reinterpret_cast<DWORD_PTR>(&group));
          tree.SetItemData(logo, reinterpret_cast<DWORD_PTR>(&node));
          tree.SelectItem(logo);
+         // The pane shows the screen's own app, whose lists are read.
+         pane.GetTree().SetProjectNode({2, 0, 11, 1});
+         CDBManager* shared = CDBManager::GetInstance();
+         const bool loaded = shared->m_bImageListLoaded;
+         const int listsOf = shared->m_nImageListProjectSeq;
+         shared->m_bImageListLoaded = true;
+         shared->m_nImageListProjectSeq = 11;
          pane.GetTree().OnBeginDrag(logo);
          pane.GetTree().OnLButtonUp(ScreenX(300), ScreenY(600));
+         shared->m_bImageListLoaded = loaded;
+         shared->m_nImageListProjectSeq = listsOf;
        }},
       {"grid edit", [](EditPathsTest& t) {
          t.view->InitProperty();
