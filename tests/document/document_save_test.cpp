@@ -80,6 +80,9 @@ TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case a screen never saved: once saved, the service holds it.
+    doc = NewScreenDocument();
+    AddComponent(*doc, UI_BUTTON)->selected = 1;
     Serve(c.replies);
     ui.boxes.clear();
     ui.answers = {c.answer};
