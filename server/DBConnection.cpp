@@ -301,7 +301,10 @@ bool CDBConnection::SaveBodyToFile(const std::string& path, bool stampLastModifi
     stamp = HttpDateToFileTime(m_szLastModified);
     if (stamp == 0) return false;
   }
-  std::string temp = path + ".partXXXXXX";
+  // A short name of its own beside the target: the target's name with a
+  // suffix could pass the longest name a folder takes.
+  const size_t slash = path.rfind('/');
+  std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".partXXXXXX";
   FileDescriptor file;
   file.fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (file.fd < 0) return false;

@@ -72,8 +72,9 @@ class CDBConnection : public DBReply {
   int DownloadWithLastModified(const std::string& ip, const std::string& url, int port,
                                const std::string& localPath);
 
-  // Replaces path with exactly the downloaded body (a temporary file beside
-  // it, renamed over it, so a failure leaves the old file whole). With
+  // Replaces path with exactly the downloaded body (a temporary file of a
+  // short name in its folder, renamed over it, so a failure leaves the old
+  // file whole and a name as long as a folder takes still works). With
   // stampLastModified the file's last-write time becomes m_szLastModified.
   bool SaveBodyToFile(const std::string& path, bool stampLastModified) const;
 
