@@ -20,10 +20,17 @@ const SettingDef kSettingGridGap{kSettings, L"grid gab", SettingForm::NumberText
 const SettingDef kSettingGridColor{kSettings, L"grid color", SettingForm::Text, L"C0C0C0", 0, INT_MIN};
 const SettingDef kSettingGridPos{kSettings, L"grid pos", SettingForm::NumberText, L"", 0, INT_MIN};
 const SettingDef kSettingApplicationLook{kWorkspace, L"ApplicationLook", SettingForm::Number, L"", 215, INT_MIN};
+const SettingDef kSettingConnectTimeout{kSettings, L"Connect Timeout", SettingForm::NumberText, L"", 10, 1};
+const SettingDef kSettingReceiveTimeout{kSettings, L"Receive Timeout", SettingForm::NumberText, L"", 30, 1};
+const SettingDef kSettingRequestTimeout{kSettings, L"Request Timeout", SettingForm::NumberText, L"", 60, 1};
+const SettingDef kSettingMinimumRate{kSettings, L"Minimum Rate", SettingForm::NumberText, L"", 1024, 1};
+const SettingDef kSettingRateWindow{kSettings, L"Rate Window", SettingForm::NumberText, L"", 30, 1};
 
 const SettingDef* const kAllSettings[] = {
     &kSettingLanguage, &kSettingDeviceSkin, &kSettingCreate,  &kSettingId,      &kSettingPassword,
     &kSettingGridUse,  &kSettingGridGap,    &kSettingGridColor, &kSettingGridPos, &kSettingApplicationLook,
+    &kSettingConnectTimeout, &kSettingReceiveTimeout, &kSettingRequestTimeout, &kSettingMinimumRate,
+    &kSettingRateWindow,
 };
 const int kAllSettingsCount = static_cast<int>(sizeof kAllSettings / sizeof kAllSettings[0]);
 

@@ -216,4 +216,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void Attempt(Op op);
 
   BOOL m_bLoadRefused = FALSE;
+  // The service holds a copy of this screen (it was opened from one, or
+  // saved): from then on a fetch that reads "never saved" was cut short.
+  bool m_bHasStoredCopy = false;
 };

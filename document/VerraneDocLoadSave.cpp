@@ -68,6 +68,7 @@ BOOL CVerraneDoc::LoadXml() {
     return FALSE;
   }
   m_bLoadRefused = FALSE;
+  m_bHasStoredCopy = !xml.empty();
   ReadScreenText(std::move(xml));
   return TRUE;
 }
@@ -129,6 +130,7 @@ void CVerraneDoc::LoadTemplateScreen() {
                                                                     .Text(ansi)
                                                                     .Int(static_cast<int>(ansi.size())));
     if (saved.result != 1) SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
+    else m_bHasStoredCopy = true;
   }
   if (ActiveCanvas* canvas = GetActiveCanvas()) {
     canvas->SetFullScreen(m_bFullScreen);
@@ -167,13 +169,17 @@ bool CVerraneDoc::SaveScreen() {
   std::wstring xml = parser.SaveXml(this);
   m_strUserScript.clear();
   bool loaded = false;
-  m_strUserScript = db.LoadUserScript(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
-  // Without the stored copy the user script and the works would be lost.
-  if (!loaded) return false;
+  const std::wstring stored = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
+  // Without the stored copy the user script and the works would be lost;
+  // a screen the service holds cannot have become one never saved.
+  if (!loaded || (m_bHasStoredCopy && stored.empty())) return false;
+  if (!stored.empty()) m_strUserScript = CDBManager::ExtractUserScript(stored);
   if (!db.LoadWorks(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution)) return false;
   if (!db.BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
   if (!db.BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
-  return db.SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) != 0;
+  if (db.SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
+  m_bHasStoredCopy = true;
+  return true;
 }
 
 BOOL CVerraneDoc::SaveModified() {

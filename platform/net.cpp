@@ -8,19 +8,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 namespace pellora::net {
 
 namespace {
 
-std::atomic<int> g_connectMs{10000};
-std::atomic<int> g_receiveMs{30000};
+std::mutex g_defaultsMutex;
+Timeouts g_defaults;
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 // Waits for events on fd until the deadline; a time-out of 0 or less waits
 // without limit. 1 ready, 0 timed out, -1 error.
@@ -56,23 +58,35 @@ void SetNoDelay(int fd) {
 
 }  // namespace
 
-Timeouts GetDefaultTimeouts() { return Timeouts{g_connectMs.load(), g_receiveMs.load()}; }
+Timeouts GetDefaultTimeouts() {
+  std::lock_guard<std::mutex> lock(g_defaultsMutex);
+  return g_defaults;
+}
 
 void SetDefaultTimeouts(const Timeouts& timeouts) {
-  g_connectMs = timeouts.connectMs;
-  g_receiveMs = timeouts.receiveMs;
+  std::lock_guard<std::mutex> lock(g_defaultsMutex);
+  g_defaults = timeouts;
 }
 
 TcpConnection::~TcpConnection() { Close(); }
 
 TcpConnection::TcpConnection(TcpConnection&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_receiveMs(other.m_receiveMs) {}
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_timeouts(other.m_timeouts),
+      m_limit(other.m_limit),
+      m_limitStart(other.m_limitStart),
+      m_windowStart(other.m_windowStart),
+      m_windowBytes(other.m_windowBytes) {}
 
 TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
   if (this != &other) {
     Close();
     m_fd = std::exchange(other.m_fd, -1);
-    m_receiveMs = other.m_receiveMs;
+    m_timeouts = other.m_timeouts;
+    m_limit = other.m_limit;
+    m_limitStart = other.m_limitStart;
+    m_windowStart = other.m_windowStart;
+    m_windowBytes = other.m_windowBytes;
   }
   return *this;
 }
@@ -80,14 +94,63 @@ TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
 TcpConnection TcpConnection::FromDescriptor(int fd, const Timeouts& timeouts) {
   TcpConnection c;
   c.m_fd = fd;
-  c.m_receiveMs = timeouts.receiveMs;
+  c.m_timeouts = timeouts;
   if (fd >= 0) SetNoDelay(fd);
   return c;
 }
 
+void TcpConnection::LimitExchange(ExchangeLimit limit) {
+  m_limit = limit;
+  m_limitStart = m_windowStart = Clock::now();
+  m_windowBytes = 0;
+}
+
+void TcpConnection::Moved(size_t bytes) { m_windowBytes += bytes; }
+
+int TcpConnection::WaitReady(short events) {
+  const auto receiveEnd = Clock::now() + milliseconds(m_timeouts.receiveMs);
+  for (;;) {
+    const auto now = Clock::now();
+    auto until = Clock::time_point::max();
+    if (m_timeouts.receiveMs > 0) {
+      if (now >= receiveEnd) return 0;
+      until = receiveEnd;
+    }
+    if (m_limit == ExchangeLimit::TotalTime && m_timeouts.totalMs > 0) {
+      const auto end = m_limitStart + milliseconds(m_timeouts.totalMs);
+      if (now >= end) return 0;
+      until = std::min(until, end);
+    } else if (m_limit == ExchangeLimit::MinimumRate && m_timeouts.minBytesPerSecond > 0 &&
+               m_timeouts.rateWindowMs > 0) {
+      auto windowEnd = m_windowStart + milliseconds(m_timeouts.rateWindowMs);
+      if (now >= windowEnd) {
+        // A whole window went by: it must have moved its share.
+        const unsigned long long needed = static_cast<unsigned long long>(m_timeouts.minBytesPerSecond) *
+                                          static_cast<unsigned long long>(m_timeouts.rateWindowMs);
+        if (m_windowBytes * 1000 < needed) return 0;
+        m_windowStart = now;
+        m_windowBytes = 0;
+        windowEnd = now + milliseconds(m_timeouts.rateWindowMs);
+      }
+      until = std::min(until, windowEnd);
+    }
+    int wait = -1;
+    if (until != Clock::time_point::max()) {
+      // Rounded up, so a wait never ends just short of its limit and spins.
+      const auto left = std::chrono::ceil<milliseconds>(until - now).count();
+      wait = static_cast<int>(std::min<long long>(std::max<long long>(left, 1), 1 << 30));
+    }
+    pollfd p{m_fd, events, 0};
+    const int r = ::poll(&p, 1, wait);
+    if (r > 0) return 1;
+    if (r < 0 && errno != EINTR) return -1;
+  }
+}
+
 NetStatus TcpConnection::Connect(const std::string& ip, int port, const Timeouts& timeouts) {
   Close();
-  m_receiveMs = timeouts.receiveMs;
+  m_timeouts = timeouts;
+  m_limit = ExchangeLimit::None;
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   if (port <= 0 || port > 65535 || ::inet_pton(AF_INET, ip.c_str(), &addr.sin_addr) != 1) {
@@ -134,7 +197,7 @@ NetStatus TcpConnection::SendAll(const void* data, size_t length) {
   if (m_fd < 0) return NetStatus::Failed;
   const char* p = static_cast<const char*>(data);
   while (length > 0) {
-    const int ready = WaitFor(m_fd, POLLOUT, m_receiveMs);
+    const int ready = WaitReady(POLLOUT);
     if (ready == 0) return NetStatus::TimedOut;
     if (ready < 0) return NetStatus::Failed;
     // MSG_DONTWAIT: a full buffer waits in poll above, under the time-out.
@@ -144,6 +207,7 @@ NetStatus TcpConnection::SendAll(const void* data, size_t length) {
       return NetStatus::Failed;
     }
     if (n == 0) return NetStatus::Failed;
+    Moved(static_cast<size_t>(n));
     p += n;
     length -= static_cast<size_t>(n);
   }
@@ -154,12 +218,13 @@ NetStatus TcpConnection::Receive(void* buffer, size_t capacity, size_t* received
   *received = 0;
   if (m_fd < 0 || capacity == 0) return NetStatus::Failed;
   for (;;) {
-    const int ready = WaitFor(m_fd, POLLIN, m_receiveMs);
+    const int ready = WaitReady(POLLIN);
     if (ready == 0) return NetStatus::TimedOut;
     if (ready < 0) return NetStatus::Failed;
     const ssize_t n = ::recv(m_fd, buffer, capacity, MSG_DONTWAIT);
     if (n > 0) {
       *received = static_cast<size_t>(n);
+      Moved(*received);
       return NetStatus::Ok;
     }
     if (n == 0) return NetStatus::Closed;

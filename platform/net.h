@@ -1,8 +1,10 @@
 // Blocking IPv4 TCP for the service client: one connection per exchange,
 // with a connect time-out and a receive time-out (the longest wait for the
-// next bytes), Nagle off, and no SIGPIPE when the peer has gone away.
+// next bytes), a limit on the whole exchange, Nagle off, and no SIGPIPE when
+// the peer has gone away.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -11,6 +13,20 @@ namespace pellora::net {
 struct Timeouts {
   int connectMs = 10000;
   int receiveMs = 30000;
+  // A short exchange (a query, a small upload) ends within this time.
+  int totalMs = 60000;
+  // A long one (a download, a large upload) moves at least this many bytes
+  // a second, counted over each window of rateWindowMs.
+  int minBytesPerSecond = 1024;
+  int rateWindowMs = 30000;
+};
+
+// How a connection limits its exchange as a whole, from the moment it is
+// chosen; a peer that sends a byte now and then holds nobody for ever.
+enum class ExchangeLimit {
+  None,
+  TotalTime,    // Timeouts::totalMs
+  MinimumRate,  // Timeouts::minBytesPerSecond over Timeouts::rateWindowMs
 };
 
 // The time-outs every new connection starts with (settings of the program).
@@ -38,6 +54,9 @@ class TcpConnection {
 
   // ip must be a dotted IPv4 address; names are not resolved here.
   NetStatus Connect(const std::string& ip, int port, const Timeouts& timeouts);
+  // Starts limiting what follows as the kind says (with the time-outs given
+  // to Connect); TimedOut once it is past.
+  void LimitExchange(ExchangeLimit limit);
   // Sends every byte; a send that makes no progress within the receive
   // time-out fails.
   NetStatus SendAll(const void* data, size_t length);
@@ -53,8 +72,16 @@ class TcpConnection {
   static TcpConnection FromDescriptor(int fd, const Timeouts& timeouts);
 
  private:
+  // Waits until fd is ready for events: 1 ready, 0 past a limit, -1 error.
+  int WaitReady(short events);
+  void Moved(size_t bytes);
+
   int m_fd = -1;
-  int m_receiveMs = 30000;
+  Timeouts m_timeouts;
+  ExchangeLimit m_limit = ExchangeLimit::None;
+  std::chrono::steady_clock::time_point m_limitStart;  // the deadline counts from here
+  std::chrono::steady_clock::time_point m_windowStart;
+  unsigned long long m_windowBytes = 0;
 };
 
 // A listening socket on 127.0.0.1, for local peers in tests and benchmarks.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <new>
 
+using pellora::net::ExchangeLimit;
 using pellora::net::NetStatus;
 using pellora::net::TcpConnection;
 
@@ -91,9 +92,18 @@ bool CDBConnection::AddFormData(const std::string& name, const std::string& valu
   return true;
 }
 
-int CDBConnection::Connect(TcpConnection& socket, const std::string& ip, int port) const {
+ExchangeLimit CDBConnection::UploadLimit(size_t bytes) const {
+  // Large is what the slowest acceptable rate could not move within the
+  // time a short exchange is given.
+  const unsigned long long shortMost = static_cast<unsigned long long>(std::max(m_timeouts.minBytesPerSecond, 0)) *
+                                       static_cast<unsigned long long>(std::max(m_timeouts.totalMs, 0)) / 1000;
+  return bytes > shortMost ? ExchangeLimit::MinimumRate : ExchangeLimit::TotalTime;
+}
+
+int CDBConnection::Connect(TcpConnection& socket, const std::string& ip, int port, ExchangeLimit limit) const {
   switch (socket.Connect(ip, port, m_timeouts)) {
     case NetStatus::Ok:
+      socket.LimitExchange(limit);
       return DB_SUCCESS;
     case NetStatus::BadAddress:
     case NetStatus::SocketError:
@@ -148,7 +158,7 @@ int CDBConnection::RequestGet(const std::string& ip, int port, const std::string
   m_nLength = 0;
   Clear();
   TcpConnection socket;
-  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
+  if (const int r = Connect(socket, ip, port, ExchangeLimit::TotalTime); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, "GET " + url + "\r\n\r\n"); r != DB_SUCCESS) return r;
   return ReceiveReply(socket);
 } catch (const std::bad_alloc&) {
@@ -166,7 +176,8 @@ int CDBConnection::Upload(const std::string& url, const std::string& ip, int por
   const std::string head = RequestHead(url, ip, partHead.size() + length + trailer.size() - 4);
 
   TcpConnection socket;
-  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
+  const size_t bodyBytes = partHead.size() + length + trailer.size();
+  if (const int r = Connect(socket, ip, port, UploadLimit(bodyBytes)); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, head); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, partHead); r != DB_SUCCESS) return r;
   if (fileFd < 0) {
@@ -241,7 +252,7 @@ int CDBConnection::DownloadFile(const std::string& ip, const std::string& url, i
   request += "\r\n";
 
   TcpConnection socket;
-  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
+  if (const int r = Connect(socket, ip, port, ExchangeLimit::MinimumRate); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, request); r != DB_SUCCESS) return r;
 
   std::string received;
@@ -301,7 +312,10 @@ bool CDBConnection::SaveBodyToFile(const std::string& path, bool stampLastModifi
     stamp = HttpDateToFileTime(m_szLastModified);
     if (stamp == 0) return false;
   }
-  std::string temp = path + ".partXXXXXX";
+  // A short name of its own beside the target: the target's name with a
+  // suffix could pass the longest name a folder takes.
+  const size_t slash = path.rfind('/');
+  std::string temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".partXXXXXX";
   FileDescriptor file;
   file.fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (file.fd < 0) return false;

@@ -39,7 +39,8 @@ class CDBConnection : public DBReply {
   CDBConnection(const CDBConnection&) = delete;
   CDBConnection& operator=(const CDBConnection&) = delete;
 
-  // This connection's time-outs (they start as the program's settings).
+  // This connection's time-outs and limits (they start as the program's
+  // settings).
   void SetTimeouts(const pellora::net::Timeouts& timeouts) { m_timeouts = timeouts; }
 
   // Sends "GET <url>\r\n\r\n" and reads the reply to the close (or to its
@@ -72,8 +73,9 @@ class CDBConnection : public DBReply {
   int DownloadWithLastModified(const std::string& ip, const std::string& url, int port,
                                const std::string& localPath);
 
-  // Replaces path with exactly the downloaded body (a temporary file beside
-  // it, renamed over it, so a failure leaves the old file whole). With
+  // Replaces path with exactly the downloaded body (a temporary file of a
+  // short name in its folder, renamed over it, so a failure leaves the old
+  // file whole and a name as long as a folder takes still works). With
   // stampLastModified the file's last-write time becomes m_szLastModified.
   bool SaveBodyToFile(const std::string& path, bool stampLastModified) const;
 
@@ -114,7 +116,12 @@ class CDBConnection : public DBReply {
   int m_nReplyResult = -1;
 
  private:
-  int Connect(pellora::net::TcpConnection& socket, const std::string& ip, int port) const;
+  // Connects and starts limiting the exchange as a whole: a query and a
+  // small upload by their total time, a download and a large upload by
+  // their rate.
+  int Connect(pellora::net::TcpConnection& socket, const std::string& ip, int port,
+              pellora::net::ExchangeLimit limit) const;
+  pellora::net::ExchangeLimit UploadLimit(size_t bytes) const;
   int Send(pellora::net::TcpConnection& socket, std::string_view bytes) const;
   // Reads a query or upload reply to its end and parses it into the table.
   int ReceiveReply(pellora::net::TcpConnection& socket);

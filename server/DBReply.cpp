@@ -29,11 +29,28 @@ void DBReply::Clear() {
   m_szResultCode.clear();
 }
 
-int DBReply::LeadingInteger(std::string_view text) {
+namespace {
+
+// Where the digits of the leading integer begin, past blanks and a sign.
+size_t SkipBlanksAndSign(std::string_view text, bool* negative) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  *negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) *negative = text[i++] == '-';
+  return i;
+}
+
+}  // namespace
+
+bool DBReply::BeginsWithNumber(std::string_view text) {
   bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  const size_t i = SkipBlanksAndSign(text, &negative);
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+int DBReply::LeadingInteger(std::string_view text) {
+  bool negative = false;
+  size_t i = SkipBlanksAndSign(text, &negative);
   long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + (text[i] - '0');
@@ -132,6 +149,7 @@ int DBReply::Parse(std::string_view reply) {
   std::string code;
   std::string_view rows;
   if (ExtractResultCode(body, &code, &rows) != DB_SUCCESS) return DB_UNKNOWN_ERROR;
+  if (!BeginsWithNumber(code)) return DB_UNKNOWN_ERROR;
   const int nRows = CountRows(rows);
   const int nCols = CountColumns(rows);
   m_szResultCode = std::move(code);

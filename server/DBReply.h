@@ -34,7 +34,9 @@ struct DBReply {
   // Reads a whole query reply (an optional head, then the DBReply). Returns
   // the exchange result: 0 with a table (whatever the result code), else the
   // result code's value; DB_HTTP_ERROR for a status other than
-  // "HTTP/1.1 200 OK"; DB_UNKNOWN_ERROR for a cut or malformed reply;
+  // "HTTP/1.1 200 OK"; DB_UNKNOWN_ERROR for a cut or malformed reply (a
+  // result code that does not begin with a number included: such a reply is
+  // no answer of the service, and must not read as "0, success");
   // DB_MEMORY_ERROR above kMaxReplyBytes. An empty reply is DB_EMPTY_REPLY.
   int Parse(std::string_view reply);
 
@@ -61,4 +63,7 @@ struct DBReply {
   // The leading decimal integer ("-12x" gives -12, no digits give 0),
   // clamped to the range of int.
   static int LeadingInteger(std::string_view text);
+  // Whether the text has a leading decimal integer to read: blanks and a
+  // sign may come before its first digit.
+  static bool BeginsWithNumber(std::string_view text);
 };

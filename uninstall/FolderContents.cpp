@@ -75,7 +75,7 @@ bool IsOnKeepList(std::string_view name) {
   return std::find(UninstallKeepList.begin(), UninstallKeepList.end(), name) != UninstallKeepList.end();
 }
 
-void DeleteFolderContents(int folderFd, WalkMode mode) {
+void DeleteFolderContents(int folderFd, WalkMode mode, std::span<const uid_t> owners) {
   UniqueFd fd(openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.IsOpen()) return;
   std::optional<FolderId> topId = IdOf(fd.Get());
@@ -101,6 +101,7 @@ void DeleteFolderContents(int folderFd, WalkMode mode) {
     const std::string& name = level.names[level.next++];
     struct stat st {};
     if (fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!owners.empty() && std::find(owners.begin(), owners.end(), st.st_uid) == owners.end()) continue;
     if (!S_ISDIR(st.st_mode)) {
       if (!keep || !IsOnKeepList(name)) unlinkat(fd.Get(), name.c_str(), 0);
       continue;

@@ -3,7 +3,10 @@
 // removed, its target never touched) and no other file system is entered.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace pellora::uninstall {
@@ -30,7 +33,8 @@ enum class WalkMode {
 // Deletes, below the open folder, every entry the mode does not keep, and
 // every folder that became empty. A failure skips that entry and the walk
 // goes on; a subtree that cannot be opened is skipped. The folder itself
-// stays.
-void DeleteFolderContents(int folderFd, WalkMode mode);
+// stays. With owners given, an entry of any other owner is neither deleted
+// nor entered (a folder holding one therefore stays too).
+void DeleteFolderContents(int folderFd, WalkMode mode, std::span<const uid_t> owners = {});
 
 }  // namespace pellora::uninstall

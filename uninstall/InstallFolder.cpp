@@ -44,32 +44,43 @@ bool IsHomeOrAbove(const std::string& path, const std::string& home) {
 
 }  // namespace
 
-std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUser& user) {
+std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUser& user, std::string* why) {
+  auto refuse = [&](std::string reason) -> std::optional<InstallFolder> {
+    if (why) *why = std::move(reason) + ": " + path;
+    return std::nullopt;
+  };
   if (!path.empty() && path.back() == '/') path.pop_back();
   std::optional<std::vector<std::string>> parts = SplitCanonical(path);
+  if (!parts) return refuse("not a plain absolute path");
   // One part is a top-level folder of the system (/usr, /etc, /home ...).
-  if (!parts || parts->size() < 2) return std::nullopt;
-  if (IsHomeOrAbove(path, user.home)) return std::nullopt;
+  if (parts->size() < 2) return refuse("a top-level folder");
+  if (IsHomeOrAbove(path, user.home)) return refuse("the user's home or a folder above it");
 
   // Opened part by part without following links, so the folder reached is
   // the one the path spells and the deletion holds on to it.
   UniqueFd parent;
   UniqueFd current(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!current.IsOpen()) return std::nullopt;
-  for (const std::string& part : *parts) {
+  if (!current.IsOpen()) return refuse("the root cannot be opened");
+  struct stat st {};
+  std::string reached = "/";
+  for (size_t i = 0;; ++i) {
+    if (fstat(current.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return refuse("not a folder: " + reached);
+    if (st.st_uid != user.uid && st.st_uid != 0) return refuse("owned by another user: " + reached);
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return refuse("writable by others: " + reached);
+    if (i == parts->size()) break;
+    const std::string& part = (*parts)[i];
     UniqueFd next(openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next.IsOpen()) return std::nullopt;
+    reached += (i ? "/" : "") + part;
+    if (!next.IsOpen()) return refuse("no folder, or a link: " + reached);
     parent = std::move(current);
     current = std::move(next);
   }
 
-  struct stat st {};
-  if (fstat(current.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-  if (st.st_uid != user.uid && st.st_uid != 0) return std::nullopt;
   struct stat designer {};
   if (fstatat(current.Get(), kDesignerFile, &designer, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(designer.st_mode))
-    return std::nullopt;
-  return InstallFolder{std::move(parent), std::move(current), parts->back()};
+    return refuse("no designer file in the folder");
+  if (designer.st_uid != st.st_uid) return refuse("the designer file is not the folder owner's");
+  return InstallFolder{std::move(parent), std::move(current), parts->back(), st.st_uid};
 }
 
 }  // namespace pellora::uninstall

@@ -16,12 +16,18 @@ struct InstallFolder {
   UniqueFd parent;    // the folder that holds it
   UniqueFd folder;    // the install folder itself
   std::string name;   // its name in parent
+  uid_t owner = 0;    // the install folder's owner
 };
 
 // Opens the folder when the path (one trailing "/" allowed) is absolute,
 // has no empty, "." or ".." part and no link on the way, names a directory
-// owned by the user or by root that holds a regular file "Pellora", and is
-// neither "/", a top-level folder, nor the user's home or a folder above it.
-std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUser& user);
+// that holds a regular file "Pellora" of the folder's owner, and is neither
+// "/", a top-level folder, nor the user's home or a folder above it. The
+// folder and every folder above it must be owned by root or the user and
+// writable by their owner alone: where others may add or rename entries
+// (a shared sticky folder too), the path names no folder of the user's own.
+// On refusal *why (when given) says what failed.
+std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUser& user,
+                                               std::string* why = nullptr);
 
 }  // namespace pellora::uninstall

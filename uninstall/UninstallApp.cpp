@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -25,10 +26,28 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::optional<InstallFolder> OpenConsoleUsersFolder(ConsoleUserSource& users) {
+// The checked install folder of the console user, and who may own what the
+// clean-up deletes there: the folder's owner and that user. A refusal is
+// told on standard error (the program has no window and keeps no log).
+std::optional<InstallFolder> OpenConsoleUsersFolder(ConsoleUserSource& users, std::array<uid_t, 2>* owners) {
   std::optional<ConsoleUser> user = users.GetConsoleUser();
-  if (!user) return std::nullopt;
-  return OpenInstallFolder(ReadInstallPath(*user), *user);
+  if (!user) {
+    std::fprintf(stderr, "Uninstall: nothing cleaned: nobody is signed in at the console\n");
+    return std::nullopt;
+  }
+  const std::string path = ReadInstallPath(*user);
+  if (path.empty()) {
+    std::fprintf(stderr, "Uninstall: nothing cleaned: no install path in the settings\n");
+    return std::nullopt;
+  }
+  std::string why;
+  std::optional<InstallFolder> folder = OpenInstallFolder(path, *user, &why);
+  if (!folder) {
+    std::fprintf(stderr, "Uninstall: nothing cleaned: %s\n", why.c_str());
+    return std::nullopt;
+  }
+  *owners = {folder->owner, user->uid};
+  return folder;
 }
 
 }  // namespace
@@ -48,14 +67,16 @@ bool CUninstallApp::InitInstance() {
 }
 
 void InstallFolderActions::CleanUp() {
-  std::optional<InstallFolder> folder = OpenConsoleUsersFolder(m_users);
-  if (folder) DeleteFolderContents(folder->folder.Get(), WalkMode::KeepInstalledSet);
+  std::array<uid_t, 2> owners{};
+  std::optional<InstallFolder> folder = OpenConsoleUsersFolder(m_users, &owners);
+  if (folder) DeleteFolderContents(folder->folder.Get(), WalkMode::KeepInstalledSet, owners);
 }
 
 void InstallFolderActions::RemoveProduct() {
-  std::optional<InstallFolder> folder = OpenConsoleUsersFolder(m_users);
+  std::array<uid_t, 2> owners{};
+  std::optional<InstallFolder> folder = OpenConsoleUsersFolder(m_users, &owners);
   if (!folder) return;
-  DeleteFolderContents(folder->folder.Get(), WalkMode::RemoveEverything);
+  DeleteFolderContents(folder->folder.Get(), WalkMode::RemoveEverything, owners);
   unlinkat(folder->parent.Get(), folder->name.c_str(), AT_REMOVEDIR);
 }
 

@@ -4,8 +4,13 @@
 #include <wx/webview.h>
 
 #include "appbase/AppGlobals.h"
+#include "panes/gui/WebViewData.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+
+CWebBrowser::CWebBrowser() = default;
+
+CWebBrowser::~CWebBrowser() = default;
 
 bool CWebBrowser::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size) {
   if (!wxPanel::Create(parent, id, position, size)) return false;
@@ -18,6 +23,7 @@ bool CWebBrowser::Create(wxWindow* parent, wxWindowID id, const wxPoint& positio
     PLOG(1, "[%s:%d] the web view could not be made: the page cannot be shown\n");
     return true;
   }
+  m_data = std::make_unique<WebViewData>(m_pView);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_pView, 1, wxEXPAND);
   SetSizer(sizer);

@@ -6,16 +6,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/panel.h>
 
+class WebViewData;
 class wxWebView;
 class wxWebViewEvent;
 
+// The view keeps nothing of its pages on disk (WebViewData).
 class CWebBrowser : public wxPanel {
  public:
-  CWebBrowser() = default;
+  CWebBrowser();
+  ~CWebBrowser() override;
   // False when the panel cannot be made; a missing web engine still gives
   // the (empty) panel.
   bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size);
@@ -36,4 +40,5 @@ class CWebBrowser : public wxPanel {
   void OnError(wxWebViewEvent& event);
 
   wxWebView* m_pView = nullptr;
+  std::unique_ptr<WebViewData> m_data;
 };

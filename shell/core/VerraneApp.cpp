@@ -6,6 +6,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
+#include "appbase/TransportSettings.h"
 #include "components/text/TextFunctions.h"
 #include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
@@ -78,6 +79,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
   }
   // Before any window: every text of the main window is in this language.
   ReadLanguageSetting(&m_nLanguageIndex);
+  // Before the first exchange (the update check, the sign-in).
+  ApplyTransportSettings();
   PreLoadState();
   if (!m_pHost || !m_pHost->CreateMainWindow()) return FALSE;
   CreateProgramFonts();

@@ -8,6 +8,7 @@
 
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
+#include "panes/gui/WebViewData.h"
 #include "shell/core/ProgramLog.h"
 #include "shell/gui/AboutBox.h"
 #include "shell/gui/LeftControlFilter.h"
@@ -50,6 +51,9 @@ bool PelloraApp::OnInit() {
 }
 
 int PelloraApp::OnExit() {
+  // The removal of the web pages' data that a closed page started ends
+  // before the program does.
+  WaitForWebsiteDataRemoval(3000);
   theApp.ExitInstance();
   theApp.SetHost(nullptr);
   pellora::ui::SetUserInterface(nullptr);

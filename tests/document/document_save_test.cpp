@@ -1,6 +1,8 @@
 // Asking before a close and saving, against a scripted service: the answers
 // of the question, a failed save that keeps the mark, a failed fetch of the
-// stored copy that uploads nothing, and the commands that save first.
+// stored copy that uploads nothing, a fetch of a screen the service holds
+// that reads "never saved" (cut short) and stops the save, an upload
+// answered without a result code, and the commands that save first.
 #include <gtest/gtest.h>
 
 #include "components/UIComponentList.h"
@@ -24,6 +26,15 @@ const std::wstring kFailed = L"Failed to store data. After a short time, please 
 std::string NeverSaved() { return HttpReply(DBReplyBytes(0)); }
 std::string Refused() { return HttpReply(DBReplyBytes(122)); }
 std::string Stored() { return HttpReply(DBReplyBytes(0)); }
+// A complete-looking "never saved" answer whose head names no length: the
+// connection closed where a stored screen's rows should have followed.
+std::string CutAfterTheCode() { return "HTTP/1.1 200 OK\r\n\r\n" + DBReplyBytes(0); }
+
+bool HasUpload(const std::vector<std::string>& requests) {
+  for (const std::string& r : requests)
+    if (r.find("POST /API/API_UI_SAVE.asp") != std::string::npos) return true;
+  return false;
+}
 
 class DocumentSaveTest : public ::testing::Test {
  protected:
@@ -80,6 +91,9 @@ TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case a screen never saved: once saved, the service holds it.
+    doc = NewScreenDocument();
+    AddComponent(*doc, UI_BUTTON)->selected = 1;
     Serve(c.replies);
     ui.boxes.clear();
     ui.answers = {c.answer};
@@ -187,6 +201,64 @@ TEST_F(DocumentSaveTest, ARefusedLoadOpensNothingAndCanNeverBeSaved) {
   EXPECT_FALSE(doc->SaveNotMessageBoxModified());
   EXPECT_EQ(ui.boxes.back().text, kFailed);
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(DocumentSaveTest, ACutFetchBeforeTheUploadOfAStoredScreenStopsTheSave) {
+  // The stored copy holds the user's own script.
+  auto stored = NewScreenDocument();
+  AddComponent(*stored, UI_BUTTON);
+  std::wstring text = ScreenText(*stored);
+  ASSERT_TRUE(g_pDBManager->BuildScriptSection(text, kApp, kVersion, kScreen, L"var mine = 1;"));
+  Serve({HttpReply(DBReplyBytes(0, {{WideToAnsi(text)}})), CutAfterTheCode(), Stored()});
+
+  doc = NewScreenDocument();
+  ASSERT_TRUE(doc->LoadXml());
+  AddComponent(*doc, UI_LABEL);
+  doc->SetModifiedFlag(TRUE);
+  EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, kFailed);
+  EXPECT_TRUE(doc->IsModified());
+  // Nothing was uploaded over the stored copy and its script.
+  const std::vector<std::string> requests = Requests();
+  EXPECT_EQ(requests.size(), 2u);
+  EXPECT_FALSE(HasUpload(requests));
+}
+
+TEST_F(DocumentSaveTest, ANeverSavedScreenSavesOnceAndIsThenAStoredOne) {
+  doc = NewScreenDocument();
+  Serve({NeverSaved()});
+  ASSERT_TRUE(doc->LoadXml());
+  AddComponent(*doc, UI_BUTTON);
+  doc->SetModifiedFlag(TRUE);
+
+  // Nothing stored yet: "never saved" before the upload is the truth.
+  Serve({NeverSaved(), NeverSaved(), Stored()});
+  EXPECT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_TRUE(HasUpload(Requests()));
+
+  // Once saved, the same answer can only be a cut one.
+  doc->SetModifiedFlag(TRUE);
+  Serve({CutAfterTheCode(), NeverSaved(), Stored()});
+  EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, kFailed);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_FALSE(HasUpload(Requests()));
+}
+
+TEST_F(DocumentSaveTest, AnUploadAnsweredWithoutAResultCodeIsNoSave) {
+  for (const std::string& answer : {HttpReply("\r\nOK\x02\x03"), std::string("\r\nOK\x02\x03")}) {
+    SCOPED_TRACE(answer);
+    ui.boxes.clear();
+    Serve({NeverSaved(), NeverSaved(), answer});
+    EXPECT_FALSE(doc->SaveNotMessageBoxModified());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, kFailed);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(HasUpload(Requests()));
+  }
 }
 
 }  // namespace

@@ -133,6 +133,11 @@ TEST(DBConnectionDownload, SavingTheBodyReplacesTheFileWhole) {
   ASSERT_TRUE(db.SaveBodyToFile(video, false));
   EXPECT_EQ(dir.ReadFile("v.mp4"), "new");
   EXPECT_GT(ModifiedTime(video), kJan15);
+  // A name as long as a folder takes: the temporary file has a name of its own.
+  const std::string longName(250, 'v');
+  ASSERT_TRUE(db.SaveBodyToFile(dir.path() + "/5/" + longName, false));
+  EXPECT_EQ(dir.ReadFile("5/" + longName), "new");
+  std::filesystem::remove(dir.path() + "/5/" + longName);
   // A folder that does not exist: nothing is written, nothing is left behind.
   EXPECT_FALSE(db.SaveBodyToFile(dir.path() + "/none/x.png", false));
   int entries = 0;

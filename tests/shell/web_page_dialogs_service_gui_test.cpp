@@ -1,15 +1,21 @@
 // The template market and the data manager as the user meets them, on the
 // stand-in's pages: a template picked on the market page ends the market
 // with its seq; the data manager signs in for the app, and Close signs out
-// before it ends.
+// before it ends; after both, nothing on disk holds the password digest
+// their addresses carried.
 #include <gtest/gtest.h>
 #include <wx/webview.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "appbase/AppGlobals.h"
 #include "dialogs/core/WebPageDialogs.h"
 #include "panes/gui/WebBrowser.h"
+#include "panes/gui/WebViewData.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
@@ -26,9 +32,19 @@ class WebPageDialogsGuiTest : public TempSettingsTest {
  protected:
   static void SetUpTestSuite() {
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+    // Whatever the web engine keeps goes below a home of the suite's own,
+    // set before the toolkit reads these folders.
+    home = new TempFolder;
+    setenv("HOME", home->path().c_str(), 1);
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+      setenv(name, (home->path() + "/" + name).c_str(), 1);
     StartWxTestApp("test_shell_service_gui");
   }
-  static void TearDownTestSuite() { wxEntryCleanup(); }
+  static void TearDownTestSuite() {
+    wxEntryCleanup();
+    delete home;
+    home = nullptr;
+  }
 
   void SetUp() override {
     TempSettingsTest::SetUp();
@@ -77,6 +93,20 @@ class WebPageDialogsGuiTest : public TempSettingsTest {
     return view;
   }
 
+  // The first file below the folder whose bytes hold the text; empty when none does.
+  static std::string FileHolding(const std::string& folder, const std::string& text) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file() || it->is_symlink()) continue;
+      std::ifstream in(it->path(), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (bytes.find(text) != std::string::npos) return it->path().string();
+    }
+    return {};
+  }
+
+  inline static TempFolder* home = nullptr;
   struct Saved {
     std::wstring webHost, boardHost;
     int webPort;
@@ -149,6 +179,43 @@ TEST_F(WebPageDialogsGuiTest, TheDataManagerSignsOutWhenClosed) {
   EXPECT_FALSE(driver.TimedOut());
   EXPECT_TRUE(closed);
   EXPECT_TRUE(dialog.IsClosing());
+}
+
+TEST_F(WebPageDialogsGuiTest, NothingOfThePagesIsLeftOnDisk) {
+  const std::string digest = g_pDBManager->m_loginInfo.password;
+  ASSERT_EQ(digest.size(), 32u);
+  Driver manager(
+      [&] {
+        if (!LoadedPage(BoardManagerDlg::IDD, "/XRL/login/loginApp.do")) return false;
+        wxCommandEvent close(wxEVT_BUTTON, wxID_CANCEL);
+        ShownDialogWith(0)->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(close);
+        return true;
+      },
+      30000);
+  BoardManagerDlg board;
+  RunBoardManagerDialog(board, nullptr);
+  EXPECT_FALSE(manager.TimedOut());
+  Driver market(
+      [&] {
+        if (!LoadedPage(TemplateViewDlg::IDD, "resource_pellora_template_studio.do?admin_seq=")) return false;
+        ShownDialogWith(0)->EndModal(wxID_CANCEL);
+        return true;
+      },
+      30000);
+  TemplateViewDlg templates;
+  EXPECT_EQ(RunTemplateViewDialog(templates, nullptr), pellora::ui::IDCANCEL);
+  EXPECT_FALSE(market.TimedOut());
+
+  // The engine writes its cache a little after a load: give it the time
+  // it would have had if the program had gone on.
+  for (const auto end = wxGetLocalTimeMillis() + 3000; wxGetLocalTimeMillis() < end;) {
+    wxMilliSleep(10);
+    wxYield();
+  }
+  ASSERT_TRUE(WaitForWebsiteDataRemoval(10000));
+  std::string upper = digest;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const std::string& text : {digest, upper}) EXPECT_EQ(FileHolding(home->path(), text), "") << text;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 class TempFolder {
  public:
   TempFolder();
+  // The same, made inside the folder under (which must exist).
+  explicit TempFolder(const std::string& under);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

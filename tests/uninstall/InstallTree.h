@@ -1,6 +1,8 @@
 // A temporary install folder with the installed set, files and folders
 // added to it, and links to a folder beside it; every path lies inside one
-// fresh temporary folder.
+// fresh temporary folder. That folder is made in the build tree, not in the
+// system's shared temp folder: the uninstaller refuses any folder below one
+// that others may write to.
 #pragma once
 
 #include <sys/types.h>

@@ -74,6 +74,11 @@ TEST(InstallFolder, AFolderOfAnotherUserIsRefused) {
     user.uid = 4243;
     EXPECT_FALSE(OpenInstallFolder(tree.install(), user).has_value());
     user.uid = 4242;
+    std::string why;
+    // The designer file is still root's, not the folder owner's.
+    EXPECT_FALSE(OpenInstallFolder(tree.install(), user, &why).has_value());
+    EXPECT_NE(why.find("designer"), std::string::npos) << why;
+    ASSERT_EQ(chown((tree.install() + "/Pellora").c_str(), 4242, 4242), 0);
     EXPECT_TRUE(OpenInstallFolder(tree.install(), user).has_value());
   } else {
     user.uid = geteuid() + 1;

@@ -26,9 +26,20 @@ const char* const kFiles[] = {
     "outside/target.txt", "outside/dir/f.txt",
 };
 
+// The folder the trees are made in, writable by its owner alone.
+const std::string& TreesFolder() {
+  static const std::string folder = [] {
+    fs::create_directories(PELLORA_UNINSTALL_TREES);
+    fs::permissions(PELLORA_UNINSTALL_TREES, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                 fs::perms::others_read | fs::perms::others_exec);
+    return std::string(PELLORA_UNINSTALL_TREES);
+  }();
+  return folder;
+}
+
 }  // namespace
 
-InstallTree::InstallTree() {
+InstallTree::InstallTree() : m_temp(TreesFolder()) {
   for (const char* f : kFiles) m_temp.WriteFile(f, std::string("bytes of ") + f);
   fs::create_directories(install() + "/empty");
   fs::create_directories(home());

@@ -1,5 +1,6 @@
 #include "uninstall/UninstallApp.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include "platform/process.h"
 #include "tests/uninstall/InstallTree.h"
@@ -117,6 +119,76 @@ TEST(UninstallApp, NothingIsDeletedWithoutAUserOrACheckedFolder) {
     EXPECT_EQ(UninstallMain({code}, user), 0);
   }
   EXPECT_EQ(InstallTree::Entries(tree.install()), InstallTree::InstallEntries());
+}
+
+TEST(UninstallApp, RootCleansOnlyFoldersNoOtherUserMayWriteAndOnlyItsOwnersEntries) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  constexpr uid_t kConsole = 4243;  // the user signed in at the console
+  constexpr uid_t kOther = 4242;    // anybody else
+  struct Case {
+    const char* what;
+    mode_t mode;       // of the install folder
+    uid_t owner;       // of the install folder
+    uid_t designer;    // owner of its "Pellora" file
+    mode_t parentMode; // of the folder holding it
+    bool cleans;
+  };
+  const Case cases[] = {
+      {"root's 0755 folder", 0755, 0, 0, 0755, true},
+      {"root's shared sticky folder", 01777, 0, 0, 0755, false},
+      {"root's group-writable folder", 0775, 0, 0, 0755, false},
+      {"the console user's private folder", 0700, kConsole, kConsole, 0755, true},
+      {"below a world-writable sticky folder", 0755, 0, 0, 01777, false},
+      {"the designer file of another user", 0755, 0, kOther, 0755, false},
+  };
+  for (const Case& c : cases) {
+    InstallTree tree;
+    const std::string parent = tree.root() + "/shared";
+    const std::string inst = parent + "/inst";
+    tree.WriteFileAt("shared/inst/Pellora", "designer");
+    struct Entry {
+      const char* name;
+      uid_t owner;
+    };
+    // Folders before the files inside them.
+    const Entry entries[] = {
+        {"root.txt", 0},           {"mine.txt", kConsole},        {"theirs.txt", kOther},
+        {"theirs/", kOther},       {"theirs/mine.txt", kConsole}, {"mine/", kConsole},
+        {"mine/theirs.txt", kOther}, {"mine/more.txt", kConsole},
+    };
+    for (const Entry& e : entries) {
+      const std::string path = inst + "/" + e.name;
+      if (path.back() == '/') {
+        fs::create_directories(path);
+      } else {
+        tree.WriteFileAt("shared/inst/" + std::string(e.name), "x");
+      }
+      ASSERT_EQ(lchown(path.c_str(), e.owner, e.owner), 0) << path;
+    }
+    ASSERT_EQ(chown(inst.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(chmod(inst.c_str(), c.mode), 0);
+    ASSERT_EQ(chown((inst + "/Pellora").c_str(), c.designer, c.designer), 0);
+    ASSERT_EQ(chmod(parent.c_str(), c.parentMode), 0);
+    // The console user's own settings name the folder.
+    tree.WriteFileAt("home/.config/Corvell.Pellora.Studio/registry.ini", "[Settings]\nInstallPath=sz:" + inst + "\n");
+    FakeConsoleUser user(ConsoleUser{kConsole, tree.home()});
+
+    const std::set<std::string> before = InstallTree::Entries(inst);
+    EXPECT_EQ(UninstallMain({"x"}, user), 0);
+    std::set<std::string> expected = before;
+    if (c.cleans) {
+      // Gone: what the folder's owner or the console user owns, outside a
+      // folder of anybody else.
+      for (const char* gone : {"mine.txt", "mine/more.txt"}) expected.erase(gone);
+      if (c.owner == 0) expected.erase("root.txt");
+    }
+    EXPECT_EQ(InstallTree::Entries(inst), expected) << c.what;
+    if (!c.cleans) {
+      EXPECT_EQ(UninstallMain({"#" + std::string(ProductCode()) + "#"}, user), 0);
+      EXPECT_EQ(InstallTree::Entries(inst), before) << c.what << ", removal";
+    }
+    ASSERT_EQ(chmod(parent.c_str(), 0755), 0);
+  }
 }
 
 TEST(UninstallApp, ConsoleUserChoice) {
