@@ -1,6 +1,7 @@
 #include "tests/uninstall/InstallTree.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,13 +27,32 @@ const char* const kFiles[] = {
     "outside/target.txt", "outside/dir/f.txt",
 };
 
-// The folder the trees are made in, writable by its owner alone.
+// No one but root or this user may write into the folder or any above it:
+// the uninstaller refuses trees anywhere else.
+bool OnlyOwnersWrite(const fs::path& folder) {
+  for (fs::path p = fs::absolute(folder);; p = p.parent_path()) {
+    struct stat st {};
+    if (lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if ((st.st_uid != 0 && st.st_uid != geteuid()) || (st.st_mode & (S_IWGRP | S_IWOTH))) return false;
+    if (p == p.parent_path()) return true;
+  }
+}
+
+// The folder the trees are made in, writable by its owner alone: beside the
+// build, or in the user's home where the build lies below a shared folder
+// (a checkout under /tmp).
 const std::string& TreesFolder() {
   static const std::string folder = [] {
-    fs::create_directories(PELLORA_UNINSTALL_TREES);
-    fs::permissions(PELLORA_UNINSTALL_TREES, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                 fs::perms::others_read | fs::perms::others_exec);
-    return std::string(PELLORA_UNINSTALL_TREES);
+    fs::path trees = PELLORA_UNINSTALL_TREES;
+    if (!OnlyOwnersWrite(trees.parent_path())) {
+      const char* home = std::getenv("HOME");
+      if (home && OnlyOwnersWrite(home)) trees = fs::path(home) / ".cache" / "pellora-uninstall-trees";
+    }
+    fs::create_directories(trees);
+    fs::permissions(trees, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(trees.parent_path(), fs::perms::group_write | fs::perms::others_write, fs::perms_options::remove);
+    return trees.string();
   }();
   return folder;
 }
