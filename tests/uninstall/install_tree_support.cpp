@@ -51,7 +51,7 @@ const std::string& TreesFolder() {
     fs::create_directories(trees);
     fs::permissions(trees, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(trees.parent_path(), fs::perms::group_write | fs::perms::others_write, fs::perms_options::remove);
+    fs::permissions(trees.parent_path(), fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
     return trees.string();
   }();
   return folder;
