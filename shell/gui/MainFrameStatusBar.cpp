@@ -30,7 +30,8 @@ void MainFrameStatusBar::PlaceControls() {
   auto place = [this](wxWindow* control, int field) {
     if (!control) return;
     wxRect r;
-    if (!GetFieldRect(field, r)) return;
+    // Before the bar has its size the fields have none.
+    if (!GetFieldRect(field, r) || r.width <= 0 || r.height <= 0) return;
     const wxSize size = control->GetSize();
     const int height = std::min(size.GetHeight(), r.height);
     control->SetSize(r.x + std::max(0, (r.width - size.GetWidth()) / 2), r.y + (r.height - height) / 2, size.GetWidth(),
@@ -43,14 +44,26 @@ void MainFrameStatusBar::PlaceControls() {
 }
 
 bool MainFrameStatusBar::AddMessagePane(UINT, const std::wstring& text) {
-  SetStatusText(wxString(text), kMessage);
+  m_message = wxString(text);
+  wxStatusBar::SetStatusText(m_message, kMessage);
   return true;
+}
+
+void MainFrameStatusBar::DoUpdateStatusText(int field) {
+  // The message pane keeps its text: the frame's help texts and the
+  // property grid's descriptions would otherwise take its place.
+  if (field == kMessage && !m_message.empty() && GetStatusText(kMessage) != m_message) {
+    SetStatusText(m_message, kMessage);
+    return;
+  }
+  wxStatusBar::DoUpdateStatusText(field);
 }
 
 bool MainFrameStatusBar::AddProgressBar(UINT id, int width, int height, int lower, int upper, bool infinite) {
   m_gauge = new wxGauge(this, static_cast<int>(id), upper - lower, wxDefaultPosition, wxSize(width, height));
-  // Runs without an end; nothing moves it later.
-  if (infinite) m_gauge->Pulse();
+  // Nothing moves it later: it stays empty while no job runs.
+  (void)infinite;
+  m_gauge->SetValue(0);
   m_widths[kProgress] = width + 6;
   ApplyFields();
   return true;

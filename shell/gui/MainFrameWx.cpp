@@ -253,6 +253,8 @@ StatusBarTarget* PelloraMainFrame::CreateRibbonStatusBar() {
     ProcessWindowEvent(command);
   });
   SetStatusBar(m_statusBar);
+  // Menu and tool help stays out of the message pane.
+  SetStatusBarPane(-1);
   return m_statusBar;
 }
 
