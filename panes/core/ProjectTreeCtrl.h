@@ -45,6 +45,9 @@ class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
   // Input, as the window hands it on; x and y are client pixels.
   void OnLButtonDown(int x, int y);
   void OnLButtonDblClk(int x, int y);
+  // What a double click does to the selected node: reads an app's versions
+  // or a version's screens, opens a screen.
+  void OpenSelectedNode();
   void OnKeyUp(int virtualKey);
   // True when the key was consumed (Delete posts the deletion).
   bool OnKeyDown(int virtualKey);

@@ -9,11 +9,12 @@
 namespace {
 constexpr int kZoomStep = 10;
 constexpr int kButtonWidth = 28;
+constexpr int kMinHeight = 29;
 }  // namespace
 
 MainFrameStatusBar::MainFrameStatusBar(wxWindow* parent, std::function<void()> onZoom)
     : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_onZoom(std::move(onZoom)) {
-  SetMinHeight(29);
+  SetMinHeight(kMinHeight);
   ApplyFields();
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     PlaceControls();
@@ -32,7 +33,10 @@ void MainFrameStatusBar::PlaceControls() {
     wxRect r;
     // Before the bar has its size the fields have none.
     if (!GetFieldRect(field, r) || r.width <= 0 || r.height <= 0) return;
-    const wxSize size = control->GetSize();
+    // From the control's own wish each time: a height cut once to a small
+    // field would otherwise stay cut, and GTK would keep drawing the knob
+    // where it was.
+    const wxSize size(control->GetSize().GetWidth(), control->GetBestSize().GetHeight());
     const int height = std::min(size.GetHeight(), r.height);
     control->SetSize(r.x + std::max(0, (r.width - size.GetWidth()) / 2), r.y + (r.height - height) / 2, size.GetWidth(),
                      height);
@@ -90,6 +94,9 @@ bool MainFrameStatusBar::AddZoomSlider(UINT id, int width, int lower, int upper,
   m_widths[kMinus] = kButtonWidth + 6;
   m_widths[kSlider] = width + 6;
   m_widths[kPlus] = kButtonWidth + 6;
+  // The bar is as tall as GTK needs to draw the slider: a slider given less
+  // keeps its knob where it was drawn last.
+  SetMinHeight(std::max(kMinHeight, m_slider->GetBestSize().GetHeight() + 2 * GetBorderY() + 2));
   ApplyFields();
   return true;
 }

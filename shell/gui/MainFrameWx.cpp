@@ -16,6 +16,7 @@
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
+#include "document/VerraneDoc.h"
 #include "dialogs/gui/SettingDialog.h"
 #include "panes/gui/ComponentWndWx.h"
 #include "panes/gui/DynamicValueDialog.h"
@@ -142,6 +143,17 @@ bool PelloraMainFrame::CreateFrame() {
     SettingDlg dialog([this](UINT look) { m_core->OnApplicationLook(look); }, theApp.m_nAppLook);
     if (RunSettingDialog(dialog, this) != pellora::ui::IDOK) return false;
     *choice = SettingsChoice{dialog.m_nSkin, dialog.m_nLook, dialog.m_nLanguageIndex};
+    return true;
+  };
+
+  // The screen of the page shown now: Viewer Info names its app and version.
+  m_core->m_activeScreenInfo = [this](ActiveScreenInfo* info) {
+    CChildFrame* page = GetActivePage();
+    auto* document = page ? dynamic_cast<CVerraneDoc*>(page->GetDocument()) : nullptr;
+    if (!document) return false;
+    const HistoryScreen screen = document->GetHistoryScreen();
+    info->appSeq = screen.projectSeq;
+    info->versionName = screen.versionName;
     return true;
   };
 
