@@ -101,6 +101,11 @@ CProjectWndWx::CProjectWndWx(wxWindow* parent, wxWindowID id)
   m_tree->Bind(wxEVT_CONTEXT_MENU, &CProjectWndWx::OnTreeContextMenu, this);
   m_tree->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CProjectWndWx::OnCaptureLost, this);
   m_tree->Bind(wxEVT_TREE_BEGIN_DRAG, &CProjectWndWx::OnBeginDrag, this);
+  // The app panel shows the app of the node selected now, by any path.
+  m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) {
+    event.Skip();
+    InvalidateSubPanel();
+  });
   Bind(wxEVT_TIMER, &CProjectWndWx::OnDragTimer, this);
   ShowLoadedState(false);
 }

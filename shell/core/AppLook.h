@@ -2,6 +2,8 @@
 // the colours the ribbon and the docking panes take in it.
 #pragma once
 
+#include <vector>
+
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
 
@@ -37,5 +39,14 @@ struct LookColors {
   gfx::Color dockBorder;
 };
 LookColors LookColorsOf(LookScheme scheme);
+
+// The contrast of two colours as the web's accessibility guidelines measure
+// it, from 1 (the same) to 21 (black on white).
+double ContrastRatio(gfx::Color a, gfx::Color b);
+// The least contrast a label has against its background.
+inline constexpr double kReadableContrast = 4.5;
+// A label colour readable on every one of the backgrounds: the given one
+// when it is, else black or white, whichever stands out more.
+gfx::Color ReadableOn(gfx::Color label, const std::vector<gfx::Color>& backgrounds);
 
 }  // namespace pellora::shell

@@ -95,12 +95,64 @@ bool MainFrameRibbon::AddButton(UINT id, const std::wstring& text, int imageInde
   return true;
 }
 
+namespace {
+
+// Each label colour of the art and the backgrounds it is drawn on (-1 ends
+// a shorter list).
+struct LabelOnBackgrounds {
+  int label;
+  int backgrounds[8];
+};
+
+constexpr LabelOnBackgrounds kLabelBackgrounds[] = {
+    {wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR,
+     {wxRIBBON_ART_PAGE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_GRADIENT_COLOUR}},
+    {wxRIBBON_ART_PANEL_LABEL_COLOUR,
+     {wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_LABEL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_PANEL_HOVER_LABEL_COLOUR,
+     {wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_HOVER_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_GRADIENT_COLOUR, -1}},
+};
+
+}  // namespace
+
 void MainFrameRibbon::ApplyLook(LookScheme scheme) {
   const LookColors colors = LookColorsOf(scheme);
   auto wx = [](pellora::gfx::Color c) { return wxColour(c.R(), c.G(), c.B()); };
-  if (wxRibbonArtProvider* art = GetArtProvider())
+  if (wxRibbonArtProvider* art = GetArtProvider()) {
     art->SetColourScheme(wx(colors.ribbonPrimary), wx(colors.ribbonSecondary), wx(colors.ribbonTertiary));
+    MakeLabelsReadable(*art);
+  }
   Refresh();
+}
+
+void MainFrameRibbon::MakeLabelsReadable(wxRibbonArtProvider& art) {
+  // The scheme derives its label colours from its own colours, which on a
+  // dark look gives dark text on dark grey: each label is checked against
+  // every background it is drawn on.
+  auto gfx = [&art](int id) {
+    const wxColour c = art.GetColour(id);
+    return pellora::gfx::Color(255, c.Red(), c.Green(), c.Blue());
+  };
+  for (const LabelOnBackgrounds& pair : kLabelBackgrounds) {
+    std::vector<pellora::gfx::Color> backgrounds;
+    for (int id : pair.backgrounds) {
+      if (id < 0) break;
+      backgrounds.push_back(gfx(id));
+    }
+    const pellora::gfx::Color chosen = pellora::shell::ReadableOn(gfx(pair.label), backgrounds);
+    art.SetColour(pair.label, wxColour(chosen.R(), chosen.G(), chosen.B()));
+  }
 }
 
 void MainFrameRibbon::ForgetHoverIfLeft(wxRibbonButtonBar* bar) {

@@ -32,6 +32,8 @@ class MainFrameRibbon : public wxRibbonBar, public pellora::shell::RibbonTarget 
   wxRibbonButtonBar* ButtonBarOf(UINT id) const;
 
  private:
+  // Every label colour of the art readable on the backgrounds it is drawn on.
+  static void MakeLabelsReadable(wxRibbonArtProvider& art);
   wxRibbonPage* m_page = nullptr;
   wxRibbonButtonBar* m_buttons = nullptr;
   wxImage m_small, m_large;
