@@ -79,4 +79,17 @@ gfx::Color ReadableOn(gfx::Color label, const std::vector<gfx::Color>& backgroun
   return LeastContrast(black, backgrounds) >= LeastContrast(white, backgrounds) ? black : white;
 }
 
+gfx::Color ReadableBehind(gfx::Color background, gfx::Color label) {
+  const bool darkLabel = Luminance(label) < 0.5;
+  const int target = darkLabel ? 255 : 0;
+  gfx::Color moved = background;
+  // In twentieths of the way to white or black; the end is always readable
+  // against a label readable on one of black or white.
+  for (int step = 1; step <= 20 && ContrastRatio(label, moved) < kReadableContrast; ++step) {
+    auto toward = [&](int channel) { return channel + (target - channel) * step / 20; };
+    moved = gfx::Color(background.A(), toward(background.R()), toward(background.G()), toward(background.B()));
+  }
+  return moved;
+}
+
 }  // namespace pellora::shell

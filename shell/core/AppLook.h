@@ -48,5 +48,8 @@ inline constexpr double kReadableContrast = 4.5;
 // A label colour readable on every one of the backgrounds: the given one
 // when it is, else black or white, whichever stands out more.
 gfx::Color ReadableOn(gfx::Color label, const std::vector<gfx::Color>& backgrounds);
+// The background as it is when the label is readable on it, else moved
+// toward white (for a dark label) or black (for a light one) until it is.
+gfx::Color ReadableBehind(gfx::Color background, gfx::Color label);
 
 }  // namespace pellora::shell

@@ -124,6 +124,11 @@ constexpr LabelOnBackgrounds kLabelBackgrounds[] = {
       wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_GRADIENT_COLOUR, -1}},
 };
 
+pellora::gfx::Color ArtColour(const wxRibbonArtProvider& art, int id) {
+  const wxColour c = art.GetColour(id);
+  return pellora::gfx::Color(255, c.Red(), c.Green(), c.Blue());
+}
+
 }  // namespace
 
 void MainFrameRibbon::ApplyLook(LookScheme scheme) {
@@ -136,22 +141,37 @@ void MainFrameRibbon::ApplyLook(LookScheme scheme) {
   Refresh();
 }
 
+double MainFrameRibbon::LeastLabelContrast() const {
+  double least = 21;
+  wxRibbonArtProvider* art = GetArtProvider();
+  if (!art) return least;
+  for (const LabelOnBackgrounds& pair : kLabelBackgrounds)
+    for (int id : pair.backgrounds) {
+      if (id < 0) break;
+      least = std::min(least, pellora::shell::ContrastRatio(ArtColour(*art, pair.label), ArtColour(*art, id)));
+    }
+  return least;
+}
+
 void MainFrameRibbon::MakeLabelsReadable(wxRibbonArtProvider& art) {
   // The scheme derives its label colours from its own colours, which on a
   // dark look gives dark text on dark grey: each label is checked against
   // every background it is drawn on.
-  auto gfx = [&art](int id) {
-    const wxColour c = art.GetColour(id);
-    return pellora::gfx::Color(255, c.Red(), c.Green(), c.Blue());
-  };
   for (const LabelOnBackgrounds& pair : kLabelBackgrounds) {
     std::vector<pellora::gfx::Color> backgrounds;
     for (int id : pair.backgrounds) {
       if (id < 0) break;
-      backgrounds.push_back(gfx(id));
+      backgrounds.push_back(ArtColour(art, id));
     }
-    const pellora::gfx::Color chosen = pellora::shell::ReadableOn(gfx(pair.label), backgrounds);
+    const pellora::gfx::Color chosen = pellora::shell::ReadableOn(ArtColour(art, pair.label), backgrounds);
     art.SetColour(pair.label, wxColour(chosen.R(), chosen.G(), chosen.B()));
+    // A gradient from light to dark has no colour readable on both ends:
+    // the ends too near the label's colour move away from it.
+    for (size_t i = 0; i < backgrounds.size(); ++i) {
+      const pellora::gfx::Color behind = pellora::shell::ReadableBehind(backgrounds[i], chosen);
+      if (behind.argb != backgrounds[i].argb)
+        art.SetColour(pair.backgrounds[i], wxColour(behind.R(), behind.G(), behind.B()));
+    }
   }
 }
 

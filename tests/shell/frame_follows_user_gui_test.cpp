@@ -20,6 +20,7 @@
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
+#include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "tests/shell/screen_canvas_fixture.h"
 
@@ -346,6 +347,22 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
                                               ViewerPageAddress(g_strWebHost, account, code, L"0.2"),
                                               ViewerPageAddress(g_strWebHost, account, code, L"0.1")}));
   EXPECT_NE(asked[1].find(L"code=" + code + L"&ver=0.1"), std::wstring::npos) << asked[1];
+}
+
+// Every look's ribbon labels stand out from what they are drawn on, and the
+// Black look's picture shows it.
+TEST_F(FrameFollowsUserGuiTest, RibbonLabelsAreReadableOnEveryLook) {
+  MainFrameRibbon* ribbon = frame->GetRibbon();
+  ASSERT_NE(ribbon, nullptr);
+  for (int look = pellora::shell::ID_VIEW_APPLOOK_FIRST; look <= pellora::shell::ID_VIEW_APPLOOK_LAST; ++look) {
+    frame->Core().OnApplicationLook(look);
+    Pump(50);
+    EXPECT_GE(ribbon->LeastLabelContrast(), pellora::shell::kReadableContrast) << look;
+    if (look == 216)
+      EXPECT_TRUE(ScreenPixels(ribbon).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/ribbon_black.png",
+                                                      wxBITMAP_TYPE_PNG));
+  }
+  frame->Core().OnApplicationLook(pellora::shell::kDefaultAppLook);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +23,13 @@ const std::string kProgram = std::string(PELLORA_BUILD_DIR) + "/bin/Pellora";
 
 // The program with its own config and runtime folders: a designer running
 // elsewhere is neither raised nor in the way.
-pid_t StartProgram(const TempFolder& home, const TempFolder& runtime, const char* argument = nullptr) {
+// errors: a file that takes the program's console errors (none: they go
+// where the test's go).
+pid_t StartProgram(const TempFolder& home, const TempFolder& runtime, const char* argument = nullptr,
+                   const std::string& errors = std::string()) {
   pid_t pid = fork();
   if (pid == 0) {
+    if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(126);
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     execl(kProgram.c_str(), kProgram.c_str(), argument, static_cast<char*>(nullptr));
@@ -107,4 +113,27 @@ TEST(ProgramStart, ClosesWhileTheStartNoticeWaits) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
   CloseProgram(pid);
+}
+
+// The start and the first seconds of the main window leave nothing of GTK's
+// or pixman's complaints on the console.
+TEST(ProgramStart, StartsWithoutAGtkOrPixmanComplaint) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime, console;
+  const std::string errors = console.path() + "/stderr";
+  pid_t pid = StartProgram(home, runtime, nullptr, errors);
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
+  CloseProgram(pid);
+  std::ifstream in(errors);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    for (const char* complaint : {"Gtk-CRITICAL", "Gtk-WARNING", "pixman", "GLib-GObject-CRITICAL"})
+      EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+  }
+  std::cout << lines << " console lines\n";
 }
