@@ -1,8 +1,5 @@
 #include "shell/core/AppLook.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace pellora::shell {
 
 LookScheme LookSchemeOf(int look) {
@@ -48,48 +45,6 @@ LookColors LookColorsOf(LookScheme scheme) {
     default:
       return {c(191, 219, 255), c(227, 239, 255), c(21, 66, 139), c(191, 219, 255), c(175, 210, 255), c(101, 147, 207)};
   }
-}
-
-namespace {
-
-double Luminance(gfx::Color color) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(color.R()) + 0.7152 * linear(color.G()) + 0.0722 * linear(color.B());
-}
-
-double LeastContrast(gfx::Color label, const std::vector<gfx::Color>& backgrounds) {
-  double least = 21.0;
-  for (gfx::Color background : backgrounds) least = std::min(least, ContrastRatio(label, background));
-  return least;
-}
-
-}  // namespace
-
-double ContrastRatio(gfx::Color a, gfx::Color b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-gfx::Color ReadableOn(gfx::Color label, const std::vector<gfx::Color>& backgrounds) {
-  if (LeastContrast(label, backgrounds) >= kReadableContrast) return label;
-  const gfx::Color black{0xFF000000}, white{0xFFFFFFFF};
-  return LeastContrast(black, backgrounds) >= LeastContrast(white, backgrounds) ? black : white;
-}
-
-gfx::Color ReadableBehind(gfx::Color background, gfx::Color label) {
-  const bool darkLabel = Luminance(label) < 0.5;
-  const int target = darkLabel ? 255 : 0;
-  gfx::Color moved = background;
-  // In twentieths of the way to white or black; the end is always readable
-  // against a label readable on one of black or white.
-  for (int step = 1; step <= 20 && ContrastRatio(label, moved) < kReadableContrast; ++step) {
-    auto toward = [&](int channel) { return channel + (target - channel) * step / 20; };
-    moved = gfx::Color(background.A(), toward(background.R()), toward(background.G()), toward(background.B()));
-  }
-  return moved;
 }
 
 }  // namespace pellora::shell

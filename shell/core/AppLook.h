@@ -2,8 +2,6 @@
 // the colours the ribbon and the docking panes take in it.
 #pragma once
 
-#include <vector>
-
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
 
@@ -39,17 +37,5 @@ struct LookColors {
   gfx::Color dockBorder;
 };
 LookColors LookColorsOf(LookScheme scheme);
-
-// The contrast of two colours as the web's accessibility guidelines measure
-// it, from 1 (the same) to 21 (black on white).
-double ContrastRatio(gfx::Color a, gfx::Color b);
-// The least contrast a label has against its background.
-inline constexpr double kReadableContrast = 4.5;
-// A label colour readable on every one of the backgrounds: the given one
-// when it is, else black or white, whichever stands out more.
-gfx::Color ReadableOn(gfx::Color label, const std::vector<gfx::Color>& backgrounds);
-// The background as it is when the label is readable on it, else moved
-// toward white (for a dark label) or black (for a light one) until it is.
-gfx::Color ReadableBehind(gfx::Color background, gfx::Color label);
 
 }  // namespace pellora::shell

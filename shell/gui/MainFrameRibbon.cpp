@@ -9,6 +9,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/utils.h>
 
+#include "platform/gfx/Contrast.h"
 #include "shell/gui/WxArtwork.h"
 
 using namespace pellora::shell;
@@ -148,7 +149,7 @@ double MainFrameRibbon::LeastLabelContrast() const {
   for (const LabelOnBackgrounds& pair : kLabelBackgrounds)
     for (int id : pair.backgrounds) {
       if (id < 0) break;
-      least = std::min(least, pellora::shell::ContrastRatio(ArtColour(*art, pair.label), ArtColour(*art, id)));
+      least = std::min(least, pellora::gfx::ContrastRatio(ArtColour(*art, pair.label), ArtColour(*art, id)));
     }
   return least;
 }
@@ -163,12 +164,12 @@ void MainFrameRibbon::MakeLabelsReadable(wxRibbonArtProvider& art) {
       if (id < 0) break;
       backgrounds.push_back(ArtColour(art, id));
     }
-    const pellora::gfx::Color chosen = pellora::shell::ReadableOn(ArtColour(art, pair.label), backgrounds);
+    const pellora::gfx::Color chosen = pellora::gfx::ReadableOn(ArtColour(art, pair.label), backgrounds);
     art.SetColour(pair.label, wxColour(chosen.R(), chosen.G(), chosen.B()));
     // A gradient from light to dark has no colour readable on both ends:
     // the ends too near the label's colour move away from it.
     for (size_t i = 0; i < backgrounds.size(); ++i) {
-      const pellora::gfx::Color behind = pellora::shell::ReadableBehind(backgrounds[i], chosen);
+      const pellora::gfx::Color behind = pellora::gfx::ReadableBehind(backgrounds[i], chosen);
       if (behind.argb != backgrounds[i].argb)
         art.SetColour(pair.backgrounds[i], wxColour(behind.R(), behind.G(), behind.B()));
     }

@@ -16,6 +16,7 @@
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "panes/core/ProjectSubTreeCtrl.h"
+#include "platform/gfx/Contrast.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
@@ -357,7 +358,7 @@ TEST_F(FrameFollowsUserGuiTest, RibbonLabelsAreReadableOnEveryLook) {
   for (int look = pellora::shell::ID_VIEW_APPLOOK_FIRST; look <= pellora::shell::ID_VIEW_APPLOOK_LAST; ++look) {
     frame->Core().OnApplicationLook(look);
     Pump(50);
-    EXPECT_GE(ribbon->LeastLabelContrast(), pellora::shell::kReadableContrast) << look;
+    EXPECT_GE(ribbon->LeastLabelContrast(), pellora::gfx::kReadableContrast) << look;
     if (look == 216)
       EXPECT_TRUE(ScreenPixels(ribbon).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/ribbon_black.png",
                                                       wxBITMAP_TYPE_PNG));

@@ -1,15 +1,15 @@
-// The contrast of label colours and the choice of a readable one.
+// The contrast of text colours and the choice of readable ones.
 #include <gtest/gtest.h>
 
-#include "shell/core/AppLook.h"
+#include "platform/gfx/Contrast.h"
 
 namespace {
 
 using pellora::gfx::Color;
-using pellora::shell::ContrastRatio;
-using pellora::shell::ReadableOn;
+using pellora::gfx::ContrastRatio;
+using pellora::gfx::ReadableOn;
 
-TEST(AppLook, ContrastRunsFromTheSameColourToBlackOnWhite) {
+TEST(Contrast, ContrastRunsFromTheSameColourToBlackOnWhite) {
   struct Case {
     Color a, b;
     double ratio;
@@ -23,7 +23,7 @@ TEST(AppLook, ContrastRunsFromTheSameColourToBlackOnWhite) {
   for (const Case& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a.argb;
 }
 
-TEST(AppLook, AnUnreadableLabelBecomesBlackOrWhite) {
+TEST(Contrast, AnUnreadableLabelBecomesBlackOrWhite) {
   const Color dark(0xFF2F2F2F), grey(0xFF535353), light(0xFFE3EFFF), blue(0xFF15428B);
   EXPECT_EQ(ReadableOn(dark, {grey}).argb, 0xFFFFFFFFu);
   EXPECT_EQ(ReadableOn(light, {light}).argb, 0xFF000000u);
@@ -36,19 +36,19 @@ TEST(AppLook, AnUnreadableLabelBecomesBlackOrWhite) {
 
 // Behind a label with no colour readable on the whole gradient, the ends
 // too near it move away from it, as little as will do.
-TEST(AppLook, ABackgroundTooNearItsLabelMovesAwayFromIt) {
+TEST(Contrast, ABackgroundTooNearItsLabelMovesAwayFromIt) {
   const Color black(0xFF000000), white(0xFFFFFFFF);
   for (Color background : {Color(0xFF484848), Color(0xFF505050), Color(0xFF7D7D7D), Color(0xFFA7A7A7)}) {
     for (Color label : {black, white}) {
-      const Color behind = pellora::shell::ReadableBehind(background, label);
-      EXPECT_GE(ContrastRatio(label, behind), pellora::shell::kReadableContrast) << std::hex << background.argb;
-      if (ContrastRatio(label, background) >= pellora::shell::kReadableContrast)
+      const Color behind = pellora::gfx::ReadableBehind(background, label);
+      EXPECT_GE(ContrastRatio(label, behind), pellora::gfx::kReadableContrast) << std::hex << background.argb;
+      if (ContrastRatio(label, background) >= pellora::gfx::kReadableContrast)
         EXPECT_EQ(behind.argb, background.argb);
     }
   }
-  const Color lighter = pellora::shell::ReadableBehind(Color(0xFF484848), black);
+  const Color lighter = pellora::gfx::ReadableBehind(Color(0xFF484848), black);
   EXPECT_GT(lighter.R(), 0x48);
-  EXPECT_LT(ContrastRatio(black, pellora::shell::ReadableBehind(Color(0xFF484848), black)), 6.0) << "not further than needed";
+  EXPECT_LT(ContrastRatio(black, pellora::gfx::ReadableBehind(Color(0xFF484848), black)), 6.0) << "not further than needed";
 }
 
 }  // namespace
