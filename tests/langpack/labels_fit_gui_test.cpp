@@ -16,8 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/propgrid/propgrid.h>
+
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WxUserInterface.h"
@@ -116,6 +120,16 @@ TEST_P(LabelsFitGuiTest, TheMainWindowsTextsFit) {
   std::vector<std::string> unfit;
   CollectUnfit(frame, Language() + " main window", &unfit);
   EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+
+  // The properties grid's names fit their column.
+  auto* pane = static_cast<CPropertiesWnd*>(frame->GetPane(pellora::shell::PANE_PROPERTIES));
+  wxPropertyGrid* grid = pane->GetGridWindow()->GetGrid();
+  const int column = grid->GetSplitterPosition();
+  for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+    if ((*it)->IsCategory()) continue;
+    const int indent = grid->GetMarginWidth() + static_cast<int>((*it)->GetDepth() - 1) * grid->GetFontHeight();
+    EXPECT_LE(indent + TextWidth(grid, (*it)->GetLabel()), column) << (*it)->GetLabel().utf8_str();
+  }
 }
 
 TEST_P(LabelsFitGuiTest, TheWorksDialogsTextsFit) {
