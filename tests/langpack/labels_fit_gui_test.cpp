@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -20,9 +21,15 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "dialogs/core/SettingDlg.h"
+#include "dialogs/gui/SettingDialog.h"
+#include "panes/core/ProjectDialogs.h"
+#include "panes/gui/ProjectDialogsWx.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
+#include "shell/core/LoginDlg.h"
+#include "shell/gui/LoginDialogWx.h"
 #include "shell/gui/MainFrameWx.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/langpack/pack_folder_support.h"
@@ -51,9 +58,11 @@ int TextWidth(wxWindow* window, const wxString& text) {
 // control leaves room for, unless the control shows it whole as a tooltip.
 void CollectUnfit(wxWindow* window, const std::string& where, std::vector<std::string>* unfit) {
   if (!window->IsShown()) return;
-  auto check = [&](const wxString& text, int room) {
+  // mnemonics: shown as a label is, "&&" one ampersand and a lone "&" the
+  // access key's mark; a choice's items are shown as they are.
+  auto check = [&](const wxString& text, int room, bool mnemonics = true) {
     if (text.empty()) return;
-    const int width = TextWidth(window, text);
+    const int width = TextWidth(window, mnemonics ? wxControl::RemoveMnemonics(text) : text);
     wxToolTip* tip = window->GetToolTip();
     if (width > room && !(tip && tip->GetTip() == text)) {
       std::ostringstream line;
@@ -69,7 +78,7 @@ void CollectUnfit(wxWindow* window, const std::string& where, std::vector<std::s
   } else if (dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window)) {
     check(window->GetLabel(), width - 20);
   } else if (auto* choice = dynamic_cast<wxChoice*>(window)) {
-    for (const wxString& item : choice->GetStrings()) check(item, width - 36);
+    for (const wxString& item : choice->GetStrings()) check(item, width - 36, false);
   }
   for (wxWindow* child : window->GetChildren()) CollectUnfit(child, where, unfit);
 }
@@ -149,6 +158,39 @@ TEST_P(LabelsFitGuiTest, TheWorksDialogsTextsFit) {
       workstest::WritePicture(dialog, "labels_fit_work_editor_" + Language() + ".png");
       workstest::ClickButton(dialog, pellora::ui::IDCANCEL);
     });
+  }
+  EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+}
+
+// The dialogs of signing in, the settings and the apps pane.
+TEST_P(LabelsFitGuiTest, TheShellAndProjectDialogsTextsFit) {
+  std::vector<std::string> unfit;
+  auto look = [&](const std::string& name) {
+    return [&, name](wxWindow* dialog) {
+      CollectUnfit(dialog, Language() + " " + name, &unfit);
+      workstest::WritePicture(dialog, "labels_fit_" + name + "_" + Language() + ".png");
+      if (auto* modal = dynamic_cast<wxDialog*>(dialog)) modal->EndModal(wxID_CANCEL);
+    };
+  };
+  {
+    CLoginDlg dlg;
+    workstest::DriveModal([&] { return RunLoginDialog(dlg, nullptr); }, look("login"));
+  }
+  {
+    SettingDlg dlg([](UINT) {}, 215);
+    workstest::DriveModal([&] { return RunSettingDialog(dlg, nullptr); }, look("settings"));
+  }
+  {
+    CServiceNewDlg dlg;
+    workstest::DriveModal([&] { return RunServiceNewDialog(nullptr, dlg); }, look("new_app"));
+  }
+  {
+    CVersionNewDlg dlg(1, 0);
+    workstest::DriveModal([&] { return RunVersionNewDialog(nullptr, dlg); }, look("new_version"));
+  }
+  {
+    CScreenNewDlg dlg(1, 1, 1, 0, FALSE);
+    workstest::DriveModal([&] { return RunScreenNewDialog(nullptr, dlg); }, look("new_screen"));
   }
   EXPECT_TRUE(unfit.empty()) << Joined(unfit);
 }
