@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -77,6 +78,17 @@ void CollectUnfit(wxWindow* window, const std::string& where, std::vector<std::s
     check(button->GetLabel(), width - 12);
   } else if (dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window)) {
     check(window->GetLabel(), width - 20);
+  } else if (auto* list = dynamic_cast<wxListCtrl*>(window)) {
+    // An icon list's labels, each in its own label rectangle.
+    for (long item = 0; item < list->GetItemCount(); ++item) {
+      wxRect label;
+      if (!list->GetItemRect(item, label, wxLIST_RECT_LABEL)) continue;
+      const wxString text = list->GetItemText(item);
+      const int textWidth = TextWidth(list, text);
+      if (textWidth > label.width)
+        unfit->push_back(where + ": list item \"" + std::string(text.utf8_str()) + "\" " +
+                         std::to_string(textWidth) + " px in " + std::to_string(label.width) + " px");
+    }
   } else if (auto* choice = dynamic_cast<wxChoice*>(window)) {
     for (const wxString& item : choice->GetStrings()) check(item, width - 36, false);
   }
