@@ -178,6 +178,14 @@ TEST_F(FrameFollowsUserGuiTest, AWheelNotchMovesATallScreenByTheStep) {
     RealWheel(true);
     EXPECT_EQ(window->GetViewStart().y, step) << zoom;
     EXPECT_EQ(doc->m_nZoom, zoom);
+    // Page Down, a key the canvas leaves free, moves by about a page.
+    sim.MouseClick();
+    Pump(200);
+    sim.Char(WXK_PAGEDOWN);
+    Pump(300);
+    const int last = window->GetVirtualSize().GetHeight() - page;
+    EXPECT_GE(window->GetViewStart().y, std::min(step + page * 3 / 4, last)) << zoom;
+    EXPECT_LE(window->GetViewStart().y, last) << zoom;
   }
 }
 
