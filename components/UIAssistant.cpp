@@ -4,6 +4,7 @@
 #include <string>
 
 #include "components/UIComponentList.h"
+#include "platform/gfx/Contrast.h"
 #include "platform/log.h"
 
 using pellora::gfx::Color;
@@ -50,10 +51,35 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return right > left && bottom > top;
 }
 
-// A guide: its line, its box filled, then its number in the box.
+// Where a guide's box is drawn: inside the screen (sw x sh), and, when the
+// gap between the screen's edge and the component is too small for it,
+// beside the component instead of on it (above or below it for a
+// horizontal guide, left or right of it for a vertical one).
+Rect PlacedInside(Rect box, const EdgeRect& component, int sw, int sh, bool vertical) {
+  auto clamp = [&] {
+    box.x = std::max(0, std::min(box.x, sw - box.width));
+    box.y = std::max(0, std::min(box.y, sh - box.height));
+  };
+  clamp();
+  const Rect on{component.left, component.top, component.right - component.left, component.bottom - component.top};
+  if (!Overlaps(box, on)) return box;
+  if (vertical) {
+    box.x = component.left - box.width - 2;
+    if (box.x < 0) box.x = component.right + 2;
+  } else {
+    box.y = component.top - box.height - 2;
+    if (box.y < 0) box.y = component.bottom + 2;
+  }
+  clamp();
+  return box;
+}
+
+// A guide: its line, its box filled, then its number in the box. On the
+// green of a component outside the screen the guide's blue is unreadable:
+// the number takes a readable colour there.
 void DrawGuide(Graphics* g, Point from, Point to, const Rect& box, Color fill, int value, bool vertical) {
   static const Pen guidePen(kGuideBlue, 1.0f);
-  static const SolidBrush label(kLabelBlue);
+  const SolidBrush label(fill.argb == kWhite.argb ? kLabelBlue : pellora::gfx::ReadableOn(kLabelBlue, {fill}));
   g->DrawLine(guidePen, from, to);
   g->FillRectangle(SolidBrush(fill), box);
   g->DrawString(std::to_wstring(value), LabelFont(), label, box, CentredFormat(vertical));
@@ -221,11 +247,11 @@ void CUIAssistant::DrawPositionAssistant(Graphics* graphics) {
   const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
   const int L = z.left, T = z.top, R = z.right, B = z.bottom;
   const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
-  DrawGuide(graphics, {0, ym}, {L, ym}, BoxOf((L - 30) / 2, ym - 7, 30, 15), fill, first->x, false);
-  DrawGuide(graphics, {R, ym}, {SW, ym}, BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), fill,
+  DrawGuide(graphics, {0, ym}, {L, ym}, PlacedInside(BoxOf((L - 30) / 2, ym - 7, 30, 15), z, SW, SH, false), fill, first->x, false);
+  DrawGuide(graphics, {R, ym}, {SW, ym}, PlacedInside(BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), z, SW, SH, false), fill,
             m_nScreenWidth - (first->x + first->width), false);
-  DrawGuide(graphics, {xm, 0}, {xm, T}, BoxOf(xm - 7, (T - 30) / 2, 15, 30), fill, first->y, true);
-  DrawGuide(graphics, {xm, B}, {xm, SH}, BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), fill,
+  DrawGuide(graphics, {xm, 0}, {xm, T}, PlacedInside(BoxOf(xm - 7, (T - 30) / 2, 15, 30), z, SW, SH, true), fill, first->y, true);
+  DrawGuide(graphics, {xm, B}, {xm, SH}, PlacedInside(BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), z, SW, SH, true), fill,
             m_nScreenHeight - (first->y + first->height), true);
 }
 
@@ -273,17 +299,17 @@ void CUIAssistant::DrawMultiplexPositionAssistant(Graphics* graphics) {
     const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
     switch (side) {
       case 0:
-        DrawGuide(graphics, {0, ym}, {L, ym}, BoxOf((L - 30) / 2, ym - 7, 30, 15), fill, d.left, false);
+        DrawGuide(graphics, {0, ym}, {L, ym}, PlacedInside(BoxOf((L - 30) / 2, ym - 7, 30, 15), z, SW, SH, false), fill, d.left, false);
         break;
       case 1:
-        DrawGuide(graphics, {R, ym}, {SW, ym}, BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), fill,
+        DrawGuide(graphics, {R, ym}, {SW, ym}, PlacedInside(BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), z, SW, SH, false), fill,
                   m_nScreenWidth - d.right, false);
         break;
       case 2:
-        DrawGuide(graphics, {xm, 0}, {xm, T}, BoxOf(xm - 7, (T - 30) / 2, 15, 30), fill, d.top, true);
+        DrawGuide(graphics, {xm, 0}, {xm, T}, PlacedInside(BoxOf(xm - 7, (T - 30) / 2, 15, 30), z, SW, SH, true), fill, d.top, true);
         break;
       default:
-        DrawGuide(graphics, {xm, B}, {xm, SH}, BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), fill,
+        DrawGuide(graphics, {xm, B}, {xm, SH}, PlacedInside(BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), z, SW, SH, true), fill,
                   m_nScreenHeight - d.bottom, true);
         break;
     }

@@ -99,6 +99,12 @@ class ObjectChooser {
   virtual void SelectComponent(const std::wstring& id) = 0;
   // Removes every ID and the choice (a screen going away).
   virtual void ResetContent() = 0;
+  // Lists the active canvas's IDs again when they are not what is listed,
+  // and shows its first selected component as chosen (nothing when none
+  // is selected), without selecting anything on the canvas. The canvas
+  // calls it after each paint, so every path that changes the components,
+  // an ID or the selection is followed.
+  virtual void FollowActiveScreen() {}
 };
 
 }  // namespace pellora::ui

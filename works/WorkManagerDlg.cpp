@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gfx/FittedText.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/ResourceImage.h"
 #include "platform/gfx/SolidBrush.h"
@@ -450,18 +451,11 @@ void WorkManagerDlg::DrawBox(Graphics& graphics, const Rect& box, const std::wst
 
 void WorkManagerDlg::DrawLabel(Graphics& graphics, int x, int top, int bottom, const std::wstring& text,
                               int right) const {
-  // A label ends before the box that follows it: in a font wider than the
-  // one the layout was made for it is drawn smaller, not under the box.
+  // A label ends before the box that follows it.
   if (right > x) {
-    int width = 0, height = 0;
-    graphics.MeasureString(text, m_textFont, -1, Aligned(StringAlignment::Near), &width, &height);
-    if (width > right - x) {
-      const float size = std::max(8.0f, m_textFont.GetSize() * static_cast<float>(right - x) / static_cast<float>(width));
-      const pellora::gfx::Font smaller(m_textFont.GetFamily(), size, m_textFont.GetStyle());
-      graphics.DrawString(text, smaller, SolidBrush(kBlack), {x, top, right - x, bottom - top},
-                          Aligned(StringAlignment::Near));
-      return;
-    }
+    pellora::gfx::DrawFittedString(graphics, text, m_textFont, SolidBrush(kBlack), {x, top, right - x, bottom - top},
+                                   Aligned(StringAlignment::Near));
+    return;
   }
   graphics.DrawString(text, m_textFont, SolidBrush(kBlack), {x, top, 400, bottom - top}, Aligned(StringAlignment::Near));
 }

@@ -1,5 +1,8 @@
 #include "canvas/gui/VerraneCanvasWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/aui/auibook.h>
 #include <wx/dcclient.h>
 
@@ -146,7 +149,32 @@ void VerraneCanvasWindow::OnCharHook(wxKeyEvent& event) {
 void VerraneCanvasWindow::OnWheel(wxMouseEvent& event) {
   const bool modified = event.ControlDown() || event.ShiftDown() || event.RawControlDown();
   if (m_view && !m_view->OnMouseWheel(event.GetWheelRotation(), modified)) return;
-  event.Skip();
+  ScrollByWheel(event);
+}
+
+// A notch moves the view as GTK's scrolled windows do: by the page's size
+// to the power of two thirds, so a tall screen is a few notches long at
+// every zoom.
+void VerraneCanvasWindow::ScrollByWheel(const wxMouseEvent& event) {
+  const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+  m_nWheelRest += event.GetWheelRotation();
+  const int notches = m_nWheelRest / delta;
+  m_nWheelRest -= notches * delta;
+  if (notches == 0) return;
+  const bool horizontal = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+  const wxSize page = wxScrolledCanvas::GetClientSize();
+  const wxSize all = GetVirtualSize();
+  const int pageLength = horizontal ? page.GetWidth() : page.GetHeight();
+  const int step = std::max(1, static_cast<int>(std::pow(std::max(pageLength, 1), 2.0 / 3.0)));
+  const wxPoint start = GetViewStart();
+  // Away from the user (a positive rotation) goes up, or left.
+  if (horizontal) {
+    const int last = std::max(0, all.GetWidth() - page.GetWidth());
+    Scroll(std::clamp(start.x + notches * step, 0, last), start.y);
+  } else {
+    const int last = std::max(0, all.GetHeight() - page.GetHeight());
+    Scroll(start.x, std::clamp(start.y - notches * step, 0, last));
+  }
 }
 
 void VerraneCanvasWindow::OnMiddleUp(wxMouseEvent& event) {

@@ -49,6 +49,7 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   void OnSize(wxSizeEvent& event);
   void OnMotion(wxMouseEvent& event);
   void OnWheel(wxMouseEvent& event);
+  void ScrollByWheel(const wxMouseEvent& event);
   void OnMiddleUp(wxMouseEvent& event);
   void OnRightUp(wxMouseEvent& event);
   void OnLeftDown(wxMouseEvent& event);
@@ -62,5 +63,7 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   wxAuiNotebook* Notebook() const;
 
   CVerraneView* m_view;
+  // What the wheel turned short of a whole notch.
+  int m_nWheelRest = 0;
   wxPoint m_lastMouse;  // client point of the last mouse event, for a lost capture
 };

@@ -12,6 +12,7 @@
 #include "platform/gfx/ScaledResourceImage.h"
 #include "server/DBManager.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Graphics;
@@ -160,6 +161,10 @@ void CVerraneView::OnPaint(cairo_t* target) {
   if (target) m_pGraphics = std::make_unique<Graphics>(target);
   DrawAll();
   m_pGraphics.reset();
+  // The properties pane's combo shows what was just drawn.
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  if (ui && ui->GetActiveVerraneView() == this)
+    if (pellora::ui::ObjectChooser* chooser = ui->GetObjectChooser()) chooser->FollowActiveScreen();
 }
 
 Rect CVerraneView::GetDeviceSkinRect() const { return ComputeDeviceSkinRect(m_rcCanvas, Device(), g_nDeviceSkin); }

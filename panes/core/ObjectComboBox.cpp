@@ -1,5 +1,7 @@
 #include "panes/core/ObjectComboBox.h"
 
+#include <algorithm>
+
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
 #include "components/text/CompareNoCase.h"
@@ -33,16 +35,48 @@ void CObjectComboBox::RefreshComponentList() {
   ObjectComboCanvas* canvas = ActiveCanvas();
   CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
   if (!list) return;
+  ListEntries(EntriesOf(*list));
+}
+
+void CObjectComboBox::ListEntries(std::vector<std::wstring> entries) {
   ResetContent();
-  for (const CUIComponent* component : list->components) {
+  m_items = std::move(entries);
+  if (m_pWindow)
+    for (size_t i = 0; i < m_items.size(); ++i) m_pWindow->InsertEntry(static_cast<int>(i), m_items[i]);
+}
+
+std::vector<std::wstring> CObjectComboBox::EntriesOf(const CUIComponentList& list) {
+  std::vector<std::wstring> entries;
+  for (const CUIComponent* component : list.components) {
     if (!component) continue;
-    AddString(component->ID);
+    entries.push_back(component->ID);
     if (component->type == UI_LIST) {
       CStringArray cells;
       component->FillIdCombo(cells);
-      for (const std::wstring& id : cells) AddString(id);
+      entries.insert(entries.end(), cells.begin(), cells.end());
     }
   }
+  // The order AddString keeps: without case, equal ones in list order.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const std::wstring& a, const std::wstring& b) { return CompareNoCase(a, b) < 0; });
+  return entries;
+}
+
+void CObjectComboBox::FollowActiveScreen() {
+  ObjectComboCanvas* canvas = ActiveCanvas();
+  CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
+  if (!list) return;
+  std::vector<std::wstring> entries = EntriesOf(*list);
+  if (entries != m_items) ListEntries(std::move(entries));
+  const CUIComponent* selected = list->GetFirstSelected();
+  if (!selected) {
+    if (m_nCurSel != -1) SetCurSel(-1);
+    return;
+  }
+  if (GetLBText(m_nCurSel) == selected->ID) return;
+  const int before = m_nCurSel;
+  SelectByText(selected->ID);
+  if (m_nCurSel == before) SetCurSel(-1);
 }
 
 void CObjectComboBox::SelectByText(const std::wstring& id) {

@@ -59,12 +59,17 @@ class CObjectComboBox : public pellora::ui::ObjectChooser {
   void SelectByText(const std::wstring& id) override;
   void ClearChoice() override { SetCurSel(-1); }
   void SelectComponent(const std::wstring& id) override;
+  void FollowActiveScreen() override;
   // The chosen entry's component becomes the canvas's only selection.
   void OnSelChange();
   // The user chose entry index in the window.
   void OnWindowSelChange(int index);
 
  private:
+  // The entries the list gives, in the combo's order.
+  static std::vector<std::wstring> EntriesOf(const CUIComponentList& list);
+  // Shows exactly these entries, nothing chosen.
+  void ListEntries(std::vector<std::wstring> entries);
   ObjectComboCanvas* ActiveCanvas() const { return m_canvasSource ? m_canvasSource() : nullptr; }
 
   ObjectComboWindow* m_pWindow = nullptr;

@@ -3,7 +3,8 @@
 #include "components/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
 #include "appbase/AppGlobals.h"
-#include "appbase/CheckedFormat.h"
+#include "appbase/LangString.h"
+#include "platform/gfx/FittedText.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/ResourceDrawing.h"
 #include "platform/gfx/SolidBrush.h"
@@ -59,21 +60,24 @@ void CProjectSubTreeCtrl::OnPaint(pellora::gfx::Graphics* graphics, int width, i
   graphics->FillRectangle(SolidBrush(Color(static_cast<std::uint32_t>(kBandColor))), Rect{0, 0, width, third});
   StringFormat oneLine;
   oneLine.SetWrap(false);
+  // The texts end inside the panel (before the icon) in every language.
   if (g_fontVerdana15Bold)
-    graphics->DrawString(L"View this app in your phone.", *g_fontVerdana15Bold, SolidBrush(Color(0xFFFFFFFF)),
-                         Rect{10, 2, width - 10, third}, oneLine);
+    DrawFittedString(*graphics, LoadLangString(7090), *g_fontVerdana15Bold, SolidBrush(Color(0xFFFFFFFF)),
+                     Rect{10, 2, width - 10 - 22, third}, oneLine);
   DrawPng(graphics, "PNG", kViewerIcon, width - 20, 2);
   m_rcIcon = TreeRect{width - 20, 0, width, 20};
   std::wstring code, version;
   GetSelectedServiceCodeAndVersion(&code, &version);
   if (!g_fontVerdana15) return;
   const SolidBrush black(Color(0xFF000000));
+  // "└My App Service Code : %s" and "└My App Release Version : %s" in the
+  // words of the app's own property rows.
   if (!code.empty())
-    graphics->DrawString(CheckedFormat(L"\u2514My App Service Code : %s", {code}), *g_fontVerdana15, black,
-                         Rect{20, third + 2, width - 20, third}, oneLine);
+    DrawFittedString(*graphics, L"\u2514" + LoadLangString(7025) + L" : " + code, *g_fontVerdana15, black,
+                     Rect{20, third + 2, width - 20 - 2, third}, oneLine);
   if (!version.empty())
-    graphics->DrawString(CheckedFormat(L"\u2514My App Release Version : %s", {version}), *g_fontVerdana15, black,
-                         Rect{20, 2 * third + 2, width - 20, third}, oneLine);
+    DrawFittedString(*graphics, L"\u2514" + LoadLangString(7032) + L" : " + version, *g_fontVerdana15, black,
+                     Rect{20, 2 * third + 2, width - 20 - 2, third}, oneLine);
 }
 
 std::wstring ViewerPageAddress(const std::wstring& webHost, const std::wstring& id, const std::wstring& code,

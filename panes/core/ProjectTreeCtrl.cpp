@@ -106,6 +106,10 @@ void CProjectTreeCtrl::UpdateSelectionViews() {
 void CProjectTreeCtrl::OnLButtonDblClk(int x, int y) {
   PLOG(2, "[%s:%d] 왼버튼 더블클릭\n");
   m_tree.SelectItem(m_tree.HitTest(x, y));
+  OpenSelectedNode();
+}
+
+void CProjectTreeCtrl::OpenSelectedNode() {
   HTREEITEM item = m_tree.GetSelectedItem();
   ProjectTreeItemData* data = GetNodeData(m_tree, item);
   if (!data) return;

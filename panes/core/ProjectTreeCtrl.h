@@ -45,6 +45,9 @@ class CProjectTreeCtrl : public pellora::ui::PropertyGridOwner {
   // Input, as the window hands it on; x and y are client pixels.
   void OnLButtonDown(int x, int y);
   void OnLButtonDblClk(int x, int y);
+  // What a double click does to the selected node: reads an app's versions
+  // or a version's screens, opens a screen.
+  void OpenSelectedNode();
   // Arrow keys, and any key that moved the selection, update the views.
   void OnKeyUp(int virtualKey);
   // The selection moved by any means: the views follow once it is another

@@ -74,12 +74,10 @@ void CProjectWnd::OnAddProjectCreate() {
   }
   m_tree.Expand(appItem);
   m_tree.Expand(versionItem);
-  // As if the user double clicked the new node: the default screen opens.
-  TreeRect rect;
-  if (!m_tree.GetItemRect(m_tree.GetSelectedItem(), &rect, true)) return;
-  m_tree.SelectItem(m_tree.HitTest(rect.left, rect.top));
+  // As a double click on the new node would: the default screen opens. The
+  // node is opened as it is, not found again under a point, which could miss it.
   m_wndProjectTree.UpdateSelectionViews();
-  m_wndProjectTree.OnLButtonDblClk(rect.left, rect.top);
+  m_wndProjectTree.OpenSelectedNode();
 }
 
 void CProjectWnd::OnProjectVersionListRead() {

@@ -101,10 +101,12 @@ CProjectWndWx::CProjectWndWx(wxWindow* parent, wxWindowID id)
   m_tree->Bind(wxEVT_CONTEXT_MENU, &CProjectWndWx::OnTreeContextMenu, this);
   m_tree->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CProjectWndWx::OnCaptureLost, this);
   m_tree->Bind(wxEVT_TREE_BEGIN_DRAG, &CProjectWndWx::OnBeginDrag, this);
-  // After whatever moved the selection has finished its own work.
+  // After whatever moved the selection has finished its own work: the
+  // rows and the app panel follow the node selected now, by any path.
   m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) {
     CallAfter([this] { m_core->GetTree().OnSelectionChanged(); });
     event.Skip();
+    InvalidateSubPanel();
   });
   Bind(wxEVT_TIMER, &CProjectWndWx::OnDragTimer, this);
   ShowLoadedState(false);

@@ -8,6 +8,12 @@
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
 
+namespace {
+// The smallest pane whose combo, toolbar, grid and description box fit.
+constexpr int kSmallestWidth = 40;
+constexpr int kSmallestHeight = 120;
+}  // namespace
+
 CPropertiesWnd::CPropertiesWnd(wxWindow* parent, wxWindowID id) : wxPanel(parent, id) {
   m_pCombo = new WxObjectCombo(this, IDC_OBJECT_COMBO, m_wndObjectCombo);
   m_wndObjectCombo.AddString(LoadLangString(7620));
@@ -21,6 +27,12 @@ CPropertiesWnd::CPropertiesWnd(wxWindow* parent, wxWindowID id) : wxPanel(parent
   Bind(wxEVT_TOOL, &CPropertiesWnd::OnSortProperties, this, CPropertiesToolBar::ID_SORTPROPERTIES);
   Bind(wxEVT_UPDATE_UI, &CPropertiesWnd::OnUpdateSortProperties, this, CPropertiesToolBar::ID_SORTPROPERTIES);
   // 152 and 153 have no command; their buttons stay enabled.
+  // A frame lays its panes out once before it has its own size: at a few
+  // pixels the grid would give its description box a negative size, so the
+  // pane keeps its last layout until a size its children fit arrives.
+  Bind(wxEVT_SIZE, [](wxSizeEvent& event) {
+    if (event.GetSize().GetWidth() >= kSmallestWidth && event.GetSize().GetHeight() >= kSmallestHeight) event.Skip();
+  });
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_pGrid->SetFocus(); });
   Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
     event.Skip();

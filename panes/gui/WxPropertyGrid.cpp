@@ -1,12 +1,14 @@
 #include "panes/gui/WxPropertyGrid.h"
 
+#include <algorithm>
+
 #include <wx/propgrid/propgrid.h>
 
 #include "panes/gui/PropertyRowProperties.h"
 
 WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& grid)
     : wxPropertyGridManager(parent, id, wxDefaultPosition, wxSize(200, 300),
-                            wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxTAB_TRAVERSAL),
+                            wxPG_BOLD_MODIFIED | wxPG_TOOLTIPS | wxTAB_TRAVERSAL),
       m_grid(grid) {
   // The manager learns its width at its first size event; a description box
   // made before that is laid out at a width of -12345 (GTK complains). So
@@ -19,6 +21,10 @@ WxPropertyGrid::WxPropertyGrid(wxWindow* parent, wxWindowID id, CPropertyCtrl& g
   wxPropertyGrid::RegisterAdditionalEditors();
   Bind(wxEVT_PG_CHANGING, &WxPropertyGrid::OnChanging, this);
   Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::OnChanged, this);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    FitNameColumnLater();
+  });
   Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::OnSelected, this);
   m_grid.SetWindow(this);
 }
@@ -86,6 +92,34 @@ void WxPropertyGrid::AppendRow(CPropertyData& row, CPropertyData* group) {
   row.m_pWindowData = property;
   if (!row.IsEnabled()) GetGrid()->EnableProperty(property, false);
   if (m_bAlphabetic) GetGrid()->Sort();
+  FitNameColumnLater();
+}
+
+void WxPropertyGrid::FitNameColumnLater() {
+  // Once the fill or the resize has ended.
+  if (m_bFitPending) return;
+  m_bFitPending = true;
+  CallAfter([this] {
+    m_bFitPending = false;
+    FitNameColumn();
+  });
+}
+
+void WxPropertyGrid::FitNameColumn() {
+  wxPropertyGrid* grid = GetGrid();
+  if (!grid) return;
+  int needed = 0;
+  for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+    if ((*it)->IsCategory()) continue;
+    // A row's name starts after the margin, indented by its depth.
+    const int indent = grid->GetMarginWidth() + static_cast<int>((*it)->GetDepth() - 1) * grid->GetFontHeight();
+    needed = std::max(needed, indent + grid->GetTextExtent((*it)->GetLabel()).GetWidth() + kNamePadding);
+  }
+  if (needed == 0) return;
+  // The values keep at least a third of the width; a longer name is cut
+  // there, and the grid's tooltip shows it whole.
+  const int widest = grid->GetClientSize().GetWidth() * 2 / 3;
+  grid->SetSplitterPosition(widest > 0 ? std::min(needed, widest) : needed);
 }
 
 void WxPropertyGrid::AddRowOption(CPropertyData& row, const std::wstring& option) {

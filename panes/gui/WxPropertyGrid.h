@@ -37,8 +37,14 @@ class WxPropertyGrid : public wxPropertyGridManager, public PropertyGridWindow {
   void OnChanging(wxPropertyGridEvent& event);
   void OnChanged(wxPropertyGridEvent& event);
   void OnSelected(wxPropertyGridEvent& event);
+  // The names' column as wide as the longest name, within two thirds.
+  void FitNameColumn();
+  void FitNameColumnLater();
 
   CPropertyCtrl& m_grid;
   unsigned m_nNextName = 0;
   bool m_bAlphabetic = false;
+  bool m_bFitPending = false;
+  // Room after the longest name, in pixels.
+  static constexpr int kNamePadding = 8;
 };

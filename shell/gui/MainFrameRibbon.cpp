@@ -9,6 +9,7 @@
 #include <wx/ribbon/panel.h>
 #include <wx/utils.h>
 
+#include "platform/gfx/Contrast.h"
 #include "shell/gui/WxArtwork.h"
 
 using namespace pellora::shell;
@@ -95,12 +96,84 @@ bool MainFrameRibbon::AddButton(UINT id, const std::wstring& text, int imageInde
   return true;
 }
 
+namespace {
+
+// Each label colour of the art and the backgrounds it is drawn on (-1 ends
+// a shorter list).
+struct LabelOnBackgrounds {
+  int label;
+  int backgrounds[8];
+};
+
+constexpr LabelOnBackgrounds kLabelBackgrounds[] = {
+    {wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR,
+     {wxRIBBON_ART_PAGE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_BACKGROUND_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_PAGE_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_GRADIENT_COLOUR}},
+    {wxRIBBON_ART_PANEL_LABEL_COLOUR,
+     {wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_LABEL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_PANEL_HOVER_LABEL_COLOUR,
+     {wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_GRADIENT_COLOUR, -1}},
+    {wxRIBBON_ART_TAB_HOVER_LABEL_COLOUR,
+     {wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_TOP_GRADIENT_COLOUR,
+      wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_HOVER_BACKGROUND_GRADIENT_COLOUR, -1}},
+};
+
+pellora::gfx::Color ArtColour(const wxRibbonArtProvider& art, int id) {
+  const wxColour c = art.GetColour(id);
+  return pellora::gfx::Color(255, c.Red(), c.Green(), c.Blue());
+}
+
+}  // namespace
+
 void MainFrameRibbon::ApplyLook(LookScheme scheme) {
   const LookColors colors = LookColorsOf(scheme);
   auto wx = [](pellora::gfx::Color c) { return wxColour(c.R(), c.G(), c.B()); };
-  if (wxRibbonArtProvider* art = GetArtProvider())
+  if (wxRibbonArtProvider* art = GetArtProvider()) {
     art->SetColourScheme(wx(colors.ribbonPrimary), wx(colors.ribbonSecondary), wx(colors.ribbonTertiary));
+    MakeLabelsReadable(*art);
+  }
   Refresh();
+}
+
+double MainFrameRibbon::LeastLabelContrast() const {
+  double least = 21;
+  wxRibbonArtProvider* art = GetArtProvider();
+  if (!art) return least;
+  for (const LabelOnBackgrounds& pair : kLabelBackgrounds)
+    for (int id : pair.backgrounds) {
+      if (id < 0) break;
+      least = std::min(least, pellora::gfx::ContrastRatio(ArtColour(*art, pair.label), ArtColour(*art, id)));
+    }
+  return least;
+}
+
+void MainFrameRibbon::MakeLabelsReadable(wxRibbonArtProvider& art) {
+  // The scheme derives its label colours from its own colours, which on a
+  // dark look gives dark text on dark grey: each label is checked against
+  // every background it is drawn on.
+  for (const LabelOnBackgrounds& pair : kLabelBackgrounds) {
+    std::vector<pellora::gfx::Color> backgrounds;
+    for (int id : pair.backgrounds) {
+      if (id < 0) break;
+      backgrounds.push_back(ArtColour(art, id));
+    }
+    const pellora::gfx::Color chosen = pellora::gfx::ReadableOn(ArtColour(art, pair.label), backgrounds);
+    art.SetColour(pair.label, wxColour(chosen.R(), chosen.G(), chosen.B()));
+    // A gradient from light to dark has no colour readable on both ends:
+    // the ends too near the label's colour move away from it.
+    for (size_t i = 0; i < backgrounds.size(); ++i) {
+      const pellora::gfx::Color behind = pellora::gfx::ReadableBehind(backgrounds[i], chosen);
+      if (behind.argb != backgrounds[i].argb)
+        art.SetColour(pair.backgrounds[i], wxColour(behind.R(), behind.G(), behind.B()));
+    }
+  }
 }
 
 void MainFrameRibbon::ForgetHoverIfLeft(wxRibbonButtonBar* bar) {

@@ -22,6 +22,8 @@ class MainFrameRibbon : public wxRibbonBar, public pellora::shell::RibbonTarget 
   bool AddButton(UINT id, const std::wstring& text, int imageIndex, bool toggle) override;
 
   void ApplyLook(pellora::shell::LookScheme scheme);
+  // The least contrast of a label against a background it is drawn on.
+  double LeastLabelContrast() const;
   // After a button's command: a bar (and its panel) that the pointer left
   // while the command's dialog had it keeps drawing the button hovered, as
   // wx gets no leave event then; this tells them.
@@ -32,6 +34,8 @@ class MainFrameRibbon : public wxRibbonBar, public pellora::shell::RibbonTarget 
   wxRibbonButtonBar* ButtonBarOf(UINT id) const;
 
  private:
+  // Every label colour of the art readable on the backgrounds it is drawn on.
+  static void MakeLabelsReadable(wxRibbonArtProvider& art);
   wxRibbonPage* m_page = nullptr;
   wxRibbonButtonBar* m_buttons = nullptr;
   wxImage m_small, m_large;

@@ -9,11 +9,12 @@
 namespace {
 constexpr int kZoomStep = 10;
 constexpr int kButtonWidth = 28;
+constexpr int kMinHeight = 29;
 }  // namespace
 
 MainFrameStatusBar::MainFrameStatusBar(wxWindow* parent, std::function<void()> onZoom)
     : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_onZoom(std::move(onZoom)) {
-  SetMinHeight(29);
+  SetMinHeight(kMinHeight);
   ApplyFields();
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     PlaceControls();
@@ -30,8 +31,12 @@ void MainFrameStatusBar::PlaceControls() {
   auto place = [this](wxWindow* control, int field) {
     if (!control) return;
     wxRect r;
-    if (!GetFieldRect(field, r)) return;
-    const wxSize size = control->GetSize();
+    // Before the bar has its size the fields have none.
+    if (!GetFieldRect(field, r) || r.width <= 0 || r.height <= 0) return;
+    // From the control's own wish each time: a height cut once to a small
+    // field would otherwise stay cut, and GTK would keep drawing the knob
+    // where it was.
+    const wxSize size(control->GetSize().GetWidth(), control->GetBestSize().GetHeight());
     const int height = std::min(size.GetHeight(), r.height);
     control->SetSize(r.x + std::max(0, (r.width - size.GetWidth()) / 2), r.y + (r.height - height) / 2, size.GetWidth(),
                      height);
@@ -43,14 +48,26 @@ void MainFrameStatusBar::PlaceControls() {
 }
 
 bool MainFrameStatusBar::AddMessagePane(UINT, const std::wstring& text) {
-  SetStatusText(wxString(text), kMessage);
+  m_message = wxString(text);
+  wxStatusBar::SetStatusText(m_message, kMessage);
   return true;
+}
+
+void MainFrameStatusBar::DoUpdateStatusText(int field) {
+  // The message pane keeps its text: the frame's help texts and the
+  // property grid's descriptions would otherwise take its place.
+  if (field == kMessage && !m_message.empty() && GetStatusText(kMessage) != m_message) {
+    SetStatusText(m_message, kMessage);
+    return;
+  }
+  wxStatusBar::DoUpdateStatusText(field);
 }
 
 bool MainFrameStatusBar::AddProgressBar(UINT id, int width, int height, int lower, int upper, bool infinite) {
   m_gauge = new wxGauge(this, static_cast<int>(id), upper - lower, wxDefaultPosition, wxSize(width, height));
-  // Runs without an end; nothing moves it later.
-  if (infinite) m_gauge->Pulse();
+  // Nothing moves it later: it stays empty while no job runs.
+  (void)infinite;
+  m_gauge->SetValue(0);
   m_widths[kProgress] = width + 6;
   ApplyFields();
   return true;
@@ -77,6 +94,9 @@ bool MainFrameStatusBar::AddZoomSlider(UINT id, int width, int lower, int upper,
   m_widths[kMinus] = kButtonWidth + 6;
   m_widths[kSlider] = width + 6;
   m_widths[kPlus] = kButtonWidth + 6;
+  // The bar is as tall as GTK needs to draw the slider: a slider given less
+  // keeps its knob where it was drawn last.
+  SetMinHeight(std::max(kMinHeight, m_slider->GetBestSize().GetHeight() + 2 * GetBorderY() + 2));
   ApplyFields();
   return true;
 }

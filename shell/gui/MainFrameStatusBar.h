@@ -30,6 +30,10 @@ class MainFrameStatusBar : public wxStatusBar, public pellora::shell::StatusBarT
   wxButton* GetZoomInButton() const { return m_plus; }
   wxGauge* GetGauge() const { return m_gauge; }
 
+ protected:
+  // Every field but the message pane, which keeps the text it was added with.
+  void DoUpdateStatusText(int field) override;
+
  private:
   enum Field { kMessage, kProgress, kZoom, kMinus, kSlider, kPlus, kFieldCount };
   void ApplyFields();
@@ -37,6 +41,7 @@ class MainFrameStatusBar : public wxStatusBar, public pellora::shell::StatusBarT
   void StepZoom(int step);
 
   std::function<void()> m_onZoom;
+  wxString m_message;
   int m_widths[kFieldCount] = {-1, 0, 0, 0, 0, 0};
   wxGauge* m_gauge = nullptr;
   wxSlider* m_slider = nullptr;

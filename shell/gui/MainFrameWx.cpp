@@ -16,6 +16,7 @@
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "dialogs/gui/ItemSettingsDialogs.h"
+#include "document/VerraneDoc.h"
 #include "dialogs/gui/SettingDialog.h"
 #include "panes/gui/ComponentWndWx.h"
 #include "panes/gui/DynamicValueDialog.h"
@@ -144,6 +145,17 @@ bool PelloraMainFrame::CreateFrame() {
     return true;
   };
 
+  // The screen of the page shown now: Viewer Info names its app and version.
+  m_core->m_activeScreenInfo = [this](ActiveScreenInfo* info) {
+    CChildFrame* page = GetActivePage();
+    auto* document = page ? dynamic_cast<CVerraneDoc*>(page->GetDocument()) : nullptr;
+    if (!document) return false;
+    const HistoryScreen screen = document->GetHistoryScreen();
+    info->appSeq = screen.projectSeq;
+    info->versionName = screen.versionName;
+    return true;
+  };
+
   if (m_core->OnCreate(this) != 0) return false;
   SetUpAccelerators();
   m_created = true;
@@ -254,6 +266,8 @@ StatusBarTarget* PelloraMainFrame::CreateRibbonStatusBar() {
     ProcessWindowEvent(command);
   });
   SetStatusBar(m_statusBar);
+  // Menu and tool help stays out of the message pane.
+  SetStatusBarPane(-1);
   return m_statusBar;
 }
 

@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "appbase/LangString.h"
 #include "dialogs/core/ExternalApiDlg.h"
 #include "dialogs/core/ImageListDlg.h"
 #include "dialogs/gui/ExternalApiDlgWx.h"
@@ -77,6 +78,15 @@ int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& ca
   }
   if (IsTerminationRequested()) return UnansweredBoxResult(style);
   wxMessageDialog dialog(ModalParent(), wxString(text), wxString(caption), wxStyle);
+  // The buttons speak the program's language: the table's OK, Yes, No, Cancel.
+  const wxString ok(LoadLangString(7420)), yes(LoadLangString(7421)), no(LoadLangString(7422)),
+      cancel(LoadLangString(7423));
+  switch (style & 0xF) {
+    case MB_OKCANCEL: dialog.SetOKCancelLabels(ok, cancel); break;
+    case MB_YESNO: dialog.SetYesNoLabels(yes, no); break;
+    case MB_YESNOCANCEL: dialog.SetYesNoCancelLabels(yes, no, cancel); break;
+    default: dialog.SetOKLabel(ok); break;
+  }
   const int answer = dialog.ShowModal();
   if (IsTerminationRequested()) return UnansweredBoxResult(style);
   switch (answer) {

@@ -2,6 +2,8 @@
 // handle under the pointer, guide boxes and their colours, the rubber band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "components/ComponentFactory.h"
 #include "components/UIAssistant.h"
 #include "components/UIComponentList.h"
@@ -151,6 +153,36 @@ TEST_F(TrackerTest, PositionGuideBoxesAreGreenAtTheEdgeWhiteInside) {
   EXPECT_EQ(surface.GetPixel(rx2 + 1, ry + 1), kWhite);
   // Left box at ((50 - 30) / 2, ym - 7) is white too; the guide line runs from x 0.
   EXPECT_EQ(surface.GetPixel(10 + 10 + 1, ry + 1), kWhite);
+}
+
+// A component against the screen's left edge, and one past it: each guide
+// box lies inside the screen and off the component, and the number on a
+// green box is dark enough to read.
+TEST_F(TrackerTest, GuideBoxesStayInsideTheScreenBesideTheComponent) {
+  CUIComponent* c = AddLabel(4, 200, 100, 50);
+  c->selected = 1;
+  Surface surface(500, 800);
+  for (int x : {4, -20}) {
+    c->x = x;
+    surface.Clear(kBackground);
+    Graphics g(surface.Context());
+    assistant.DrawAll(&g);
+    // The left box, too wide for the gap, is at the screen's left edge
+    // above the component: 30 x 15 at (0, 200 - 15 - 2).
+    const int bx = 10, by = 20 + 200 - 15 - 2;
+    const Color fill = x < 0 ? kGreen : kWhite;
+    EXPECT_EQ(surface.GetPixel(bx + 1, by + 1), fill) << x;
+    EXPECT_EQ(surface.GetPixel(bx + 28, by + 13), fill) << x;
+    // Nothing of it over the component's middle row.
+    EXPECT_NE(surface.GetPixel(bx + 1, 20 + 225), fill) << x;
+    if (x < 0) {
+      // The number's darkest pixel stands out from the green.
+      int darkest = 255;
+      for (int py = by; py < by + 15; ++py)
+        for (int px = bx; px < bx + 30; ++px) darkest = std::min(darkest, surface.GetPixel(px, py).G());
+      EXPECT_LT(darkest, 0x60) << "a dark number on green";
+    }
+  }
 }
 
 TEST_F(TrackerTest, NarrowComponentGetsOneDimensionLineAndItsBoxFortyAbove) {

@@ -501,4 +501,66 @@ TEST_F(ProjectPaneGuiTest, AnAppliedTemplatesPicturesShowInTheResourceTree) {
   SavePicture("template_applied_resources.png");
 }
 
+// New App from the ribbon, its dialog answered with the real pointer: the
+// new app's default screen ends open and selected, and the app panel shows
+// the selected node's app only.
+TEST_F(ProjectPaneGuiTest, NewAppEndsWithItsDefaultScreenOpenAndSelected) {
+  const std::wstring name = L"new" + std::to_wstring(::getpid());
+  bool answered = false;
+  wxTimer answer;
+  answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxDialog* dialog = OpenDialog(CServiceNewDlg::IDD);
+    if (!dialog || answered) return;
+    answered = true;
+    auto* edit = wxDynamicCast(dialog->FindWindow(CServiceNewDlg::IDC_NAME), wxTextCtrl);
+    ASSERT_NE(edit, nullptr);
+    edit->ChangeValue(name);
+    auto* ok = dialog->FindWindow(wxID_OK);
+    sim.MouseMove(ok->ClientToScreen(wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2)));
+    Pump(50);
+    sim.MouseClick();
+  });
+  answer.Start(100);
+  auto* notebook = frame->GetScreenArea();
+  const size_t pagesBefore = notebook->GetPageCount();
+  wxCommandEvent command(wxEVT_MENU, 20008);
+  frame->ProcessWindowEvent(command);
+  answer.Stop();
+  ASSERT_TRUE(answered);
+  Pump(300);
+
+  wxTreeItemId app = Child(Account(), wxString(name));
+  ASSERT_TRUE(app.IsOk());
+  const int appSeq = db->m_projects.back().projectSeq;
+  wxTreeItemId version = Child(app, "0.1");
+  ASSERT_TRUE(version.IsOk());
+  wxTreeItemId screen = Child(version, wxString(LoadLangString(7278)));
+  ASSERT_TRUE(screen.IsOk());
+  EXPECT_EQ(tree->GetSelection(), screen);
+  ASSERT_TRUE(PumpUntil([&] { return notebook->GetPageCount() == pagesBefore + 1; })) << "the screen is open";
+  auto* view = static_cast<CVerraneView*>(GetActiveVerraneView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->m_nUISeq, db->m_uis.back().uiSeq);
+  std::wstring code, shownVersion;
+  pane->Core().GetSubPanel().GetSelectedServiceCodeAndVersion(&code, &shownVersion);
+  EXPECT_EQ(code, std::to_wstring(appSeq));
+  EXPECT_EQ(shownVersion, L"0.1");
+  SavePicture("new_app_open.png");
+
+  // The account node has no app: the panel shows no code.
+  sim.MouseMove(ScreenPointOf(Account()));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+  ASSERT_EQ(tree->GetSelection(), Account());
+  code.clear();
+  pane->Core().GetSubPanel().GetSelectedServiceCodeAndVersion(&code, &shownVersion);
+  EXPECT_EQ(code, L"");
+
+  // The demo account is left as it was found.
+  view->GetDocument()->SetModifiedFlag(FALSE);
+  GetFirstDocTemplate()->CloseAllDocuments();
+  EXPECT_EQ(db->SetProjectDelete(db->m_adminInfo.adminSeq, appSeq), 1) << db->m_nLastError;
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +23,14 @@ constexpr std::chrono::seconds kLongWait{60};
 
 // The program with its own config and runtime folders: a designer running
 // elsewhere is neither raised nor in the way. The folders outlive it.
+// errors: a file that takes the program's console errors (none: they go
+// where the test's go).
 void StartProgram(ChildProcess& program, const TempFolder& home, const TempFolder& runtime,
-                  const char* argument = nullptr) {
+                  const char* argument = nullptr, const std::string& errors = std::string()) {
   std::vector<std::string> argv{kProgram};
   if (argument) argv.push_back(argument);
-  ASSERT_TRUE(program.Start(argv, {"XDG_CONFIG_HOME=" + home.path(), "XDG_RUNTIME_DIR=" + runtime.path()}));
+  ASSERT_TRUE(
+      program.Start(argv, {"XDG_CONFIG_HOME=" + home.path(), "XDG_RUNTIME_DIR=" + runtime.path()}, "", errors));
 }
 
 void CloseProgram(ChildProcess& program) {
@@ -102,4 +107,28 @@ TEST(ProgramStart, ClosesWhileTheStartNoticeWaits) {
   std::this_thread::sleep_for(std::chrono::seconds(3));
   ASSERT_TRUE(program.Running()) << "the program ended by itself: " << program.Describe();
   CloseProgram(program);
+}
+
+// The start and the first seconds of the main window leave nothing of GTK's
+// or pixman's complaints on the console.
+TEST(ProgramStart, StartsWithoutAGtkOrPixmanComplaint) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime, console;
+  const std::string errors = console.path() + "/stderr";
+  ChildProcess program;
+  StartProgram(program, home, runtime, nullptr, errors);
+  ASSERT_TRUE(WaitUntilListening(program, runtime)) << program.Describe();
+  // The main window's first seconds, its layout and first paints included.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  ASSERT_TRUE(program.Running()) << "the program ended by itself: " << program.Describe();
+  CloseProgram(program);
+  std::ifstream in(errors);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    for (const char* complaint : {"Gtk-CRITICAL", "Gtk-WARNING", "pixman", "GLib-GObject-CRITICAL"})
+      EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+  }
+  std::cout << lines << " console lines\n";
 }

@@ -56,7 +56,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 ChildProcess::~ChildProcess() { Stop(); }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                         const std::string& stdoutFile) {
+                         const std::string& stdoutFile, const std::string& stderrFile) {
   if (m_pid > 0 || argv.empty()) return false;
   // Everything the child needs is made before fork: after it, only calls
   // that are safe in a copy of a threaded program.
@@ -72,9 +72,10 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
     // A child of a test that dies (its timeout) dies with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(126);
-    if (!stdoutFile.empty()) {
-      const int fd = open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-      if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(127);
+    for (const auto& [file, stream] : {std::pair{&stdoutFile, STDOUT_FILENO}, std::pair{&stderrFile, STDERR_FILENO}}) {
+      if (file->empty()) continue;
+      const int fd = open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fd < 0 || dup2(fd, stream) < 0) _exit(127);
     }
     execve(program.c_str(), argp.data(), envp.data());
     _exit(127);

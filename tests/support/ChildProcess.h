@@ -20,9 +20,10 @@ class ChildProcess {
 
   // Starts argv[0] (looked up in PATH when it has no slash) with the test's
   // environment, each "NAME=value" of env set over it; its standard output
-  // goes to stdoutFile when one is given. False when it could not start.
+  // goes to stdoutFile and its errors to stderrFile when they are given.
+  // False when it could not start.
   bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
-             const std::string& stdoutFile = "");
+             const std::string& stdoutFile = "", const std::string& stderrFile = "");
 
   pid_t pid() const { return m_pid; }
   // True while it runs (started, not yet ended).

@@ -1,5 +1,9 @@
 #include "works/gui/CoreDialogWindow.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -115,16 +119,82 @@ namespace {
 wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 }  // namespace
 
+namespace {
+
+// The room a control's own parts take around its text: a button's padding,
+// a check box's or radio's mark, a choice's arrow.
+wxSize Chrome(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: return {16, 8};
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: return {24, 0};
+    case ControlKind::DropList: return {40, 0};
+    default: return {0, 0};
+  }
+}
+
+// The texts a control shows: its label, or a choice's items.
+std::vector<wxString> ShownTexts(const ControlState& state) {
+  std::vector<wxString> texts;
+  if (state.kind == ControlKind::DropList) {
+    for (const wxString& item : ItemTexts(state.items)) texts.push_back(item);
+  } else if (state.kind == ControlKind::Label || state.kind == ControlKind::Button ||
+             state.kind == ControlKind::CheckBox || state.kind == ControlKind::Radio) {
+    texts.push_back(wxString(state.text));
+  }
+  return texts;
+}
+
+}  // namespace
+
+wxFont CoreDialogWindow::FittedFont(wxWindow* window, const ControlState& state, wxFont font) const {
+  // The rectangles are the dialog's template's: a text wider or taller than
+  // its control in this font (another language, another face) is drawn
+  // smaller, down to a legible least, and the whole text is the tooltip.
+  const std::vector<wxString> texts = ShownTexts(state);
+  const wxSize room = wxSize(state.rect.width, state.rect.height) - Chrome(state.kind);
+  auto fits = [&](const wxFont& f) {
+    for (const wxString& text : texts) {
+      wxCoord width = 0, height = 0;
+      window->GetTextExtent(text, &width, &height, nullptr, nullptr, &f);
+      int widest = 0;
+      for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        wxCoord w = 0;
+        window->GetTextExtent(line, &w, nullptr, nullptr, nullptr, &f);
+        widest = std::max(widest, static_cast<int>(w));
+      }
+      const bool heightFixed = state.kind != ControlKind::DropList && state.rect.height > 0;
+      if (widest > room.x || (heightFixed && height > room.y + 4)) return false;
+    }
+    return true;
+  };
+  wxString tip;
+  if (!texts.empty() && room.x > 0 && !fits(font)) {
+    if (state.kind != ControlKind::DropList) tip = texts.front();
+    while (font.GetFractionalPointSize() > kLeastFittedPoints && !fits(font))
+      font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
+  }
+  if (window->GetToolTipText() != tip) {
+    if (tip.empty())
+      window->UnsetToolTip();
+    else
+      window->SetToolTip(tip);
+  }
+  return font;
+}
+
 void CoreDialogWindow::Apply(wxWindow* window, const ControlState& state) {
+  wxFont font = GetFont();
   if (state.font) {
     const pellora::gfx::Font& f = *state.font;
     wxFontInfo info(wxSize(0, static_cast<int>(f.GetSize())));
     info.FaceName(wxString(f.GetFamily()));
     const auto style = f.GetStyle();
     if (style == pellora::gfx::FontStyle::Bold || style == pellora::gfx::FontStyle::BoldItalic) info.Bold();
-    const wxFont font(info);
-    if (window->GetFont() != font) window->SetFont(font);
+    font = wxFont(info);
   }
+  font = FittedFont(window, state, font);
+  if (window->GetFont() != font) window->SetFont(font);
   if (state.coloured) {
     window->SetForegroundColour(ToColour(state.textColour));
     window->SetBackgroundColour(ToColour(state.backColour));

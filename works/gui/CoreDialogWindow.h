@@ -43,6 +43,11 @@ class CoreDialogWindow : public wxDialog {
  private:
   wxWindow* Make(int id, const ControlState& state);
   void Apply(wxWindow* window, const ControlState& state);
+  // The font the control's texts fit its rectangle in, from font down; sets
+  // or clears the control's tooltip.
+  wxFont FittedFont(wxWindow* window, const ControlState& state, wxFont font) const;
+  // The smallest size a fitted control's text is given, in points.
+  static constexpr double kLeastFittedPoints = 6.5;
   void ReadInto(int id, wxWindow* window);
   void OnControlEvent(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
