@@ -356,12 +356,21 @@ TEST_F(ContextMenuGuiTest, TheAppsTreeMenusOfEveryNodeKindAreDrawnAndRun) {
   EXPECT_EQ(commands, std::vector<int>{25021});
 
   const wxTreeItemId versionItem = Child(tree, shop, "0.1");
+  // The version was made by the fixture, which marks its screens read: as
+  // after a new sign-in, they are read from the service.
+  for (DBProjectVersionInfo& v : db->m_versions) v.uisLoaded = 0;
   popup = RightClickItem(tree, versionItem);
   ASSERT_NE(popup, nullptr);
   ExpectRowsDrawn(popup, 0, "menu_apps_version.png");
   ClickItem(popup, 0, FindItem(popup, 0, LoadLangString(7240)));  // Read UI App
   ASSERT_TRUE(Closed());
-  ASSERT_TRUE(PumpUntil([&] { return Child(tree, versionItem, "Main").IsOk(); }));
+  ASSERT_TRUE(PumpUntil([&] { return Child(tree, versionItem, "Main").IsOk(); })) << [&] {
+    std::string seen;
+    wxTreeItemIdValue at;
+    for (wxTreeItemId i = tree->GetFirstChild(versionItem, at); i.IsOk(); i = tree->GetNextChild(versionItem, at))
+      seen += tree->GetItemText(i).ToStdString() + "|";
+    return seen + " commands " + std::to_string(commands.size());
+  }();
 
   popup = RightClickItem(tree, Child(tree, versionItem, "Main"));
   ASSERT_NE(popup, nullptr);
