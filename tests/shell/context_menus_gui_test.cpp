@@ -107,6 +107,14 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
     sim.MouseClick();
     Pump(100);
   }
+  // Rests the pointer on the item of that text until its submenu opens;
+  // the item's index, -1 when it is not there or opened nothing.
+  int OpenByPointer(OwnerDrawMenuPopup* popup, int level, const std::wstring& text) {
+    const int item = FindItem(popup, level, text);
+    if (item < 0) return -1;
+    PointAt(popup, level, item);
+    return PumpUntil([&] { return popup->GetOpenLevels() == level + 2; }) ? item : -1;
+  }
   bool Closed() {
     return PumpUntil([] { return OwnerDrawMenuPopup::Current() == nullptr; });
   }
@@ -149,6 +157,7 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
     wxWindow* canvas = WindowOf(doc);
     return canvas->ClientToScreen(wxPoint(r.left + x, r.top + y));
   }
+  OwnerDrawMenuPopup* RightClickTheButton(CVerraneDoc* doc) { return RightClick(OnCanvas(doc, 40 + 100, 120 + 30)); }
   // Main open with its Button selected by a click; "Second" is the other
   // screen of the version.
   CVerraneDoc* OpenMainWithTheButtonClicked() {
@@ -205,25 +214,20 @@ TEST_F(ContextMenuGuiTest, TheCanvasMenuSetsAPageMoveThroughItsSubmenusWithThePo
   CVerraneDoc* doc = OpenMainWithTheButtonClicked();
   ASSERT_NE(doc, nullptr);
   const std::wstring button = doc->m_pComponentList->GetAt(0)->ID;
-  OwnerDrawMenuPopup* popup = RightClick(OnCanvas(doc, 40 + 100, 120 + 30));
+  OwnerDrawMenuPopup* popup = RightClickTheButton(doc);
   ASSERT_NE(popup, nullptr);
   ExpectRowsDrawn(popup, 0, "menu_canvas.png");
 
   // Resting on "Set Action" opens its submenu; on "Move", the screens.
-  const int setAction = FindItem(popup, 0, LoadLangString(7678));
+  const int setAction = OpenByPointer(popup, 0, LoadLangString(7678));
   ASSERT_GE(setAction, 0);
-  PointAt(popup, 0, setAction);
-  ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 2; }));
   ExpectRowsDrawn(popup, 1, "menu_canvas_set_action.png");
   // Back on another item of the first level, the submenu closes.
   PointAt(popup, 0, FindItem(popup, 0, LoadLangString(7642)));
   ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 1; }));
   PointAt(popup, 0, setAction);
   ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 2; }));
-  const int move = FindItem(popup, 1, GetActionTypeText(1));
-  ASSERT_GE(move, 0);
-  PointAt(popup, 1, move);
-  ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 3; }));
+  ASSERT_GE(OpenByPointer(popup, 1, GetActionTypeText(1)), 0);
   EXPECT_EQ(popup->GetHighlight(), -1);
   ExpectRowsDrawn(popup, 2, "menu_canvas_pages.png");
   const int second = FindItem(popup, 2, L"Second");
@@ -247,24 +251,20 @@ TEST_F(ContextMenuGuiTest, ArrangeAlignsTheSelectionWithThePointerAndAClickOutsi
   label->selected = 1;
   WindowOf(doc)->Refresh();
   Pump(200);
-  OwnerDrawMenuPopup* popup = RightClick(OnCanvas(doc, 40 + 100, 120 + 30));
+  OwnerDrawMenuPopup* popup = RightClickTheButton(doc);
   ASSERT_NE(popup, nullptr);
   ExpectRowsDrawn(popup, 0, "menu_canvas_two_selected.png");
 
   // A click outside every level closes them all, without a command.
-  const int arrange = FindItem(popup, 0, LoadLangString(7354));
-  ASSERT_GE(arrange, 0);
-  PointAt(popup, 0, arrange);
-  ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 2; }));
+  ASSERT_GE(OpenByPointer(popup, 0, LoadLangString(7354)), 0);
   LeftClick(frame->GetScreenRect().GetBottomLeft() + wxPoint(200, -60));
   ASSERT_TRUE(Closed());
   EXPECT_TRUE(commands.empty());
   EXPECT_EQ(label->x, 100);
 
-  popup = RightClick(OnCanvas(doc, 40 + 100, 120 + 30));
+  popup = RightClickTheButton(doc);
   ASSERT_NE(popup, nullptr);
-  PointAt(popup, 0, arrange);
-  ASSERT_TRUE(PumpUntil([&] { return popup->GetOpenLevels() == 2; }));
+  ASSERT_GE(OpenByPointer(popup, 0, LoadLangString(7354)), 0);
   ExpectRowsDrawn(popup, 1, "menu_canvas_arrange.png");
   const int alignLeft = FindItem(popup, 1, LoadLangString(7644));
   ASSERT_GE(alignLeft, 0);
@@ -284,7 +284,7 @@ TEST_F(ContextMenuGuiTest, TheCanvasMenuSetsAPageMoveWithTheKeys) {
   CVerraneDoc* doc = OpenMainWithTheButtonClicked();
   ASSERT_NE(doc, nullptr);
   const std::wstring button = doc->m_pComponentList->GetAt(0)->ID;
-  OwnerDrawMenuPopup* popup = RightClick(OnCanvas(doc, 40 + 100, 120 + 30));
+  OwnerDrawMenuPopup* popup = RightClickTheButton(doc);
   ASSERT_NE(popup, nullptr);
   auto key = [&](int code) {
     sim.Char(code);
@@ -318,7 +318,7 @@ TEST_F(ContextMenuGuiTest, TheCanvasMenuSetsAPageMoveWithTheKeys) {
 
   // Esc closes a submenu, then the menu, without a command.
   commands.clear();
-  popup = RightClick(OnCanvas(doc, 40 + 100, 120 + 30));
+  popup = RightClickTheButton(doc);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(downTo(LoadLangString(7678)));
   key(WXK_RETURN);
