@@ -67,12 +67,12 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
   }
 
   // Moves the pointer as a hand does: along the row it is on, then up or
-  // down, in small steps.
+  // down, in steps of 8 pixels (longer ones over long ways).
   void MoveTo(const wxPoint& target) {
     const wxPoint from = wxGetMousePosition();
     const wxPoint corner(target.x, from.y);
     for (const auto& [a, b] : {std::make_pair(from, corner), std::make_pair(corner, target)}) {
-      const int steps = std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 8);
+      const int steps = std::clamp(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 8, 1, 30);
       for (int i = 1; i <= steps; ++i) {
         sim.MouseMove(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps);
         Pump(10);
