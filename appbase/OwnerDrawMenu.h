@@ -23,7 +23,7 @@ struct OwnerDrawMenuItem {
   int icon = -1;      // bitmap id of the icon; one that names no bitmap draws none
 };
 
-// The items of the one context menu being built or shown. It grows as far
+// The items of the one context menu being built. It grows as far
 // as the menu does, so every item shows its text.
 struct OwnerDrawMenuTable {
   std::vector<OwnerDrawMenuItem> items;

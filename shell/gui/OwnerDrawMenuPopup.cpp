@@ -23,8 +23,6 @@ using pellora::ui::MenuItem;
 namespace {
 
 constexpr int kSeparatorHeight = 7;
-// Room for a submenu's arrow at the right end of its item.
-constexpr int kArrowRoom = 16;
 // How long the pointer rests on an item before its submenu opens (or the
 // submenu of the item it left closes), as desktop menus wait.
 constexpr int kSubmenuDelayMs = 200;
@@ -37,23 +35,10 @@ const gfx::Font& MenuFont() {
   return g_fontArial14 ? *g_fontArial14 : fallback;
 }
 
-// The width a level's items share: its widest text, the item's margins,
-// and the arrow when one of them opens a submenu.
 int LevelWidth(const Menu& menu) {
   gfx::Surface scratch(4, 4);
   gfx::Graphics graphics(scratch.Context());
-  gfx::StringFormat oneLine;
-  oneLine.SetWrap(false);
-  int widest = 0;
-  bool arrow = false;
-  for (const MenuItem& item : menu.Items()) {
-    if (item.IsSeparator()) continue;
-    arrow = arrow || item.IsPopup();
-    int width = 0, height = 0;
-    if (graphics.MeasureString(item.text, MenuFont(), -1, oneLine, &width, &height) == gfx::Status::Ok)
-      widest = std::max(widest, width);
-  }
-  return widest + shell::kMenuItemExtraWidth + (arrow ? kArrowRoom : 0);
+  return shell::MeasureMenuLevelWidth(&graphics, menu, MenuFont());
 }
 
 // The part of the screen a window at that point may take.
