@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appbase/LangString.h"
+#include "platform/ui.h"
 
 using pellora::ui::Menu;
 using pellora::ui::MF_OWNERDRAW;
@@ -51,7 +52,7 @@ void AppendOwnerDrawItem(Menu& menu, const std::wstring& text, int icon, int str
     return;
   }
   OwnerDrawMenuItem shown{commandOrFlag, stringId, text, icon};
-  menu.AppendItem(MF_OWNERDRAW, commandOrFlag, OwnerDrawItemText(shown));
+  menu.AppendItem(MF_OWNERDRAW, commandOrFlag, OwnerDrawItemText(shown), icon);
   Record(commandOrFlag, text, icon, stringId);
 }
 
@@ -59,7 +60,7 @@ void AppendOwnerDrawPopup(Menu& menu, const std::wstring& text, int icon, int st
                           const std::shared_ptr<Menu>& popup) {
   if (!popup) return;
   OwnerDrawMenuItem shown{popup->GetHandle(), stringId, text, icon};
-  menu.AppendPopup(MF_OWNERDRAW, popup, OwnerDrawItemText(shown));
+  menu.AppendPopup(MF_OWNERDRAW, popup, OwnerDrawItemText(shown), icon);
   Record(popup->GetHandle(), text, icon, stringId);
 }
 
@@ -77,4 +78,14 @@ int MeasureOwnerDrawItem(pellora::gfx::Graphics* graphics, const pellora::gfx::F
       widest = std::max(widest, width);
   }
   return widest;
+}
+
+bool TrackOwnerDrawMenu(const Menu& menu, int screenX, int screenY) {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  const bool shown = ui && !menu.Empty();
+  if (shown) ui->TrackPopupMenu(menu, screenX, screenY);
+  // The shown menu carries its items' texts and icons with it until it
+  // closes, so the table is free for the next menu at once.
+  ResetOwnerDrawMenuTable();
+  return shown;
 }

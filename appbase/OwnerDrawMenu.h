@@ -1,6 +1,7 @@
 // The designer's own context menus: every command item is recorded with
-// its text and icon in one process-wide table, from which the main window
-// measures and paints the items while the menu is shown.
+// its text and icon in one process-wide table while the menu is built; the
+// menu's items carry the same text and icon, from which the shown menu is
+// measured and painted.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ struct OwnerDrawMenuItem {
   int icon = -1;      // bitmap id of the icon; one that names no bitmap draws none
 };
 
-// The items of the one context menu being built or shown. It grows as far
+// The items of the one context menu being built. It grows as far
 // as the menu does, so every item shows its text.
 struct OwnerDrawMenuTable {
   std::vector<OwnerDrawMenuItem> items;
@@ -47,6 +48,12 @@ void AppendOwnerDrawItem(pellora::ui::Menu& menu, const std::wstring& text, int 
 // The same for a popup item: the submenu's handle stands for the command.
 void AppendOwnerDrawPopup(pellora::ui::Menu& menu, const std::wstring& text, int icon, int stringId,
                           const std::shared_ptr<pellora::ui::Menu>& popup);
+
+// Shows a menu built with the two functions above at a screen point, owned
+// by the main window, and empties the table for the next menu (the shown
+// menu keeps its own items). Every context menu is shown through here;
+// false when no menu could be shown.
+bool TrackOwnerDrawMenu(const pellora::ui::Menu& menu, int screenX, int screenY);
 
 // The width of the widest recorded text in the font (the menus use Arial
 // 14); 0 for an empty table.

@@ -10,19 +10,23 @@ std::atomic<UINT> g_nextHandle{0x40000000u};
 
 Menu::Menu() : m_handle(g_nextHandle++) {}
 
-void Menu::AppendItem(UINT flags, UINT id, const std::wstring& text) {
+void Menu::AppendItem(UINT flags, UINT id, const std::wstring& text, int icon) {
   MenuItem item;
   item.flags = flags & ~static_cast<UINT>(MF_POPUP);
   item.id = id;
-  if (!(flags & MF_SEPARATOR)) item.text = text;
+  if (!(flags & MF_SEPARATOR)) {
+    item.text = text;
+    item.icon = icon;
+  }
   m_items.push_back(std::move(item));
 }
 
-void Menu::AppendPopup(UINT flags, const std::shared_ptr<Menu>& popup, const std::wstring& text) {
+void Menu::AppendPopup(UINT flags, const std::shared_ptr<Menu>& popup, const std::wstring& text, int icon) {
   MenuItem item;
   item.flags = flags | MF_POPUP;
   item.id = popup ? popup->GetHandle() : 0;
   item.text = text;
+  item.icon = icon;
   item.popup = popup;
   m_items.push_back(std::move(item));
 }

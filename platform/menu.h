@@ -29,6 +29,9 @@ struct MenuItem {
   // The command id; for a popup item, the handle of its submenu.
   UINT id = 0;
   std::wstring text;
+  // The bitmap id of an owner-drawn item's icon; one that names no bitmap
+  // draws none. The item carries it so that a shown menu needs nothing else.
+  int icon = -1;
   std::shared_ptr<Menu> popup;
 
   bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
@@ -42,8 +45,8 @@ class Menu {
   // A number that names this menu while it lives (the popup's "handle").
   UINT GetHandle() const { return m_handle; }
 
-  void AppendItem(UINT flags, UINT id, const std::wstring& text);
-  void AppendPopup(UINT flags, const std::shared_ptr<Menu>& popup, const std::wstring& text);
+  void AppendItem(UINT flags, UINT id, const std::wstring& text, int icon = -1);
+  void AppendPopup(UINT flags, const std::shared_ptr<Menu>& popup, const std::wstring& text, int icon = -1);
   // Greys or enables the first item with that command id; false when there
   // is none.
   bool EnableItem(UINT id, bool enable);

@@ -9,6 +9,7 @@
 #include "appbase/Document.h"
 #include "canvas/gui/CanvasTextEditorWx.h"
 #include "canvas/view/VerraneView.h"
+#include "appbase/OwnerDrawMenu.h"
 #include "platform/ui.h"
 
 VerraneCanvasWindow::VerraneCanvasWindow(wxWindow* page, CVerraneView* view)
@@ -238,10 +239,7 @@ pellora::gfx::Point VerraneCanvasWindow::ClientToScreen(pellora::gfx::Point poin
 }
 
 bool VerraneCanvasWindow::TrackPopupMenu(const pellora::ui::Menu& menu, int screenX, int screenY) {
-  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
-  if (!ui) return false;
-  ui->TrackPopupMenu(menu, screenX, screenY);
-  return true;
+  return TrackOwnerDrawMenu(menu, screenX, screenY);
 }
 
 bool VerraneCanvasWindow::GetClientSize(int* width, int* height) const {

@@ -160,8 +160,7 @@ void CVerraneView::OnContextMenu(int screenX, int screenY) {
   ClientToDesign(client.x, client.y, &designX, &designY);
   Menu main;
   if (!BuildContextMenu(designX, designY, main)) return;
-  // The items stay recorded while the menu is shown; the next menu's
-  // build starts the table afresh.
+  // The window shows it through the one path of every context menu.
   if (!m_pWindow || !m_pWindow->TrackPopupMenu(main, screenX, screenY))
     PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
 }

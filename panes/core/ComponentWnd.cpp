@@ -56,10 +56,5 @@ void CComponentWnd::OnContextMenu(int screenX, int screenY) {
     ResetOwnerDrawMenuTable();
     return;
   }
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
-    ui->TrackPopupMenu(menu, screenX, screenY);
-    ResetOwnerDrawMenuTable();
-  } else {
-    PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
-  }
+  if (!TrackOwnerDrawMenu(menu, screenX, screenY)) PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
 }

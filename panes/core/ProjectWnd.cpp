@@ -222,12 +222,7 @@ void CProjectWnd::OnContextMenu(int screenX, int screenY, int clientX, int clien
     for (const Entry& entry : kTexts)
       if (entry.id == ids[i]) AppendOwnerDrawItem(menu, L"", -1, static_cast<int>(entry.text), ids[i]);
   }
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
-    ui->TrackPopupMenu(menu, screenX, screenY);
-    ResetOwnerDrawMenuTable();
-  } else {
-    PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
-  }
+  if (!TrackOwnerDrawMenu(menu, screenX, screenY)) PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
   m_wndProjectTree.InitProperty();
 }
 

@@ -198,12 +198,7 @@ void CResourceWnd::OnContextMenu(int screenX, int screenY, int clientX, int clie
   if (entries.empty()) return;
   pellora::ui::Menu menu;
   for (const Entry& entry : entries) AppendOwnerDrawItem(menu, L"", -1, entry.text, entry.id);
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
-    ui->TrackPopupMenu(menu, screenX, screenY);
-  } else {
-    PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
-  }
-  ResetOwnerDrawMenuTable();
+  if (!TrackOwnerDrawMenu(menu, screenX, screenY)) PLOG_PLAIN(1, "팝업 메뉴를 표시하지 못했습니다.");
 }
 
 bool CResourceWnd::OnUpdateCommand(UINT id, bool* enabled) const {

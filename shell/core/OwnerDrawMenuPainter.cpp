@@ -1,11 +1,24 @@
 #include "shell/core/OwnerDrawMenuPainter.h"
 
+#include <algorithm>
+
 #include "platform/gfx/ResourceDrawing.h"
 
 namespace pellora::shell {
 
-int MeasureMenuItemWidth(gfx::Graphics* graphics, const gfx::Font& font) {
-  return MeasureOwnerDrawItem(graphics, font) + kMenuItemExtraWidth;
+int MeasureMenuLevelWidth(gfx::Graphics* graphics, const ui::Menu& level, const gfx::Font& font) {
+  gfx::StringFormat oneLine;
+  oneLine.SetWrap(false);
+  int widest = 0;
+  bool arrow = false;
+  for (const ui::MenuItem& item : level.Items()) {
+    if (item.IsSeparator()) continue;
+    arrow = arrow || item.IsPopup();
+    int width = 0, height = 0;
+    if (graphics && graphics->MeasureString(item.text, font, -1, oneLine, &width, &height) == gfx::Status::Ok)
+      widest = std::max(widest, width);
+  }
+  return widest + kMenuItemExtraWidth + (arrow ? kMenuArrowRoom : 0);
 }
 
 void DrawOwnerDrawMenuItem(gfx::Graphics* graphics, const OwnerDrawMenuItem& entry, const gfx::Rect& rect,

@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/eventfilter.h>
 
 #include "appbase/AppGlobals.h"
@@ -10,6 +13,7 @@
 #include "platform/gfx/ResourceDrawing.h"
 #include "platform/gfx/Surface.h"
 #include "shell/core/OwnerDrawMenuPainter.h"
+#include "shell/gui/MenuGrab.h"
 #include "shell/gui/WxArtwork.h"
 
 using namespace pellora;
@@ -19,6 +23,11 @@ using pellora::ui::MenuItem;
 namespace {
 
 constexpr int kSeparatorHeight = 7;
+// How long the pointer rests on an item before its submenu opens (or the
+// submenu of the item it left closes), as desktop menus wait.
+constexpr int kSubmenuDelayMs = 200;
+constexpr int kGrabRetryMs = 50;
+constexpr int kGrabTries = 20;
 OwnerDrawMenuPopup* g_current = nullptr;
 
 const gfx::Font& MenuFont() {
@@ -26,10 +35,32 @@ const gfx::Font& MenuFont() {
   return g_fontArial14 ? *g_fontArial14 : fallback;
 }
 
+int LevelWidth(const Menu& menu) {
+  gfx::Surface scratch(4, 4);
+  gfx::Graphics graphics(scratch.Context());
+  return shell::MeasureMenuLevelWidth(&graphics, menu, MenuFont());
+}
+
+// The part of the screen a window at that point may take.
+wxRect ScreenAreaAt(const wxPoint& point) {
+  const int index = wxDisplay::GetFromPoint(point);
+  return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+// Keeps a window of that size inside the area: it goes to the other side
+// of the anchor (leftAnchor for x, topAnchor for y) when it does not fit.
+wxPoint PlaceInside(const wxRect& area, wxPoint at, const wxSize& size, int leftAnchor, int topAnchor) {
+  if (at.x + size.x > area.GetRight() + 1) at.x = leftAnchor - size.x;
+  if (at.x < area.x) at.x = area.x;
+  if (at.y + size.y > area.GetBottom() + 1) at.y = std::min(topAnchor, area.GetBottom() + 1) - size.y;
+  if (at.y < area.y) at.y = area.y;
+  return at;
+}
+
 }  // namespace
 
-// A submenu's window; the root popup holds the mouse and keyboard and
-// tells this one what to paint.
+// A submenu's window: it paints its level, and passes the pointer events
+// it gets (when the display's grab could not be taken) to the root.
 class MenuLevelWindow : public wxPopupWindow {
  public:
   MenuLevelWindow(OwnerDrawMenuPopup* root, size_t level, const std::vector<OwnerDrawMenuPopup::Level>* levels)
@@ -39,6 +70,11 @@ class MenuLevelWindow : public wxPopupWindow {
       wxPaintDC dc(this);
       if (m_level < m_levels->size()) m_root->PaintLevel((*m_levels)[m_level], dc);
     });
+    const auto pass = [this](wxMouseEvent& event) { m_root->OnPointer(event, ClientToScreen(event.GetPosition())); };
+    Bind(wxEVT_MOTION, pass);
+    Bind(wxEVT_LEFT_DOWN, pass);
+    Bind(wxEVT_LEFT_UP, pass);
+    Bind(wxEVT_RIGHT_DOWN, pass);
   }
 
  private:
@@ -47,52 +83,60 @@ class MenuLevelWindow : public wxPopupWindow {
   const std::vector<OwnerDrawMenuPopup::Level>* m_levels;
 };
 
-// While a menu is shown every key goes to it, wherever the focus is.
+// While a menu is shown every key that reaches a window of the program
+// goes to it, wherever the focus is.
 class MenuKeyFilter : public wxEventFilter {
  public:
-  explicit MenuKeyFilter(std::function<void(wxKeyEvent&)> onKey) : m_onKey(std::move(onKey)) {}
+  explicit MenuKeyFilter(std::function<void(int)> onKey) : m_onKey(std::move(onKey)) {}
   int FilterEvent(wxEvent& event) override {
     const wxEventType type = event.GetEventType();
     if (type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_DOWN) return Event_Skip;
-    m_onKey(static_cast<wxKeyEvent&>(event));
+    m_onKey(static_cast<wxKeyEvent&>(event).GetKeyCode());
     return Event_Processed;
   }
 
  private:
-  std::function<void(wxKeyEvent&)> m_onKey;
+  std::function<void(int)> m_onKey;
 };
 
 OwnerDrawMenuPopup* OwnerDrawMenuPopup::Open(wxWindow* owner, const Menu& menu, const wxPoint& screenPoint) {
-  if (g_current) g_current->DismissAndNotify();
+  if (g_current) g_current->CloseAll();
   auto* popup = new OwnerDrawMenuPopup(owner, menu);
-  popup->Position(screenPoint, wxSize(0, 0));
-  popup->Popup(popup);
+  const wxSize size = popup->GetSize();
+  popup->Move(PlaceInside(ScreenAreaAt(screenPoint), screenPoint, size, screenPoint.x, screenPoint.y));
+  popup->Show();
+  popup->Raise();
+  popup->TakeGrab();
   return popup;
 }
 
 OwnerDrawMenuPopup* OwnerDrawMenuPopup::Current() { return g_current; }
 
 OwnerDrawMenuPopup::OwnerDrawMenuPopup(wxWindow* owner, const Menu& menu)
-    : wxPopupTransientWindow(owner, wxBORDER_SIMPLE), m_owner(owner), m_menu(menu) {
+    : wxPopupWindow(owner, wxBORDER_SIMPLE), m_owner(owner), m_menu(menu), m_hoverTimer(this), m_grabRetry(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  gfx::Surface scratch(4, 4);
-  gfx::Graphics graphics(scratch.Context());
-  m_itemWidth = shell::MeasureMenuItemWidth(&graphics, MenuFont());
-  Level root;
-  root.menu = &m_menu;
-  root.window = this;
-  LayoutLevel(root);
-  m_levels.push_back(root);
-  SetClientSize(m_itemWidth, m_levels[0].items.empty() ? 1 : m_levels[0].items.back().GetBottom() + 1);
+  m_levels.push_back(MakeLevel(&m_menu, this));
+  const Level& root = m_levels[0];
+  SetClientSize(LevelWidth(m_menu), root.items.empty() ? 1 : root.items.back().GetBottom() + 1);
   Bind(wxEVT_PAINT, &OwnerDrawMenuPopup::OnPaint, this);
-  Bind(wxEVT_MOTION, &OwnerDrawMenuPopup::OnMotion, this);
+  const auto pointer = [this](wxMouseEvent& event) { OnPointer(event, ClientToScreen(event.GetPosition())); };
+  Bind(wxEVT_MOTION, pointer);
+  Bind(wxEVT_LEFT_DOWN, pointer);
+  Bind(wxEVT_LEFT_UP, pointer);
+  Bind(wxEVT_RIGHT_DOWN, pointer);
+  Bind(wxEVT_TIMER, &OwnerDrawMenuPopup::OnHoverTimer, this, m_hoverTimer.GetId());
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeGrab(); }, m_grabRetry.GetId());
   g_current = this;
-  m_keyFilter = std::make_unique<MenuKeyFilter>([this](wxKeyEvent& event) { OnKey(event); });
+  m_grab = std::make_unique<MenuGrab>(this, [this](int code) { OnKeyCode(code); }, [this] { CloseAll(); });
+  m_keyFilter = std::make_unique<MenuKeyFilter>([this](int code) { OnKeyCode(code); });
   wxEvtHandler::AddFilter(m_keyFilter.get());
   m_filtering = true;
 }
 
 OwnerDrawMenuPopup::~OwnerDrawMenuPopup() {
+  m_hoverTimer.Stop();
+  m_grabRetry.Stop();
+  m_grab.reset();
   StopKeyFilter();
   if (g_current == this) g_current = nullptr;
 }
@@ -103,16 +147,64 @@ void OwnerDrawMenuPopup::StopKeyFilter() {
   m_filtering = false;
 }
 
+void OwnerDrawMenuPopup::TakeGrab() {
+  if (m_closed || !m_grab || m_grab->Take()) return;
+  // The window may not be on the screen yet, or the window manager still
+  // holds the click that opened the menu: try again shortly.
+  if (++m_grabTries < kGrabTries) m_grabRetry.StartOnce(kGrabRetryMs);
+}
+
+bool OwnerDrawMenuPopup::HoldsPointerAndKeyboard() const { return m_grab && m_grab->IsTaken(); }
+
 int OwnerDrawMenuPopup::GetHighlight() const { return m_levels.empty() ? -1 : m_levels.back().highlight; }
 
-void OwnerDrawMenuPopup::LayoutLevel(Level& level) {
-  level.items.clear();
+wxWindow* OwnerDrawMenuPopup::GetLevelWindow(int level) const {
+  return level >= 0 && level < GetOpenLevels() ? m_levels[static_cast<size_t>(level)].window : nullptr;
+}
+
+wxRect OwnerDrawMenuPopup::GetItemScreenRect(int level, int item) const {
+  if (level < 0 || level >= GetOpenLevels()) return wxRect();
+  const Level& l = m_levels[static_cast<size_t>(level)];
+  if (item < 0 || item >= static_cast<int>(l.items.size())) return wxRect();
+  wxRect r = l.items[static_cast<size_t>(item)];
+  r.SetPosition(l.window->ClientToScreen(r.GetPosition()));
+  return r;
+}
+
+bool OwnerDrawMenuPopup::IsItemGreyed(int level, int item) const {
+  if (level < 0 || level >= GetOpenLevels()) return false;
+  const Level& l = m_levels[static_cast<size_t>(level)];
+  return item >= 0 && item < static_cast<int>(l.greyed.size()) && l.greyed[static_cast<size_t>(item)];
+}
+
+const MenuItem* OwnerDrawMenuPopup::GetItem(int level, int item) const {
+  if (level < 0 || level >= GetOpenLevels()) return nullptr;
+  const auto& items = m_levels[static_cast<size_t>(level)].menu->Items();
+  return item >= 0 && item < static_cast<int>(items.size()) ? &items[static_cast<size_t>(item)] : nullptr;
+}
+
+bool OwnerDrawMenuPopup::IsEnabledByOwner(const MenuItem& item) const {
+  if (!m_owner || item.IsSeparator() || item.IsPopup()) return true;
+  // The owner's update handlers answer as they do for its ribbon and keys.
+  wxUpdateUIEvent update(static_cast<int>(item.id));
+  update.SetEventObject(const_cast<OwnerDrawMenuPopup*>(this));
+  m_owner->GetEventHandler()->ProcessEvent(update);
+  return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+OwnerDrawMenuPopup::Level OwnerDrawMenuPopup::MakeLevel(const Menu* menu, wxWindow* window) {
+  Level level;
+  level.menu = menu;
+  level.window = window;
+  const int width = LevelWidth(*menu);
   int y = 0;
-  for (const MenuItem& item : level.menu->Items()) {
+  for (const MenuItem& item : menu->Items()) {
     const int height = item.IsSeparator() ? kSeparatorHeight : shell::kMenuItemHeight;
-    level.items.emplace_back(0, y, m_itemWidth, height);
+    level.items.emplace_back(0, y, width, height);
+    level.greyed.push_back(!item.IsSeparator() && (item.IsGreyed() || !IsEnabledByOwner(item)));
     y += height;
   }
+  return level;
 }
 
 void OwnerDrawMenuPopup::PaintLevel(const Level& level, wxDC& dc) {
@@ -120,7 +212,6 @@ void OwnerDrawMenuPopup::PaintLevel(const Level& level, wxDC& dc) {
   gfx::Surface surface(size.GetWidth(), size.GetHeight());
   surface.Clear(shell::kMenuBackground);
   gfx::Graphics graphics(surface.Context());
-  const auto& table = GetOwnerDrawMenuTable();
   const auto& items = level.menu->Items();
   for (size_t i = 0; i < items.size() && i < level.items.size(); ++i) {
     const MenuItem& item = items[i];
@@ -133,17 +224,14 @@ void OwnerDrawMenuPopup::PaintLevel(const Level& level, wxDC& dc) {
       continue;
     }
     const bool selected = static_cast<int>(i) == level.highlight;
-    if (const OwnerDrawMenuItem* entry = table.Find(item.id)) {
-      shell::DrawOwnerDrawMenuItem(&graphics, *entry, rect, selected, item.IsGreyed(), MenuFont());
-    } else if (!(item.flags & ui::MF_OWNERDRAW)) {
-      const OwnerDrawMenuItem plain{item.id, -1, item.text, -1};
-      shell::DrawOwnerDrawMenuItem(&graphics, plain, rect, selected, item.IsGreyed(), MenuFont());
-    }
-    // An item that was not recorded stays blank.
+    // The item carries its own text and icon.
+    const OwnerDrawMenuItem entry{item.id, -1, item.text, item.icon};
+    shell::DrawOwnerDrawMenuItem(&graphics, entry, rect, selected, level.greyed[i], MenuFont());
     if (item.IsPopup()) {
       cairo_t* cr = graphics.Context();
       const double cx = r.width - 12, cy = r.y + r.height / 2.0;
-      cairo_set_source_rgb(cr, 0, 21 / 255.0, 110 / 255.0);
+      const gfx::Color colour = level.greyed[i] ? shell::kMenuGreyedText : shell::kMenuItemText;
+      cairo_set_source_rgb(cr, colour.R() / 255.0, colour.G() / 255.0, colour.B() / 255.0);
       cairo_move_to(cr, cx, cy - 4);
       cairo_line_to(cr, cx + 4, cy);
       cairo_line_to(cr, cx, cy + 4);
@@ -170,19 +258,22 @@ void OwnerDrawMenuPopup::OpenSubmenu(size_t level, int item) {
   if (level >= m_levels.size()) return;
   const auto& items = m_levels[level].menu->Items();
   if (item < 0 || item >= static_cast<int>(items.size()) || !items[item].IsPopup()) return;
+  if (m_levels[level].greyed[static_cast<size_t>(item)]) return;
   if (m_levels.size() > level + 1 && m_levels[level + 1].menu == items[item].popup.get()) return;
   CloseLevelsAbove(level);
-  Level sub;
-  sub.menu = items[item].popup.get();
-  LayoutLevel(sub);
-  const wxRect& r = m_levels[level].items[item];
-  const wxPoint at = m_levels[level].window->ClientToScreen(wxPoint(r.GetRight() + 1, r.y));
-  auto* window = new MenuLevelWindow(this, m_levels.size(), &m_levels);
-  sub.window = window;
+  auto* window = new MenuLevelWindow(this, level + 1, &m_levels);
+  Level sub = MakeLevel(items[item].popup.get(), window);
+  window->SetClientSize(sub.items.empty() ? 1 : sub.items[0].width,
+                        sub.items.empty() ? 1 : sub.items.back().GetBottom() + 1);
+  // Beside the parent item, on its right unless the screen ends there.
+  const wxRect parent = m_levels[level].window->GetScreenRect();
+  const wxPoint itemTop = m_levels[level].window->ClientToScreen(m_levels[level].items[item].GetTopLeft());
+  const wxPoint wanted(parent.GetRight() + 1, itemTop.y - (window->GetSize().y - window->GetClientSize().y) / 2);
+  window->Move(PlaceInside(ScreenAreaAt(wanted), wanted, window->GetSize(), parent.x,
+                           itemTop.y + shell::kMenuItemHeight));
   m_levels.push_back(sub);
-  window->SetClientSize(m_itemWidth, sub.items.empty() ? 1 : sub.items.back().GetBottom() + 1);
-  window->Move(at);
   window->Show();
+  window->Raise();
 }
 
 bool OwnerDrawMenuPopup::HitTest(const wxPoint& screen, size_t* level, int* item) const {
@@ -207,20 +298,45 @@ void OwnerDrawMenuPopup::Highlight(size_t level, int item) {
   m_levels[level].window->Refresh(false);
 }
 
+void OwnerDrawMenuPopup::Hover(size_t level, int item) {
+  if (item < 0) return;
+  Highlight(level, item);
+  // Deeper levels keep their highlight only while the pointer is on them.
+  if (m_levels.size() > level + 1) Highlight(level + 1, -1);
+  if (level == m_hoverLevel && item == m_hoverItem) return;
+  m_hoverLevel = level;
+  m_hoverItem = item;
+  const MenuItem& entry = m_levels[level].menu->Items()[item];
+  const bool openAlready = m_levels.size() > level + 1 && m_levels[level + 1].menu == entry.popup.get();
+  const bool nothingToDo = m_levels.size() == level + 1 && !entry.IsPopup();
+  if (openAlready || nothingToDo) {
+    m_hoverTimer.Stop();
+    return;
+  }
+  m_hoverTimer.StartOnce(kSubmenuDelayMs);
+}
+
+void OwnerDrawMenuPopup::OnHoverTimer(wxTimerEvent&) {
+  if (m_closed || m_hoverLevel >= m_levels.size()) return;
+  CloseLevelsAbove(m_hoverLevel);
+  OpenSubmenu(m_hoverLevel, m_hoverItem);
+}
+
 void OwnerDrawMenuPopup::Choose(size_t level, int item) {
   if (level >= m_levels.size()) return;
   const auto& items = m_levels[level].menu->Items();
   if (item < 0 || item >= static_cast<int>(items.size())) return;
   const MenuItem& chosen = items[item];
-  if (chosen.IsSeparator() || chosen.IsGreyed()) return;
+  if (chosen.IsSeparator() || m_levels[level].greyed[static_cast<size_t>(item)]) return;
   if (chosen.IsPopup()) {
+    m_hoverTimer.Stop();
+    Highlight(level, item);
     OpenSubmenu(level, item);
-    Highlight(level + 1, 0);
     return;
   }
   const UINT command = chosen.id;
   wxWindow* owner = m_owner;
-  DismissAndNotify();
+  CloseAll();
   if (owner) owner->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, static_cast<int>(command)));
 }
 
@@ -239,36 +355,35 @@ void OwnerDrawMenuPopup::MoveHighlight(int step) {
   }
 }
 
-bool OwnerDrawMenuPopup::ProcessLeftDown(wxMouseEvent& event) {
+void OwnerDrawMenuPopup::OnPointer(wxMouseEvent& event, const wxPoint& screen) {
+  if (m_closed) return;
   size_t level = 0;
   int item = -1;
-  if (!HitTest(ClientToScreen(event.GetPosition()), &level, &item)) return false;
-  Choose(level, item);
-  return true;
+  const bool inside = HitTest(screen, &level, &item);
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_MOTION) {
+    if (inside) Hover(level, item);
+  } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
+    if (!inside) CloseAll();
+  } else if (type == wxEVT_LEFT_UP) {
+    // The item is chosen when the button comes up on it, so that neither
+    // half of the click reaches the window below.
+    if (inside) Choose(level, item);
+  }
 }
 
-void OwnerDrawMenuPopup::OnMotion(wxMouseEvent& event) {
-  size_t level = 0;
-  int item = -1;
-  if (!HitTest(ClientToScreen(event.GetPosition()), &level, &item)) return;
-  Highlight(level, item);
-  if (item >= 0 && m_levels[level].menu->Items()[item].IsPopup())
-    OpenSubmenu(level, item);
-  else
-    CloseLevelsAbove(level);
-}
-
-void OwnerDrawMenuPopup::OnKey(wxKeyEvent& event) {
+void OwnerDrawMenuPopup::OnKeyCode(int code) {
   if (m_closed || m_levels.empty()) return;
+  m_hoverTimer.Stop();
   const size_t deepest = m_levels.size() - 1;
-  switch (event.GetKeyCode()) {
+  switch (code) {
     case WXK_DOWN: MoveHighlight(1); break;
     case WXK_UP: MoveHighlight(-1); break;
     case WXK_RIGHT: {
       const int item = m_levels[deepest].highlight;
       if (item >= 0 && m_levels[deepest].menu->Items()[item].IsPopup()) {
         OpenSubmenu(deepest, item);
-        Highlight(deepest + 1, 0);
+        if (m_levels.size() > deepest + 1) MoveHighlight(1);
       }
       break;
     }
@@ -276,21 +391,30 @@ void OwnerDrawMenuPopup::OnKey(wxKeyEvent& event) {
       if (deepest > 0) CloseLevelsAbove(deepest - 1);
       break;
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER: Choose(deepest, m_levels[deepest].highlight); break;
+    case WXK_NUMPAD_ENTER: {
+      const int item = m_levels[deepest].highlight;
+      Choose(deepest, item);
+      if (!m_closed && m_levels.size() > deepest + 1) MoveHighlight(1);
+      break;
+    }
     case WXK_ESCAPE:
       if (deepest > 0)
         CloseLevelsAbove(deepest - 1);
       else
-        DismissAndNotify();
+        CloseAll();
       break;
     default: break;
   }
 }
 
-void OwnerDrawMenuPopup::OnDismiss() {
+void OwnerDrawMenuPopup::CloseAll() {
   if (m_closed) return;
   m_closed = true;
+  m_hoverTimer.Stop();
+  m_grabRetry.Stop();
+  if (m_grab) m_grab->Release();
   CloseLevelsAbove(0);
+  Hide();
   // The filter may be running this very key: it is deleted with the popup.
   StopKeyFilter();
   if (g_current == this) g_current = nullptr;

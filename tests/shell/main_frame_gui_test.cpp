@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/buttonbar.h>
@@ -282,6 +283,34 @@ TEST_F(MainFrameGuiTest, AContextMenuIsDrivenByKeyboardAndItsCommandReachesTheFr
   EXPECT_TRUE(PumpUntil([] { return OwnerDrawMenuPopup::Current() == nullptr; }));
   Pump(100);
   EXPECT_EQ(commands, std::vector<int>{25021});
+}
+
+// Opened at the screen's bottom right corner, the menu and its submenu are
+// placed inside the screen, the submenu on the menu's left; each level is
+// as wide as its own widest text.
+TEST_F(MainFrameGuiTest, AMenuAtTheScreensCornerAndItsSubmenuStayOnTheScreen) {
+  ResetOwnerDrawMenuTable();
+  pellora::ui::Menu menu;
+  AppendOwnerDrawItem(menu, L"Open", -1, -1, 25020);
+  auto sub = std::make_shared<pellora::ui::Menu>();
+  AppendOwnerDrawItem(*sub, L"A much longer text than the menu's own", -1, -1, 25022);
+  AppendOwnerDrawPopup(menu, L"More", -1, -1, sub);
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  pellora::ui::GetUserInterface()->TrackPopupMenu(menu, screen.GetRight() - 2, screen.GetBottom() - 2);
+  ASSERT_TRUE(PumpUntil([] { return OwnerDrawMenuPopup::Current() && OwnerDrawMenuPopup::Current()->IsShown(); }));
+  OwnerDrawMenuPopup* popup = OwnerDrawMenuPopup::Current();
+  Key(WXK_UP);
+  Key(WXK_RIGHT);
+  ASSERT_EQ(popup->GetOpenLevels(), 2);
+  const wxRect root = popup->GetLevelWindow(0)->GetScreenRect();
+  const wxRect level = popup->GetLevelWindow(1)->GetScreenRect();
+  EXPECT_TRUE(screen.Contains(root)) << root.x << "," << root.y;
+  EXPECT_TRUE(screen.Contains(level)) << level.x << "," << level.y;
+  EXPECT_LE(level.GetRight(), root.x);
+  EXPECT_GT(level.width, root.width);
+  Key(WXK_ESCAPE);
+  Key(WXK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([] { return OwnerDrawMenuPopup::Current() == nullptr; }));
 }
 
 TEST_F(MainFrameGuiTest, HelpShowsItsNotice) {

@@ -98,8 +98,16 @@ TEST(OwnerDrawMenu, ItemsShareTheWidestTextPlus45) {
   }
   ASSERT_GT(widest, 100);
   EXPECT_EQ(MeasureOwnerDrawItem(&g, Arial14()), widest);
-  EXPECT_EQ(MeasureMenuItemWidth(&g, Arial14()), widest + 45);
+  EXPECT_EQ(MeasureMenuLevelWidth(&g, menu, Arial14()), widest + 45);
   EXPECT_EQ(kMenuItemHeight, 25);
+  // Each level by its own items; a submenu item leaves room for its arrow.
+  auto sub = std::make_shared<ui::Menu>();
+  AppendOwnerDrawItem(*sub, L"Copy", -1, -1, 25020);
+  int copy = 0, h = 0;
+  g.MeasureString(L"Copy", Arial14(), -1, oneLine, &copy, &h);
+  EXPECT_EQ(MeasureMenuLevelWidth(&g, *sub, Arial14()), copy + 45);
+  AppendOwnerDrawPopup(menu, L"More", -1, -1, sub);
+  EXPECT_EQ(MeasureMenuLevelWidth(&g, menu, Arial14()), widest + 45 + 16);
   ResetOwnerDrawMenuTable();
 }
 

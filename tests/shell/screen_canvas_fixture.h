@@ -1,6 +1,6 @@
-// The real main window with a stored screen opened as the apps tree opens it,
-// against a stand-in of its own: the fixture of the canvas window tests.
-// Header only: only the display tests of this folder include it.
+// The real main window with a stand-in of its own, signed in with an app
+// and a version, in which stored screens are opened as the apps tree opens
+// them; the screen's pixels read back from the X server.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +8,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/uiaction.h>
 #include <gdk/gdk.h>
-
 #include <chrono>
 #include <thread>
-
 #include "appbase/DocTemplate.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/gui/HistoryDialog.h"
@@ -55,8 +53,11 @@ struct AppPanel : DocumentUi {
 
 // The screen's colours as the X server shows them.
 struct ScreenPixels {
-  explicit ScreenPixels(wxWindow* window) : origin(window->GetScreenPosition()) {
-    const wxSize size = window->GetClientSize();
+  explicit ScreenPixels(wxWindow* window)
+      : ScreenPixels(wxRect(window->GetScreenPosition(), window->GetClientSize())) {}
+  // Any part of the screen; At takes points relative to its corner.
+  explicit ScreenPixels(const wxRect& part) : origin(part.GetPosition()) {
+    const wxSize size = part.GetSize();
     // Straight from the X server's root window.
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.x, origin.y, size.x, size.y);
     image.Create(size.x, size.y);
