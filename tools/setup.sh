@@ -9,7 +9,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libcairo2-dev libpango1.0-dev libgdk-pixbuf-2.0-dev libgtk-3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpugixml-dev
-  xvfb xauth xfonts-base openbox
+  xvfb xauth xfonts-base openbox libxtst-dev libx11-dev
   fonts-liberation2 fonts-noto-cjk
   python3 python3-venv sqlite3
   libsystemd-dev
