@@ -88,7 +88,11 @@ void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq
 }
 
 void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
-  std::wstring branches;
+  // The branches go straight into the body behind the function's header,
+  // which is taken back when no work answers a reply.
+  const size_t mark = body.size();
+  body += L"api.onResult = function(requestCode, jsonResult)\r\n{\r\n";
+  std::wstring& branches = body;
   bool any = false;
   // The columns of each select number, the first action of a number
   // winning, gathered once for all the replies.
@@ -119,7 +123,10 @@ void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int v
     BuildWorkStatements(branches, w, 1);
     branches += L"\r\n\t}\r\n";
   }
-  if (any) body += L"api.onResult = function(requestCode, jsonResult)\r\n{\r\n" + branches + L"}\r\n";
+  if (any)
+    body += L"}\r\n";
+  else
+    body.resize(mark);
 }
 
 void CDBManager::BuildSelectResultStatements(std::wstring& code, const WorkRecord& work) {
