@@ -1,6 +1,7 @@
 // Every save of a screen rebuilds both generated sections from the works
 // table, and every load reads its WORK elements back: a screen of n full
-// works in a table that holds 5,000 works of other screens.
+// works in a table that holds 5,000 works of other screens, and a big
+// screen of 1,000 works in a table of 20,000 (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,8 +40,8 @@ WorkRecord FullWork(int ui, int seq) {
 }
 
 struct Fixture {
-  explicit Fixture(int works) {
-    for (int i = 0; i < kTableSize - works; ++i) db.AddWork(FullWork(1000 + i % 50, i));
+  explicit Fixture(int works, int tableSize = kTableSize) {
+    for (int i = 0; i < tableSize - works; ++i) db.AddWork(FullWork(1000 + i % 50, i));
     for (int i = 0; i < works; ++i) db.AddWork(FullWork(3, i));
     xml = L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n<UITEMPLATE/>\r\n</VERRANE>\r\n";
     db.BuildWorkManagerSection(xml, 1, 2, 3);
@@ -60,6 +61,19 @@ void BM_WorkManagerSection(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_WorkManagerSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Both sections of one screen of 1,000 works in a table of 20,000, as a save
+// builds them.
+void BM_BothSectionsOf1000In20000(benchmark::State& state) {
+  Fixture f(1000, 20000);
+  for (auto _ : state) {
+    std::wstring xml = f.xml;
+    f.db.BuildWorkManagerSection(xml, 1, 2, 3);
+    f.db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+    benchmark::DoNotOptimize(xml);
+  }
+}
+BENCHMARK(BM_BothSectionsOf1000In20000)->Unit(benchmark::kMillisecond);
 
 void BM_ScriptSection(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));

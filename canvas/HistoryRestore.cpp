@@ -52,7 +52,7 @@ const std::vector<int> kLabels = {10, 14, 15, 16};
 const std::vector<int> kPushButtons = {0, 2, 3, 4, 5, 6, 7, 8, 9, 41, 42, 43};
 
 const RestoreRule kRestoreRules[] = {
-    {HISTORY_ID, {}, [](CUIComponent& c, const State& s, int app) { c.ID = s.ID; }},
+    {HISTORY_ID, {}, [](CUIComponent& c, const State& s, int app) { c.SetID(s.ID); }},
     {HISTORY_TEXT, {}, [](CUIComponent& c, const State& s, int app) { c.SetText(s.Text); }},
     {HISTORY_POSITION, {},
      [](CUIComponent& c, const State& s, int app) {

@@ -283,6 +283,7 @@ BOOL CUIComponent::Add(CUIComponent* child, BOOL keepId, CUIComponentList* list)
     return FALSE;
   }
   children.push_back(child);
+  list->NoteCellAdded(this, child);
   PLOG(2, "==============================[%s:%d] 자식 컴포넌트 추가 =%s\n", Utf8(child->ID).c_str());
   return TRUE;
 }

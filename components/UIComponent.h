@@ -46,7 +46,12 @@ class CUIComponent {
 
   // Accessors.
   std::wstring GetID() const { return ID; }
-  void SetID(const std::wstring& id) { ID = id; }
+  // A rename: counted, so that an index of the IDs in use knows it is stale.
+  void SetID(const std::wstring& id) {
+    ID = id;
+    ++s_idRenames;
+  }
+  static unsigned long long IdRenames() { return s_idRenames; }
   std::wstring GetText() const { return Text; }
   void SetText(const std::wstring& text) { Text = text; }
   std::wstring GetColumnName() const { return columnName; }
@@ -158,4 +163,6 @@ class CUIComponent {
 
  private:
   void CreateDrawingObjects();
+
+  static inline unsigned long long s_idRenames = 0;
 };

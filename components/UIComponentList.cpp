@@ -24,6 +24,7 @@ BOOL CUIComponentList::Add(CUIComponent* component, BOOL keepId) {
   if (!component) return FALSE;
   SetComponentID(component, keepId);
   components.push_back(component);
+  m_ids.NoteAdded(components, component);
   return TRUE;
 }
 
@@ -36,11 +37,7 @@ void CUIComponentList::SetComponentID(CUIComponent* component, BOOL keepId) {
     return;
   }
   // The first free number; the IDs in use are finitely many, so this ends.
-  std::wstring candidate;
-  for (long long n = 1;; ++n) {
-    candidate = prefix + std::to_wstring(n);
-    if (IsIdUnique(candidate)) break;
-  }
+  const std::wstring candidate = m_ids.FirstFreeId(components, prefix);
   component->ID = candidate;
   if (component->Text.empty()) component->Text = candidate;
   PLOG(2, "[%s:%d] 설정된 ID=%s\n", pellora::codepage::WideToUtf8(candidate).c_str());
@@ -192,6 +189,7 @@ BOOL CUIComponentList::DeleteSelected() {
     CUIComponent* c = components[i];
     if (c && c->selected) {
       delete c;
+      m_ids.Invalidate();
       components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
       if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->EmptyClipboard();
       continue;
@@ -205,6 +203,7 @@ BOOL CUIComponentList::DeleteSelected() {
 void CUIComponentList::DeleteAll() {
   for (CUIComponent* c : components) delete c;
   components.clear();
+  m_ids.Invalidate();
 }
 
 void CUIComponentList::MoveSelectedZOrder(BOOL toBack) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "components/ComponentIdIndex.h"
 #include "components/UIComponent.h"
 
 class CUIComponentList {
@@ -43,10 +44,15 @@ class CUIComponentList {
   // Keeps the components below the status bar of height top.
   void FitToScreen(int top);
   void ResetClipboardIndex();
+  // The cell was appended to parent's cells (CUIComponent::Add).
+  void NoteCellAdded(const CUIComponent* parent, const CUIComponent* cell) { m_ids.NoteCellAdded(parent, cell); }
 
   std::vector<CUIComponent*> components;  // owned
   int screenWidth = 0;
   int screenHeight = 0;
   int currentIndex = 0;
   int selectedCount = 0;
+
+ private:
+  ComponentIdIndex m_ids;
 };

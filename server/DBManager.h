@@ -166,7 +166,7 @@ class CDBManager {
   // false leaves xml unchanged.
   bool BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq);
   // Appends the work's WORK element to a section being built.
-  static void BuildWorkXml(std::wstring& section, WorkRecord work);
+  static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
   // Reads every WORK element of xml into record's table under the keys,
   // cutting each one out of xml.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
@@ -190,26 +190,26 @@ class CDBManager {
   // One work as script: its function, statements, conditions and operands.
   // Appends the work's function block (header, braces, statements) to a
   // system script being built; nothing for a work without one.
-  static void BuildWorkFunction(std::wstring& body, WorkRecord work);
+  static void BuildWorkFunction(std::wstring& body, const WorkRecord& work);
   // The whole block of a component event; empty for an event without one.
-  static std::wstring BuildComponentHandlerBlock(WorkRecord work);
+  static std::wstring BuildComponentHandlerBlock(const WorkRecord& work);
   // Appends the work's statements, indented by depth TABs, to the block
   // being built in target.
-  static void BuildWorkStatements(std::wstring& target, WorkRecord work, int depth);
-  static std::wstring FormatTrueActions(WorkRecord work);
-  static std::wstring FormatFalseActions(WorkRecord work);
-  static std::wstring FormatCondition(WorkCondition condition);
+  static void BuildWorkStatements(std::wstring& target, const WorkRecord& work, int depth);
+  static std::wstring FormatTrueActions(const WorkRecord& work);
+  static std::wstring FormatFalseActions(const WorkRecord& work);
+  static std::wstring FormatCondition(const WorkCondition& condition);
   static std::wstring FormatComparison(int kind, const std::wstring& first, const std::wstring& second);
   static std::wstring FormatOperand(int type, const std::wstring& text);
   static std::wstring GetMediaCommand(int command);
-  static std::wstring GetWorkFunctionName(WorkRecord work);
+  static std::wstring GetWorkFunctionName(const WorkRecord& work);
 
   // Handlers of Popup buttons and of the replies to DB actions (appended
   // to the body being built), DB calls.
   void BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq);
   void BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq);
-  void BuildSelectResultStatements(std::wstring& code, WorkRecord work);
-  std::wstring FindDbSelectColumns(WorkRecord work);
+  void BuildSelectResultStatements(std::wstring& code, const WorkRecord& work);
+  std::wstring FindDbSelectColumns(const WorkRecord& work);
   static std::wstring FormatDbCall(int type, const std::wstring& head, const std::wstring& columns);
   static std::wstring FormatDbJson(int type, const std::wstring& columns, bool conditionsOnly);
   int GetNextDbActionNumber(const std::wstring& typeText);
@@ -289,6 +289,9 @@ class CDBManager {
 
   std::string m_strDataFolder;
   bool m_bPauses = true;
+  // Where a generated section is built: its room is kept from one save to
+  // the next, so that a big screen is not allocated anew on every save.
+  std::wstring m_sectionText;
 };
 
 extern CDBManager* g_pDBManager;

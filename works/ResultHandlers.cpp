@@ -88,7 +88,11 @@ void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq
 }
 
 void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
-  std::wstring branches;
+  // The branches go straight into the body behind the function's header,
+  // which is taken back when no work answers a reply.
+  const size_t mark = body.size();
+  body += L"api.onResult = function(requestCode, jsonResult)\r\n{\r\n";
+  std::wstring& branches = body;
   bool any = false;
   // The columns of each select number, the first action of a number
   // winning, gathered once for all the replies.
@@ -119,14 +123,17 @@ void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int v
     BuildWorkStatements(branches, w, 1);
     branches += L"\r\n\t}\r\n";
   }
-  if (any) body += L"api.onResult = function(requestCode, jsonResult)\r\n{\r\n" + branches + L"}\r\n";
+  if (any)
+    body += L"}\r\n";
+  else
+    body.resize(mark);
 }
 
-void CDBManager::BuildSelectResultStatements(std::wstring& code, WorkRecord work) {
+void CDBManager::BuildSelectResultStatements(std::wstring& code, const WorkRecord& work) {
   if (AnswersSelect(work)) AppendSelectBlock(code, work, FindDbSelectColumns(work));
 }
 
-std::wstring CDBManager::FindDbSelectColumns(WorkRecord work) {
+std::wstring CDBManager::FindDbSelectColumns(const WorkRecord& work) {
   std::wstring found;
   ForEachSelectAction(m_works, work, [&](int number, const std::wstring& columns) {
     if (number != work.eventNumber) return false;
@@ -158,19 +165,37 @@ std::wstring CDBManager::FormatDbJson(int type, const std::wstring& columns, boo
   // A JavaScript string expression: quoted literal parts joined with the
   // operands, which the phone evaluates.
   const bool plain = type == WORK_ACTION_DB_INSERT || type == WORK_ACTION_DB_UPDATE || type == WORK_ACTION_DB_DELETE;
-  std::wstring e = plain ? L"\"{'data':[\"" : L"\"{'top':'1','count':'20','data':[\"";
+  // Every "'" of the result is written as "&apos;", the operands' too.
+  std::wstring e = plain ? L"\"{&apos;data&apos;:[\"" : L"\"{&apos;top&apos;:&apos;1&apos;,&apos;count&apos;:&apos;20&apos;,&apos;data&apos;:[\"";
+  const auto appendEscaped = [&e](std::wstring_view text) {
+    for (const wchar_t c : text) {
+      if (c == L'\'')
+        e += L"&apos;";
+      else
+        e += c;
+    }
+  };
   bool written = false;
-  for (const std::wstring& item : works::Fields(columns, L"#")) {
-    const CStringArray f = works::Fields(item, L":");
-    if (f.size() < 4) continue;
-    if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && f.size() == 4 && f[3] == L"0") continue;
+  works::ForEachField(columns, L'#', [&](std::wstring_view item) {
+    std::wstring_view f[4];
+    size_t count = 0;
+    works::ForEachField(item, L':', [&](std::wstring_view field) {
+      if (count < 4) f[count] = field;
+      ++count;
+    });
+    if (count < 4) return;
+    if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && count == 4 && f[3] == L"0") return;
     if (written) e += L"+\",\"";
     e += L"+";
-    e += L"\"{'" + f[0] + L"':'\"+" + FormatOperand(ReadXmlInt(f[1]), f[2]) + L"+\"'}\"";
+    e += L"\"{&apos;";
+    appendEscaped(f[0]);
+    e += L"&apos;:&apos;\"+";
+    appendEscaped(FormatOperand(ReadXmlInt(std::wstring(f[1])), std::wstring(f[2])));
+    e += L"+\"&apos;}\"";
     written = true;
-  }
+  });
   e += L"+\"]}\"";
-  return ReplaceIfPresent(e, L"'", L"&apos;");
+  return e;
 }
 
 int CDBManager::GetNextDbActionNumber(const std::wstring& typeText) {

@@ -17,11 +17,16 @@ const std::wstring kBodyMarker = L"#SCRIPT_BODY#\r\n";
 
 bool CDBManager::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                     const std::wstring& userScript) {
-  std::wstring head, tail;
-  if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &head, &tail)) return false;
+  size_t from = 0, to = 0;
+  if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &from, &to)) return false;
+  // Built in the record's own buffer, whose room stays from save to save,
+  // and put in place of the old section within the document's own room.
   // Blocks are appended in the order they would take in front of the body
   // marker; the marker itself is never placed among the user's texts.
-  std::wstring body = L"<SCRIPT>\r\n" + kCDataStart;
+  std::wstring& body = m_sectionText;
+  body.clear();
+  body += L"<SCRIPT>\r\n";
+  body += kCDataStart;
   for (const WorkRecord& w : m_works)
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
       BuildWorkFunction(body, w);
@@ -29,9 +34,12 @@ bool CDBManager::BuildScriptSection(std::wstring& xml, int projectSeq, int versi
   BuildApiResultHandler(body, projectSeq, versionSeq, uiSeq);
   // A user script keeps losing the body marker's text, as stored screens
   // have always had it.
-  if (!userScript.empty()) body += kUserMarker + ReplaceIfPresent(userScript, kBodyMarker, L"");
+  if (!userScript.empty()) {
+    body += kUserMarker;
+    body += ReplaceIfPresent(userScript, kBodyMarker, L"");
+  }
   body += L"]]>\r\n</SCRIPT>\r\n";
-  xml = head + body + tail;
+  xml.replace(from, to - from, body);
   return true;
 }
 

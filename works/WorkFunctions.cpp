@@ -128,12 +128,22 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
   }
 }
 
-// Every slot is visited, whatever the count says.
+// Appends a line per action; every slot is visited, whatever the count says.
+void AppendActions(std::wstring& lines, const WorkRecord& work,
+                   const std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
+  const wchar_t* indent = work.useIf == 1 ? L"\t\t" : L"\t";
+  std::wstring statement;
+  for (const WorkAction& a : actions) {
+    if (!ActionStatement(a, statement)) continue;
+    lines += indent;
+    lines += statement;
+    lines += L"\r\n";
+  }
+}
+
 std::wstring FormatActions(const WorkRecord& work, const std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
-  const std::wstring indent = work.useIf == 1 ? L"\t\t" : L"\t";
-  std::wstring lines, statement;
-  for (const WorkAction& a : actions)
-    if (ActionStatement(a, statement)) lines += indent + statement + L"\r\n";
+  std::wstring lines;
+  AppendActions(lines, work, actions);
   return lines;
 }
 
@@ -169,7 +179,7 @@ std::wstring CDBManager::FormatComparison(int kind, const std::wstring& first, c
   }
 }
 
-std::wstring CDBManager::FormatCondition(WorkCondition condition) {
+std::wstring CDBManager::FormatCondition(const WorkCondition& condition) {
   const std::wstring a = FormatOperand(condition.firstOperandType, condition.firstOperand);
   const std::wstring b = FormatOperand(condition.secondOperandType, condition.secondOperand);
   const int op = condition.type;
@@ -181,28 +191,34 @@ std::wstring CDBManager::FormatCondition(WorkCondition condition) {
   return {};
 }
 
-std::wstring CDBManager::FormatTrueActions(WorkRecord work) { return FormatActions(work, work.trueActions); }
-std::wstring CDBManager::FormatFalseActions(WorkRecord work) { return FormatActions(work, work.falseActions); }
+std::wstring CDBManager::FormatTrueActions(const WorkRecord& work) { return FormatActions(work, work.trueActions); }
+std::wstring CDBManager::FormatFalseActions(const WorkRecord& work) { return FormatActions(work, work.falseActions); }
 
-void CDBManager::BuildWorkStatements(std::wstring& target, WorkRecord work, int depth) {
-  std::wstring text;
+void CDBManager::BuildWorkStatements(std::wstring& target, const WorkRecord& work, int depth) {
+  // Unindented statements go straight where they belong.
+  std::wstring indented;
+  std::wstring& text = depth > 0 ? indented : target;
   if (work.useIf == 0) {
-    text = FormatTrueActions(work);
+    AppendActions(text, work, work.trueActions);
   } else {
-    std::wstring cond;
+    text += L"\tif (\r\n\t\t";
     for (int i = 0; i < WorkRecord::kMaxConditions; ++i) {
       if (work.conditions[i].useStatement != 1) continue;
-      cond += FormatCondition(work.conditions[i]);
-      if (i < work.ifCount - 1) cond += L"\r\n\t\t&& ";
+      text += FormatCondition(work.conditions[i]);
+      if (i < work.ifCount - 1) text += L"\r\n\t\t&& ";
     }
-    text = L"\tif (\r\n\t\t" + cond + L"\r\n\t)\r\n\t{\r\n" + FormatTrueActions(work) + L"\t}\r\n\telse\r\n\t{\r\n" +
-           FormatFalseActions(work) + L"\t}\r\n";
+    text += L"\r\n\t)\r\n\t{\r\n";
+    AppendActions(text, work, work.trueActions);
+    text += L"\t}\r\n\telse\r\n\t{\r\n";
+    AppendActions(text, work, work.falseActions);
+    text += L"\t}\r\n";
   }
-  IndentText(text, L"\r\n", depth);
-  target += text;
+  if (depth <= 0) return;
+  IndentText(indented, L"\r\n", depth);
+  target += indented;
 }
 
-std::wstring CDBManager::BuildComponentHandlerBlock(WorkRecord work) {
+std::wstring CDBManager::BuildComponentHandlerBlock(const WorkRecord& work) {
   const int slot = HandlerSlot(work.uiType, work.eventNumber);
   if (slot < 0) return {};
   std::wstring block = ComponentHeader(work, slot) + L"\r\n{\r\n";
@@ -219,23 +235,30 @@ std::wstring CDBManager::BuildComponentHandlerBlock(WorkRecord work) {
   return block + L"}\r\n";
 }
 
-void CDBManager::BuildWorkFunction(std::wstring& body, WorkRecord work) {
-  std::wstring block;
+void CDBManager::BuildWorkFunction(std::wstring& body, const WorkRecord& work) {
+  // Appended where it goes: the body is the whole document being built.
   if (IsScreenEvent(work.componentId)) {
-    block = L"page." + work.componentId + L" = function()\r\n{\r\n";
+    body += L"page.";
+    body += work.componentId;
+    body += L" = function()\r\n{\r\n";
   } else if (IsCallByWork(work.componentId)) {
-    block = L"Work" + Dec(work.seq) + L" = function(data)\r\n{\r\n";
+    body += L"Work";
+    body += Dec(work.seq);
+    body += L" = function(data)\r\n{\r\n";
   } else {
     // Popup and DB-result works belong to the result handlers.
-    block = BuildComponentHandlerBlock(work);
-    if (!block.empty()) body += block + L"\r\n";
+    const std::wstring block = BuildComponentHandlerBlock(work);
+    if (!block.empty()) {
+      body += block;
+      body += L"\r\n";
+    }
     return;
   }
-  BuildWorkStatements(block, work, 0);
-  body += block + L"}\r\n\r\n";
+  BuildWorkStatements(body, work, 0);
+  body += L"}\r\n\r\n";
 }
 
-std::wstring CDBManager::GetWorkFunctionName(WorkRecord work) {
+std::wstring CDBManager::GetWorkFunctionName(const WorkRecord& work) {
   if (IsScreenEvent(work.componentId)) return L"page." + work.componentId + L" = function()";
   if (IsCallByWork(work.componentId)) return L"Work" + Dec(work.seq) + L" = function(data)";
   if (work.uiType == WORK_SOURCE_DB_RESULT) return L"requestCode == " + Dec(work.eventNumber);

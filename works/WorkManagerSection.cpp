@@ -15,19 +15,37 @@ namespace {
 const std::wstring kSectionStart = L"<WORKMANAGER>";
 const std::wstring kSectionEnd = L"</WORKMANAGER>\r\n";
 
-// Each element is built whole and appended, so no marker is ever searched
+// Each element is appended whole, in order, so no marker is ever searched
 // for in text that holds the user's names and values.
-std::wstring ActionElement(const wchar_t* tag, const WorkAction& action) {
-  std::wstring e = L"\t<";
+void AppendActionElement(std::wstring& e, const wchar_t* tag, const WorkAction& action) {
+  e += L"\t<";
   e += tag;
-  e += L" bUseAction=\"" + DecByte(action.bUseAction) + L"\" uiActionType=\"" + Dec(action.uiActionType) +
-       L"\" useParameter=\"" + DecByte(action.useParameter) + L"\">\r\n";
-  for (const WorkActionParam& param : action.params)
-    e += L"\t\t<PARAM type=\"" + Dec(param.type) + L"\" value=\"" + param.value + L"\"/>\r\n";
+  e += L" bUseAction=\"";
+  e += DecByte(action.bUseAction);
+  e += L"\" uiActionType=\"";
+  e += Dec(action.uiActionType);
+  e += L"\" useParameter=\"";
+  e += DecByte(action.useParameter);
+  e += L"\">\r\n";
+  for (const WorkActionParam& param : action.params) {
+    e += L"\t\t<PARAM type=\"";
+    e += Dec(param.type);
+    e += L"\" value=\"";
+    e += param.value;
+    e += L"\"/>\r\n";
+  }
   e += L"\t</";
   e += tag;
   e += L">\r\n\r\n";
-  return e;
+}
+
+// name="value" with the opening space, the value as it stands.
+void AppendAttribute(std::wstring& e, const wchar_t* name, const std::wstring& value) {
+  e += L' ';
+  e += name;
+  e += L"=\"";
+  e += value;
+  e += L'"';
 }
 
 // Where the element starting at start ends: after its end tag, or after
@@ -112,41 +130,59 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
 }  // namespace
 
 bool CDBManager::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
-  std::wstring prefix, suffix;
-  if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &prefix, &suffix)) return false;
-  std::wstring section = kSectionStart + L"\r\n";
+  size_t from = 0, to = 0;
+  if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &from, &to)) return false;
+  // Built in the record's own buffer, whose room stays from save to save,
+  // and put in place of the old section within the document's own room.
+  std::wstring& section = m_sectionText;
+  section.clear();
+  section += kSectionStart;
+  section += L"\r\n";
   for (const WorkRecord& w : m_works)
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
       BuildWorkXml(section, w);
   section += kSectionEnd;
-  xml = prefix + section + suffix;
+  xml.replace(from, to - from, section);
   return true;
 }
 
-void CDBManager::BuildWorkXml(std::wstring& section, WorkRecord work) {
-  std::wstring e = L"<WORK seq=\"" + Dec(work.seq) + L"\" name=\"" + work.name + L"\" description=\"" +
-                   work.description + L"\" uiType=\"" + Dec(work.uiType) + L"\" componentId=\"" + work.componentId +
-                   L"\" eventNumber=\"" + Dec(work.eventNumber) + L"\" eventParam1Type=\"" +
-                   Dec(work.eventParam1Type) + L"\" eventParam1=\"" + work.eventParam1 + L"\" eventParam2Type=\"" +
-                   Dec(work.eventParam2Type) + L"\" eventParam2=\"" + work.eventParam2 + L"\" useIf=\"" +
-                   DecByte(work.useIf) + L"\" errTrace=\"" + GetWorkFunctionName(work) + L"\">\r\n";
+void CDBManager::BuildWorkXml(std::wstring& section, const WorkRecord& work) {
+  std::wstring& e = section;
+  e += L"<WORK seq=\"";
+  e += Dec(work.seq);
+  e += L'"';
+  AppendAttribute(e, L"name", work.name);
+  AppendAttribute(e, L"description", work.description);
+  AppendAttribute(e, L"uiType", Dec(work.uiType));
+  AppendAttribute(e, L"componentId", work.componentId);
+  AppendAttribute(e, L"eventNumber", Dec(work.eventNumber));
+  AppendAttribute(e, L"eventParam1Type", Dec(work.eventParam1Type));
+  AppendAttribute(e, L"eventParam1", work.eventParam1);
+  AppendAttribute(e, L"eventParam2Type", Dec(work.eventParam2Type));
+  AppendAttribute(e, L"eventParam2", work.eventParam2);
+  AppendAttribute(e, L"useIf", DecByte(work.useIf));
+  AppendAttribute(e, L"errTrace", GetWorkFunctionName(work));
+  e += L">\r\n";
   if (work.useIf == 1) {
     const int rows = Clamp(work.ifCount, WorkRecord::kMaxConditions);
     for (int i = 0; i < rows; ++i) {
       const WorkCondition& c = work.conditions[i];
-      e += L"\t<IF useStatement=\"" + DecByte(c.useStatement) + L"\" type=\"" + Dec(c.type) +
-           L"\" firstOperandType=\"" + Dec(c.firstOperandType) + L"\" firstOperand=\"" + c.firstOperand +
-           L"\" secondOperandType=\"" + Dec(c.secondOperandType) + L"\" secondOperand=\"" + c.secondOperand +
-           L"\"/>\r\n";
+      e += L"\t<IF";
+      AppendAttribute(e, L"useStatement", DecByte(c.useStatement));
+      AppendAttribute(e, L"type", Dec(c.type));
+      AppendAttribute(e, L"firstOperandType", Dec(c.firstOperandType));
+      AppendAttribute(e, L"firstOperand", c.firstOperand);
+      AppendAttribute(e, L"secondOperandType", Dec(c.secondOperandType));
+      AppendAttribute(e, L"secondOperand", c.secondOperand);
+      e += L"/>\r\n";
     }
     e += L"\r\n";
   }
   for (int i = 0; i < Clamp(work.trueCount, WorkRecord::kMaxActions); ++i)
-    e += ActionElement(L"TRUEACTION", work.trueActions[i]);
+    AppendActionElement(e, L"TRUEACTION", work.trueActions[i]);
   for (int i = 0; i < Clamp(work.falseCount, WorkRecord::kMaxActions); ++i)
-    e += ActionElement(L"FALSEACTION", work.falseActions[i]);
+    AppendActionElement(e, L"FALSEACTION", work.falseActions[i]);
   e += L"</WORK>\r\n\r\n";
-  section += e;
 }
 
 std::wstring CDBManager::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {

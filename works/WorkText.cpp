@@ -1,5 +1,7 @@
 #include "works/WorkText.h"
 
+#include <algorithm>
+
 #include "components/text/TextFunctions.h"
 
 namespace works {
@@ -23,20 +25,20 @@ std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k) {
   return {};
 }
 
-bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine,
-                      std::wstring* prefix, std::wstring* suffix) {
+bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine, size_t* from,
+                      size_t* to) {
   const size_t start = xml.find(startTag);
   if (start != std::wstring::npos) {
     const size_t end = xml.find(endLine, start);
     if (end == std::wstring::npos) return false;
-    *prefix = Left(xml, start);
-    *suffix = From(xml, end + endLine.size());
+    *from = start;
+    *to = end + endLine.size();
     return true;
   }
   const size_t head = xml.find(L"</HEAD>");
   if (head == std::wstring::npos) return false;
-  *prefix = Left(xml, head + 9);
-  *suffix = From(xml, head + 9);
+  // The line end after the tag may be missing at the end of the text.
+  *from = *to = std::min(head + 9, xml.size());
   return true;
 }
 

@@ -9,9 +9,21 @@
 
 namespace works {
 
-inline std::wstring Dec(int value) { return std::to_wstring(value); }
+// As "%d" writes it, without the formatting machinery of the C library.
+inline std::wstring Dec(int value) {
+  wchar_t digits[12];
+  wchar_t* const end = digits + 12;
+  wchar_t* p = end;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = L'-';
+  return std::wstring(p, end);
+}
 // A byte field written as a number: widened as a signed value.
-inline std::wstring DecByte(BYTE value) { return std::to_wstring(static_cast<int>(static_cast<signed char>(value))); }
+inline std::wstring DecByte(BYTE value) { return Dec(static_cast<int>(static_cast<signed char>(value))); }
 // The first count characters (all of them when the text is shorter).
 inline std::wstring Left(const std::wstring& text, size_t count) { return text.substr(0, count); }
 // The text from position on (empty past the end).
@@ -23,12 +35,27 @@ CStringArray Fields(const std::wstring& text, const wchar_t* delimiters);
 // The k-th field (from 1) between delimiter characters, empty ones
 // dropped; empty when there are fewer. Allocates nothing.
 std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k);
+// Calls fn with each field between delimiter characters, empty ones
+// dropped, in order. Allocates nothing.
+template <typename Fn>
+void ForEachField(std::wstring_view text, wchar_t delimiter, Fn&& fn) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t start = text.find_first_not_of(delimiter, pos);
+    if (start == std::wstring_view::npos) return;
+    size_t end = text.find(delimiter, start);
+    if (end == std::wstring_view::npos) end = text.size();
+    fn(text.substr(start, end - start));
+    pos = end;
+  }
+}
 
 // Where a generated section goes: in place of an old one (its start tag
 // through the end line sought behind it, so an end in front of the start
 // repeats nothing), else right after "</HEAD>" and its line end. Sets the
-// text before and after the place; false when there is none.
-bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine,
-                      std::wstring* prefix, std::wstring* suffix);
+// span [from, to) of xml that the section replaces; false when there is
+// none.
+bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine, size_t* from,
+                      size_t* to);
 
 }  // namespace works
