@@ -95,19 +95,24 @@ void CVerraneView::EndTextEdit() {
     m_pTextEditor->FocusAndSelectAll();
     return;
   }
+  bool changed = false;
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
     *EditedText(*c) = text;
     SetModifiedFlag(TRUE);
+    changed = true;
   } else if (text != c->Text) {
     RecordModifiedChange(
         GetHistoryDlg(), GetHistoryScreen(), *c, HISTORY_TEXT, -1, true,
         [&](ComponentState& state, bool after) { state.Text = after ? text : c->Text; },
         [&] { c->Text = text; });
     SetModifiedFlag(TRUE);
+    changed = true;
   }
   CancelTextEdit();
   Invalidate();
+  // The grid shows the text just written, not the one it was built with.
+  if (changed) RefreshProperties();
 }
 
 void CVerraneView::CancelTextEdit() {

@@ -20,4 +20,13 @@ void WxObjectCombo::InsertEntry(int index, const std::wstring& text) {
 
 void WxObjectCombo::RemoveAllEntries() { Clear(); }
 
-void WxObjectCombo::ShowChosenEntry(int index) { SetSelection(index < 0 ? wxNOT_FOUND : index); }
+void WxObjectCombo::ShowChosenEntry(int index) {
+  if (index >= 0) {
+    SetSelection(index);
+    return;
+  }
+  // GTK keeps the entry's last text when nothing is chosen: cleared here,
+  // so a screen with no selection names no component.
+  SetSelection(wxNOT_FOUND);
+  ChangeValue(wxString());
+}

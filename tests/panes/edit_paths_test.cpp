@@ -166,9 +166,12 @@ TEST_F(EditPathsTest, EveryEditMarksTheDocumentAndClosingAsks) {
          ASSERT_TRUE(t.gridWindow.Edit(PropertyRowName(property_rows::kX), L"120"));
        }},
       {"editor end", [](EditPathsTest& t) {
+         t.view->InitProperty();
          t.Key(CVerraneView::KEY_F2);
          t.window.editor.text = L"Sent";
          t.view->PreTranslateMessage(CVerraneView::KEY_RETURN, true);
+         EXPECT_EQ(t.ui.grid.GetPropertyValueText(PropertyRowName(property_rows::kSubjectText)), L"Sent")
+             << "the grid shows the written text";
        }},
       {"undo", [](EditPathsTest& t) { t.history.UndoGroup(t.history.m_nGroupCounter); },
        [](EditPathsTest& t) {

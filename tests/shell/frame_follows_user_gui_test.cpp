@@ -212,7 +212,8 @@ TEST_F(FrameFollowsUserGuiTest, TheObjectComboFollowsClicksBandsDeletesRenamesAn
   ASSERT_NE(combo, nullptr);
   auto* shown = static_cast<CPropertiesWnd*>(frame->GetPane(pellora::shell::PANE_PROPERTIES))->GetComboWindow();
   ASSERT_NE(shown, nullptr);
-  auto comboText = [&] { return shown->GetStringSelection().ToStdWstring(); };
+  // What the combo shows, its entry text: GTK keeps an old text when nothing is chosen.
+  auto comboText = [&] { return shown->GetValue().ToStdWstring(); };
   auto comboIds = [&] { return Sorted(combo->GetItems()); };
   const std::wstring buttonId = list.GetAt(0)->ID, labelId = list.GetAt(1)->ID;
   const EdgeRect& r = view->m_rcCanvas;
@@ -227,6 +228,8 @@ TEST_F(FrameFollowsUserGuiTest, TheObjectComboFollowsClicksBandsDeletesRenamesAn
 
   click(at(140, 150));  // the Button
   EXPECT_EQ(comboText(), buttonId);
+  click(at(20, 280));  // the empty screen: nothing is selected, nothing named
+  EXPECT_EQ(comboText(), L"");
   // A band around the Label alone.
   sim.MouseMove(at(20, 280));
   Pump(100);
