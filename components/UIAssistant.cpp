@@ -333,11 +333,12 @@ void CUIAssistant::DrawSizeAssistant(Graphics* graphics) {
   static const Pen guidePen(kGuideBlue, 1.0f);
   static const SolidBrush white(kWhite), label(kLabelBlue);
 
-  // Width, above the component unless that covers the top distance label.
+  // Width, above the component unless that covers the top distance label
+  // or leaves the screen.
   const int hw2 = (W - 40) / 2;
   const int wgap = hw2 > 10 ? 10 : 20;
   Rect wbox{L + hw2, T - wgap - 20, 40, 20};
-  const bool below = Overlaps(wbox, Rect{xm - 7, (T - 30) / 2, 15, 30});
+  const bool below = Overlaps(wbox, Rect{xm - 7, (T - 30) / 2, 15, 30}) || wbox.y < 0;
   if (below) wbox.y = B + wgap;
   const int edgeY = below ? B : T, extY = below ? B + 20 : T - 20;
   graphics->DrawLine(guidePen, {L, edgeY}, {L, extY});
@@ -352,11 +353,12 @@ void CUIAssistant::DrawSizeAssistant(Graphics* graphics) {
   graphics->FillRectangle(white, wbox);
   graphics->DrawString(std::to_wstring(first->width), LabelFont(), label, wbox, CentredFormat(false));
 
-  // Height, right of the component unless that covers the right label.
+  // Height, right of the component unless that covers the right label or
+  // leaves the screen.
   const int hh2 = (H - 40) / 2;
   const int hgap = hh2 > 10 ? 10 : 20;
   Rect hbox{R + hgap, T + hh2, 20, 40};
-  const bool left = Overlaps(hbox, Rect{SW - (SW - R) / 2 - 15, ym - 7, 30, 15});
+  const bool left = Overlaps(hbox, Rect{SW - (SW - R) / 2 - 15, ym - 7, 30, 15}) || hbox.x + hbox.width > SW;
   if (left) hbox.x = L - hgap - 20;
   const int edgeX = left ? L : R, extX = left ? L - 20 : R + 20;
   graphics->DrawLine(guidePen, {edgeX, T}, {extX, T});

@@ -215,6 +215,22 @@ TEST_F(TrackerTest, WidthGuideGoesBelowNearTheTopEdge) {
   EXPECT_EQ(surface.GetPixel(231, -19 + 10 + 10), kBackground);
 }
 
+// Near the right edge the height box would stand past the screen, on the
+// phone's frame: it goes left of the component.
+TEST_F(TrackerTest, HeightGuideGoesLeftNearTheRightEdge) {
+  CUIComponent* c = AddLabel(370, 300, 100, 50);
+  c->selected = 1;
+  Surface surface(520, 800);
+  surface.Clear(kBackground);
+  Graphics g(surface.Context());
+  assistant.DrawSizeAssistant(&g);
+  // Left: 20 x 40 at (L - 20 - 20, T + 5).
+  EXPECT_EQ(surface.GetPixel(331, 306), kWhite);
+  EXPECT_EQ(surface.GetPixel(349, 344), kWhite);
+  // Nothing where it stood before, past the screen's width of 480.
+  EXPECT_EQ(surface.GetPixel(495, 320), kBackground);
+}
+
 TEST_F(TrackerTest, ExtremeRectanglesFirstWinsTies) {
   CUIComponent* a = AddLabel(50, 100, 100, 100);
   CUIComponent* b = AddLabel(50, 20, 300, 100);
