@@ -71,8 +71,15 @@ DWORD_PTR WxTreeCtrl::GetItemData(HTREEITEM item) const {
 }
 void WxTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR value) {
   if (!item) return;
-  // The control deletes the wrapper it held.
+  // wx frees an item's wrapper when the item goes, not when new data
+  // replaces it: a held wrapper takes the new value or is freed here.
+  auto* held = static_cast<PointerData*>(m_tree->GetItemData(Id(item)));
+  if (held && value) {
+    held->value = value;
+    return;
+  }
   m_tree->SetItemData(Id(item), value ? new PointerData(value) : nullptr);
+  delete held;
 }
 
 UINT WxTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {

@@ -1,7 +1,7 @@
 // The tree seam over a wxTreeCtrl. The control's own root stays hidden, so
 // its children are the seam's root level; item data is a small wrapper
-// around the pointer the seam stores (the control deletes the wrapper,
-// never what it points to).
+// around the pointer the seam stores (the control deletes the wrapper
+// with its item, the adapter when it replaces it; never what it points to).
 #pragma once
 
 #include <wx/imaglist.h>
