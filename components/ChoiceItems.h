@@ -6,17 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "appbase/ListControlRows.h"
 #include "components/UIComponentType.h"
-
-// The rows of a list control: column 0 the name, column 1 the value. The
-// item editor implements it over its list; GetItemText may throw when a
-// row cannot be read.
-class ListControlRows {
- public:
-  virtual ~ListControlRows() = default;
-  virtual int GetItemCount() const = 0;
-  virtual std::wstring GetItemText(int row, int column) const = 0;
-};
 
 // One item; set by the constructor and never changed. Kind tells the item
 // types of the two components apart (CSelectBoxData, CRadioData).

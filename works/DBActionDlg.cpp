@@ -32,7 +32,7 @@ void DBActionDlg::SetContext(int projectSeq, int actionType, int versionSeq, int
   m_nActionType = actionType;
   m_nVersionSeq = versionSeq;
   m_nUiSeq = uiSeq;
-  m_strTitle = GetActionTypeText(actionType);
+  m_controls.SetWindowText(GetActionTypeText(actionType));
 }
 
 void DBActionDlg::SetSourceLists(const CStringArray& globals, const CStringArray& locals,
@@ -49,7 +49,7 @@ void DBActionDlg::SetDefinition(const std::wstring& head, const std::wstring& co
 }
 
 void DBActionDlg::CreateTemplateControls() {
-  m_controls = CoreDialogControls();
+  m_controls.RemoveAll();
   m_controls.Add(IDC_NAME_LABEL, ControlKind::Label, DialogToPixels(7, 8, 62, 10));
   m_controls.Add(IDC_ACTION_NAME, ControlKind::Edit, DialogToPixels(72, 6, 160, 14)).textLimit = 255;
   m_controls.Add(IDC_TABLE_LABEL, ControlKind::Label, DialogToPixels(7, 27, 62, 10));
@@ -211,7 +211,7 @@ bool DBActionDlg::OnOK() {
 
   if (!m_bEditMode) {
     CDBManager* db = CDBManager::GetInstance();
-    const int highest = db ? db->GetNextDbActionNumber(m_strTitle) : GetDbActionBase(m_nActionType);
+    const int highest = db ? db->GetNextDbActionNumber(GetTitle()) : GetDbActionBase(m_nActionType);
     const int number = std::max(highest, m_nHighestOpenNumber) + 1;
     if (number <= GetDbActionBase(m_nActionType) || number > GetDbActionLast(m_nActionType)) {
       ShowDialogMessage(LoadLangString(8106), L"", pellora::ui::MB_OK);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/wintypes.h"
-#include "works/DialogControls.h"
+#include "works/CoreDialog.h"
 
 class DBActionDlg : public CoreDialog {
  public:

@@ -50,7 +50,7 @@ std::wstring ShowScriptDlg::UnescapeUserScript(const std::wstring& text) {
 
 BOOL ShowScriptDlg::OnInitDialog() {
   using K = ControlKind;
-  m_controls = CoreDialogControls();
+  m_controls.RemoveAll();
   m_controls.Add(IDC_SYSTEM_LABEL, K::Label, DialogToPixels(7, 7, 300, 12));
   ControlState& system = m_controls.Add(IDC_SYSTEM, K::MultiEdit, DialogToPixels(7, 21, 486, 170));
   m_controls.Add(IDC_USER_LABEL, K::Label, DialogToPixels(7, 197, 300, 12));
@@ -69,7 +69,7 @@ BOOL ShowScriptDlg::OnInitDialog() {
   // The user's part is shown exactly as OK will store it again.
   m_controls.SetWindowText(IDC_USER, UnescapeUserScript(m_strUserScript));
 
-  m_strTitle = LoadLangString(7581);
+  m_controls.SetWindowText(LoadLangString(7581));
   m_controls.SetWindowText(pellora::ui::IDOK, LoadLangString(7386));
   m_controls.SetWindowText(pellora::ui::IDCANCEL, LoadLangString(7328));
   m_controls.SetWindowText(IDC_SYSTEM_LABEL, LoadLangString(7582));
@@ -132,7 +132,7 @@ bool ShowScriptDlg::OnCancel() {
 VariableManagerDlg::VariableManagerDlg() : CoreDialog(IDD) {}
 
 BOOL VariableManagerDlg::OnInitDialog() {
-  m_controls = CoreDialogControls();
+  m_controls.RemoveAll();
   m_controls.Add(IDC_GLOBAL, ControlKind::Radio, DialogToPixels(14, 14, 120, 12)).text = LoadLangString(7297);
   m_controls.Add(IDC_LOCAL, ControlKind::Radio, DialogToPixels(14, 32, 120, 12)).text = LoadLangString(7084);
   m_controls.SetCheck(IDC_GLOBAL, true);
@@ -141,7 +141,7 @@ BOOL VariableManagerDlg::OnInitDialog() {
   const pellora::gfx::Rect client = DialogToPixels(0, 0, 150, 78);
   m_windowRect = {(m_screenWidth - client.width) / 2, (m_screenHeight - client.height) / 2, client.width,
                   client.height};
-  m_strTitle = LoadLangString(7281);
+  m_controls.SetWindowText(LoadLangString(7281));
   return TRUE;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "works/DialogControls.h"
+#include "works/CoreDialog.h"
 
 class ShowScriptDlg : public CoreDialog {
  public:

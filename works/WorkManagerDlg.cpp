@@ -93,8 +93,8 @@ void WorkManagerDlg::CreateTemplateControls() {
   using K = ControlKind;
   using pellora::ui::IDCANCEL;
   using pellora::ui::IDOK;
-  CoreDialogControls& c = m_controls;
-  c = CoreDialogControls();
+  DialogControls& c = m_controls;
+  c = DialogControls();
   const int W = kClientWidth, H = kClientHeight;
   c.Add(IDC_SELECT_LABEL, K::Label, {10, 14, 110, 20});
   c.Add(IDC_PROJECT, K::DropList, {120, 10, 210, 26});
@@ -110,7 +110,7 @@ void WorkManagerDlg::CreateTemplateControls() {
 
 void WorkManagerDlg::OnInitDialog() {
   CreateTemplateControls();
-  m_strTitle = LoadLangString(7280);
+  m_controls.SetWindowText(LoadLangString(7280));
   m_controls.SetWindowText(IDC_SELECT_LABEL, LoadLangString(7282));
   m_controls.SetWindowText(pellora::ui::IDOK, LoadLangString(7327));
   m_controls.SetWindowText(pellora::ui::IDCANCEL, LoadLangString(7328));

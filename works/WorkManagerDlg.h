@@ -15,7 +15,7 @@
 #include "platform/gfx/Types.h"
 #include "platform/MemoryTreeCtrl.h"
 #include "platform/wintypes.h"
-#include "works/DialogControls.h"
+#include "works/CoreDialog.h"
 #include "works/ProjectWorkTreeCtrl.h"
 #include "works/WorkRecord.h"
 

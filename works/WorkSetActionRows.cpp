@@ -104,7 +104,7 @@ void WorkSetDlg::ApplyActionMasks(int rowId, const ActionMasks& masks) {
 }
 
 void WorkSetDlg::FillActionRow(int rowId) {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   const int c2 = rowId + 2, c3 = rowId + 3, c4 = rowId + 4, c5 = rowId + 5;
   for (int id : {c2, c3, c4, c5}) c.ResetContent(id);
   auto kinds = [&](int id, bool withValue) {
@@ -268,7 +268,7 @@ void WorkSetDlg::ReadActionRows(WorkRecord& work) const {
 }
 
 void WorkSetDlg::ReadActionRow(int rowId, WorkAction& action) const {
-  const CoreDialogControls& c = m_controls;
+  const DialogControls& c = m_controls;
   action.bUseAction = 1;
   if (c.GetCurSel(rowId + 1) < 0) return;
   const int type = GetRowActionType(rowId);
@@ -340,7 +340,7 @@ void WorkSetDlg::LoadActionRows(const WorkRecord& work) {
 }
 
 void WorkSetDlg::LoadActionRow(int rowId, const WorkAction& action) {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   const int c2 = rowId + 2, c3 = rowId + 3, c4 = rowId + 4, c5 = rowId + 5;
   const WorkActionParam& p1 = action.params[0];
   const WorkActionParam& p2 = action.params[1];
@@ -428,7 +428,7 @@ void WorkSetDlg::OnAddTrueRow() { AddActionRow(kTrueBase, m_nVisibleTrue); }
 void WorkSetDlg::OnAddFalseRow() { AddActionRow(kFalseBase, m_nVisibleFalse); }
 
 void WorkSetDlg::SaveLayout() {
-  const CoreDialogControls& c = m_controls;
+  const DialogControls& c = m_controls;
   m_savedLayout = {m_windowRect,          c.GetRect(IDC_ACTION_LABEL), c.GetRect(IDC_TRUE_LABEL),
                    c.GetRect(IDC_ADD_TRUE), c.GetRect(TrueId(0, 0)),    c.GetRect(TrueId(0, 1)),
                    c.GetRect(IDC_FALSE_LABEL), c.GetRect(IDC_ADD_FALSE), c.GetRect(FalseId(0, 0)),

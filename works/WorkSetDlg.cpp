@@ -65,8 +65,8 @@ std::wstring WorkSetDlg::GetScreenEventName(int event) {
 
 void WorkSetDlg::CreateTemplateControls() {
   using K = ControlKind;
-  CoreDialogControls& c = m_controls;
-  c = CoreDialogControls();
+  DialogControls& c = m_controls;
+  c = DialogControls();
   // Below the first condition row, distances grow with the host's row
   // pitch, so taller rows keep clear of the captions and buttons under them.
   const int rowsTop = DialogToPixels(0, 135, 0, 0).y;
@@ -108,9 +108,9 @@ void WorkSetDlg::CreateTemplateControls() {
 
 BOOL WorkSetDlg::OnInitDialog() {
   CreateTemplateControls();
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   const bool edit = m_nWorkSeq != -1;
-  m_strTitle = LoadLangString(edit ? 7299 : 7300);
+  m_controls.SetWindowText(LoadLangString(edit ? 7299 : 7300));
   c.SetWindowText(IDC_NAME_LABEL, Caption(7336));
   c.SetWindowText(IDC_DESCRIPTION_LABEL, Caption(7337));
   c.SetWindowText(IDC_SOURCE_LABEL, Caption(7338));
@@ -180,7 +180,7 @@ void WorkSetDlg::OnDestroy() {
 // ---- Source, events and event values ----
 
 void WorkSetDlg::FillSourceCombo() {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   c.ResetContent(IDC_SOURCE);
   c.ResetContent(IDC_COMPONENTS);
   m_componentProperties.clear();
@@ -256,7 +256,7 @@ void WorkSetDlg::AddComponentProperties(const std::wstring& id, int type) {
 }
 
 void WorkSetDlg::OnSourceSelChange() {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   c.ResetContent(IDC_EVENT);
   const int source = c.GetCurSel(IDC_SOURCE);
   if (source < 0) return;
@@ -317,7 +317,7 @@ void WorkSetDlg::OnParamKindSelChange(int kindId) {
 }
 
 void WorkSetDlg::ReadEventParams(int sourceType, WorkRecord& work) const {
-  const CoreDialogControls& c = m_controls;
+  const DialogControls& c = m_controls;
   auto selected = [&](int id, std::wstring& out) {
     const int sel = c.GetCurSel(id);
     if (sel >= 0) out = c.GetLBText(id, sel);
@@ -422,7 +422,7 @@ void WorkSetDlg::OnConditionCheckClicked(int id) {
 }
 
 std::wstring WorkSetDlg::ReadKindValue(int kindId, int valueId) const {
-  const CoreDialogControls& c = m_controls;
+  const DialogControls& c = m_controls;
   if (c.GetCurSel(kindId) == WORK_OPERAND_VALUE) {
     std::wstring typed = c.GetWindowText(valueId);
     return XmlEscape(typed);
@@ -481,7 +481,7 @@ void WorkSetDlg::LoadConditionRows(const WorkRecord& work) {
 }
 
 void WorkSetDlg::LoadWork() {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   const WorkRecord* work = nullptr;
   if (m_nWorkSeq == -1) {
     for (int r = 1; r < kConditionRows; ++r) EnableRow(ConditionId(r, 0), 5, false);
@@ -490,7 +490,7 @@ void WorkSetDlg::LoadWork() {
       EnableRow(FalseId(r, 0), 6, false);
     }
   } else {
-    m_strTitle = LoadLangString(7299);
+    m_controls.SetWindowText(LoadLangString(7299));
     c.SetWindowText(pellora::ui::IDOK, LoadLangString(7329));
     if (CDBManager* db = CDBManager::GetInstance())
       for (const WorkRecord& w : db->m_works)
@@ -551,7 +551,7 @@ void WorkSetDlg::LoadWork() {
 std::wstring WorkSetDlg::NotOnScreenText(const std::wstring& stored) { return FormatLangString(8146, {stored}); }
 
 void WorkSetDlg::SelectStoredSource(const WorkRecord& w) {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   // The screen is entry 0, the DB results are known by their kind (their
   // text follows the language), a component by its ID.
   int source = w.uiType == WORK_SOURCE_SCREEN ? 0 : -1;
@@ -566,7 +566,7 @@ void WorkSetDlg::SelectStoredSource(const WorkRecord& w) {
 }
 
 void WorkSetDlg::SelectStoredEvent(const WorkRecord& w) {
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   const int source = c.GetCurSel(IDC_SOURCE);
   if (source > 0 && c.GetItemData(IDC_SOURCE, source) == WORK_SOURCE_DB_RESULT) {
     // A DB result is its action's number; an action no work holds any more
@@ -580,7 +580,7 @@ void WorkSetDlg::SelectStoredEvent(const WorkRecord& w) {
 }
 
 void WorkSetDlg::ReadSourceAndEvent(int source, int event, WorkRecord& work) const {
-  const CoreDialogControls& c = m_controls;
+  const DialogControls& c = m_controls;
   work.eventNumber = event;
   if (source == 0) {
     work.componentId = GetScreenEventName(event);

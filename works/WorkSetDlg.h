@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/wintypes.h"
-#include "works/DialogControls.h"
+#include "works/CoreDialog.h"
 #include "works/WorkRecord.h"
 
 class WorkSetDlg : public CoreDialog {

@@ -9,7 +9,7 @@
 
 bool WorkSetDlg::OnOK() {
   using namespace pellora::ui;
-  CoreDialogControls& c = m_controls;
+  DialogControls& c = m_controls;
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return false;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "components/UIComponentType.h"
-#include "dialogs/core/DialogControls.h"
+#include "appbase/DialogControls.h"
 #include "platform/wintypes.h"
 
 class CUIComponent;

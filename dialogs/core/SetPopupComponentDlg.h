@@ -3,7 +3,7 @@
 // shows the rows of its buttons and puts its default texts into them.
 #pragma once
 
-#include "dialogs/core/DialogControls.h"
+#include "appbase/DialogControls.h"
 #include "platform/wintypes.h"
 
 class CUIPopup;

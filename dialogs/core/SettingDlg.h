@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "dialogs/core/DialogControls.h"
+#include "appbase/DialogControls.h"
 #include "platform/wintypes.h"
 
 class SettingDlg : public DialogControls {

@@ -6,7 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
-#include "dialogs/gui/DialogControlsHost.h"
+#include "appbase/gui/DialogControlsHost.h"
 #include "platform/ui.h"
 
 template <class Dlg>

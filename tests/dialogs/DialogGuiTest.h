@@ -57,14 +57,7 @@ class DialogGuiTest : public TempSettingsTest {
   }
 
   // A real mouse click in the middle of the control.
-  void Click(wxWindow* control) {
-    ASSERT_NE(control, nullptr);
-    const wxRect rect = control->GetScreenRect();
-    sim.MouseMove(rect.x + std::min(rect.width / 2, 8), rect.y + rect.height / 2);
-    PumpWxEvents(30);
-    sim.MouseClick();
-    PumpWxEvents(80);
-  }
+  void Click(wxWindow* control) { ClickWithPointer(sim, control); }
 
   // A key as the dialog's focused control gets it first (the virtual
   // display has no window manager to give the dialog the keyboard).

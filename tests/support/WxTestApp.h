@@ -8,8 +8,11 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 // Starts wx for the test program named name (in SetUpTestSuite; end it
 // with wxEntryCleanup in TearDownTestSuite).
@@ -31,6 +34,17 @@ inline void PumpWxEvents(int milliseconds) {
     wxTheApp->ProcessIdle();
     wxMilliSleep(5);
   }
+}
+
+// A real mouse click in the middle of the window's height, a little in from
+// its left (where a wide control's text or mark is).
+inline void ClickWithPointer(wxUIActionSimulator& sim, wxWindow* window) {
+  ASSERT_NE(window, nullptr);
+  const wxRect rect = window->GetScreenRect();
+  sim.MouseMove(rect.x + std::min(rect.width / 2, 8), rect.y + rect.height / 2);
+  PumpWxEvents(30);
+  sim.MouseClick();
+  PumpWxEvents(80);
 }
 
 // A picture of what the screen shows where the window is, as a PNG file.

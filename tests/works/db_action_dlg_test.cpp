@@ -65,7 +65,7 @@ class DBActionDlgTest : public ::testing::Test {
 TEST_F(DBActionDlgTest, OpeningOffersThisAppsTablesAndBuildsRowsOfTheFirst) {
   DBActionDlg dlg;
   Open(dlg, WORK_ACTION_DB_INSERT);
-  const CoreDialogControls& c = dlg.m_controls;
+  const DialogControls& c = dlg.m_controls;
   EXPECT_EQ(dlg.GetTitle(), GetActionTypeText(WORK_ACTION_DB_INSERT));
   ASSERT_EQ(c.GetCount(DBActionDlg::IDC_TABLE), 3);
   EXPECT_EQ(c.GetLBText(DBActionDlg::IDC_TABLE, 0), L"members");
@@ -260,7 +260,7 @@ TEST_F(DBActionDlgTest, DefinitionReadBack) {
   DBActionDlg dlg;
   dlg.SetDefinition(L"gaps#73#find#52", L"c:0:g2:1#a:3:x y:0#nope:1:l1:1#a:2::1");
   Open(dlg, WORK_ACTION_DB_SELECT);
-  const CoreDialogControls& c = dlg.m_controls;
+  const DialogControls& c = dlg.m_controls;
   EXPECT_EQ(c.GetWindowText(DBActionDlg::IDC_ACTION_NAME), L"find");
   EXPECT_EQ(c.GetComboText(DBActionDlg::IDC_TABLE), L"gaps");
   EXPECT_EQ(dlg.GetDbActionNumber(), 52);

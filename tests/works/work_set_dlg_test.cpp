@@ -325,7 +325,7 @@ TEST_F(WorkSetDlgTest, EditLoadsSourceEventAndEventValues) {
   db->AddWork(bad);
   WorkSetDlg dlg;
   Open(dlg, 0);
-  const CoreDialogControls& c = dlg.m_controls;
+  const DialogControls& c = dlg.m_controls;
   EXPECT_EQ(c.GetWindowText(WorkSetDlg::IDC_DESCRIPTION), L"d");
   EXPECT_EQ(c.GetComboText(WorkSetDlg::IDC_SOURCE), L"sel");
   EXPECT_EQ(c.GetComboText(WorkSetDlg::IDC_PARAM1), L"count");

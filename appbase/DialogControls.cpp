@@ -1,12 +1,13 @@
-#include "dialogs/core/DialogControls.h"
+#include "appbase/DialogControls.h"
 
 #include <algorithm>
 
 #include "appbase/ServiceText.h"
 #include "platform/ui.h"
 
-int ComboControl::AddString(const std::wstring& text) {
+int ComboControl::AddString(const std::wstring& text, std::intptr_t data) {
   m_entries.push_back(text);
+  m_data.push_back(data);
   ++m_revision;
   return GetCount() - 1;
 }
@@ -14,6 +15,7 @@ int ComboControl::AddString(const std::wstring& text) {
 void ComboControl::DeleteString(int index) {
   if (index < 0 || index >= GetCount()) return;
   m_entries.erase(m_entries.begin() + index);
+  m_data.erase(m_data.begin() + index);
   if (m_selection == index)
     m_selection = -1;
   else if (m_selection > index)
@@ -23,6 +25,7 @@ void ComboControl::DeleteString(int index) {
 
 void ComboControl::ResetContent() {
   m_entries.clear();
+  m_data.clear();
   m_selection = -1;
   ++m_revision;
 }
@@ -35,6 +38,10 @@ int ComboControl::FindStringExact(const std::wstring& text) const {
 
 std::wstring ComboControl::GetLBText(int index) const {
   return index >= 0 && index < GetCount() ? m_entries[static_cast<size_t>(index)] : std::wstring();
+}
+
+std::intptr_t ComboControl::GetItemData(int index) const {
+  return index >= 0 && index < GetCount() ? m_data[static_cast<size_t>(index)] : 0;
 }
 
 void ComboControl::SetCurSel(int index) { m_selection = index >= 0 && index < GetCount() ? index : -1; }
@@ -130,9 +137,133 @@ int CompareCodeUnits(const std::wstring& lhs, const std::wstring& rhs) {
   return lhs.size() < rhs.size() ? -1 : 1;
 }
 
-std::wstring DialogControls::GetDlgItemText(int id) const {
-  auto it = m_texts.find(id);
-  return it == m_texts.end() ? std::wstring() : it->second;
+ControlState& DialogControls::Add(int id, ControlKind kind, const pellora::gfx::Rect& rect) {
+  ControlState& state = m_controls[id];
+  state = ControlState{};
+  state.kind = kind;
+  state.rect = rect;
+  state.shown = kind != ControlKind::Placeholder;
+  return state;
+}
+
+void DialogControls::Remove(int id) { m_controls.erase(id); }
+
+ControlState* DialogControls::Find(int id) {
+  auto it = m_controls.find(id);
+  return it == m_controls.end() ? nullptr : &it->second;
+}
+
+const ControlState* DialogControls::Find(int id) const {
+  auto it = m_controls.find(id);
+  return it == m_controls.end() ? nullptr : &it->second;
+}
+
+void DialogControls::SetWindowText(int id, const std::wstring& text) {
+  if (ControlState* c = Find(id)) c->text = text;
+}
+
+std::wstring DialogControls::GetWindowText(int id) const {
+  const ControlState* c = Find(id);
+  return c ? c->text : std::wstring();
+}
+
+void DialogControls::ShowWindow(int id, bool show) {
+  if (ControlState* c = Find(id)) c->shown = show;
+}
+
+bool DialogControls::IsVisible(int id) const {
+  const ControlState* c = Find(id);
+  return c && c->shown;
+}
+
+void DialogControls::EnableWindow(int id, bool enable) {
+  if (ControlState* c = Find(id)) c->enabled = enable;
+}
+
+void DialogControls::SetCheck(int id, bool checked) {
+  if (ControlState* c = Find(id)) c->checked = checked;
+}
+
+bool DialogControls::GetCheck(int id) const {
+  const ControlState* c = Find(id);
+  return c && c->checked;
+}
+
+void DialogControls::MoveWindow(int id, const pellora::gfx::Rect& rect) {
+  if (ControlState* c = Find(id)) c->rect = rect;
+}
+
+pellora::gfx::Rect DialogControls::GetRect(int id) const {
+  const ControlState* c = Find(id);
+  return c ? c->rect : pellora::gfx::Rect{};
+}
+
+void DialogControls::ResetContent(int id) {
+  if (ControlState* c = Find(id)) {
+    c->combo.ResetContent();
+    if (c->kind == ControlKind::DropDown) c->text.clear();
+  }
+}
+
+int DialogControls::AddString(int id, const std::wstring& text, std::intptr_t data) {
+  ControlState* c = Find(id);
+  if (!c) return -1;
+  return c->combo.AddString(text, data);
+}
+
+int DialogControls::GetCount(int id) const {
+  const ControlState* c = Find(id);
+  return c ? c->combo.GetCount() : 0;
+}
+
+int DialogControls::GetCurSel(int id) const {
+  const ControlState* c = Find(id);
+  return c ? c->combo.GetCurSel() : -1;
+}
+
+void DialogControls::SetCurSel(int id, int index) {
+  ControlState* c = Find(id);
+  if (!c || index < -1 || index >= c->combo.GetCount()) return;
+  c->combo.SetCurSel(index);
+  // An editable combo shows the chosen item in its edit.
+  if (c->kind == ControlKind::DropDown) c->text = c->combo.GetLBText(index);
+}
+
+std::wstring DialogControls::GetLBText(int id, int index) const {
+  const ControlState* c = Find(id);
+  return c ? c->combo.GetLBText(index) : std::wstring();
+}
+
+std::intptr_t DialogControls::GetItemData(int id, int index) const {
+  const ControlState* c = Find(id);
+  return c ? c->combo.GetItemData(index) : 0;
+}
+
+int DialogControls::FindStringExact(int id, const std::wstring& text) const {
+  const ControlState* c = Find(id);
+  return c ? c->combo.FindStringExact(text) : -1;
+}
+
+std::wstring DialogControls::GetComboText(int id) const {
+  const ControlState* c = Find(id);
+  if (!c) return {};
+  if (c->kind == ControlKind::DropDown) return c->text;
+  return c->combo.GetLBText(c->combo.GetCurSel());
+}
+
+bool DialogControls::IsControlShown(int id) const {
+  const ControlState* c = Find(id);
+  return !c || c->shown;
+}
+
+void DialogControls::CheckRadioButton(int first, int last, int id) {
+  for (int button = first; button <= last; ++button) Control(button).checked = button == id;
+}
+
+int DialogControls::TakeFocusRequest() {
+  const int id = GetFocusRequest();
+  m_focusRequests.clear();
+  return id;
 }
 
 bool DialogControls::AcceptServiceTextsOf(std::initializer_list<int> ids) {
@@ -144,33 +275,8 @@ bool DialogControls::AcceptServiceTextsOf(std::initializer_list<int> ids) {
   return true;
 }
 
-bool DialogControls::IsControlShown(int id) const {
-  auto it = m_hidden.find(id);
-  return it == m_hidden.end() || !it->second;
-}
-
-bool DialogControls::IsDlgButtonChecked(int id) const {
-  auto it = m_checked.find(id);
-  return it != m_checked.end() && it->second;
-}
-
-void DialogControls::CheckRadioButton(int first, int last, int id) {
-  for (int button = first; button <= last; ++button) m_checked[button] = button == id;
-}
-
-int DialogControls::TakeFocusRequest() {
-  const int id = m_nFocusId;
-  m_nFocusId = 0;
-  return id;
-}
-
 int DialogControls::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
   if (caption.empty() || !ui) return pellora::ui::AfxMessageBox(text, style);
   return ui->MessageBox(text, caption, style);
-}
-
-void DialogControls::EndDialog(int result) {
-  m_bEnded = true;
-  m_nResult = result;
 }

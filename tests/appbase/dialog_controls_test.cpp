@@ -1,11 +1,12 @@
 // The controls' state the dialogs keep: a combo's selection follows its
-// entry, a list's rows keep their numbers through inserts and sorts, and
-// the exact sort orders by UTF-16 code units.
+// entry, a list's rows keep their numbers through inserts and sorts, the
+// exact sort orders by UTF-16 code units, and a dialog's calls by id make
+// the control they set while a control's own calls need it there.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "dialogs/core/DialogControls.h"
+#include "appbase/DialogControls.h"
 
 namespace {
 
@@ -65,6 +66,42 @@ TEST(CompareCodeUnits, OrdersAsUtf16CodeUnits) {
     const int result = CompareCodeUnits(c.lhs, c.rhs);
     EXPECT_EQ((result > 0) - (result < 0), c.sign);
   }
+}
+
+TEST(DialogControls, ADialogsCallsMakeTheControlAControlsCallsNeedIt) {
+  DialogControls controls;
+  controls.SetWindowText(5, L"lost");
+  controls.ShowWindow(5, false);
+  EXPECT_FALSE(controls.Has(5));
+  EXPECT_EQ(controls.GetWindowText(5), L"");
+  EXPECT_FALSE(controls.IsVisible(5)) << "a control that is not there";
+  EXPECT_TRUE(controls.IsControlShown(5)) << "a dialog's control is shown unless hidden";
+  controls.SetDlgItemText(5, L"kept");
+  EXPECT_TRUE(controls.Has(5));
+  EXPECT_EQ(controls.GetWindowText(5), L"kept");
+
+  controls.Add(7, ControlKind::DropDown, {0, 0, 100, 20});
+  for (const wchar_t* entry : {L"a", L"b"}) controls.AddString(7, entry, 40);
+  controls.SetCurSel(7, 1);
+  EXPECT_EQ(controls.GetComboText(7), L"b") << "an editable combo shows its choice";
+  controls.SetCurSel(7, 5);
+  EXPECT_EQ(controls.GetCurSel(7), 1) << "a control's call outside the entries is ignored";
+  controls.Combo(7).SetCurSel(5);
+  EXPECT_EQ(controls.GetCurSel(7), -1) << "the combo's own selects none";
+  EXPECT_EQ(controls.GetItemData(7, 0), 40);
+
+  controls.SetWindowText(L"Title");
+  controls.GotoDlgCtrl(5);
+  controls.RequestFocus(7, 0, 1);
+  EXPECT_EQ(controls.GetFocusRequest(), 7) << "the last request wins";
+  controls.EndDialog(2);
+  controls.RemoveAll();
+  EXPECT_FALSE(controls.Has(7));
+  EXPECT_EQ(controls.GetWindowText(), L"Title");
+  EXPECT_TRUE(controls.IsEnded());
+  EXPECT_EQ(controls.TakeFocusRequest(), 7);
+  EXPECT_EQ(controls.TakeFocusRequest(), 0);
+  EXPECT_TRUE(controls.TakeFocusRequests().empty());
 }
 
 }  // namespace
