@@ -1,7 +1,7 @@
 #include "appbase/DisplayTexts.h"
 
 #include "appbase/LangString.h"
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 
 namespace {
 

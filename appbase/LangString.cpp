@@ -3,7 +3,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/LanguagePack.h"
 #include "appbase/Settings.h"
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 #include "platform/resources.h"
 
 const wchar_t* const g_szLanguageNames[kLanguageCount] = {L"한국어", L"english"};

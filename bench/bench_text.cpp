@@ -2,7 +2,7 @@
 // parameter.
 #include <benchmark/benchmark.h>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 static void BM_ReplyCellToWide(benchmark::State& state) {
   const std::string cell = WideToAnsi(std::wstring(static_cast<size_t>(state.range(0)), L'한'));

@@ -6,7 +6,7 @@
 
 #include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "appbase/LangString.h"
 #include "canvas/HistoryRecorder.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 

@@ -11,7 +11,7 @@
 #include "canvas/HistoryDlg.h"
 #include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/ScreenData.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/ScreenData.h"
 
 namespace {

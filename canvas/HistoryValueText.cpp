@@ -5,7 +5,7 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "canvas/HistoryDlg.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 #include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/log.h"

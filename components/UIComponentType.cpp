@@ -1,6 +1,6 @@
 #include "components/UIComponentType.h"
 
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "appbase/AppGlobals.h"
 
 bool IsMovedComponentID(const std::wstring& id) { return StringArrayContains(id, &g_arrMovedComponentIDs); }

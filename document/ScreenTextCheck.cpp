@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "appbase/CheckedFormat.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"

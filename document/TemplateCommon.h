@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/TemplateService.h"
 #include "server/DBManager.h"
 #include "works/WorkRecord.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "document/VerraneDoc.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/codepage.h"
 #include "server/DBCachePaths.h"
 #include "server/DBManager.h"

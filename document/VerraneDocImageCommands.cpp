@@ -5,7 +5,7 @@
 #include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

@@ -9,7 +9,7 @@
 #include "appbase/LangString.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/ScreenTextCheck.h"
 #include "document/TemplateService.h"
 #include "document/VerraneDoc.h"

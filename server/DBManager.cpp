@@ -7,7 +7,7 @@
 #include <new>
 #include <thread>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"
 #include "server/DBManagerImageSource.h"

@@ -2,7 +2,7 @@
 // versions and screens.
 #include <algorithm>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "server/DBManager.h"

@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBReply.h"
 #include "server/NamedEvent.h"

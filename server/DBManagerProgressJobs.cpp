@@ -2,7 +2,7 @@
 // the arguments read from the slots.
 #include <vector>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "appbase/LangString.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"

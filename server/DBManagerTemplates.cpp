@@ -2,7 +2,7 @@
 // for templates.
 #include <algorithm>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerCalls.h"

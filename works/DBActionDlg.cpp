@@ -5,7 +5,7 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/ServiceText.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
 #include "works/WorkRecord.h"

@@ -1,6 +1,6 @@
 #include "works/ProjectWorkTreeCtrl.h"
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBErrorCode.h"

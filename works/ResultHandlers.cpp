@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
 #include "works/WorkText.h"

@@ -1,7 +1,7 @@
 // The SCRIPT section: the system script generated from the screen's works,
 // then the user's own script, in one CDATA block. Found and cut by literal
 // search; nothing in it is escaped.
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/WorkText.h"
 

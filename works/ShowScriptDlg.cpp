@@ -5,7 +5,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "appbase/ServiceText.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 namespace {
 constexpr std::pair<wchar_t, const wchar_t*> kEscapes[] = {

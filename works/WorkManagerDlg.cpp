@@ -12,7 +12,7 @@
 #include "appbase/LangString.h"
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManagerProgress.h"
 #include "server/ProjectJobs.h"

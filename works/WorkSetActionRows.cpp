@@ -4,7 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDlg.h"
 #include "works/WorkSetDlg.h"

@@ -5,7 +5,7 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 namespace works {
 

@@ -2,7 +2,7 @@
 // sent back whole, each time through a job of the progress dialog.
 
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

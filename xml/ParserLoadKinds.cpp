@@ -11,7 +11,7 @@
 #include "components/UILabels.h"
 #include "components/UIList.h"
 #include "components/UIMedia.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "xml/Parser.h"

@@ -6,7 +6,7 @@
 #include "components/UIComponent.h"
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "xml/DynamicValue.h"
 #include "xml/Parser.h"

@@ -9,7 +9,7 @@
 #include "components/UILabels.h"
 #include "components/UIList.h"
 #include "components/UIMedia.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/Parser.h"
 #include "xml/ParserKinds.h"
 #include "xml/ScreenXmlValues.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/resources.h"
 #include "appbase/LangString.h"
 

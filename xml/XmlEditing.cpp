@@ -2,7 +2,7 @@
 // text and moves the records behind it, so the index stays true unparsed.
 #include <string>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlNodeScanner.h"

@@ -1,7 +1,7 @@
 // Moving among the indexed elements and reading names, texts and attributes.
 #include <cwchar>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlEntities.h"

@@ -7,7 +7,7 @@
 #include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponent.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 

@@ -7,7 +7,7 @@
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "xml/ScreenXmlValues.h"
 

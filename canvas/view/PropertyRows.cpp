@@ -10,7 +10,7 @@
 #include "components/ComponentClasses.h"
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/ui.h"

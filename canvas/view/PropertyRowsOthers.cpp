@@ -6,7 +6,7 @@
 #include "canvas/view/PropertyRowPatterns.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

@@ -6,7 +6,7 @@
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/PropertyRowPatterns.h"
 #include "canvas/view/VerraneView.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "server/DBManager.h"

@@ -10,7 +10,7 @@
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"

@@ -6,7 +6,7 @@
 #include "appbase/ShellUtilities.h"
 #include "canvas/GridSettings.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/gfx/ScaledResourceImage.h"

@@ -7,7 +7,7 @@
 
 #include "appbase/LangString.h"
 #include "appbase/ServiceText.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
 #include "document/TemplateService.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 #include "dialogs/core/WebPageDialogs.h"
 
 #include "appbase/AppGlobals.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "xml/ScreenXmlValues.h"
 

@@ -5,7 +5,7 @@
 #include "canvas/MenuPositionMap.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentType.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/ui.h"

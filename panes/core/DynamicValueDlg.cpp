@@ -5,7 +5,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "canvas/ActiveCanvas.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/ui.h"

@@ -4,7 +4,7 @@
 
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 
 int CObjectComboBox::AddString(const std::wstring& text) {
   size_t index = 0;

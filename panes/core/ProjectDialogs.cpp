@@ -4,7 +4,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ServiceText.h"
 #include "appbase/Settings.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/ProjectJobs.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

@@ -1,6 +1,6 @@
 #include "panes/core/ProjectSubTreeCtrl.h"
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"

@@ -4,7 +4,7 @@
 #include "appbase/DocTemplate.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
 #include "server/ProjectJobs.h"

@@ -6,7 +6,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
 #include "panes/core/ProjectTreeCtrl.h"

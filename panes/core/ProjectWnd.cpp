@@ -4,7 +4,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "server/ProjectJobs.h"
 #include "server/ProjectTreeLookups.h"

@@ -6,7 +6,7 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/ProjectDialogs.h"
 #include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"

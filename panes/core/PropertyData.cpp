@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/DynamicValueEditors.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/TypedValues.h"

@@ -4,7 +4,7 @@
 
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "xml/ScreenData.h"
 #include "server/DBManager.h"

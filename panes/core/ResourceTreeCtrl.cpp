@@ -6,7 +6,7 @@
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIMedia.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "dialogs/core/ExternalApiDlg.h"
 #include "panes/core/ResourceDropCanvas.h"
 #include "platform/gfx/Image.h"

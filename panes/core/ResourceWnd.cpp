@@ -8,7 +8,7 @@
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/ActiveCanvas.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
 #include "panes/core/ProjectTreeCtrl.h"
 #include "platform/codepage.h"

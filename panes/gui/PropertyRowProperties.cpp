@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/TypedValues.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "components/UIImages.h"
 #include "components/UILabels.h"
 #include "components/UIList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/propertypane.h"

@@ -6,7 +6,7 @@
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/view/VerraneView.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "appbase/Settings.h"
 #include "platform/codepage.h"
 #include "platform/fileversion.h"

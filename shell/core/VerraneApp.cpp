@@ -7,7 +7,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
 #include "appbase/TransportSettings.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"

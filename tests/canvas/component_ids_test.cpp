@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "components/UIComponentType.h"
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // ID with its works in the saved screen.
 #include <gtest/gtest.h>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 #include "tests/support/StandInService.h"

@@ -7,7 +7,7 @@
 #include "appbase/LangString.h"
 #include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 
 namespace {

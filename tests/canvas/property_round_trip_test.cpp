@@ -12,8 +12,8 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/LanguagePack.h"
 #include "canvas/HistoryRecorder.h"
-#include "components/text/CompareNoCase.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/CompareNoCase.h"
+#include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 #include "xml/Parser.h"
 

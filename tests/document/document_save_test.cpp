@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"

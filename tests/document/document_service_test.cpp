@@ -6,7 +6,7 @@
 #include "appbase/LangString.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"

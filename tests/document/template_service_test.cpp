@@ -10,7 +10,7 @@
 #include "appbase/AppGlobals.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

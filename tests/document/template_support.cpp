@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManagerProgress.h"
 
 namespace doctest {

@@ -12,7 +12,7 @@
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
 #include "components/UIMedia.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "platform/olvlog.h"
 #include "server/DBManager.h"

@@ -7,7 +7,7 @@
 
 #include "FuzzWideText.h"
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "xml/ScreenXmlValues.h"
 

@@ -4,7 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/DynamicValueEditors.h"
 #include "panes/gui/DynamicValueDialog.h"
 #include "platform/ui.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/DynamicValueDlg.h"
 #include "platform/ui.h"

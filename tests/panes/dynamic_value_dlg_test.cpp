@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/DynamicValueDlg.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"

@@ -20,7 +20,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/view/VerraneView.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ProjectDialogs.h"

@@ -9,7 +9,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "server/ProjectTreeLookups.h"
 #include "server/DBManager.h"

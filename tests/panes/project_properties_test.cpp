@@ -9,7 +9,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
 #include "panes/core/ResourceWnd.h"
 #include "platform/MemoryTreeCtrl.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBConnection.h"
 #include "server/MD5Hash.h"
 #include "tests/support/TempFolder.h"

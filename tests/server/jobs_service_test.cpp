@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"

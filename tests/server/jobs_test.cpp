@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/MD5Hash.h"
 #include "appbase/AppGlobals.h"

@@ -5,7 +5,7 @@
 #include "canvas/MenuPositionMap.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "shell/core/MainFrame.h"
 #include "tests/support/OpenScreenCanvas.h"
 #include "tests/support/TempSettings.h"

@@ -8,7 +8,7 @@
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "panes/core/ComponentWnd.h"
 #include "panes/core/PaletteItems.h"
 #include "shell/core/MainFrame.h"

@@ -17,7 +17,7 @@
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ObjectComboBox.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"

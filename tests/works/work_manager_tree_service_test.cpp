@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/LangString.h"
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/ProjectTreeLookups.h"
 #include "tests/works/works_service_support.h"

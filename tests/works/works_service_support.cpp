@@ -1,6 +1,6 @@
 #include "tests/works/works_service_support.h"
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "tests/support/StandInService.h"
 #include "tests/works/works_support.h"
 #include "works/ScreenWorksSave.h"

@@ -3,7 +3,7 @@
 // that fail told apart from screens never saved.
 #include <gtest/gtest.h>
 
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "tests/support/TempFolder.h"

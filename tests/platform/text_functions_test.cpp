@@ -1,4 +1,4 @@
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "components/text/CompareNoCase.h"
+#include "platform/text/CompareNoCase.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,4 +1,4 @@
-#include "components/text/TextFunctions.h"
+#include "platform/text/TextFunctions.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
