@@ -55,8 +55,9 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasFullRepaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The crowded screen, laid out in a 800 x 700 client with the grid on; the
-// component at index 1500 selected.
+// The crowded screen, laid out in a 800 x 700 client with the grid on:
+// stacked 40 x 20 components at scattered places (each pixel under about
+// sixteen), or side by side in 50 columns and 60 rows.
 struct CrowdedCanvas {
   std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
   CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
@@ -65,7 +66,7 @@ struct CrowdedCanvas {
   pellora::gfx::Surface client{800, 700};
   CUIComponent* grabbed = nullptr;
 
-  CrowdedCanvas() {
+  explicit CrowdedCanvas(bool sideBySide) {
     view->SetWindow(&window);
     view->m_nDeviceWidth = 320;
     view->m_nDeviceHeight = 480;
@@ -76,9 +77,10 @@ struct CrowdedCanvas {
     g_GridSettings.nGridPos = 1;
     const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
     for (int i = 0; i < 3000; ++i) {
-      CUIComponent* c = CreateComponent(kinds[i % 8], (i * 37) % 280, (i * 53) % 430, 320, 455);
-      c->width = 40;
-      c->height = 20;
+      CUIComponent* c = sideBySide ? CreateComponent(kinds[i % 8], (i % 50) * 6 + 10, (i / 50) * 7 + 10, 320, 455)
+                                   : CreateComponent(kinds[i % 8], (i * 37) % 280, (i * 53) % 430, 320, 455);
+      c->width = sideBySide ? 5 : 40;
+      c->height = sideBySide ? 6 : 20;
       c->Text = L"Caption " + std::to_wstring(i);
       doc->m_pComponentList->Add(c, FALSE);
     }
@@ -95,18 +97,18 @@ struct CrowdedCanvas {
 };
 
 void BM_CrowdedCanvasFullFrame(benchmark::State& state) {
-  CrowdedCanvas canvas;
+  CrowdedCanvas canvas(state.range(0) == 1);
   for (auto _ : state) {
     canvas.view->Invalidate();
     canvas.view->OnPaint(canvas.client.Context());
     benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
   }
 }
-BENCHMARK(BM_CrowdedCanvasFullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedCanvasFullFrame)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdedCanvasDragStep(benchmark::State& state) {
-  CrowdedCanvas canvas;
-  const int x = canvas.grabbed->x + 10, y = canvas.grabbed->y + 10;
+  CrowdedCanvas canvas(state.range(0) == 1);
+  const int x = canvas.grabbed->x + 2, y = canvas.grabbed->y + 2;
   canvas.view->OnLButtonDown(canvas.ClientX(x), canvas.ClientY(y));
   canvas.view->OnPaint(canvas.client.Context());
   int step = 0;
@@ -119,6 +121,6 @@ void BM_CrowdedCanvasDragStep(benchmark::State& state) {
   }
   canvas.view->OnLButtonUp(canvas.ClientX(x), canvas.ClientY(y));
 }
-BENCHMARK(BM_CrowdedCanvasDragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedCanvasDragStep)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -183,6 +183,10 @@ std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) 
   auto holds = [](const Rect& a, const Rect& b) {
     return b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height;
   };
+  // Parts that together cover half the screen cost more than one whole
+  // frame: none is given, the whole buffer is drawn.
+  const long long most = static_cast<long long>(m_rcCanvas.Width()) * m_rcCanvas.Height() / 2;
+  long long area = 0;
   std::vector<Rect> grown;
   for (Rect r : rects) {
     if (r.width <= 0 || r.height <= 0) continue;
@@ -193,7 +197,9 @@ std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) 
         r = joined(r, d);
         growing = true;
       }
+      if (area + static_cast<long long>(r.width) * r.height >= most) return {};
     }
+    area += static_cast<long long>(r.width) * r.height;
     grown.push_back(r);
   }
   // A rectangle inside another is drawn with it.
@@ -223,17 +229,18 @@ void CVerraneView::DrawFrame(const Rect* part) {
     cairo_paint(buffer);
     cairo_set_operator(buffer, CAIRO_OPERATOR_OVER);
   }
-  DrawDeviceSkin();
+  // What lies wholly outside part is not drawn: it would change no pixel.
+  if (!part || RectsMeet(GetDeviceSkinRect(), *part)) DrawDeviceSkin();
   DrawScreenBackground();
-  if (g_GridSettings.nGridPos == 0) DrawGrid();
-  if (m_bFullScreen != 1) DrawStatusBar();
+  if (g_GridSettings.nGridPos == 0) DrawGrid(part);
+  if (m_bFullScreen != 1 && (!part || RectsMeet(ComputeStatusBarRect(m_rcCanvas, Device()), *part))) DrawStatusBar();
   CUIComponentList* list = doc->m_pComponentList;
   if (list && list->GetCount() > 0) {
     const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
     list->DrawAll(m_pBufferGraphics.get(), &context, clip);
     m_assistant.DrawAll(m_pBufferGraphics.get());
   }
-  if (g_GridSettings.nGridPos == 1) DrawGrid();
+  if (g_GridSettings.nGridPos == 1) DrawGrid(part);
   if (part) cairo_restore(buffer);
 }
 
@@ -263,11 +270,13 @@ void CVerraneView::DrawScreenBackground() {
                                    Rect{m_rcCanvas.left, m_rcCanvas.top, m_rcCanvas.Width(), m_rcCanvas.Height()});
 }
 
-void CVerraneView::DrawGrid() {
+void CVerraneView::DrawGrid(const Rect* part) {
   if (g_GridSettings.bGridUse == 0) return;
   const SolidBrush dot(Color::FromColorRef(HexToColor(g_GridSettings.szGridColor)));
-  for (const pellora::gfx::Point& p : ComputeGridDots(m_rcCanvas, Device(), g_GridSettings.nGridGap))
-    m_pBufferGraphics->FillRectangle(dot, Rect{p.x, p.y, 1, 1});
+  for (const pellora::gfx::Point& p : ComputeGridDots(m_rcCanvas, Device(), g_GridSettings.nGridGap)) {
+    const Rect one{p.x, p.y, 1, 1};
+    if (!part || RectsMeet(one, *part)) m_pBufferGraphics->FillRectangle(dot, one);
+  }
 }
 
 void CVerraneView::DrawStatusBar() {

@@ -66,7 +66,8 @@ class CVerraneView : public CView,
   // target (not owned).
   void OnPaint(cairo_t* target, const std::vector<pellora::gfx::Rect>& clip = {});
   // The rectangles, each grown until every component it meets lies inside
-  // it, without those inside others.
+  // it, without those inside others; none when they would cover half the
+  // screen.
   std::vector<pellora::gfx::Rect> WholeComponents(const std::vector<pellora::gfx::Rect>& rects) const;
   // The frame into the buffer, only inside part when there is one.
   void DrawFrame(const pellora::gfx::Rect* part);
@@ -78,7 +79,8 @@ class CVerraneView : public CView,
   void DrawDeviceSkin();
   pellora::gfx::Rect GetDeviceSkinRect() const;
   void DrawScreenBackground();
-  void DrawGrid();
+  // The dots that meet part, or every one.
+  void DrawGrid(const pellora::gfx::Rect* part = nullptr);
   void DrawStatusBar();
 
   // (x, y, width, height) zoomed; the caller adds the canvas origin.
