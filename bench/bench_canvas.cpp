@@ -18,6 +18,14 @@
 
 namespace {
 
+// Grey dots every 20 pixels, over the components.
+void ShowGrid() {
+  g_GridSettings.bGridUse = 1;
+  g_GridSettings.nGridGap = 20;
+  g_GridSettings.szGridColor = L"C0C0C0";
+  g_GridSettings.nGridPos = 1;
+}
+
 void BM_CanvasFullRepaint(benchmark::State& state) {
   const std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
   CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
@@ -28,10 +36,7 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
   view->m_nDeviceHeight = 1280;
   view->m_nStatusBarHeight = 50;
   doc->m_nZoom = static_cast<int>(state.range(0));
-  g_GridSettings.bGridUse = 1;
-  g_GridSettings.nGridGap = 20;
-  g_GridSettings.szGridColor = L"C0C0C0";
-  g_GridSettings.nGridPos = 1;
+  ShowGrid();
 
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
   for (int i = 0; i < 200; ++i) {
@@ -71,10 +76,7 @@ struct CrowdedCanvas {
     view->m_nDeviceWidth = 320;
     view->m_nDeviceHeight = 480;
     view->m_nStatusBarHeight = 25;
-    g_GridSettings.bGridUse = 1;
-    g_GridSettings.nGridGap = 20;
-    g_GridSettings.szGridColor = L"C0C0C0";
-    g_GridSettings.nGridPos = 1;
+    ShowGrid();
     const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
     for (int i = 0; i < 3000; ++i) {
       CUIComponent* c = sideBySide ? CreateComponent(kinds[i % 8], (i % 50) * 6 + 10, (i / 50) * 7 + 10, 320, 455)
