@@ -2,6 +2,9 @@
 // components, three of them selected (trackers and guides), and the copy of
 // the buffer to the window; a 720 x 1280 device in a 1000 x 1500 client at
 // 100 % and 200 %. Skin and status bar are scaled at layout, not per frame.
+// Then a crowded screen of 3,000 components on a 320 x 480 device: one full
+// frame, and one drag step of a selected component (the move and the paint
+// of what it damaged).
 #include <benchmark/benchmark.h>
 
 #include "appbase/DocTemplate.h"
@@ -15,6 +18,14 @@
 
 namespace {
 
+// Grey dots every 20 pixels, over the components.
+void ShowGrid() {
+  g_GridSettings.bGridUse = 1;
+  g_GridSettings.nGridGap = 20;
+  g_GridSettings.szGridColor = L"C0C0C0";
+  g_GridSettings.nGridPos = 1;
+}
+
 void BM_CanvasFullRepaint(benchmark::State& state) {
   const std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
   CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
@@ -25,10 +36,7 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
   view->m_nDeviceHeight = 1280;
   view->m_nStatusBarHeight = 50;
   doc->m_nZoom = static_cast<int>(state.range(0));
-  g_GridSettings.bGridUse = 1;
-  g_GridSettings.nGridGap = 20;
-  g_GridSettings.szGridColor = L"C0C0C0";
-  g_GridSettings.nGridPos = 1;
+  ShowGrid();
 
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
   for (int i = 0; i < 200; ++i) {
@@ -51,5 +59,70 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
   g_GridSettings = GridSettings{};
 }
 BENCHMARK(BM_CanvasFullRepaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The crowded screen, laid out in a 800 x 700 client with the grid on:
+// stacked 40 x 20 components at scattered places (each pixel under about
+// sixteen), or side by side in 50 columns and 60 rows.
+struct CrowdedCanvas {
+  std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
+  CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
+  CVerraneView* view = canvastest::ViewOf(doc);
+  canvastest::RecordingCanvasWindow window{{800, 700}};
+  pellora::gfx::Surface client{800, 700};
+  CUIComponent* grabbed = nullptr;
+
+  explicit CrowdedCanvas(bool sideBySide) {
+    view->SetWindow(&window);
+    view->m_nDeviceWidth = 320;
+    view->m_nDeviceHeight = 480;
+    view->m_nStatusBarHeight = 25;
+    ShowGrid();
+    const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
+    for (int i = 0; i < 3000; ++i) {
+      CUIComponent* c = sideBySide ? CreateComponent(kinds[i % 8], (i % 50) * 6 + 10, (i / 50) * 7 + 10, 320, 455)
+                                   : CreateComponent(kinds[i % 8], (i * 37) % 280, (i * 53) % 430, 320, 455);
+      c->width = sideBySide ? 5 : 40;
+      c->height = sideBySide ? 6 : 20;
+      c->Text = L"Caption " + std::to_wstring(i);
+      doc->m_pComponentList->Add(c, FALSE);
+    }
+    view->RecalcLayout();
+    grabbed = doc->m_pComponentList->GetAt(1500);
+    view->OnPaint(client.Context());
+  }
+  ~CrowdedCanvas() {
+    view->SetWindow(nullptr);
+    g_GridSettings = GridSettings{};
+  }
+  int ClientX(int x) const { return view->m_rcCanvas.left + x; }
+  int ClientY(int y) const { return view->m_rcCanvas.top + y; }
+};
+
+void BM_CrowdedCanvasFullFrame(benchmark::State& state) {
+  CrowdedCanvas canvas(state.range(0) == 1);
+  for (auto _ : state) {
+    canvas.view->Invalidate();
+    canvas.view->OnPaint(canvas.client.Context());
+    benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
+  }
+}
+BENCHMARK(BM_CrowdedCanvasFullFrame)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedCanvasDragStep(benchmark::State& state) {
+  CrowdedCanvas canvas(state.range(0) == 1);
+  const int x = canvas.grabbed->x + 2, y = canvas.grabbed->y + 2;
+  canvas.view->OnLButtonDown(canvas.ClientX(x), canvas.ClientY(y));
+  canvas.view->OnPaint(canvas.client.Context());
+  int step = 0;
+  for (auto _ : state) {
+    const int d = (step++ % 2) ? 0 : 3;
+    canvas.window.damaged.clear();
+    canvas.view->OnMouseMove(canvas.ClientX(x + d), canvas.ClientY(y + d), true);
+    canvas.view->OnPaint(canvas.client.Context(), canvas.window.damaged);
+    benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
+  }
+  canvas.view->OnLButtonUp(canvas.ClientX(x), canvas.ClientY(y));
+}
+BENCHMARK(BM_CrowdedCanvasDragStep)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

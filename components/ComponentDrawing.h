@@ -27,6 +27,14 @@ bool DrawInFrame(CUIComponent& component, pellora::gfx::Graphics* graphics, cons
   return true;
 }
 
+// Where the component and its cells can leave pixels in the buffer that
+// paints with that context: its zoomed box with the padlock and board marks
+// and a margin for the pen.
+pellora::gfx::Rect DrawnBounds(const CUIComponent& component, const DrawContext& context);
+
+// The rectangles have an intersection of positive size.
+bool RectsMeet(const pellora::gfx::Rect& a, const pellora::gfx::Rect& b);
+
 // The rectangle less dw on the right and dh at the bottom.
 pellora::gfx::Rect ShrinkRect(const pellora::gfx::Rect& rect, int dw, int dh);
 

@@ -87,6 +87,39 @@ void DrawGuide(Graphics* g, Point from, Point to, const Rect& box, Color fill, i
 
 bool InsideScreen(const EdgeRect& z, int sw, int sh) { return z.left > 0 && z.top > 0 && z.right < sw && z.bottom < sh; }
 
+// A distance guide of the zoomed rectangle z: its line and its box.
+struct Guide {
+  Point from, to;
+  Rect box;
+  bool vertical;
+};
+
+// side 0 left, 1 right, 2 top, 3 bottom: from that edge of z to the
+// screen's (sw x sh).
+Guide GuideOf(int side, const EdgeRect& z, int sw, int sh) {
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
+  switch (side) {
+    case 0: return {{0, ym}, {L, ym}, PlacedInside(BoxOf((L - 30) / 2, ym - 7, 30, 15), z, sw, sh, false), false};
+    case 1: return {{R, ym}, {sw, ym}, PlacedInside(BoxOf(sw - (sw - R) / 2 - 15, ym - 7, 30, 15), z, sw, sh, false), false};
+    case 2: return {{xm, 0}, {xm, T}, PlacedInside(BoxOf(xm - 7, (T - 30) / 2, 15, 30), z, sw, sh, true), true};
+    default: return {{xm, B}, {xm, sh}, PlacedInside(BoxOf(xm - 7, sh - (sh - B) / 2 - 15, 15, 30), z, sw, sh, true), true};
+  }
+}
+
+// The rectangle grown by that much on every side.
+Rect Grown(const Rect& r, int by) { return Rect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// Room around a line or a box for its pen.
+constexpr int kPenRoom = 2;
+
+// The pixels a guide's line and box may touch.
+void AddGuideAreas(std::vector<Rect>& areas, const Guide& g) {
+  const int left = std::min(g.from.x, g.to.x), top = std::min(g.from.y, g.to.y);
+  areas.push_back(Grown(Rect{left, top, std::abs(g.to.x - g.from.x) + 1, std::abs(g.to.y - g.from.y) + 1}, kPenRoom));
+  areas.push_back(Grown(g.box, kPenRoom));
+}
+
 }  // namespace
 
 int CUIAssistant::Zoom() const {
@@ -118,6 +151,37 @@ void CUIAssistant::DrawAll(Graphics* graphics) {
   if (m_bRubberBand) DrawRubberBand(graphics);
   if (m_bMultipleSelection == 1) DrawMultiplexPositionAssistant(graphics);
   graphics->TranslateTransform(-dx, -dy);
+}
+
+std::vector<Rect> CUIAssistant::DrawnAreas() {
+  std::vector<Rect> areas;
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) return areas;
+  CopyScreenRect();
+  const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
+  CUIComponent* first = list->GetFirstSelected();
+  auto box = [&](const EdgeRect& z, int by) {
+    areas.push_back(Grown(Rect{std::min(z.left, z.right), std::min(z.top, z.bottom), std::abs(z.Width()),
+                               std::abs(z.Height())},
+                          by));
+  };
+  // Trackers; the width and height guides of the first reach no further
+  // than 40 pixels from it.
+  constexpr int kSizeGuideReach = 48;
+  for (CUIComponent* c : list->components) {
+    if (!c) continue;
+    if (c->selected) box(Zoomed(c), c == first ? kSizeGuideReach : kPenRoom + 1);
+    for (CUIComponent* cell : c->children)
+      if (cell && cell->selected) box(Zoomed(cell), cell == first ? kSizeGuideReach : kPenRoom + 1);
+  }
+  if (first) {
+    for (int side = 0; side < 4; ++side) {
+      AddGuideAreas(areas, GuideOf(side, Zoomed(first), SW, SH));
+      AddGuideAreas(areas, GuideOf(side, Zoomed(GetExtremeSelectedRect(side)), SW, SH));
+    }
+  }
+  if (m_bRubberBand) box(m_rcRubberBand, kPenRoom);
+  return areas;
 }
 
 void CUIAssistant::DrawRectTracker(Graphics* graphics) {
@@ -245,14 +309,12 @@ void CUIAssistant::DrawPositionAssistant(Graphics* graphics) {
   CopyScreenRect();
   const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
   const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
-  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
-  const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
-  DrawGuide(graphics, {0, ym}, {L, ym}, PlacedInside(BoxOf((L - 30) / 2, ym - 7, 30, 15), z, SW, SH, false), fill, first->x, false);
-  DrawGuide(graphics, {R, ym}, {SW, ym}, PlacedInside(BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), z, SW, SH, false), fill,
-            m_nScreenWidth - (first->x + first->width), false);
-  DrawGuide(graphics, {xm, 0}, {xm, T}, PlacedInside(BoxOf(xm - 7, (T - 30) / 2, 15, 30), z, SW, SH, true), fill, first->y, true);
-  DrawGuide(graphics, {xm, B}, {xm, SH}, PlacedInside(BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), z, SW, SH, true), fill,
-            m_nScreenHeight - (first->y + first->height), true);
+  const int values[] = {first->x, m_nScreenWidth - (first->x + first->width), first->y,
+                        m_nScreenHeight - (first->y + first->height)};
+  for (int side = 0; side < 4; ++side) {
+    const Guide g = GuideOf(side, z, SW, SH);
+    DrawGuide(graphics, g.from, g.to, g.box, fill, values[side], g.vertical);
+  }
 }
 
 EdgeRect CUIAssistant::GetExtremeSelectedRect(int side) {
@@ -295,24 +357,9 @@ void CUIAssistant::DrawMultiplexPositionAssistant(Graphics* graphics) {
     const EdgeRect d = GetExtremeSelectedRect(side);
     const EdgeRect z = Zoomed(d);
     const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
-    const int L = z.left, T = z.top, R = z.right, B = z.bottom;
-    const int ym = T + (B - T) / 2, xm = L + (R - L) / 2;
-    switch (side) {
-      case 0:
-        DrawGuide(graphics, {0, ym}, {L, ym}, PlacedInside(BoxOf((L - 30) / 2, ym - 7, 30, 15), z, SW, SH, false), fill, d.left, false);
-        break;
-      case 1:
-        DrawGuide(graphics, {R, ym}, {SW, ym}, PlacedInside(BoxOf(SW - (SW - R) / 2 - 15, ym - 7, 30, 15), z, SW, SH, false), fill,
-                  m_nScreenWidth - d.right, false);
-        break;
-      case 2:
-        DrawGuide(graphics, {xm, 0}, {xm, T}, PlacedInside(BoxOf(xm - 7, (T - 30) / 2, 15, 30), z, SW, SH, true), fill, d.top, true);
-        break;
-      default:
-        DrawGuide(graphics, {xm, B}, {xm, SH}, PlacedInside(BoxOf(xm - 7, SH - (SH - B) / 2 - 15, 15, 30), z, SW, SH, true), fill,
-                  m_nScreenHeight - d.bottom, true);
-        break;
-    }
+    const int values[] = {d.left, m_nScreenWidth - d.right, d.top, m_nScreenHeight - d.bottom};
+    const Guide g = GuideOf(side, z, SW, SH);
+    DrawGuide(graphics, g.from, g.to, g.box, fill, values[side], g.vertical);
   }
 }
 

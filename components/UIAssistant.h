@@ -4,6 +4,8 @@
 // and which handle lies under the pointer.
 #pragma once
 
+#include <vector>
+
 #include "components/EdgeRect.h"
 #include "components/TrackerHitCode.h"
 #include "platform/gfx/Graphics.h"
@@ -40,6 +42,9 @@ class CUIAssistant {
   void DrawMultiplexPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawSizeAssistant(pellora::gfx::Graphics* graphics);
   void DrawRubberBand(pellora::gfx::Graphics* graphics);
+  // What DrawAll can touch as things stand, a little more: zoomed pixels
+  // relative to the screen origin.
+  std::vector<pellora::gfx::Rect> DrawnAreas();
 
   // mode: the canvas's mouse mode (4 while resizing gives TRUE at once);
   // x, y: zoomed pixels relative to the screen origin.

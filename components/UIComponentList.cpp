@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/text/CompareNoCase.h"
+#include "components/ComponentDrawing.h"
 #include "components/ZOrderMoves.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/text/CompareNoCase.h"
 #include "platform/ui.h"
 
 namespace {
@@ -57,9 +58,20 @@ BOOL CUIComponentList::IsIdUnique(const std::wstring& id) const {
 }
 
 void CUIComponentList::DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context) {
+  DrawAll(graphics, context, {});
+}
+
+void CUIComponentList::DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context,
+                               const std::vector<pellora::gfx::Rect>& clip) {
   if (!graphics || !context) return;
   for (CUIComponent* c : components) {
-    if (c) c->Draw(graphics, context);
+    if (!c) continue;
+    if (!clip.empty()) {
+      const pellora::gfx::Rect drawn = DrawnBounds(*c, *context);
+      if (std::none_of(clip.begin(), clip.end(), [&](const pellora::gfx::Rect& r) { return RectsMeet(r, drawn); }))
+        continue;
+    }
+    c->Draw(graphics, context);
   }
 }
 

@@ -24,6 +24,10 @@ class CUIComponentList {
   BOOL IsIdUnique(const std::wstring& id) const;
   // Draws every top-level component in order for that canvas (null: nothing).
   void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context);
+  // Only those whose drawing meets one of the clip's rectangles (buffer
+  // pixels); every one when clip is empty.
+  void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context,
+               const std::vector<pellora::gfx::Rect>& clip);
 
   // Design pixels of the screen. Only the left Ctrl key keeps the selection.
   BOOL SelectAtPoint(int x, int y);

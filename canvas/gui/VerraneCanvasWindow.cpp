@@ -64,7 +64,15 @@ void VerraneCanvasWindow::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   UpdateTabTitle();
   if (!m_view) return;
-  m_view->OnPaint(static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext()));
+  // Only what the window lost is drawn again: its update region, in buffer
+  // pixels.
+  std::vector<pellora::gfx::Rect> clip;
+  const wxPoint start = GetViewStart();
+  for (wxRegionIterator it(GetUpdateRegion()); it; ++it) {
+    const wxRect r = it.GetRect();
+    clip.push_back({r.x + start.x, r.y + start.y, r.width, r.height});
+  }
+  m_view->OnPaint(static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext()), clip);
 }
 
 void VerraneCanvasWindow::OnSize(wxSizeEvent& event) {
@@ -199,6 +207,11 @@ void VerraneCanvasWindow::OnPageChanged(wxAuiNotebookEvent& event) {
 }
 
 void VerraneCanvasWindow::Invalidate(bool) { Refresh(false); }
+
+void VerraneCanvasWindow::InvalidateRects(const std::vector<pellora::gfx::Rect>& rects) {
+  const wxPoint start = GetViewStart();
+  for (const pellora::gfx::Rect& r : rects) RefreshRect(wxRect(r.x - start.x, r.y - start.y, r.width, r.height), false);
+}
 
 void VerraneCanvasWindow::SetScrollSizes(int width, int height) { SetVirtualSize(width, height); }
 

@@ -26,6 +26,7 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
 
   // CanvasWindow
   void Invalidate(bool erase) override;
+  void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects) override;
   void SetScrollSizes(int width, int height) override;
   pellora::gfx::Point GetScrollPosition() const override;
   bool GetParentClientSize(int* width, int* height) const override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Types.h"
 #include "platform/menu.h"
@@ -31,6 +32,9 @@ class CanvasWindow {
  public:
   virtual ~CanvasWindow() = default;
   virtual void Invalidate(bool erase) = 0;
+  // Repaints only these rectangles (buffer pixels) at the next paint; a
+  // window that cannot repaints all.
+  virtual void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects) { Invalidate(false); }
   // The scrollable area (the mapping is plain pixels).
   virtual void SetScrollSizes(int width, int height) = 0;
   virtual pellora::gfx::Point GetScrollPosition() const = 0;

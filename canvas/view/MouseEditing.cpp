@@ -180,6 +180,9 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
     m_nScrollX = scroll.x;
     m_nScrollY = scroll.y;
   }
+  // A drag or resize step repaints where the selection was and where it is.
+  std::optional<std::vector<pellora::gfx::Rect>> damaged;
+  if (leftButton && (m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE)) damaged = SelectionFootprint();
   int dx = 0, dy = 0;
   ClientToDesign(clientX + m_nScrollX, clientY + m_nScrollY, &dx, &dy);
   m_assistant.SetRubberBandEnd(dx, dy);
@@ -210,6 +213,13 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
     DragSelection(dx, dy);
   }
   if (n > 1) m_assistant.m_bMultipleSelection = 1;
+  if (damaged) {
+    if (std::optional<std::vector<pellora::gfx::Rect>> now = SelectionFootprint()) {
+      damaged->insert(damaged->end(), now->begin(), now->end());
+      InvalidateRects(*damaged);
+      return;
+    }
+  }
   Invalidate();
 }
 

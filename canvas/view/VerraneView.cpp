@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "appbase/AppGlobals.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/GridSettings.h"
+#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 #include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
@@ -97,6 +100,7 @@ void CVerraneView::CreateNewGraphicBuffer() {
     return;
   }
   m_pBitmap = std::move(buffer);
+  m_bRepaintAll = true;
   m_pBufferGraphics = std::make_unique<Graphics>(m_pBitmap->Context());
   // The artwork is scaled for the new layout here, not while painting.
   if (GetDocument()) {
@@ -116,7 +120,17 @@ const pellora::gfx::Image* CVerraneView::Scaled(ScaledArt& art, const char* type
   return art.image.get();
 }
 
-void CVerraneView::DrawAll() {
+namespace {
+
+// Limits what cr draws to the rectangles, shifted by (dx, dy).
+void ClipTo(cairo_t* cr, const std::vector<Rect>& clip, int dx, int dy) {
+  for (const Rect& r : clip) cairo_rectangle(cr, r.x + dx, r.y + dy, r.width, r.height);
+  cairo_clip(cr);
+}
+
+}  // namespace
+
+void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
   CVerraneDoc* doc = GetDocument();
   if (!doc) return;
   if (m_pWindow) {
@@ -124,19 +138,14 @@ void CVerraneView::DrawAll() {
     m_nScrollY = scroll.y;
     m_nScrollX = scroll.x;
   }
+  const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : WholeComponents(requested);
   if (m_pBufferGraphics) {
-    m_pBitmap->Clear(kCanvasClear);
-    DrawDeviceSkin();
-    DrawScreenBackground();
-    if (g_GridSettings.nGridPos == 0) DrawGrid();
-    if (m_bFullScreen != 1) DrawStatusBar();
-    CUIComponentList* list = doc->m_pComponentList;
-    if (list && list->GetCount() > 0) {
-      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
-      list->DrawAll(m_pBufferGraphics.get(), &context);
-      m_assistant.DrawAll(m_pBufferGraphics.get());
-    }
-    if (g_GridSettings.nGridPos == 1) DrawGrid();
+    m_bRepaintAll = false;
+    // One rectangle at a time, each holding every component it meets whole:
+    // Cairo draws inside a clip of one box as without a clip, except a
+    // stretched picture that the box cuts.
+    if (clip.empty()) DrawFrame(nullptr);
+    for (const Rect& part : clip) DrawFrame(&part);
   }
   if (!m_pBitmap) {
     PLOG_PLAIN(2, "[%s] --- %d : m_pBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
@@ -149,6 +158,7 @@ void CVerraneView::DrawAll() {
   cairo_surface_flush(m_pBitmap->CairoSurface());
   cairo_t* cr = m_pGraphics->Context();
   cairo_save(cr);
+  if (!clip.empty()) ClipTo(cr, clip, -m_nScrollX, -m_nScrollY);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, m_pBitmap->CairoSurface(), -m_nScrollX, -m_nScrollY);
   cairo_paint(cr);
@@ -157,9 +167,86 @@ void CVerraneView::DrawAll() {
     PLOG_PLAIN(2, "[%s] --- %d : DrawCachedBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
 }
 
-void CVerraneView::OnPaint(cairo_t* target) {
+std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) const {
+  std::vector<Rect> drawn;
+  const CVerraneDoc* doc = GetDocument();
+  if (doc && doc->m_pComponentList) {
+    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+    for (const CUIComponent* c : doc->m_pComponentList->components)
+      if (c) drawn.push_back(DrawnBounds(*c, context));
+  }
+  auto joined = [](const Rect& a, const Rect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return Rect{left, top, right - left, bottom - top};
+  };
+  auto holds = [](const Rect& a, const Rect& b) {
+    return b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height;
+  };
+  // Parts that together cover half the screen cost more than one whole
+  // frame: none is given, the whole buffer is drawn.
+  const long long most = static_cast<long long>(m_rcCanvas.Width()) * m_rcCanvas.Height() / 2;
+  long long area = 0;
+  std::vector<Rect> grown;
+  for (Rect r : rects) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    for (bool growing = true; growing;) {
+      growing = false;
+      for (const Rect& d : drawn) {
+        if (!RectsMeet(d, r) || holds(r, d)) continue;
+        r = joined(r, d);
+        growing = true;
+      }
+      if (area + static_cast<long long>(r.width) * r.height >= most) return {};
+    }
+    area += static_cast<long long>(r.width) * r.height;
+    grown.push_back(r);
+  }
+  // A rectangle inside another is drawn with it.
+  std::vector<Rect> kept;
+  for (size_t i = 0; i < grown.size(); ++i) {
+    bool inside = false;
+    for (size_t j = 0; j < grown.size() && !inside; ++j)
+      inside = j != i && holds(grown[j], grown[i]) && (grown[j] != grown[i] || j < i);
+    if (!inside) kept.push_back(grown[i]);
+  }
+  return kept;
+}
+
+void CVerraneView::DrawFrame(const Rect* part) {
+  CVerraneDoc* doc = GetDocument();
+  cairo_t* buffer = m_pBufferGraphics->Context();
+  std::vector<Rect> clip;
+  if (!part) {
+    m_pBitmap->Clear(kCanvasClear);
+  } else {
+    clip.push_back(*part);
+    cairo_save(buffer);
+    ClipTo(buffer, clip, 0, 0);
+    cairo_set_operator(buffer, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(buffer, kCanvasClear.R() / 255.0, kCanvasClear.G() / 255.0, kCanvasClear.B() / 255.0,
+                          kCanvasClear.A() / 255.0);
+    cairo_paint(buffer);
+    cairo_set_operator(buffer, CAIRO_OPERATOR_OVER);
+  }
+  // What lies wholly outside part is not drawn: it would change no pixel.
+  if (!part || RectsMeet(GetDeviceSkinRect(), *part)) DrawDeviceSkin();
+  DrawScreenBackground();
+  if (g_GridSettings.nGridPos == 0) DrawGrid(part);
+  if (m_bFullScreen != 1 && (!part || RectsMeet(ComputeStatusBarRect(m_rcCanvas, Device()), *part))) DrawStatusBar();
+  CUIComponentList* list = doc->m_pComponentList;
+  if (list && list->GetCount() > 0) {
+    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
+    list->DrawAll(m_pBufferGraphics.get(), &context, clip);
+    m_assistant.DrawAll(m_pBufferGraphics.get());
+  }
+  if (g_GridSettings.nGridPos == 1) DrawGrid(part);
+  if (part) cairo_restore(buffer);
+}
+
+void CVerraneView::OnPaint(cairo_t* target, const std::vector<Rect>& clip) {
   if (target) m_pGraphics = std::make_unique<Graphics>(target);
-  DrawAll();
+  DrawAll(clip);
   m_pGraphics.reset();
   // The properties pane's combo shows what was just drawn.
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
@@ -183,11 +270,13 @@ void CVerraneView::DrawScreenBackground() {
                                    Rect{m_rcCanvas.left, m_rcCanvas.top, m_rcCanvas.Width(), m_rcCanvas.Height()});
 }
 
-void CVerraneView::DrawGrid() {
+void CVerraneView::DrawGrid(const Rect* part) {
   if (g_GridSettings.bGridUse == 0) return;
   const SolidBrush dot(Color::FromColorRef(HexToColor(g_GridSettings.szGridColor)));
-  for (const pellora::gfx::Point& p : ComputeGridDots(m_rcCanvas, Device(), g_GridSettings.nGridGap))
-    m_pBufferGraphics->FillRectangle(dot, Rect{p.x, p.y, 1, 1});
+  for (const pellora::gfx::Point& p : ComputeGridDots(m_rcCanvas, Device(), g_GridSettings.nGridGap)) {
+    const Rect one{p.x, p.y, 1, 1};
+    if (!part || RectsMeet(one, *part)) m_pBufferGraphics->FillRectangle(dot, one);
+  }
 }
 
 void CVerraneView::DrawStatusBar() {
@@ -234,7 +323,12 @@ int CVerraneView::GetUiSeq() const { return GetDocument() ? GetDocument()->m_nUI
 int CVerraneView::GetResolution() const { return GetDocument() ? GetDocument()->m_nResolution : -1; }
 
 void CVerraneView::Invalidate() {
+  m_bRepaintAll = true;
   if (m_pWindow) m_pWindow->Invalidate(true);
+}
+
+void CVerraneView::InvalidateRects(const std::vector<Rect>& rects) {
+  if (m_pWindow) m_pWindow->InvalidateRects(rects);
 }
 
 void CVerraneView::PostRefreshProperty() {

@@ -4,6 +4,8 @@
 // and asks its window (CanvasWindow) for everything a window does.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -57,15 +59,28 @@ class CVerraneView : public CView,
   void OnInitialUpdate() override;
   void RecalcLayout() override;
   void CreateNewGraphicBuffer();
-  // One frame into the buffer, then the buffer onto m_pGraphics.
-  void DrawAll();
+  // One frame into the buffer, then the buffer onto m_pGraphics; with a
+  // clip (buffer pixels) only what meets it, unless the whole buffer is due.
+  void DrawAll(const std::vector<pellora::gfx::Rect>& clip = {});
   // A paint of the window: DrawAll with the window's Cairo context as the
   // target (not owned).
-  void OnPaint(cairo_t* target);
+  void OnPaint(cairo_t* target, const std::vector<pellora::gfx::Rect>& clip = {});
+  // The rectangles, each grown until every component it meets lies inside
+  // it, without those inside others; none when they would cover half the
+  // screen.
+  std::vector<pellora::gfx::Rect> WholeComponents(const std::vector<pellora::gfx::Rect>& rects) const;
+  // The frame into the buffer, only inside part when there is one.
+  void DrawFrame(const pellora::gfx::Rect* part);
+  // Where the selection, its trackers and guides and the rubber band are
+  // drawn (buffer pixels); nothing when that is not worth working out.
+  std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();
+  // The window repaints these rectangles (buffer pixels) only.
+  void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects);
   void DrawDeviceSkin();
   pellora::gfx::Rect GetDeviceSkinRect() const;
   void DrawScreenBackground();
-  void DrawGrid();
+  // The dots that meet part, or every one.
+  void DrawGrid(const pellora::gfx::Rect* part = nullptr);
   void DrawStatusBar();
 
   // (x, y, width, height) zoomed; the caller adds the canvas origin.
@@ -365,5 +380,8 @@ class CVerraneView : public CView,
   bool m_bRefusingText = false;
   ScaledArt m_skin;
   ScaledArt m_statusBar;
+  // The next paint draws the whole buffer: it is new, or the whole window
+  // was invalidated.
+  bool m_bRepaintAll = true;
 };
 

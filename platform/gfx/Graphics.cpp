@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/codepage.h"
+#include "platform/gfx/LayoutCache.h"
 
 namespace pellora::gfx {
 namespace {
@@ -69,11 +70,10 @@ bool Ellipsis(const StringFormat& f) {
 
 // A layout of the text for a box layoutWidth wide (-1: unbounded) and
 // layoutHeight high (-1: unbounded), as the format says. Caller unrefs.
-PangoLayout* MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
-                        const StringFormat& format) {
+PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, int layoutWidth, int layoutHeight,
+                       const StringFormat& format) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_layout_set_font_description(layout, font.Description());
-  std::string utf8 = codepage::WideToUtf8(text);
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
   pango_layout_set_alignment(layout, ToPango(format.GetAlignment()));
   // A word broken inside gets no hyphen: the caption shows its own characters only.
@@ -96,6 +96,22 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font,
     pango_layout_set_height(layout, format.GetWrap() && layoutHeight >= 0 ? layoutHeight * PANGO_SCALE : -1);
   }
   return layout;
+}
+
+PangoLayout* MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
+                        const StringFormat& format) {
+  const std::string utf8 = codepage::WideToUtf8(text);
+  char* face = pango_font_description_to_string(font.Description());
+  std::string key = utf8;
+  key += '\0';
+  key += face;
+  g_free(face);
+  for (int value : {layoutWidth, layoutHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
+                    static_cast<int>(format.GetTrimming())}) {
+    key += '\0';
+    key += std::to_string(value);
+  }
+  return FindLayout(cr, key, [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); });
 }
 
 }  // namespace

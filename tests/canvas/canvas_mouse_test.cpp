@@ -343,4 +343,69 @@ TEST_F(CanvasMouseTest, ADoubleClickOpensTheItemSettingsOfItsKind) {
   SetDocumentUi(nullptr);
 }
 
+// The first pixel where the two frames differ, or "" when none does.
+std::string FirstDifference(pellora::gfx::Surface& a, pellora::gfx::Surface& b) {
+  cairo_surface_flush(a.CairoSurface());
+  cairo_surface_flush(b.CairoSurface());
+  const int width = cairo_image_surface_get_width(a.CairoSurface());
+  const int height = cairo_image_surface_get_height(a.CairoSurface());
+  if (width != cairo_image_surface_get_width(b.CairoSurface()) ||
+      height != cairo_image_surface_get_height(b.CairoSurface()))
+    return "size";
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+// A drag or resize step asks the window for the rectangles it damaged only;
+// painting just those over the frame before gives what a full repaint gives,
+// with the moved component over and under others, its cells, the grid and
+// its guides near the screen's edge.
+TEST_F(CanvasMouseTest, APartialRepaintOfAStepShowsWhatAFullRepaintShows) {
+  g_GridSettings.bGridUse = 1;
+  g_GridSettings.nGridGap = 20;
+  g_GridSettings.szGridColor = L"C0C0C0";
+  g_GridSettings.nGridPos = 1;
+  struct Case {
+    const char* what;
+    CUIComponent* CanvasMouseTest::*component;
+    TrackerHitCode handle;  // HIT_NONE: a drag
+    int zoom;
+    int dx, dy;
+  } cases[] = {
+      {"a Button over the other", &CanvasMouseTest::button1, HIT_NONE, 100, 30, 14},
+      {"a Button widened", &CanvasMouseTest::button1, HIT_MIDDLERIGHT, 150, 40, 0},
+      {"a List with its cells", &CanvasMouseTest::list, HIT_NONE, 50, 60, 80},
+      {"an Audio to the screen's edge", &CanvasMouseTest::audio, HIT_NONE, 200, 120, -390},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetZoom(c.zoom);
+    CUIComponent* moved = this->*c.component;
+    const int x = moved->x + 4, y = moved->y + 4;
+    if (c.handle == HIT_NONE)
+      Press(x, y);
+    else
+      PressHandle(moved, c.handle);
+    ASSERT_TRUE(moved->selected);
+    std::unique_ptr<pellora::gfx::Surface> shown = Paint(view);
+    window.damaged.clear();
+    const int before = window.invalidates;
+    const int fromX = c.handle == HIT_NONE ? x : moved->x + moved->width - 1;
+    const int fromY = c.handle == HIT_NONE ? y : moved->y + moved->height / 2;
+    Move(fromX + c.dx / 2, fromY + c.dy / 2);
+    Move(fromX + c.dx, fromY + c.dy);
+    EXPECT_EQ(window.invalidates - before, 2);
+    ASSERT_FALSE(window.damaged.empty());
+    view->OnPaint(shown->Context(), window.damaged);
+    view->Invalidate();
+    std::unique_ptr<pellora::gfx::Surface> full = Paint(view);
+    EXPECT_EQ(FirstDifference(*shown, *full), "");
+    Release(fromX + c.dx, fromY + c.dy);
+  }
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ struct RecordingCanvasWindow : CanvasWindow {
       : client(clientSize), screenOffset(offset) {}
 
   void Invalidate(bool) override { ++invalidates; }
+  void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects) override {
+    ++invalidates;
+    damaged.insert(damaged.end(), rects.begin(), rects.end());
+  }
   void SetScrollSizes(int w, int h) override { scrollSize = {w, h}; }
   pellora::gfx::Point GetScrollPosition() const override { return scroll; }
   bool GetParentClientSize(int* w, int* h) const override {
@@ -61,6 +65,8 @@ struct RecordingCanvasWindow : CanvasWindow {
   pellora::gfx::Point scrollSize, scroll;
   CanvasCursor cursor = CanvasCursor::Arrow;
   std::vector<UINT> posted;
+  // Buffer rectangles of the partial repaints asked for since last cleared.
+  std::vector<pellora::gfx::Rect> damaged;
 };
 
 // The main frame: records the zoom it is asked for; without a slider
