@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PELLORA_XML_AVX2 1
+#endif
 
 namespace {
 
@@ -35,20 +39,53 @@ struct TagStops {
   std::uint64_t gt = 0;
   std::uint64_t dq = 0;
   std::uint64_t sq = 0;
+  std::uint64_t eq = 0;
 };
 
+#if defined(PELLORA_XML_AVX2)
+// Thirty-two units at a time where the processor has AVX2, for whole blocks.
+__attribute__((target("avx2"))) TagStops ReadTagStopsAvx2(const wchar_t* p) {
+  TagStops stops;
+  const __m256i gt = _mm256_set1_epi8('>');
+  const __m256i dq = _mm256_set1_epi8('"');
+  const __m256i sq = _mm256_set1_epi8('\'');
+  const __m256i eq = _mm256_set1_epi8('=');
+  // Packing works within each half of a register: this puts the units back
+  // in order.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  for (int i = 0; i < 64; i += 32) {
+    const __m256i* v = reinterpret_cast<const __m256i*>(p + i);
+    const __m256i low = _mm256_packs_epi32(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
+    const __m256i high = _mm256_packs_epi32(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
+    stops.gt |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, gt)))) << i;
+    stops.dq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, dq)))) << i;
+    stops.sq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sq)))) << i;
+    stops.eq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, eq)))) << i;
+  }
+  return stops;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 TagStops ReadTagStops(const wchar_t* p, int count) {
+#if defined(PELLORA_XML_AVX2)
+  if (count == 64 && kHasAvx2) return ReadTagStopsAvx2(p);
+#endif
   TagStops stops;
   int i = 0;
 #if defined(__SSE2__)
   const __m128i gt = _mm_set1_epi8('>');
   const __m128i dq = _mm_set1_epi8('"');
   const __m128i sq = _mm_set1_epi8('\'');
+  const __m128i eq = _mm_set1_epi8('=');
   for (; i + 16 <= count; i += 16) {
     const __m128i v = NarrowSixteen(p + i);
     stops.gt |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, gt)))) << i;
     stops.dq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dq)))) << i;
     stops.sq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sq)))) << i;
+    stops.eq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq)))) << i;
   }
 #endif
   for (; i < count; ++i) {
@@ -56,6 +93,7 @@ TagStops ReadTagStops(const wchar_t* p, int count) {
     if (p[i] == L'>') stops.gt |= bit;
     else if (p[i] == L'"') stops.dq |= bit;
     else if (p[i] == L'\'') stops.sq |= bit;
+    else if (p[i] == L'=') stops.eq |= bit;
   }
   return stops;
 }
@@ -131,23 +169,26 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
     std::uint64_t pending = stops.gt | stops.dq | stops.sq;
     int next = block + count;
     while (pending) {
-      const int i = __builtin_ctzll(pending);
-      const std::uint64_t bit = std::uint64_t{1} << i;
+      const std::uint64_t bit = pending & (0 - pending);
+      const int at = block + __builtin_ctzll(pending);
       if (stops.gt & bit) {
-        tagEnd = block + i;
+        tagEnd = at;
         break;
       }
-      int before = block + i;
-      while (before > from && IsXmlSpace(text[before - 1])) --before;
-      if (before <= from || text[before - 1] != L'=') {
-        from = block + i + 1;
-        pending &= pending - 1;
-        continue;
+      // Mostly the "=" stands right before the quote.
+      if (!(stops.eq & (bit >> 1)) || at - 1 < from) {
+        int before = at;
+        while (before > from && IsXmlSpace(text[before - 1])) --before;
+        if (before <= from || text[before - 1] != L'=') {
+          from = at + 1;
+          pending &= pending - 1;
+          continue;
+        }
       }
       const std::uint64_t same = (stops.dq & bit ? stops.dq : stops.sq) & ~UpToLowest(bit);
       if (same == 0) {
         // The value goes on past these units.
-        const int q = static_cast<int>(FindQuote(text + next, text + m_end, text[block + i]) - text);
+        const int q = static_cast<int>(FindQuote(text + next, text + m_end, text[at]) - text);
         if (q >= m_end) return Unterminated(node, kind);
         closingQuote = q;
         from = next = q + 1;
