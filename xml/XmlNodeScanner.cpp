@@ -34,7 +34,10 @@ inline __m128i NarrowSixteen(const wchar_t* p) {
 }
 #endif
 
-// Where ">" and the quotes lie among up to 64 units, one bit a unit.
+// A mask of the vector operations as the low bits of a block's mask.
+inline std::uint64_t Bits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
+
+// Where ">", the quotes and "=" lie among up to 64 units, one bit a unit.
 struct TagStops {
   std::uint64_t gt = 0;
   std::uint64_t dq = 0;
@@ -58,20 +61,26 @@ __attribute__((target("avx2"))) TagStops ReadTagStopsAvx2(const wchar_t* p) {
     const __m256i low = _mm256_packs_epi32(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
     const __m256i high = _mm256_packs_epi32(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
     const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
-    stops.gt |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, gt)))) << i;
-    stops.dq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, dq)))) << i;
-    stops.sq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sq)))) << i;
-    stops.eq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, eq)))) << i;
+    stops.gt |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, gt))) << i;
+    stops.dq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, dq))) << i;
+    stops.sq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sq))) << i;
+    stops.eq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, eq))) << i;
   }
   return stops;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
 #endif
 
 TagStops ReadTagStops(const wchar_t* p, int count) {
 #if defined(PELLORA_XML_AVX2)
-  if (count == 64 && kHasAvx2) return ReadTagStopsAvx2(p);
+  if (count == 64 && HasAvx2()) return ReadTagStopsAvx2(p);
 #endif
   TagStops stops;
   int i = 0;
@@ -82,10 +91,10 @@ TagStops ReadTagStops(const wchar_t* p, int count) {
   const __m128i eq = _mm_set1_epi8('=');
   for (; i + 16 <= count; i += 16) {
     const __m128i v = NarrowSixteen(p + i);
-    stops.gt |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, gt)))) << i;
-    stops.dq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dq)))) << i;
-    stops.sq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sq)))) << i;
-    stops.eq |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq)))) << i;
+    stops.gt |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, gt))) << i;
+    stops.dq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dq))) << i;
+    stops.sq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sq))) << i;
+    stops.eq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq))) << i;
   }
 #endif
   for (; i < count; ++i) {
