@@ -120,6 +120,16 @@ const wchar_t* FindQuote(const wchar_t* p, const wchar_t* end, wchar_t quote) {
   return p;
 }
 
+// Bit k set when bits 0 to k hold an odd count of set bits.
+inline std::uint64_t OddCountUpTo(std::uint64_t bits) {
+  bits ^= bits << 1;
+  bits ^= bits << 2;
+  bits ^= bits << 4;
+  bits ^= bits << 8;
+  bits ^= bits << 16;
+  return bits ^ (bits << 32);
+}
+
 // The lowest set bit and every bit below it.
 inline std::uint64_t UpToLowest(std::uint64_t bits) { return bits ^ (bits - 1); }
 
@@ -175,6 +185,28 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
     if (block >= m_end) return Unterminated(node, kind);
     const int count = m_end - block < 64 ? m_end - block : 64;
     const TagStops stops = ReadTagStops(text + block, count);
+    if (stops.sq == 0) {
+      // Mostly every quote of a block is a double quote, the values' right
+      // behind their "=": the units inside values are then those behind an
+      // odd count of quotes, and the whole block is read at once.
+      const std::uint64_t inside = OddCountUpTo(stops.dq);
+      const std::uint64_t ends = stops.gt & ~inside;
+      const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
+      const std::uint64_t opening = stops.dq & inside & upToEnd;
+      if ((opening & ~(stops.eq << 1)) == 0 && (ends || (inside >> 63) == 0)) {
+        const std::uint64_t closing = stops.dq & ~inside & upToEnd;
+        if (closing) {
+          closingQuote = block + 63 - __builtin_clzll(closing);
+          from = closingQuote + 1;
+        }
+        if (ends) {
+          tagEnd = block + __builtin_ctzll(ends);
+          break;
+        }
+        block += count;
+        continue;
+      }
+    }
     std::uint64_t pending = stops.gt | stops.dq | stops.sq;
     int next = block + count;
     while (pending) {
