@@ -26,23 +26,26 @@ CXmlDocument::CXmlDocument(const wchar_t* text) { SetDocumentText(text); }
 CXmlDocument::~CXmlDocument() = default;
 
 bool CXmlDocument::SetDocumentText(const wchar_t* text) {
-  m_strResult.clear();
   if (!text) {
     m_strDocument.clear();
     m_strDocument.shrink_to_fit();
     ReleaseIndex();
+    m_strResult.clear();
     return BuildElementIndex();
   }
   const std::wstring_view source(text);
   const std::less<const wchar_t*> before;
-  const wchar_t* const own = m_strDocument.data();
-  const bool ownText = !before(text, own) && !before(own + m_strDocument.size(), text);
-  if (ownText || source.size() > kMaxDocumentLength) {
+  auto within = [&](const std::wstring& own) {
+    return !before(text, own.data()) && !before(own.data() + own.size(), text);
+  };
+  if (within(m_strDocument) || within(m_strResult) || source.size() > kMaxDocumentLength) {
     m_strDocument = text;
+    m_strResult.clear();
     return BuildElementIndex();
   }
   // A large text would leave the cache between a copy and the scan: it is
   // scanned where it lies and copied a little behind the scan.
+  m_strResult.clear();
   m_strDocument.clear();
   m_strDocument.reserve(source.size());
   return IndexText(source, true);

@@ -186,9 +186,9 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
     const int count = m_end - block < 64 ? m_end - block : 64;
     const TagStops stops = ReadTagStops(text + block, count);
     if (stops.sq == 0) {
-      // Mostly every quote of a block is a double quote, the values' right
-      // behind their "=": the units inside values are then those behind an
-      // odd count of quotes, and the whole block is read at once.
+      // Mostly a block's quotes are all double quotes, each value's first
+      // one right behind its "=": the units inside values are then those
+      // behind an odd count of quotes, and the whole block is read at once.
       const std::uint64_t inside = OddCountUpTo(stops.dq);
       const std::uint64_t ends = stops.gt & ~inside;
       const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};

@@ -144,6 +144,16 @@ TEST(XmlDocumentParse, LongTextsAreKeptWhole) {
   }
 }
 
+TEST(XmlDocumentParse, ADocumentCanBeGivenItsOwnResultText) {
+  CXmlDocument doc(L"<a><b></a>");
+  const std::wstring result = doc.GetParseResult();
+  ASSERT_FALSE(result.empty());
+  EXPECT_TRUE(doc.SetDocumentText(doc.GetParseResult().c_str()));
+  EXPECT_EQ(doc.GetDocumentText(), result);
+  EXPECT_EQ(IndexShape(doc), L"unended_start_tag");
+  EXPECT_EQ(doc.GetParseResult(), L"");
+}
+
 TEST(XmlDocumentParse, ProblemFlagsReachTheRootAndTheInnermostOpenElement) {
   CXmlDocument doc(L"<r><a>1 < 2</a><b/></r>");
   EXPECT_TRUE(doc.GetRecord(0)->flags & XML_DOCUMENT_PROBLEM);
