@@ -1,5 +1,5 @@
 // Parsing and indexing a 1 MB screen document, beside pugixml parsing the
-// same document in UTF-8 (the goal: no slower than twice pugixml), and
+// same document in UTF-8 (the goal: at most 1.25 times pugixml), and
 // loading and saving a screen of 500 components (goal: well under 10 ms).
 #include <benchmark/benchmark.h>
 

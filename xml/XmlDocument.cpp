@@ -2,6 +2,7 @@
 #include "xml/XmlDocument.h"
 
 #include <climits>
+#include <functional>
 
 #include "xml/XmlNodeScanner.h"
 
@@ -14,6 +15,9 @@ constexpr int kSegmentMask = kSegmentSize - 1;
 constexpr size_t kMaxDocumentLength = static_cast<size_t>(INT_MAX) - 1;
 // The result text takes no more records once it is longer than this.
 constexpr size_t kMaxResultLength = 999;
+// A text being indexed where it lies is copied in steps of about this many
+// units, which are still in the cache.
+constexpr size_t kCopyChunk = 4096;
 
 }  // namespace
 
@@ -22,15 +26,29 @@ CXmlDocument::CXmlDocument(const wchar_t* text) { SetDocumentText(text); }
 CXmlDocument::~CXmlDocument() = default;
 
 bool CXmlDocument::SetDocumentText(const wchar_t* text) {
-  if (text) {
-    m_strDocument = text;
-  } else {
+  if (!text) {
     m_strDocument.clear();
     m_strDocument.shrink_to_fit();
     ReleaseIndex();
+    m_strResult.clear();
+    return BuildElementIndex();
   }
+  const std::wstring_view source(text);
+  const std::less<const wchar_t*> before;
+  auto within = [&](const std::wstring& own) {
+    return !before(text, own.data()) && !before(own.data() + own.size(), text);
+  };
+  if (within(m_strDocument) || within(m_strResult) || source.size() > kMaxDocumentLength) {
+    m_strDocument = text;
+    m_strResult.clear();
+    return BuildElementIndex();
+  }
+  // A large text would leave the cache between a copy and the scan: it is
+  // scanned where it lies and copied a little behind the scan.
   m_strResult.clear();
-  return BuildElementIndex();
+  m_strDocument.clear();
+  m_strDocument.reserve(source.size());
+  return IndexText(source, true);
 }
 
 // ---- index storage ----
@@ -173,11 +191,13 @@ bool CXmlDocument::ReplaceSpan(std::wstring& document, int offset, int oldLength
 
 // ---- the parser ----
 
-bool CXmlDocument::BuildElementIndex() {
+bool CXmlDocument::BuildElementIndex() { return IndexText(m_strDocument, false); }
+
+bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   m_nParentPos = m_nCurrentPos = m_nChildPos = 0;
   m_nNodeType = 0;
   m_nNodeOffset = m_nNodeLength = 0;
-  const size_t size = m_strDocument.size();
+  const size_t size = source.size();
   const int length = size > kMaxDocumentLength ? 0 : static_cast<int>(size);
   ReserveRecords(length / 64 + 8);
   m_nFreePos = 0;
@@ -186,7 +206,15 @@ bool CXmlDocument::BuildElementIndex() {
   Rec(root).length = length;
   if (length == 0) return false;
 
-  const std::wstring_view text(m_strDocument.data(), static_cast<size_t>(length));
+  const std::wstring_view text(source.data(), static_cast<size_t>(length));
+  size_t copied = 0;
+  auto copyUpTo = [&](int offset) {
+    const size_t upTo = static_cast<size_t>(offset);
+    if (copying && upTo > copied) {
+      m_strDocument.append(text.data() + copied, upTo - copied);
+      copied = upTo;
+    }
+  };
   std::vector<int> open;  // the open elements, outermost first
   std::vector<std::wstring_view> openNames;  // their names, matched against end tags
   open.reserve(7);
@@ -199,6 +227,7 @@ bool CXmlDocument::BuildElementIndex() {
 
   XmlNodeScanner scanner(text, 0, length);
   for (XmlNode node = scanner.Next(); node.type != XML_NODE_DOCUMENT_END; node = scanner.Next()) {
+    if (static_cast<size_t>(node.end) - copied >= kCopyChunk) copyUpTo(node.end);
     if (node.type == XML_NODE_ELEMENT) {
       if (skippedDepth > 0 || open.size() >= static_cast<size_t>(XML_MAX_NESTING)) {
         if (skippedDepth == 0) {
@@ -234,6 +263,7 @@ bool CXmlDocument::BuildElementIndex() {
       }
       const size_t matched = match - 1;
       if (matched + 1 < open.size()) {
+        copyUpTo(node.end);  // the names of the open elements are read
         UnendOpenElements(open, matched + 1, node.start);
         problem(false);
       }
@@ -250,6 +280,7 @@ bool CXmlDocument::BuildElementIndex() {
       problem(true);
     }
   }
+  copyUpTo(length);
   if (!open.empty()) {
     UnendOpenElements(open, 0, length);
     problem(false);

@@ -109,6 +109,9 @@ class CXmlDocument {
   void LinkLastChild(int parent, int position);
   void LinkAfter(int sibling, int position);
   int LastChild(int parent) const;
+  // Indexes source, the document text or (copying) the text it is being
+  // copied from, appended to the document text as the scan passes it.
+  bool IndexText(std::wstring_view source, bool copying);
   void UnendOpenElements(const std::vector<int>& open, size_t from, int cutOffset);
   void AssignLevels();
   int FirstRecordFrom(int offset) const;

@@ -1,5 +1,15 @@
 #include "xml/XmlNodeScanner.h"
 
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PELLORA_XML_AVX2 1
+#endif
+
 namespace {
 
 // ":" "_" letters and every unit above "z" begin a start tag: anything that
@@ -9,6 +19,119 @@ bool BeginsStartTag(wchar_t c) {
   if (c < L'A') return false;
   return !(c >= L'[' && c <= L'`');
 }
+
+#if defined(__SSE2__)
+static_assert(sizeof(wchar_t) == 4, "wide units of four bytes");
+
+// Sixteen units narrowed to one byte each: a unit of 0 to 255 keeps its
+// value, a larger one reads 255 and a negative one 0, so a comparison with
+// an ASCII character other than those two matches exactly that character.
+inline __m128i NarrowSixteen(const wchar_t* p) {
+  const __m128i* v = reinterpret_cast<const __m128i*>(p);
+  const __m128i low = _mm_packs_epi32(_mm_loadu_si128(v), _mm_loadu_si128(v + 1));
+  const __m128i high = _mm_packs_epi32(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3));
+  return _mm_packus_epi16(low, high);
+}
+#endif
+
+// A mask of the vector operations as the low bits of a block's mask.
+inline std::uint64_t Bits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
+
+// Where ">", the quotes and "=" lie among up to 64 units, one bit a unit.
+struct TagStops {
+  std::uint64_t gt = 0;
+  std::uint64_t dq = 0;
+  std::uint64_t sq = 0;
+  std::uint64_t eq = 0;
+};
+
+#if defined(PELLORA_XML_AVX2)
+// Thirty-two units at a time where the processor has AVX2, for whole blocks.
+__attribute__((target("avx2"))) TagStops ReadTagStopsAvx2(const wchar_t* p) {
+  TagStops stops;
+  const __m256i gt = _mm256_set1_epi8('>');
+  const __m256i dq = _mm256_set1_epi8('"');
+  const __m256i sq = _mm256_set1_epi8('\'');
+  const __m256i eq = _mm256_set1_epi8('=');
+  // Packing works within each half of a register: this puts the units back
+  // in order.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  for (int i = 0; i < 64; i += 32) {
+    const __m256i* v = reinterpret_cast<const __m256i*>(p + i);
+    const __m256i low = _mm256_packs_epi32(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
+    const __m256i high = _mm256_packs_epi32(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
+    stops.gt |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, gt))) << i;
+    stops.dq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, dq))) << i;
+    stops.sq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sq))) << i;
+    stops.eq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, eq))) << i;
+  }
+  return stops;
+}
+
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#endif
+
+TagStops ReadTagStops(const wchar_t* p, int count) {
+#if defined(PELLORA_XML_AVX2)
+  if (count == 64 && HasAvx2()) return ReadTagStopsAvx2(p);
+#endif
+  TagStops stops;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i gt = _mm_set1_epi8('>');
+  const __m128i dq = _mm_set1_epi8('"');
+  const __m128i sq = _mm_set1_epi8('\'');
+  const __m128i eq = _mm_set1_epi8('=');
+  for (; i + 16 <= count; i += 16) {
+    const __m128i v = NarrowSixteen(p + i);
+    stops.gt |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, gt))) << i;
+    stops.dq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dq))) << i;
+    stops.sq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sq))) << i;
+    stops.eq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq))) << i;
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (p[i] == L'>') stops.gt |= bit;
+    else if (p[i] == L'"') stops.dq |= bit;
+    else if (p[i] == L'\'') stops.sq |= bit;
+    else if (p[i] == L'=') stops.eq |= bit;
+  }
+  return stops;
+}
+
+// The first quote (an ASCII character other than NUL) in [p, end), else end.
+const wchar_t* FindQuote(const wchar_t* p, const wchar_t* end, wchar_t quote) {
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(quote));
+  for (; end - p >= 16; p += 16) {
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(NarrowSixteen(p), wanted));
+    if (mask) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  while (p < end && *p != quote) ++p;
+  return p;
+}
+
+// Bit k set when bits 0 to k hold an odd count of set bits.
+inline std::uint64_t OddCountUpTo(std::uint64_t bits) {
+  bits ^= bits << 1;
+  bits ^= bits << 2;
+  bits ^= bits << 4;
+  bits ^= bits << 8;
+  bits ^= bits << 16;
+  return bits ^ (bits << 32);
+}
+
+// The lowest set bit and every bit below it.
+inline std::uint64_t UpToLowest(std::uint64_t bits) { return bits ^ (bits - 1); }
 
 }  // namespace
 
@@ -50,25 +173,75 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
   while (p < m_end && !IsXmlSpace(m_text[p]) && m_text[p] != L'/' && m_text[p] != L'>') ++p;
   node.nameLength = p - node.nameStart;
   const wchar_t* kind = endTag ? L"end_tag" : L"start_tag";
-  // A quote opens a value only after "="; only the same quote closes it.
-  bool afterEquals = false;
+  // A quote opens a value only when the last unit before it other than white
+  // space is "=", counting from behind the name or the last quote; only the
+  // same quote closes it. Inside a tag nothing but ">" and the quotes changes
+  // what follows, so the tag is read as bit masks of those, 64 units at a time.
+  const wchar_t* const text = m_text.data();
   int closingQuote = -1;
-  while (p < m_end && m_text[p] != L'>') {
-    const wchar_t c = m_text[p];
-    if (c == L'=') {
-      afterEquals = true;
-    } else if ((c == L'"' || c == L'\'') && afterEquals) {
-      int q = p + 1;
-      while (q < m_end && m_text[q] != c) ++q;
-      if (q >= m_end) return Unterminated(node, kind);
-      closingQuote = q;
-      afterEquals = false;
-      p = q;
-    } else if (!IsXmlSpace(c)) {
-      afterEquals = false;
+  int from = p;  // where the units read for the "=" begin
+  int tagEnd = -1;
+  for (int block = p; tagEnd < 0;) {
+    if (block >= m_end) return Unterminated(node, kind);
+    const int count = m_end - block < 64 ? m_end - block : 64;
+    const TagStops stops = ReadTagStops(text + block, count);
+    if (stops.sq == 0) {
+      // Mostly a block's quotes are all double quotes, each value's first
+      // one right behind its "=": the units inside values are then those
+      // behind an odd count of quotes, and the whole block is read at once.
+      const std::uint64_t inside = OddCountUpTo(stops.dq);
+      const std::uint64_t ends = stops.gt & ~inside;
+      const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
+      const std::uint64_t opening = stops.dq & inside & upToEnd;
+      if ((opening & ~(stops.eq << 1)) == 0 && (ends || (inside >> 63) == 0)) {
+        const std::uint64_t closing = stops.dq & ~inside & upToEnd;
+        if (closing) {
+          closingQuote = block + 63 - __builtin_clzll(closing);
+          from = closingQuote + 1;
+        }
+        if (ends) {
+          tagEnd = block + __builtin_ctzll(ends);
+          break;
+        }
+        block += count;
+        continue;
+      }
     }
-    ++p;
+    std::uint64_t pending = stops.gt | stops.dq | stops.sq;
+    int next = block + count;
+    while (pending) {
+      const std::uint64_t bit = pending & (0 - pending);
+      const int at = block + __builtin_ctzll(pending);
+      if (stops.gt & bit) {
+        tagEnd = at;
+        break;
+      }
+      // Mostly the "=" stands right before the quote.
+      if (!(stops.eq & (bit >> 1)) || at - 1 < from) {
+        int before = at;
+        while (before > from && IsXmlSpace(text[before - 1])) --before;
+        if (before <= from || text[before - 1] != L'=') {
+          from = at + 1;
+          pending &= pending - 1;
+          continue;
+        }
+      }
+      const std::uint64_t same = (stops.dq & bit ? stops.dq : stops.sq) & ~UpToLowest(bit);
+      if (same == 0) {
+        // The value goes on past these units.
+        const int q = static_cast<int>(FindQuote(text + next, text + m_end, text[at]) - text);
+        if (q >= m_end) return Unterminated(node, kind);
+        closingQuote = q;
+        from = next = q + 1;
+        break;
+      }
+      closingQuote = block + __builtin_ctzll(same);
+      from = closingQuote + 1;
+      pending &= ~UpToLowest(same);
+    }
+    block = next;
   }
+  p = tagEnd;
   if (p >= m_end) return Unterminated(node, kind);
   node.type = endTag ? XML_NODE_END_TAG : XML_NODE_ELEMENT;
   node.end = m_pos = p + 1;

@@ -71,6 +71,89 @@ TEST(XmlDocumentParse, IndexShapeAndProblemsOfSmallDocuments) {
   }
 }
 
+// Tags are read many units at a time: quotes and ">" at every offset, values
+// longer than one step, and units beyond ASCII whose low byte reads as a
+// quote, "=" or ">" must read as they would one unit at a time.
+TEST(XmlDocumentParse, LongTagsAndValuesAtEveryOffset) {
+  const std::wstring values[] = {L"", L"v", std::wstring(63, L'v'), std::wstring(64, L'v'),
+                                 std::wstring(65, L'v') + L">'" + std::wstring(70, L'w')};
+  for (int pad = 1; pad <= 70; ++pad) {
+    for (const std::wstring& value : values) {
+      const std::wstring open = L"<r" + std::wstring(static_cast<size_t>(pad), L' ') + L"k=\"" + value;
+      const std::wstring text = open + L"\" j = 'q>\"'/>";
+      SCOPED_TRACE(text);
+      CXmlDocument doc;
+      EXPECT_TRUE(doc.SetDocumentText(text.c_str()));
+      EXPECT_EQ(IndexShape(doc), L"r");
+      EXPECT_EQ(doc.GetRecord(1)->startTagLength, static_cast<int>(text.size()));
+      ASSERT_TRUE(doc.FindElement(L"r"));
+      EXPECT_EQ(doc.GetAttribute(L"k"), value);
+      EXPECT_EQ(doc.GetAttribute(L"j"), L"q>\"");
+
+      CXmlDocument unterminated;
+      EXPECT_FALSE(unterminated.SetDocumentText(open.c_str()));
+      EXPECT_EQ(unterminated.GetParseResult(),
+                L"<unterminated_tag_syntax type=\"start_tag\" offset=\"0\"/><no_root_element/>");
+    }
+  }
+
+  struct Alias {
+    const wchar_t* text;
+    bool wellFormed;
+    const wchar_t* result;
+  };
+  const Alias aliases[] = {
+      {L"<a x=\"\u0122\u013e\u0127\U0001003E\"/>", true, L""},
+      // No "=" before the quote: the tag ends at the first ">".
+      {L"<a y\u013d\"/>\"/>", false, L"<unended_start_tag tagname=\"a\" offset=\"0\" offset2=\"11\"/>"},
+  };
+  for (const Alias& a : aliases) {
+    CXmlDocument doc;
+    EXPECT_EQ(doc.SetDocumentText(a.text), a.wellFormed);
+    EXPECT_EQ(doc.GetParseResult(), a.result);
+  }
+}
+
+// A long text is kept whole, also where a problem far into it makes the
+// parser read back the names of open elements, and when a document is given
+// its own text again.
+TEST(XmlDocumentParse, LongTextsAreKeptWhole) {
+  std::wstring items;
+  for (int i = 0; i < 3000; ++i) items += L"<item n=\"" + std::to_wstring(i) + L"\">\uc140</item>\r\n";
+  const std::wstring whole = L"<list>" + items + L"</list>";
+  const std::wstring cut = L"<list>" + items + L"<open><inner></list>";
+  const int innerAt = static_cast<int>(items.size()) + 12;
+  const std::wstring cutResult = L"<unended_start_tag tagname=\"inner\" offset=\"" + std::to_wstring(innerAt) +
+                                 L"\" offset2=\"" + std::to_wstring(cut.size() - 7) +
+                                 L"\"/><unended_start_tag tagname=\"open\" offset=\"" + std::to_wstring(innerAt - 6) +
+                                 L"\" offset2=\"" + std::to_wstring(cut.size() - 7) + L"\"/>";
+  const struct {
+    const std::wstring& text;
+    bool wellFormed;
+    const std::wstring& result;
+  } cases[] = {{whole, true, L""}, {cut, false, cutResult}};
+  for (const auto& c : cases) {
+    CXmlDocument doc;
+    EXPECT_EQ(doc.SetDocumentText(c.text.c_str()), c.wellFormed);
+    EXPECT_EQ(doc.GetDocumentText(), c.text);
+    EXPECT_EQ(doc.GetParseResult(), c.result);
+    const std::wstring dump = IndexDump(doc);
+    EXPECT_EQ(doc.SetDocumentText(doc.GetDocumentText().c_str()), c.wellFormed);
+    EXPECT_EQ(doc.GetDocumentText(), c.text);
+    EXPECT_EQ(IndexDump(doc), dump);
+  }
+}
+
+TEST(XmlDocumentParse, ADocumentCanBeGivenItsOwnResultText) {
+  CXmlDocument doc(L"<a><b></a>");
+  const std::wstring result = doc.GetParseResult();
+  ASSERT_FALSE(result.empty());
+  EXPECT_TRUE(doc.SetDocumentText(doc.GetParseResult().c_str()));
+  EXPECT_EQ(doc.GetDocumentText(), result);
+  EXPECT_EQ(IndexShape(doc), L"unended_start_tag");
+  EXPECT_EQ(doc.GetParseResult(), L"");
+}
+
 TEST(XmlDocumentParse, ProblemFlagsReachTheRootAndTheInnermostOpenElement) {
   CXmlDocument doc(L"<r><a>1 < 2</a><b/></r>");
   EXPECT_TRUE(doc.GetRecord(0)->flags & XML_DOCUMENT_PROBLEM);
