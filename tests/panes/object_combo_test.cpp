@@ -129,7 +129,7 @@ TEST_F(ObjectComboTest, AChoiceWhoseComponentIsGoneDeselectsAllAndRebuildsNothin
 
   combo.OnWindowSelChange(1);  // "Button2", as the user picks it
   EXPECT_TRUE(SelectedIds().empty());
-  EXPECT_TRUE(canvas.calls.empty());
+  EXPECT_EQ(canvas.calls, std::vector<std::string>{"invalidate"}) << "the tracker of Button1 goes";
 }
 
 TEST_F(ObjectComboTest, SelectByTextShowsTheLastEqualEntryWithoutNotifying) {
