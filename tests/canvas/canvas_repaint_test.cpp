@@ -1,6 +1,7 @@
 // After a change of the selection or of a component's properties the canvas
-// asks its window to repaint only what the change touched; painting just
-// that over the frame shown before gives what a full repaint gives.
+// asks its window to repaint only parts of it: every pixel the change
+// altered lies in them, and painting just them over the frame shown before
+// gives what a full repaint gives.
 #include <gtest/gtest.h>
 
 #include <functional>
