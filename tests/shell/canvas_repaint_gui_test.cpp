@@ -22,7 +22,10 @@ std::string FirstDifference(const ScreenPixels& a, const ScreenPixels& b) {
   return "";
 }
 
-TEST_F(ScreenCanvasGuiTest, WhatEachEditLeavesOnScreenIsWhatAWholeRepaintShows) {
+// A suite of its own: the fixture's tests live in another program file.
+class CanvasRepaintGuiTest : public ScreenCanvasGuiTest {};
+
+TEST_F(CanvasRepaintGuiTest, WhatEachEditLeavesOnScreenIsWhatAWholeRepaintShows) {
   CVerraneDoc* doc = nullptr;
   VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
   ASSERT_NE(window, nullptr);
