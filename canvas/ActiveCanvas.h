@@ -31,6 +31,11 @@ class ActiveCanvas {
   virtual void RecalcLayout() = 0;
   // Repaints the whole canvas, background erased.
   virtual void Invalidate() = 0;
+  // Around a change of the selection alone: SelectionChanged repaints where
+  // the selection was drawn when SelectionChanging was called and where it
+  // is drawn now.
+  virtual void SelectionChanging() {}
+  virtual void SelectionChanged() { Invalidate(); }
   // Posts WM_REFRESH_PROPERTY (0, 0) to the canvas: the property rows are
   // rebuilt once the current notification has returned.
   virtual void PostRefreshProperty() = 0;

@@ -70,12 +70,14 @@ BOOL CVerraneView::OnKeyDown(int key) {
     }
     CUIComponent* first = list->GetFirstSelected();
     if (!first || first->positionLock == 1) return TRUE;
+    // The keys move or size the selected components only.
+    const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
     if (LeftShift())
       ResizeComponent(key);
     else
       MoveComponent(key);
     InitProperty();
-    Invalidate();
+    InvalidateSelectionChange(before);
     RefreshProperties();
     OnScreenEdited(false);
     return TRUE;
@@ -261,9 +263,10 @@ void CVerraneView::DeleteSelection() {
     return;
   }
   const bool any = list->GetFirstSelected() != nullptr;
+  const Looks before = TakeLooks();
   list->DeleteSelected();
   InitProperty();
-  Invalidate();
+  InvalidateChanges(before);
   RefreshProperties();
   // Marked at once, so that closing right after a delete still asks.
   OnScreenEdited(any);

@@ -93,6 +93,8 @@ CUIComponent* SingleSelection(CUIComponentList& list) {
 }  // namespace
 
 void CVerraneView::OnLButtonDown(int clientX, int clientY) {
+  // A press changes the selection and the band only.
+  const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
   m_nDownX = clientX;
   m_nDownY = clientY;
   const pellora::gfx::Point scroll = m_pWindow ? m_pWindow->GetScrollPosition() : pellora::gfx::Point{m_nScrollX, m_nScrollY};
@@ -136,6 +138,7 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press away from every handle finds none.
   m_assistant.m_nHitCode = HIT_NONE;
   m_assistant.HitTest(m_nMouseMode, ZoomLength(zoom, dx), ZoomLength(zoom, dy));
+  InvalidateSelectionChange(before);
   if (m_nMouseMode == MOUSE_IDLE) return;
   m_nResizeHandle = m_assistant.m_nHitCode;
   if (m_nResizeHandle != HIT_NONE) {
@@ -180,9 +183,19 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
     m_nScrollX = scroll.x;
     m_nScrollY = scroll.y;
   }
-  // A drag or resize step repaints where the selection was and where it is.
-  std::optional<std::vector<pellora::gfx::Rect>> damaged;
-  if (leftButton && (m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE)) damaged = SelectionFootprint();
+  // A move changes only the selection and the band: what needs painting
+  // again lies where they were drawn and where they are.
+  const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
+  const int multipleBefore = m_assistant.m_bMultipleSelection, bandBefore = m_assistant.m_bRubberBand;
+  const EdgeRect bandRectBefore = m_assistant.m_rcRubberBand;
+  auto repaint = [&] {
+    // Without the button no component moves: unless the band or the
+    // guides of a multiple selection changed, nothing is painted.
+    if (!leftButton && m_assistant.m_bMultipleSelection == multipleBefore &&
+        m_assistant.m_bRubberBand == bandBefore && (!bandBefore || m_assistant.m_rcRubberBand == bandRectBefore))
+      return;
+    InvalidateSelectionChange(before);
+  };
   int dx = 0, dy = 0;
   ClientToDesign(clientX + m_nScrollX, clientY + m_nScrollY, &dx, &dy);
   m_assistant.SetRubberBandEnd(dx, dy);
@@ -198,29 +211,22 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
   }
   CUIComponent* first = list->GetFirstSelected();
   if (!first) {
-    Invalidate();
+    repaint();
     return;
   }
   const int n = list->CountSelected();
   if (leftButton) {
     if (n == 0) {
-      if (IsIncludeFixedChildComponent()) return;
+      if (IsIncludeFixedChildComponent()) return repaint();
       DragChildren(first, dx, dy);
-      Invalidate();
+      repaint();
       return;
     }
-    if (IsIncludeFixedComponent()) return;
+    if (IsIncludeFixedComponent()) return repaint();
     DragSelection(dx, dy);
   }
   if (n > 1) m_assistant.m_bMultipleSelection = 1;
-  if (damaged) {
-    if (std::optional<std::vector<pellora::gfx::Rect>> now = SelectionFootprint()) {
-      damaged->insert(damaged->end(), now->begin(), now->end());
-      InvalidateRects(*damaged);
-      return;
-    }
-  }
-  Invalidate();
+  repaint();
 }
 
 void CVerraneView::DragSelection(int designX, int designY) {
@@ -344,6 +350,8 @@ BOOL CVerraneView::IsIncludeFixedChildComponent() const {
 }
 
 void CVerraneView::OnLButtonUp(int clientX, int clientY) {
+  // A release changes the selection (and snaps it) and ends the band.
+  const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
   if (m_pWindow) {
     const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
     m_nScrollX = scroll.x;
@@ -365,7 +373,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
     }
     SetMouseDragComponentSelected();
     InitProperty();
-    Invalidate();
+    InvalidateSelectionChange(before);
     // After the snap, so that a snapped drag is one record where it ended.
     if ((m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) && m_snapshots.m_nSnapshotCount > 0) {
       m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_DRAG ? HISTORY_POSITION : HISTORY_SIZE;

@@ -223,6 +223,9 @@ int CVerraneView::PropertyDataChanged() {
     return 1;
   }
   CUIComponent* comp = doc->m_pComponentList->GetFirstSelected();
+  // An edit of a component changes components only; the screen's rows
+  // change the screen.
+  const std::optional<Looks> before = comp ? std::optional<Looks>(TakeLooks()) : std::nullopt;
   if (!comp) {
     PropertyDataChangedDefault(*grid);
   } else {
@@ -311,7 +314,10 @@ int CVerraneView::PropertyDataChanged() {
     if (!changed.empty()) ChangeListColumn(comp, *grid);
   }
   if (m_bRefreshProperty == 1) {
-    Invalidate();
+    if (before)
+      InvalidateChanges(*before);
+    else
+      Invalidate();
     PostToWindow(WM_REFRESH_PROPERTY);
   }
   return 1;

@@ -306,8 +306,9 @@ void CVerraneView::OnMessage(UINT message) {
 }
 
 int CVerraneView::OnRefreshProperty() {
+  const Looks before = TakeLooks();
   InitProperty();
-  Invalidate();
+  InvalidateChanges(before);
   return 0;
 }
 

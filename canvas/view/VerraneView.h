@@ -17,6 +17,7 @@
 #include "canvas/CanvasGeometry.h"
 #include "canvas/DragSnapshotStore.h"
 #include "canvas/HistoryRecorder.h"
+#include "canvas/ScreenLooks.h"
 #include "canvas/view/CanvasWindow.h"
 #include "components/UIAssistant.h"
 #include "platform/gfx/Graphics.h"
@@ -76,6 +77,20 @@ class CVerraneView : public CView,
   std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();
   // The window repaints these rectangles (buffer pixels) only.
   void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects);
+  // Repaints where the selection was drawn (before) and where it is drawn
+  // now; the whole window when either is not known.
+  void InvalidateSelectionChange(const std::optional<std::vector<pellora::gfx::Rect>>& before);
+  // What the canvas shows: the frame around the screen, each component,
+  // and where the selection is drawn.
+  struct Looks {
+    std::vector<long long> frame;
+    ScreenLooks screen;
+    std::optional<std::vector<pellora::gfx::Rect>> selection;
+  };
+  Looks TakeLooks();
+  // Repaints where the canvas changed since before, and the rectangles
+  // more; the whole window when what changed is not known.
+  void InvalidateChanges(const Looks& before, const std::vector<pellora::gfx::Rect>& more = {});
   void DrawDeviceSkin();
   pellora::gfx::Rect GetDeviceSkinRect() const;
   void DrawScreenBackground();
@@ -170,6 +185,8 @@ class CVerraneView : public CView,
   int GetResolution() const override;
   void SetFullScreen(BOOL fullScreen) override { m_bFullScreen = fullScreen ? TRUE : FALSE; }
   void Invalidate() override;
+  void SelectionChanging() override;
+  void SelectionChanged() override;
   void PostRefreshProperty() override;
   void SetModifiedFlag(BOOL modified) override;
   // The end of an edit on this canvas (CVerraneDoc::OnScreenEdited).
@@ -383,5 +400,8 @@ class CVerraneView : public CView,
   // The next paint draws the whole buffer: it is new, or the whole window
   // was invalidated.
   bool m_bRepaintAll = true;
+  // Between SelectionChanging and SelectionChanged: where the selection
+  // was drawn.
+  std::optional<std::optional<std::vector<pellora::gfx::Rect>>> m_selectionBefore;
 };
 

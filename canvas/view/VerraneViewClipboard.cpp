@@ -89,6 +89,7 @@ void CVerraneView::PasteFromClipboard() {
   if (!list || !ui) return;
   const std::vector<std::string> names = ui->ListClipboardFormats();
   if (names.empty()) return;
+  const Looks before = TakeLooks();
   list->ClearSelection();
   list->ResetClipboardIndex();
   std::vector<int> indices;
@@ -108,7 +109,7 @@ void CVerraneView::PasteFromClipboard() {
   }
   for (const std::vector<std::uint8_t>& record : records) PasteComponent(record);
   InitProperty();
-  Invalidate();
+  InvalidateChanges(before);
 }
 
 void CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {

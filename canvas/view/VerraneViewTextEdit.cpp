@@ -8,6 +8,7 @@
 #include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
+#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 
@@ -95,6 +96,7 @@ void CVerraneView::EndTextEdit() {
     m_pTextEditor->FocusAndSelectAll();
     return;
   }
+  const Looks before = TakeLooks();
   bool changed = false;
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
@@ -110,7 +112,8 @@ void CVerraneView::EndTextEdit() {
     changed = true;
   }
   CancelTextEdit();
-  Invalidate();
+  // Where the editor was shown, too.
+  InvalidateChanges(before, {DrawnBounds(*c, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}})});
   // The grid shows the text just written, not the one it was built with.
   if (changed) RefreshProperties();
 }

@@ -88,10 +88,13 @@ CUIComponent* CComponentListCtrl::OnLButtonUp(int screenX, int screenY) {
     m_bDragging = FALSE;
     return nullptr;
   }
+  const CVerraneView::Looks before = view->TakeLooks();
   if (CUIComponent* target = list->FindListAtPoint(dx, dy)) {
     // Lists do not nest.
     if (component->type == UI_LIST || !target->Add(component, FALSE, list)) {
       delete component;
+      // Looking for the List cleared the selection.
+      view->InvalidateChanges(before);
       m_bDragging = FALSE;
       return nullptr;
     }
@@ -105,7 +108,7 @@ CUIComponent* CComponentListCtrl::OnLButtonUp(int screenX, int screenY) {
   list->ClearSelection();
   component->selected = 1;
   view->SetModifiedFlag(TRUE);
-  view->Invalidate();
+  view->InvalidateChanges(before);
   if (HistoryDlg* history = GetHistoryDlg())
     history->AddHistory(doc->GetHistoryScreen(), MakeCreatedRecord(*component), -1);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {

@@ -105,6 +105,7 @@ void CObjectComboBox::OnSelChange() {
   ObjectComboCanvas* canvas = ActiveCanvas();
   CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
   if (!list) return;
+  canvas->SelectionChanging();
   for (auto it = list->components.rbegin(); it != list->components.rend(); ++it) {
     if (!*it) continue;
     (*it)->selected = 0;
@@ -121,15 +122,17 @@ void CObjectComboBox::OnSelChange() {
         if (!found) continue;
         found->selected = 1;
         if (list->GetFirstSelected()) canvas->InitProperty();
-        canvas->Invalidate();
+        canvas->SelectionChanged();
         return;
       }
     }
     if (component->ID == id) {
       component->selected = 1;
       canvas->RefreshProperties();
-      canvas->Invalidate();
+      canvas->SelectionChanged();
       return;
     }
   }
+  // Nothing is selected now: the trackers go.
+  canvas->SelectionChanged();
 }

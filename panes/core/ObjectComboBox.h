@@ -24,6 +24,11 @@ class ObjectComboCanvas {
   virtual void RefreshProperties() = 0;
   // Repaints the canvas.
   virtual void Invalidate() = 0;
+  // Around a change of the selection alone: SelectionChanged repaints
+  // where the selection was drawn when SelectionChanging was called and
+  // where it is drawn now.
+  virtual void SelectionChanging() {}
+  virtual void SelectionChanged() { Invalidate(); }
 };
 
 // The combo control that shows the entries.

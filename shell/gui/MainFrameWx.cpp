@@ -248,6 +248,12 @@ class ActiveScreenForCombo : public ObjectComboCanvas {
   void Invalidate() override {
     if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->Invalidate();
   }
+  void SelectionChanging() override {
+    if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->SelectionChanging();
+  }
+  void SelectionChanged() override {
+    if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->SelectionChanged();
+  }
 };
 
 }  // namespace

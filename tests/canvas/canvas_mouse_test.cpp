@@ -7,6 +7,7 @@
 #include "components/UIAssistant.h"
 #include "document/DocumentUi.h"
 #include "tests/canvas/CanvasViewFixture.h"
+#include "tests/canvas/FrameDifference.h"
 
 namespace {
 
@@ -341,23 +342,6 @@ TEST_F(CanvasMouseTest, ADoubleClickOpensTheItemSettingsOfItsKind) {
     EXPECT_EQ(editors.opened, expected) << c->type;
   }
   SetDocumentUi(nullptr);
-}
-
-// The first pixel where the two frames differ, or "" when none does.
-std::string FirstDifference(pellora::gfx::Surface& a, pellora::gfx::Surface& b) {
-  cairo_surface_flush(a.CairoSurface());
-  cairo_surface_flush(b.CairoSurface());
-  const int width = cairo_image_surface_get_width(a.CairoSurface());
-  const int height = cairo_image_surface_get_height(a.CairoSurface());
-  if (width != cairo_image_surface_get_width(b.CairoSurface()) ||
-      height != cairo_image_surface_get_height(b.CairoSurface()))
-    return "size";
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    }
-  }
-  return "";
 }
 
 // A drag or resize step asks the window for the rectangles it damaged only;

@@ -119,6 +119,39 @@ TEST_F(ObjectComboTest, ChoosingSelectsTheComponentAndAListsCellComesFirst) {
   EXPECT_EQ(canvas.calls, (std::vector<std::string>{"refresh", "invalidate"}));
 }
 
+// The canvas is told before the selection changes and after, so that it
+// repaints where the selection was and where it is.
+TEST_F(ObjectComboTest, AChoiceIsBracketedForTheCanvasToRepaintBothSelections) {
+  struct Bracketing : FakeCanvas {
+    void SelectionChanging() override { calls.push_back("changing " + Selected()); }
+    void SelectionChanged() override { calls.push_back("changed " + Selected()); }
+    std::string Selected() const {
+      std::string ids;
+      for (const CUIComponent* c : list->components) {
+        if (c->selected) ids += std::string(c->ID.begin(), c->ID.end());
+        for (const CUIComponent* cell : c->children)
+          if (cell->selected) ids += std::string(cell->ID.begin(), cell->ID.end());
+      }
+      return ids;
+    }
+  } bracketing;
+  bracketing.list = &list;
+  combo.SetCanvasSource([&bracketing] { return &bracketing; });
+  CUIComponent* board = Add(list, UI_LIST, L"List1");
+  AddCell(*board, UI_BUTTON, L"Cell1");
+  Add(list, UI_LABEL, L"Label1")->selected = 1;
+  combo.RefreshComponentList();
+
+  combo.SelectComponent(L"Cell1");
+  EXPECT_EQ(bracketing.calls, (std::vector<std::string>{"changing Label1", "init", "changed Cell1"}));
+  bracketing.calls.clear();
+  combo.SelectComponent(L"List1");
+  EXPECT_EQ(bracketing.calls, (std::vector<std::string>{"changing Cell1", "refresh", "changed List1"}));
+  bracketing.calls.clear();
+  combo.OnWindowSelChange(-1);
+  EXPECT_EQ(bracketing.calls, (std::vector<std::string>{"changing List1", "changed "}));
+}
+
 TEST_F(ObjectComboTest, AChoiceWhoseComponentIsGoneDeselectsAllAndRebuildsNothing) {
   canvas.list = &list;
   Add(list, UI_BUTTON, L"Button1")->selected = 1;
@@ -129,7 +162,7 @@ TEST_F(ObjectComboTest, AChoiceWhoseComponentIsGoneDeselectsAllAndRebuildsNothin
 
   combo.OnWindowSelChange(1);  // "Button2", as the user picks it
   EXPECT_TRUE(SelectedIds().empty());
-  EXPECT_TRUE(canvas.calls.empty());
+  EXPECT_EQ(canvas.calls, std::vector<std::string>{"invalidate"}) << "the tracker of Button1 goes";
 }
 
 TEST_F(ObjectComboTest, SelectByTextShowsTheLastEqualEntryWithoutNotifying) {

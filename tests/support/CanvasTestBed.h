@@ -27,7 +27,10 @@ struct RecordingCanvasWindow : CanvasWindow {
   explicit RecordingCanvasWindow(pellora::gfx::Point clientSize = {1000, 700}, int offset = 0)
       : client(clientSize), screenOffset(offset) {}
 
-  void Invalidate(bool) override { ++invalidates; }
+  void Invalidate(bool) override {
+    ++invalidates;
+    ++wholes;
+  }
   void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects) override {
     ++invalidates;
     damaged.insert(damaged.end(), rects.begin(), rects.end());
@@ -61,6 +64,7 @@ struct RecordingCanvasWindow : CanvasWindow {
   int screenOffset = 0;
   bool hasParent = true;
   int invalidates = 0, cursors = 0, focuses = 0;
+  int wholes = 0;  // of the invalidates, those of the whole window
   size_t shown = 0;  // items of the last menu shown
   pellora::gfx::Point scrollSize, scroll;
   CanvasCursor cursor = CanvasCursor::Arrow;

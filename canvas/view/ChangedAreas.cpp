@@ -1,0 +1,91 @@
+// Where a change left the canvas showing something else: only there is the
+// window painted again.
+#include "appbase/AppGlobals.h"
+#include "canvas/view/VerraneView.h"
+#include "components/UIComponentList.h"
+#include "document/VerraneDoc.h"
+
+using pellora::gfx::Rect;
+
+namespace {
+
+// The rectangles without the empty ones and those another holds: a paint
+// that grows each part to whole components pays for every part.
+std::vector<Rect> Distinct(const std::vector<Rect>& rects) {
+  auto holds = [](const Rect& a, const Rect& b) {
+    return b.x >= a.x && b.y >= a.y && static_cast<long long>(b.x) + b.width <= static_cast<long long>(a.x) + a.width &&
+           static_cast<long long>(b.y) + b.height <= static_cast<long long>(a.y) + a.height;
+  };
+  std::vector<Rect> kept;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const Rect& r = rects[i];
+    if (r.width <= 0 || r.height <= 0) continue;
+    bool inside = false;
+    for (size_t j = 0; j < rects.size() && !inside; ++j)
+      inside = j != i && rects[j].width > 0 && rects[j].height > 0 && holds(rects[j], r) && (rects[j] != r || j < i);
+    if (!inside) kept.push_back(r);
+  }
+  return kept;
+}
+
+}  // namespace
+
+void CVerraneView::InvalidateSelectionChange(const std::optional<std::vector<Rect>>& before) {
+  std::optional<std::vector<Rect>> now = SelectionFootprint();
+  if (!before || !now || m_bRepaintAll) {
+    Invalidate();
+    return;
+  }
+  now->insert(now->end(), before->begin(), before->end());
+  InvalidateRects(Distinct(*now));
+}
+
+void CVerraneView::SelectionChanging() { m_selectionBefore = SelectionFootprint(); }
+
+void CVerraneView::SelectionChanged() {
+  if (!m_selectionBefore) {
+    Invalidate();
+    return;
+  }
+  const std::optional<std::vector<Rect>> before = std::move(*m_selectionBefore);
+  m_selectionBefore.reset();
+  InvalidateSelectionChange(before);
+}
+
+CVerraneView::Looks CVerraneView::TakeLooks() {
+  Looks looks;
+  const CVerraneDoc* doc = GetDocument();
+  looks.frame = {Zoom(),
+                 m_rcCanvas.left,
+                 m_rcCanvas.top,
+                 m_rcCanvas.right,
+                 m_rcCanvas.bottom,
+                 m_nBufferWidth,
+                 m_nBufferHeight,
+                 m_nDeviceWidth,
+                 m_nDeviceHeight,
+                 m_nStatusBarHeight,
+                 m_bFullScreen,
+                 g_nDeviceSkin,
+                 doc ? static_cast<long long>(doc->m_crBackground) : -1,
+                 doc ? doc->m_nResolution : -1,
+                 doc && doc->m_pComponentList ? 1 : 0};
+  if (doc && doc->m_pComponentList)
+    looks.screen = ScreenLooks(*doc->m_pComponentList, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top},
+                                                                  doc->m_nProjectSeq});
+  looks.selection = SelectionFootprint();
+  return looks;
+}
+
+void CVerraneView::InvalidateChanges(const Looks& before, const std::vector<Rect>& more) {
+  Looks now = TakeLooks();
+  std::optional<std::vector<Rect>> changed = now.screen.ChangedSince(before.screen);
+  if (now.frame != before.frame || !changed || !now.selection || !before.selection || m_bRepaintAll) {
+    Invalidate();
+    return;
+  }
+  changed->insert(changed->end(), before.selection->begin(), before.selection->end());
+  changed->insert(changed->end(), now.selection->begin(), now.selection->end());
+  changed->insert(changed->end(), more.begin(), more.end());
+  InvalidateRects(Distinct(*changed));
+}
