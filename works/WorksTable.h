@@ -32,6 +32,8 @@ class WorksTable {
   const WorkRecord& operator[](size_t i) const { return m_rows[i]; }
   WorkRecord& back() { return m_rows.back(); }
   const WorkRecord& back() const { return m_rows.back(); }
+  // The rows as a list, for a reader that keeps a copy of them.
+  operator const std::vector<WorkRecord>&() const { return m_rows; }
 
   void push_back(WorkRecord work) {
     m_rows.push_back(std::move(work));
