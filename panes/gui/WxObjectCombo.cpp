@@ -35,6 +35,19 @@ void WxObjectCombo::GTKInsertComboBoxTextItem(unsigned int n, const wxString& te
                                     static_cast<const char*>(text.utf8_str()), -1);
 }
 
+void WxObjectCombo::DoClear() {
+  GtkComboBox* box = GTK_COMBO_BOX(m_widget);
+  GtkTreeModel* rows = gtk_combo_box_get_model(box);
+  if (rows && gtk_tree_model_iter_n_children(rows, nullptr) > 0) {
+    std::vector<GType> columns(static_cast<size_t>(gtk_tree_model_get_n_columns(rows)));
+    for (size_t i = 0; i < columns.size(); ++i) columns[i] = gtk_tree_model_get_column_type(rows, static_cast<int>(i));
+    GtkListStore* empty = gtk_list_store_newv(static_cast<int>(columns.size()), columns.data());
+    gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
+    g_object_unref(empty);  // the combo keeps it
+  }
+  wxComboBox::DoClear();
+}
+
 void WxObjectCombo::RemoveAllEntries() { Clear(); }
 
 void WxObjectCombo::ShowChosenEntry(int index) {

@@ -26,6 +26,10 @@ class WxObjectCombo : public wxComboBox, public ObjectComboWindow {
   // changed row among all its items, which makes filling the list
   // quadratic (seconds for a screen of thousands of components).
   void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
+  // The rows go all at once: the combo is given a new empty list, which the
+  // drop-down lets go of in one pass, where removing the rows one by one
+  // makes it look for each among all its items.
+  void DoClear() override;
 
  private:
   CObjectComboBox& m_combo;
