@@ -42,7 +42,10 @@ void WxObjectCombo::DoClear() {
     std::vector<GType> columns(static_cast<size_t>(gtk_tree_model_get_n_columns(rows)));
     for (size_t i = 0; i < columns.size(); ++i) columns[i] = gtk_tree_model_get_column_type(rows, static_cast<int>(i));
     GtkListStore* empty = gtk_list_store_newv(static_cast<int>(columns.size()), columns.data());
+    // As the toolkit's own clear: the chosen row going is nobody's choice.
+    GTKDisableEvents();
     gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
+    GTKEnableEvents();
     g_object_unref(empty);  // the combo keeps it
   }
   wxComboBox::DoClear();

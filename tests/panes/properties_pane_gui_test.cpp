@@ -390,6 +390,17 @@ TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
   core.SelectByText(L"\uBC84\uD2BC1500");
   EXPECT_EQ(combo->GetStringSelection(), wxString(L"\uBC84\uD2BC1500"));
   EXPECT_EQ(combo->GetValue(), wxString(L"\uBC84\uD2BC1500"));
+
+  // Listed again while an entry is chosen: nobody is told of a choice, so
+  // the selected component stays selected.
+  CUIComponent* chosen = canvas.list.components[499];
+  ASSERT_EQ(chosen->ID, L"\uBC84\uD2BC1500");
+  chosen->selected = 1;
+  core.RefreshComponentList();
+  Pump(50);
+  listsAsTheCore();
+  EXPECT_EQ(chosen->selected, 1);
+  EXPECT_EQ(canvas.refreshes, 0);
   core.SetCanvasSource(nullptr);
 }
 
