@@ -3,58 +3,16 @@
 // system calls) and a 1 MB reply in a few ms. The median is the figure.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 
-#include "platform/net.h"
+#include "bench/LoopPeer.h"
 #include "server/DBConnection.h"
 
 namespace {
 
-const pellora::net::Timeouts kTimeouts{5000, 5000};
-
-// Answers every query with the same bytes and closes, as the service does.
-class LoopPeer {
- public:
-  explicit LoopPeer(std::string reply) : m_reply(std::move(reply)) {
-    m_listener.Listen(0);
-    m_thread = std::thread([this] { Run(); });
-  }
-  ~LoopPeer() {
-    m_stop = true;
-    m_thread.join();
-  }
-  int port() const { return m_listener.Port(); }
-
- private:
-  void Run() {
-    std::string request;
-    char block[4096];
-    while (!m_stop) {
-      pellora::net::TcpConnection c = m_listener.Accept(50, kTimeouts);
-      if (!c.IsOpen()) continue;
-      request.clear();
-      size_t got = 0;
-      while (request.find("\r\n\r\n") == std::string::npos &&
-             c.Receive(block, sizeof block, &got) == pellora::net::NetStatus::Ok) {
-        request.append(block, got);
-      }
-      c.SendAll(m_reply.data(), m_reply.size());
-      c.ShutdownWrite();
-    }
-  }
-
-  std::string m_reply;
-  pellora::net::TcpListener m_listener;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
-};
-
-std::string WithHead(const std::string& body) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
+using benchpeer::kTimeouts;
+using benchpeer::LoopPeer;
+using benchpeer::WithHead;
 
 std::string SmallReply() { return WithHead("\r\n0\x02\x03" "7\x02" "abc\x02\x03" "8\x02" "de\x02\x03"); }
 

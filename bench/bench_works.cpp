@@ -1,7 +1,8 @@
 // Every save of a screen rebuilds both generated sections from the works
 // table, and every load reads its WORK elements back: a screen of n full
 // works in a table that holds 5,000 works of other screens, and a big
-// screen of 1,000 works in a table of 20,000 (goal: under 20 ms).
+// screen of 1,000 works in a table of 20,000 (goal: both sections under
+// 20 ms; its load linear in its works, whatever the table holds).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -86,11 +87,12 @@ void BM_ScriptSection(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_ParseWorks(benchmark::State& state) {
-  Fixture f(static_cast<int>(state.range(0)));
-  // A table of the other screens' works, as after earlier loads.
+// Reads the WORK elements of a screen of n works into a table that holds
+// the other screens' works, as after earlier loads.
+void ReadWorks(benchmark::State& state, int works, int tableSize) {
+  Fixture f(works, tableSize);
   CDBManager reader;
-  const size_t others = f.db.m_works.size() - static_cast<size_t>(state.range(0));
+  const size_t others = f.db.m_works.size() - static_cast<size_t>(works);
   reader.m_works.assign(f.db.m_works.begin(), f.db.m_works.begin() + static_cast<std::ptrdiff_t>(others));
   for (auto _ : state) {
     std::wstring xml = f.xml;
@@ -100,8 +102,17 @@ void BM_ParseWorks(benchmark::State& state) {
     reader.m_works.resize(others);
     state.ResumeTiming();
   }
+}
+
+void BM_ParseWorks(benchmark::State& state) {
+  ReadWorks(state, static_cast<int>(state.range(0)), kTableSize);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ParseWorks)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The load of a big screen: 1,000 works into a table of 20,000; each added
+// work is checked against the table's works for a twin.
+void BM_ParseWorksOf1000In20000(benchmark::State& state) { ReadWorks(state, 1000, 20000); }
+BENCHMARK(BM_ParseWorksOf1000In20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

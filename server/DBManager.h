@@ -16,7 +16,7 @@
 #include "platform/wintypes.h"
 #include "server/DBErrorCode.h"
 #include "server/DBRecords.h"
-#include "works/WorkRecord.h"
+#include "works/WorksTable.h"
 
 class CDBConnection;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "works/WorkRecord.h"
+#include "works/WorksTable.h"
 
 // Every live work of the screen whose source is the component named from
 // now names to. The screen's own works and the DB results have no

@@ -1,7 +1,7 @@
-// One work (an event action) of a screen and the cached table of the works
-// of every screen read so far. The server record holds the table; the works
-// code fills, searches and rewrites it. A record is copied whole; its texts
-// grow as needed (a stored name or literal is never cut).
+// One work (an event action) of a screen. The server record holds the table
+// of them (works/WorksTable.h); the works code fills, searches and rewrites
+// it. A record is copied whole; its texts grow as needed (a stored name or
+// literal is never cut).
 #pragma once
 
 #include <array>
@@ -94,4 +94,3 @@ struct WorkRecord {
   std::array<WorkAction, kMaxActions> falseActions;
 };
 
-using WorksTable = std::vector<WorkRecord>;

@@ -1,4 +1,5 @@
-// The works table: linear scans in array order, appends only.
+// The works table: appends only; the duplicate check through its index,
+// the other lookups by scans in array order.
 #include <new>
 
 #include "server/DBManager.h"
@@ -27,11 +28,7 @@ void CDBManager::AddWork(WorkRecord work) {
   }
 }
 
-bool CDBManager::ContainsWork(WorkRecord work) {
-  for (const WorkRecord& w : m_works)
-    if (IsLive(w) && SameWork(w, work)) return true;
-  return false;
-}
+bool CDBManager::ContainsWork(WorkRecord work) { return m_works.HasLiveTwin(work); }
 
 void CDBManager::DeleteWork(WorkRecord work) {
   for (WorkRecord& w : m_works) {

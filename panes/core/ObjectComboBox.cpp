@@ -41,8 +41,7 @@ void CObjectComboBox::RefreshComponentList() {
 void CObjectComboBox::ListEntries(std::vector<std::wstring> entries) {
   ResetContent();
   m_items = std::move(entries);
-  if (m_pWindow)
-    for (size_t i = 0; i < m_items.size(); ++i) m_pWindow->InsertEntry(static_cast<int>(i), m_items[i]);
+  if (m_pWindow) m_pWindow->ShowEntries(m_items);
 }
 
 std::vector<std::wstring> CObjectComboBox::EntriesOf(const CUIComponentList& list) {

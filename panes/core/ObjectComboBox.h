@@ -36,6 +36,10 @@ class ObjectComboWindow {
  public:
   virtual ~ObjectComboWindow() = default;
   virtual void InsertEntry(int index, const std::wstring& text) = 0;
+  // Puts the entries, in order, into the emptied window.
+  virtual void ShowEntries(const std::vector<std::wstring>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) InsertEntry(static_cast<int>(i), entries[i]);
+  }
   // Removes every entry and the shown text.
   virtual void RemoveAllEntries() = 0;
   // Shows the entry as chosen (-1: none) without notifying anybody.

@@ -358,6 +358,52 @@ TEST_F(PropertiesPaneGuiTest, ChoosingAnIdSelectsItsComponent) {
   pane->GetObjectCombo().SetCanvasSource(nullptr);
 }
 
+// A big screen's IDs, in the combo's order, with a Korean one; listed again
+// after components went, as a new focus lists them: every entry as the core
+// keeps it, and the chosen one shown.
+TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
+  Canvas canvas;
+  for (int i = 1; i <= 3000; ++i) {
+    CUIComponent* c = NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10);
+    c->ID = (i == 1500 ? L"\uBC84\uD2BC" : L"Button") + std::to_wstring(i);
+    canvas.list.components.push_back(c);
+  }
+  CObjectComboBox& core = pane->GetObjectCombo();
+  core.SetCanvasSource([&] { return &canvas; });
+  WxObjectCombo* combo = pane->GetComboWindow();
+  auto listsAsTheCore = [&] {
+    ASSERT_EQ(combo->GetCount(), static_cast<unsigned>(core.GetCount()));
+    for (int i = 0; i < core.GetCount(); ++i)
+      ASSERT_EQ(combo->GetString(static_cast<unsigned>(i)), wxString(core.GetLBText(i))) << i;
+  };
+  core.RefreshComponentList();
+  ASSERT_EQ(core.GetCount(), 3000);
+  EXPECT_EQ(combo->GetString(0), wxS("Button1"));
+  EXPECT_EQ(combo->GetString(2999), wxString(L"\uBC84\uD2BC1500"));
+  listsAsTheCore();
+
+  for (int i = 0; i < 1000; ++i) delete canvas.list.components[static_cast<size_t>(i)];
+  canvas.list.components.erase(canvas.list.components.begin(), canvas.list.components.begin() + 1000);
+  core.RefreshComponentList();
+  ASSERT_EQ(core.GetCount(), 2000);
+  listsAsTheCore();
+  core.SelectByText(L"\uBC84\uD2BC1500");
+  EXPECT_EQ(combo->GetStringSelection(), wxString(L"\uBC84\uD2BC1500"));
+  EXPECT_EQ(combo->GetValue(), wxString(L"\uBC84\uD2BC1500"));
+
+  // Listed again while an entry is chosen: nobody is told of a choice, so
+  // the selected component stays selected.
+  CUIComponent* chosen = canvas.list.components[499];
+  ASSERT_EQ(chosen->ID, L"\uBC84\uD2BC1500");
+  chosen->selected = 1;
+  core.RefreshComponentList();
+  Pump(50);
+  listsAsTheCore();
+  EXPECT_EQ(chosen->selected, 1);
+  EXPECT_EQ(canvas.refreshes, 0);
+  core.SetCanvasSource(nullptr);
+}
+
 // The pane filled by a canvas of a real screen document: the screen's rows
 // while nothing is selected, a clicked Label's rows after the click.
 struct PaneUi : RecordingUi {

@@ -3,6 +3,8 @@
 // a component's new ID.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/ComponentWorks.h"
@@ -56,6 +58,59 @@ TEST_F(WorksTableTest, TwinsOfLiveAndDeletedEntries) {
   db.AddWork(Work(0, L"a"));
   EXPECT_EQ(Count(), 4);
   EXPECT_EQ(db.m_works[3].seq, 0);
+}
+
+// The duplicate check answers as a scan of the table does after every way
+// the table changes: adds, a delete and its undo, a rename in place, an
+// undone add, a screen's works dropped and read again, the table cut back,
+// copied and emptied. Names are compared with their case.
+TEST_F(WorksTableTest, TheDuplicateCheckHoldsOnEveryPathIntoTheTable) {
+  auto scan = [&](const WorkRecord& w) {
+    for (const WorkRecord& row : db.m_works)
+      if (row.seq != -1 && row.projectSeq == w.projectSeq && row.versionSeq == w.versionSeq &&
+          row.uiSeq == w.uiSeq && row.seq == w.seq && row.name == w.name)
+        return true;
+    return false;
+  };
+  WorkRecord otherScreen = Work(0, L"a");
+  otherScreen.uiSeq = kUi + 1;
+  WorkRecord otherVersion = Work(1, L"b");
+  otherVersion.versionSeq = kVersion + 1;
+  const WorkRecord probes[] = {Work(0, L"a"), Work(0, L"A"), Work(1, L"a"), Work(1, L"b"), Work(0, L"b"),
+                               Work(-1, L"a"), Work(2, L"c"), otherScreen, otherVersion};
+  CDBManager source;
+  source.AddWork(Work(2, L"c"));
+  source.AddWork(otherScreen);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int count;  // rows after the step
+  };
+  const Step steps[] = {
+      {"adds", [&] { for (const WorkRecord& w : {Work(0, L"a"), Work(1, L"b"), otherScreen, otherVersion}) db.AddWork(w); }, 4},
+      {"twins added", [&] { db.AddWork(Work(0, L"a")); db.AddWork(otherScreen); }, 4},
+      {"another case is another name", [&] { db.AddWork(Work(0, L"A")); }, 5},
+      {"a delete", [&] { db.DeleteWork(Work(0, L"a")); }, 5},
+      {"its undo", [&] { db.m_works[0].seq = 0; }, 5},
+      {"a twin after the undo", [&] { db.AddWork(Work(0, L"a")); }, 5},
+      {"a rename in place", [&] { db.m_works[0].name = L"c"; }, 5},
+      {"the old name added again", [&] { db.AddWork(Work(0, L"a")); }, 6},
+      {"an undone add", [&] { db.m_works.back().seq = -1; }, 6},
+      {"the screen's works dropped", [&] { db.DeleteWorksOfUI(kProject, kVersion, kUi); }, 6},
+      {"and read again", [&] { db.AddWork(Work(0, L"a")); db.AddWork(Work(1, L"b")); db.AddWork(Work(0, L"a")); }, 8},
+      {"the table cut back", [&] { db.m_works.resize(3); }, 3},
+      {"an add after the cut", [&] { db.AddWork(otherVersion); db.AddWork(Work(1, L"b")); }, 5},
+      {"copied from another table", [&] { db.m_works.assign(source.m_works.begin(), source.m_works.end()); }, 2},
+      {"a twin of a copied row", [&] { db.AddWork(Work(2, L"c")); }, 2},
+      {"emptied", [&] { db.m_works.clear(); }, 0},
+      {"filled again", [&] { db.AddWork(Work(0, L"a")); db.AddWork(Work(0, L"a")); }, 1},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(Count(), step.count) << step.what;
+    for (const WorkRecord& p : probes)
+      EXPECT_EQ(db.ContainsWork(p), scan(p)) << step.what << ": seq " << p.seq << " of screen " << p.uiSeq;
+  }
 }
 
 TEST_F(WorksTableTest, SeqRuleAfterDeletions) {
