@@ -12,6 +12,7 @@
 #include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
+#include "platform/gfx/Clip.h"
 #include "platform/gfx/ScaledResourceImage.h"
 #include "server/DBManager.h"
 #include "platform/log.h"
@@ -102,6 +103,7 @@ void CVerraneView::CreateNewGraphicBuffer() {
   m_pBitmap = std::move(buffer);
   m_bRepaintAll = true;
   m_pBufferGraphics = std::make_unique<Graphics>(m_pBitmap->Context());
+  m_pBufferGraphics->KeepStretchedPictures();
   // The artwork is scaled for the new layout here, not while painting.
   if (GetDocument()) {
     Scaled(m_skin, "PNG", g_nDeviceSkin == 0 ? kSkinWhitePng : kSkinBlackPng, GetDeviceSkinRect());
@@ -138,12 +140,12 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     m_nScrollY = scroll.y;
     m_nScrollX = scroll.x;
   }
-  const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : WholeComponents(requested);
+  const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : PartsToDraw(requested);
   if (m_pBufferGraphics) {
     m_bRepaintAll = false;
-    // One rectangle at a time, each holding every component it meets whole:
-    // Cairo draws inside a clip of one box as without a clip, except a
-    // stretched picture that the box cuts.
+    // One rectangle at a time: inside a clip of one box Cairo draws what it
+    // draws without it, and the buffer's graphics stretch the pictures the
+    // box cuts whole before cutting them.
     if (clip.empty()) DrawFrame(nullptr);
     for (const Rect& part : clip) DrawFrame(&part);
   }
@@ -167,19 +169,7 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     PLOG_PLAIN(2, "[%s] --- %d : DrawCachedBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
 }
 
-std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) const {
-  std::vector<Rect> drawn;
-  const CVerraneDoc* doc = GetDocument();
-  if (doc && doc->m_pComponentList) {
-    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
-    for (const CUIComponent* c : doc->m_pComponentList->components)
-      if (c) drawn.push_back(DrawnBounds(*c, context));
-  }
-  auto joined = [](const Rect& a, const Rect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return Rect{left, top, right - left, bottom - top};
-  };
+std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) const {
   auto holds = [](const Rect& a, const Rect& b) {
     return b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height;
   };
@@ -187,28 +177,21 @@ std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) 
   // frame: none is given, the whole buffer is drawn.
   const long long most = static_cast<long long>(m_rcCanvas.Width()) * m_rcCanvas.Height() / 2;
   long long area = 0;
-  std::vector<Rect> grown;
-  for (Rect r : rects) {
-    if (r.width <= 0 || r.height <= 0) continue;
-    for (bool growing = true; growing;) {
-      growing = false;
-      for (const Rect& d : drawn) {
-        if (!RectsMeet(d, r) || holds(r, d)) continue;
-        r = joined(r, d);
-        growing = true;
-      }
-      if (area + static_cast<long long>(r.width) * r.height >= most) return {};
-    }
-    area += static_cast<long long>(r.width) * r.height;
-    grown.push_back(r);
+  std::vector<Rect> inside;
+  for (const Rect& r : rects) {
+    const Rect part = pellora::gfx::Intersect(r, Rect{0, 0, m_nBufferWidth, m_nBufferHeight});
+    if (part.width <= 0 || part.height <= 0) continue;
+    area += static_cast<long long>(part.width) * part.height;
+    if (area >= most) return {};
+    inside.push_back(part);
   }
   // A rectangle inside another is drawn with it.
   std::vector<Rect> kept;
-  for (size_t i = 0; i < grown.size(); ++i) {
-    bool inside = false;
-    for (size_t j = 0; j < grown.size() && !inside; ++j)
-      inside = j != i && holds(grown[j], grown[i]) && (grown[j] != grown[i] || j < i);
-    if (!inside) kept.push_back(grown[i]);
+  for (size_t i = 0; i < inside.size(); ++i) {
+    bool within = false;
+    for (size_t j = 0; j < inside.size() && !within; ++j)
+      within = j != i && holds(inside[j], inside[i]) && (inside[j] != inside[i] || j < i);
+    if (!within) kept.push_back(inside[i]);
   }
   return kept;
 }
@@ -221,13 +204,13 @@ void CVerraneView::DrawFrame(const Rect* part) {
     m_pBitmap->Clear(kCanvasClear);
   } else {
     clip.push_back(*part);
+    m_pBufferGraphics->BeginPart(*part);
     cairo_save(buffer);
-    ClipTo(buffer, clip, 0, 0);
     cairo_set_operator(buffer, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(buffer, kCanvasClear.R() / 255.0, kCanvasClear.G() / 255.0, kCanvasClear.B() / 255.0,
                           kCanvasClear.A() / 255.0);
     cairo_paint(buffer);
-    cairo_set_operator(buffer, CAIRO_OPERATOR_OVER);
+    cairo_restore(buffer);
   }
   // What lies wholly outside part is not drawn: it would change no pixel.
   if (!part || RectsMeet(GetDeviceSkinRect(), *part)) DrawDeviceSkin();
@@ -241,7 +224,7 @@ void CVerraneView::DrawFrame(const Rect* part) {
     m_assistant.DrawAll(m_pBufferGraphics.get());
   }
   if (g_GridSettings.nGridPos == 1) DrawGrid(part);
-  if (part) cairo_restore(buffer);
+  if (part) m_pBufferGraphics->EndPart();
 }
 
 void CVerraneView::OnPaint(cairo_t* target, const std::vector<Rect>& clip) {

@@ -65,10 +65,9 @@ class CVerraneView : public CView,
   // A paint of the window: DrawAll with the window's Cairo context as the
   // target (not owned).
   void OnPaint(cairo_t* target, const std::vector<pellora::gfx::Rect>& clip = {});
-  // The rectangles, each grown until every component it meets lies inside
-  // it, without those inside others; none when they would cover half the
-  // screen.
-  std::vector<pellora::gfx::Rect> WholeComponents(const std::vector<pellora::gfx::Rect>& rects) const;
+  // The rectangles cut to the buffer, without those inside others; none
+  // when they would cover half the screen.
+  std::vector<pellora::gfx::Rect> PartsToDraw(const std::vector<pellora::gfx::Rect>& rects) const;
   // The frame into the buffer, only inside part when there is one.
   void DrawFrame(const pellora::gfx::Rect* part);
   // Where the selection, its trackers and guides and the rubber band are
