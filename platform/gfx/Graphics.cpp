@@ -547,6 +547,7 @@ bool Graphics::DrawKept(const Image& image, const Rect& dest, const Rect& src, c
 
 void Graphics::BeginPart(const Rect& part) {
   EndPart();
+  KeepStretchedPictures();
   m_boundsOutsidePart = GetClipBounds(*this);
   m_partTranslation = m_translation;
   cairo_save(m_cr);

@@ -38,8 +38,9 @@ class Graphics {
 
   // Until EndPart only what lies inside part (device pixels) is drawn, each
   // pixel as drawing without the part would make it: a stretched picture
-  // the part cuts is stretched whole, then cut. The context has no clip
-  // when the part begins.
+  // the part cuts is stretched whole, then cut (the graphics keeps its
+  // stretched pictures from then on). The context has no clip when the
+  // part begins.
   void BeginPart(const Rect& part);
   void EndPart();
   bool InPart() const { return m_inPart; }
