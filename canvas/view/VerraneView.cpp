@@ -146,8 +146,14 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     // One rectangle at a time: inside a clip of one box Cairo draws what it
     // draws without it, and the buffer's graphics stretch the pictures the
     // box cuts whole before cutting them.
-    if (clip.empty()) DrawFrame(nullptr);
-    for (const Rect& part : clip) DrawFrame(&part);
+    if (clip.empty()) DrawFrame(nullptr, {});
+    std::vector<Rect> bounds;
+    if (!clip.empty() && doc->m_pComponentList) {
+      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+      for (const CUIComponent* c : doc->m_pComponentList->components)
+        bounds.push_back(c ? DrawnBounds(*c, context) : Rect{});
+    }
+    for (const Rect& part : clip) DrawFrame(&part, bounds);
   }
   if (!m_pBitmap) {
     PLOG_PLAIN(2, "[%s] --- %d : m_pBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
@@ -169,34 +175,51 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     PLOG_PLAIN(2, "[%s] --- %d : DrawCachedBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
 }
 
+namespace {
+
+long long Area(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return Rect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
 std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) const {
-  auto holds = [](const Rect& a, const Rect& b) {
-    return b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height;
-  };
+  std::vector<Rect> parts;
+  for (const Rect& r : rects) {
+    const Rect part = pellora::gfx::Intersect(r, Rect{0, 0, m_nBufferWidth, m_nBufferHeight});
+    if (part.width > 0 && part.height > 0) parts.push_back(part);
+  }
+  // Two rectangles go as the one holding both when that covers little more
+  // than they do (one inside the other, a guide where it was and where it
+  // is): what meets both is then drawn once.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < parts.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
+        const Rect both = Joined(parts[i], parts[j]);
+        const long long covered =
+            Area(parts[i]) + Area(parts[j]) - Area(pellora::gfx::Intersect(parts[i], parts[j]));
+        if (Area(both) * 4 > covered * 5) continue;
+        parts[i] = both;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
   // Parts that together cover half the screen cost more than one whole
   // frame: none is given, the whole buffer is drawn.
   const long long most = static_cast<long long>(m_rcCanvas.Width()) * m_rcCanvas.Height() / 2;
   long long area = 0;
-  std::vector<Rect> inside;
-  for (const Rect& r : rects) {
-    const Rect part = pellora::gfx::Intersect(r, Rect{0, 0, m_nBufferWidth, m_nBufferHeight});
-    if (part.width <= 0 || part.height <= 0) continue;
-    area += static_cast<long long>(part.width) * part.height;
-    if (area >= most) return {};
-    inside.push_back(part);
-  }
-  // A rectangle inside another is drawn with it.
-  std::vector<Rect> kept;
-  for (size_t i = 0; i < inside.size(); ++i) {
-    bool within = false;
-    for (size_t j = 0; j < inside.size() && !within; ++j)
-      within = j != i && holds(inside[j], inside[i]) && (inside[j] != inside[i] || j < i);
-    if (!within) kept.push_back(inside[i]);
-  }
-  return kept;
+  for (const Rect& part : parts) area += Area(part);
+  if (area >= most) return {};
+  return parts;
 }
 
-void CVerraneView::DrawFrame(const Rect* part) {
+void CVerraneView::DrawFrame(const Rect* part, const std::vector<Rect>& drawnBounds) {
   CVerraneDoc* doc = GetDocument();
   cairo_t* buffer = m_pBufferGraphics->Context();
   std::vector<Rect> clip;
@@ -220,7 +243,7 @@ void CVerraneView::DrawFrame(const Rect* part) {
   CUIComponentList* list = doc->m_pComponentList;
   if (list && list->GetCount() > 0) {
     const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
-    list->DrawAll(m_pBufferGraphics.get(), &context, clip);
+    list->DrawAll(m_pBufferGraphics.get(), &context, clip, &drawnBounds);
     m_assistant.DrawAll(m_pBufferGraphics.get());
   }
   if (g_GridSettings.nGridPos == 1) DrawGrid(part);

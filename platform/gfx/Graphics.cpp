@@ -128,63 +128,37 @@ bool ClipMeets(cairo_t* cr, const Rect& rect) {
 }
 
 // Shows the layout with its top left at (x, y) on cr, as
-// pango_cairo_show_layout does from there, leaving out the lines that fall
-// wholly outside the clip.
-void ShowLayout(cairo_t* cr, PangoLayout* layout, double x, double y) {
+// pango_cairo_show_layout does from there, line by line, leaving out the
+// lines that fall wholly outside the clip.
+void ShowLayout(cairo_t* cr, const KeptLayout& kept, double x, double y) {
   // Glyphs may reach a little past the ink Pango tells (antialiasing, a
   // glyph placed on a whole pixel).
-  constexpr int kInkMargin = 4;
+  constexpr double kInkMargin = 4;
+  constexpr double kUnit = PANGO_SCALE;
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  PangoLayoutIter* iter = pango_layout_get_iter(layout);
-  // A line is shown from its own origin as the whole layout would show it
-  // only when that origin is exact as a Cairo point (1/256 pixel) and the
+  // A line is shown from its own origin as the whole layout shows it only
+  // when that origin is exact as a Cairo point (1/256 pixel) and the
   // transform moves without turning.
-  bool byLines = m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
+  bool byLines = kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
                  cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
-  std::vector<std::pair<PangoLayoutLine*, Point>> lines;
-  bool cut = false;
-  do {
-    PangoRectangle ink, logical;
-    pango_layout_iter_get_line_extents(iter, &ink, &logical);
-    const int baseline = pango_layout_iter_get_baseline(iter);
-    if (logical.x % (PANGO_SCALE / 256) != 0 || baseline % (PANGO_SCALE / 256) != 0) byLines = false;
-    if (!byLines) break;
-    const double left = x + std::min(ink.x, logical.x) / static_cast<double>(PANGO_SCALE) - kInkMargin;
-    const double right = x + std::max(ink.x + ink.width, logical.x + logical.width) / static_cast<double>(PANGO_SCALE) +
-                         kInkMargin;
-    const double top = y + std::min(ink.y, logical.y) / static_cast<double>(PANGO_SCALE) - kInkMargin;
-    const double bottom =
-        y + std::max(ink.y + ink.height, logical.y + logical.height) / static_cast<double>(PANGO_SCALE) + kInkMargin;
-    if (right <= x1 || left >= x2 || bottom <= y1 || top >= y2) {
-      cut = true;
-      continue;
-    }
-    lines.emplace_back(pango_layout_iter_get_line_readonly(iter), Point{logical.x, baseline});
-  } while (pango_layout_iter_next_line(iter));
-  pango_layout_iter_free(iter);
-  if (!byLines || !cut) {
+  if (byLines)
+    for (const KeptLine& line : *kept.lines)
+      if (line.originX % (PANGO_SCALE / 256) != 0 || line.baseline % (PANGO_SCALE / 256) != 0) byLines = false;
+  if (!byLines) {
     cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
+    pango_cairo_show_layout(cr, kept.layout);
     return;
   }
-  for (const auto& [line, origin] : lines) {
-    cairo_move_to(cr, x + origin.x / static_cast<double>(PANGO_SCALE), y + origin.y / static_cast<double>(PANGO_SCALE));
-    pango_cairo_show_layout_line(cr, line);
-  }
-}
-
-// The clip of cr holds rect (device pixels) whole.
-bool ClipHolds(cairo_t* cr, const Rect& rect) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
-  return x1 <= rect.x && y1 <= rect.y && x2 >= static_cast<double>(rect.x) + rect.width &&
-         y2 >= static_cast<double>(rect.y) + rect.height;
+  for (const KeptLine& line : *kept.lines) {
+    if (x + line.right / kUnit + kInkMargin <= x1 || x + line.left / kUnit - kInkMargin >= x2 ||
+        y + line.bottom / kUnit + kInkMargin <= y1 || y + line.top / kUnit - kInkMargin >= y2)
+      continue;
+    cairo_move_to(cr, x + line.originX / kUnit, y + line.baseline / kUnit);
+    pango_cairo_show_layout_line(cr, line.line);
+  }
 }
 
 // The part src of the picture stretched into dest, of which visible is the
@@ -427,7 +401,7 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
     y = r.y + r.height - h;
   y -= logical.y;
   SetSource(brush.GetColor());
-  ShowLayout(m_cr, layout, std::round(x), std::round(y));
+  ShowLayout(m_cr, kept, std::round(x), std::round(y));
   g_object_unref(layout);
   cairo_restore(m_cr);
   return Status::Ok;
@@ -493,7 +467,8 @@ bool Graphics::DrawKept(const Image& image, const Rect& dest, const Rect& src, c
   bool fromScratch = false;
   if (!from) {
     const bool keep = static_cast<long long>(covers.width) * covers.height <= KeptPictures::kMostPixelsOfOne;
-    if (!keep && ClipHolds(m_cr, covers)) return false;
+    // Outside a part nothing cuts a picture but its own clip.
+    if (!keep && !m_inPart) return false;
     cairo_t* scratch = m_kept->Scratch();
     if (!scratch) return false;
     // Stretched where it lands, with no clip but its own.

@@ -40,7 +40,8 @@ class Graphics {
   // pixel as drawing without the part would make it: a stretched picture
   // the part cuts is stretched whole, then cut (the graphics keeps its
   // stretched pictures from then on). The context has no clip when the
-  // part begins.
+  // part begins. One rectangle: under a clip of several Cairo rasterizes
+  // some edges (a line's end) otherwise.
   void BeginPart(const Rect& part);
   void EndPart();
   bool InPart() const { return m_inPart; }

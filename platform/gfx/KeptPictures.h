@@ -29,10 +29,11 @@ class KeptPictures {
     bool operator==(const Key&) const = default;
   };
 
-  // Copies larger than this are not kept.
-  static constexpr long long kMostPixelsOfOne = 1LL << 20;
+  // Copies larger than this are not kept (a picture filling the screen at
+  // twice its size is).
+  static constexpr long long kMostPixelsOfOne = 1LL << 22;
   // All copies together stay under this; the longest unused go first.
-  static constexpr long long kMostPixels = 1LL << 22;
+  static constexpr long long kMostPixels = 1LL << 23;
 
   KeptPictures();
   ~KeptPictures();

@@ -1,5 +1,6 @@
 #include "platform/gfx/LayoutCache.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace pellora::gfx {
@@ -18,7 +19,9 @@ class Layouts {
   }
   void Keep(const std::string& key, const KeptLayout& kept) {
     if (m_layouts.size() >= kMostLayouts) Clear();
-    m_layouts.emplace(key, KeptLayout{static_cast<PangoLayout*>(g_object_ref(kept.layout)), kept.logical});
+    KeptLayout own = kept;
+    own.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
+    m_layouts.emplace(key, std::move(own));
   }
 
  private:
@@ -49,15 +52,40 @@ std::string ContextKey(cairo_t* cr) {
   return key;
 }
 
+std::shared_ptr<const std::vector<KeptLine>> LinesOf(PangoLayout* layout) {
+  auto lines = std::make_shared<std::vector<KeptLine>>();
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoRectangle ink, logical;
+    pango_layout_iter_get_line_extents(iter, &ink, &logical);
+    KeptLine line;
+    line.line = pango_layout_iter_get_line_readonly(iter);
+    line.originX = logical.x;
+    line.baseline = pango_layout_iter_get_baseline(iter);
+    line.left = std::min(ink.x, logical.x);
+    line.top = std::min(ink.y, logical.y);
+    line.right = std::max(ink.x + ink.width, logical.x + logical.width);
+    line.bottom = std::max(ink.y + ink.height, logical.y + logical.height);
+    lines->push_back(line);
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  return lines;
+}
+
 }  // namespace
 
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make) {
   thread_local Layouts layouts;
   const std::string key = textKey + '\0' + ContextKey(cr);
-  if (const KeptLayout* kept = layouts.Find(key))
-    return KeptLayout{static_cast<PangoLayout*>(g_object_ref(kept->layout)), kept->logical};
-  KeptLayout made{make(), {}};
+  if (const KeptLayout* kept = layouts.Find(key)) {
+    KeptLayout found = *kept;
+    found.layout = static_cast<PangoLayout*>(g_object_ref(kept->layout));
+    return found;
+  }
+  KeptLayout made;
+  made.layout = make();
   pango_layout_get_pixel_extents(made.layout, nullptr, &made.logical);
+  made.lines = LinesOf(made.layout);
   layouts.Keep(key, made);
   return made;
 }

@@ -70,6 +70,7 @@ struct Scene {
     dashed.SetDashStyle(DashStyle::Dash);
     g.DrawEllipse(dashed, {190, 190, 80, 60});
     g.FillRoundedRectangle(SolidBrush(Color(0x80C08000)), {180, 260, 100, 30}, 9);
+    g.DrawLine(Pen(Color(0xFF9DBFFB)), {282, 0}, {282, 17});
   }
 };
 
@@ -130,6 +131,7 @@ TEST_F(FrameParts, InsideAPartEachPixelIsWhatTheWholeFrameGives) {
       {"a column through the wrapped lines", {50, 170, 20, 200}},
       {"two lines of the text", {25, 190, 100, 14}},
       {"the translated picture and a dashed ellipse", {240, 150, 50, 60}},
+      {"the end of a line", {280, 10, 5, 12}},
       {"beyond the surface", {-10, -10, 30, 30}},
       {"everything", {0, 0, 300, 300}},
   };
@@ -139,7 +141,6 @@ TEST_F(FrameParts, InsideAPartEachPixelIsWhatTheWholeFrameGives) {
   scene.Draw(drawnBefore);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Rect inside = Intersect(c.part, {0, 0, 300, 300});
     // On a graphics that has kept nothing yet, and on one that drew the
     // whole frame before.
     Frame fresh{kOutside};
@@ -147,8 +148,8 @@ TEST_F(FrameParts, InsideAPartEachPixelIsWhatTheWholeFrameGives) {
     g.BeginPart(c.part);
     scene.Draw(g);
     g.EndPart();
-    EXPECT_EQ(FirstWrongPixel(direct, fresh, inside), "");
-    Graphics(again.surface.Context()).FillRectangle(SolidBrush(kOutside), inside);
+    EXPECT_EQ(FirstWrongPixel(direct, fresh, Intersect(c.part, {0, 0, 300, 300})), "");
+    Graphics(again.surface.Context()).FillRectangle(SolidBrush(kOutside), c.part);
     drawnBefore.BeginPart(c.part);
     scene.Draw(drawnBefore);
     drawnBefore.EndPart();
@@ -199,21 +200,22 @@ TEST(KeptPictures, AKeptCopyIsNeverShownForAnotherPictureSizeOrPlace) {
 }
 
 TEST(KeptPictures, TheCopiesStayWithinTheirBound) {
-  Surface surface(1100, 1000);
+  Surface surface(2050, 2050);
   Graphics g(surface.Context());
   g.KeepStretchedPictures();
   std::unique_ptr<Image> picture = Mottled(8, 8, 9);
   ASSERT_TRUE(picture);
   // One larger than a copy may be is drawn but not kept.
-  g.DrawImage(*picture, {0, 0, 1100, 1000});
+  g.DrawImage(*picture, {0, 0, 2050, 2050});
   EXPECT_EQ(g.Kept()->KeptCount(), 0u);
-  for (int size = 700; size < 720; ++size) {
+  for (int size = 1000; size < 1010; ++size) {
     g.DrawImage(*picture, {0, 0, size, size});
     EXPECT_LE(g.Kept()->KeptPixels(), KeptPictures::kMostPixels);
   }
   EXPECT_GT(g.Kept()->KeptCount(), 0u);
+  EXPECT_LT(g.Kept()->KeptCount(), 10u);
   // The one drawn last is kept, whatever went to make room.
   const long long before = g.Kept()->KeptPixels();
-  g.DrawImage(*picture, {0, 0, 719, 719});
+  g.DrawImage(*picture, {0, 0, 1009, 1009});
   EXPECT_EQ(g.Kept()->KeptPixels(), before);
 }
