@@ -1,14 +1,17 @@
 // A frame drawn in parts: inside a part every pixel is what drawing the
 // whole frame gives, whatever the part cuts (stretched pictures, rounded
 // pictures, lines of wrapped text); the stretched pictures a graphics keeps
-// change no pixel of the whole frame and never show one that is gone.
+// change no pixel of the whole frame and never show one that is gone; text
+// shown line by line is what Pango shows for the whole layout.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/KeptPictures.h"
@@ -218,4 +221,58 @@ TEST(KeptPictures, TheCopiesStayWithinTheirBound) {
   const long long before = g.Kept()->KeptPixels();
   g.DrawImage(*picture, {0, 0, 1009, 1009});
   EXPECT_EQ(g.Kept()->KeptPixels(), before);
+}
+
+// Text is shown line by line, each line from where Pango's whole layout
+// puts it: the pixels are those pango_cairo_show_layout gives.
+TEST(TextLines, ShowTheLayoutAsPangoShowsItWhole) {
+  const Font font(L"Arial", 13);
+  const char* texts[] = {"Caption 1234 wraps over several lines of its box",
+                         "\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4 Korean \xEB\x9D\xBC\xEB\xA7\x88 mixed in",
+                         "one\ntwo lines\n\nthree", "Supercalifragilisticexpialidocious"};
+  for (const char* text : texts) {
+    for (StringAlignment across : {StringAlignment::Near, StringAlignment::Center, StringAlignment::Far}) {
+      for (int width : {37, 60, 93}) {
+        SCOPED_TRACE(std::string(text) + " " + std::to_string(static_cast<int>(across)) + " " +
+                     std::to_string(width));
+        Surface ours(140, 160), pango(140, 160);
+        ours.Clear(Color(0xFFFFFFFF));
+        pango.Clear(Color(0xFFFFFFFF));
+        Graphics g(ours.Context());
+        const std::wstring wide = pellora::codepage::Utf8ToWide(text);
+        EXPECT_EQ(g.DrawString(wide, font, SolidBrush(Color(0xFF000000)), {11, 7, width, 150},
+                               Format(across, StringAlignment::Near, true)),
+                  Status::Ok);
+        // The layout as the drawing layer makes it, shown whole.
+        cairo_t* cr = pango.Context();
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        pango_layout_set_font_description(layout, font.Description());
+        pango_layout_set_text(layout, text, -1);
+        pango_layout_set_alignment(layout, across == StringAlignment::Center ? PANGO_ALIGN_CENTER
+                                           : across == StringAlignment::Far  ? PANGO_ALIGN_RIGHT
+                                                                             : PANGO_ALIGN_LEFT);
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+        pango_layout_set_width(layout, width * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, nullptr, &logical);
+        cairo_save(cr);
+        cairo_rectangle(cr, 11, 7, width, 150);
+        cairo_clip(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_move_to(cr, 11, 7 - logical.y);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+        std::string wrong;
+        for (int y = 0; y < 160 && wrong.empty(); ++y)
+          for (int x = 0; x < 140 && wrong.empty(); ++x)
+            if (ours.GetPixel(x, y) != pango.GetPixel(x, y)) wrong = std::to_string(x) + "," + std::to_string(y);
+        EXPECT_EQ(wrong, "");
+      }
+    }
+  }
 }
