@@ -194,8 +194,8 @@ std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) cons
     if (part.width > 0 && part.height > 0) parts.push_back(part);
   }
   // Two rectangles go as the one holding both when that covers little more
-  // than they do (one inside the other, a guide where it was and where it
-  // is): what meets both is then drawn once.
+  // than they do (a guide where it was and where it is): what meets both is
+  // then drawn once.
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t i = 0; i < parts.size() && !joined; ++i) {
@@ -207,6 +207,33 @@ std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) cons
         parts[i] = both;
         parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
         joined = true;
+      }
+    }
+  }
+  // Where another reaches right across a rectangle, the rectangle keeps
+  // only what lies beyond it (a guide through the moved component's box):
+  // what is in both is drawn once.
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (size_t i = 0; i < parts.size() && !cut; ++i) {
+      for (size_t j = 0; j < parts.size() && !cut; ++j) {
+        if (i == j || !RectsMeet(parts[i], parts[j])) continue;
+        const Rect a = parts[i], b = parts[j];
+        std::vector<Rect> beyond;
+        if (b.x <= a.x && b.x + b.width >= a.x + a.width) {
+          if (b.y > a.y) beyond.push_back(Rect{a.x, a.y, a.width, b.y - a.y});
+          if (b.y + b.height < a.y + a.height)
+            beyond.push_back(Rect{a.x, b.y + b.height, a.width, a.y + a.height - b.y - b.height});
+        } else if (b.y <= a.y && b.y + b.height >= a.y + a.height) {
+          if (b.x > a.x) beyond.push_back(Rect{a.x, a.y, b.x - a.x, a.height});
+          if (b.x + b.width < a.x + a.width)
+            beyond.push_back(Rect{b.x + b.width, a.y, a.x + a.width - b.x - b.width, a.height});
+        } else {
+          continue;
+        }
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        parts.insert(parts.end(), beyond.begin(), beyond.end());
+        cut = true;
       }
     }
   }

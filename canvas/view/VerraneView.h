@@ -65,8 +65,9 @@ class CVerraneView : public CView,
   // A paint of the window: DrawAll with the window's Cairo context as the
   // target (not owned).
   void OnPaint(cairo_t* target, const std::vector<pellora::gfx::Rect>& clip = {});
-  // The rectangles cut to the buffer, those that overlap much joined; none
-  // when they would cover half the screen.
+  // The rectangles cut to the buffer, those that overlap much joined, the
+  // others cut where one reaches across another; none when they would cover
+  // half the screen.
   std::vector<pellora::gfx::Rect> PartsToDraw(const std::vector<pellora::gfx::Rect>& rects) const;
   // The frame into the buffer, only inside part when there is one;
   // drawnBounds as CUIComponentList::DrawAll takes them.
