@@ -25,9 +25,11 @@ class CUIComponentList {
   // Draws every top-level component in order for that canvas (null: nothing).
   void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context);
   // Only those whose drawing meets one of the clip's rectangles (buffer
-  // pixels); every one when clip is empty.
+  // pixels); every one when clip is empty. drawnBounds, when given, holds
+  // each component's DrawnBounds under context, in the list's order.
   void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context,
-               const std::vector<pellora::gfx::Rect>& clip);
+               const std::vector<pellora::gfx::Rect>& clip,
+               const std::vector<pellora::gfx::Rect>* drawnBounds = nullptr);
 
   // Design pixels of the screen. Only the left Ctrl key keeps the selection.
   BOOL SelectAtPoint(int x, int y);

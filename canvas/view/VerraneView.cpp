@@ -12,6 +12,7 @@
 #include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
+#include "platform/gfx/Clip.h"
 #include "platform/gfx/ScaledResourceImage.h"
 #include "server/DBManager.h"
 #include "platform/log.h"
@@ -102,6 +103,7 @@ void CVerraneView::CreateNewGraphicBuffer() {
   m_pBitmap = std::move(buffer);
   m_bRepaintAll = true;
   m_pBufferGraphics = std::make_unique<Graphics>(m_pBitmap->Context());
+  m_pBufferGraphics->KeepStretchedPictures();
   // The artwork is scaled for the new layout here, not while painting.
   if (GetDocument()) {
     Scaled(m_skin, "PNG", g_nDeviceSkin == 0 ? kSkinWhitePng : kSkinBlackPng, GetDeviceSkinRect());
@@ -138,14 +140,20 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     m_nScrollY = scroll.y;
     m_nScrollX = scroll.x;
   }
-  const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : WholeComponents(requested);
+  const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : PartsToDraw(requested);
   if (m_pBufferGraphics) {
     m_bRepaintAll = false;
-    // One rectangle at a time, each holding every component it meets whole:
-    // Cairo draws inside a clip of one box as without a clip, except a
-    // stretched picture that the box cuts.
-    if (clip.empty()) DrawFrame(nullptr);
-    for (const Rect& part : clip) DrawFrame(&part);
+    // One rectangle at a time: inside a clip of one box Cairo draws what it
+    // draws without it, and the buffer's graphics stretch the pictures the
+    // box cuts whole before cutting them.
+    if (clip.empty()) DrawFrame(nullptr, {});
+    std::vector<Rect> bounds;
+    if (!clip.empty() && doc->m_pComponentList) {
+      const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+      for (const CUIComponent* c : doc->m_pComponentList->components)
+        bounds.push_back(c ? DrawnBounds(*c, context) : Rect{});
+    }
+    for (const Rect& part : clip) DrawFrame(&part, bounds);
   }
   if (!m_pBitmap) {
     PLOG_PLAIN(2, "[%s] --- %d : m_pBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
@@ -167,53 +175,78 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     PLOG_PLAIN(2, "[%s] --- %d : DrawCachedBitmap 오류 \n", "CVerraneView::DrawAll", __LINE__);
 }
 
-std::vector<Rect> CVerraneView::WholeComponents(const std::vector<Rect>& rects) const {
-  std::vector<Rect> drawn;
-  const CVerraneDoc* doc = GetDocument();
-  if (doc && doc->m_pComponentList) {
-    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
-    for (const CUIComponent* c : doc->m_pComponentList->components)
-      if (c) drawn.push_back(DrawnBounds(*c, context));
+namespace {
+
+long long Area(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return Rect{left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) const {
+  std::vector<Rect> parts;
+  for (const Rect& r : rects) {
+    const Rect part = pellora::gfx::Intersect(r, Rect{0, 0, m_nBufferWidth, m_nBufferHeight});
+    if (part.width > 0 && part.height > 0) parts.push_back(part);
   }
-  auto joined = [](const Rect& a, const Rect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return Rect{left, top, right - left, bottom - top};
-  };
-  auto holds = [](const Rect& a, const Rect& b) {
-    return b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height;
-  };
+  // Two rectangles go as the one holding both when that covers little more
+  // than they do (a guide where it was and where it is): what meets both is
+  // then drawn once.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < parts.size() && !joined; ++i) {
+      for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
+        const Rect both = Joined(parts[i], parts[j]);
+        const long long covered =
+            Area(parts[i]) + Area(parts[j]) - Area(pellora::gfx::Intersect(parts[i], parts[j]));
+        if (Area(both) * 4 > covered * 5) continue;
+        parts[i] = both;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+  // Where another reaches right across a rectangle, the rectangle keeps
+  // only what lies beyond it (a guide through the moved component's box):
+  // what is in both is drawn once.
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (size_t i = 0; i < parts.size() && !cut; ++i) {
+      for (size_t j = 0; j < parts.size() && !cut; ++j) {
+        if (i == j || !RectsMeet(parts[i], parts[j])) continue;
+        const Rect a = parts[i], b = parts[j];
+        std::vector<Rect> beyond;
+        if (b.x <= a.x && b.x + b.width >= a.x + a.width) {
+          if (b.y > a.y) beyond.push_back(Rect{a.x, a.y, a.width, b.y - a.y});
+          if (b.y + b.height < a.y + a.height)
+            beyond.push_back(Rect{a.x, b.y + b.height, a.width, a.y + a.height - b.y - b.height});
+        } else if (b.y <= a.y && b.y + b.height >= a.y + a.height) {
+          if (b.x > a.x) beyond.push_back(Rect{a.x, a.y, b.x - a.x, a.height});
+          if (b.x + b.width < a.x + a.width)
+            beyond.push_back(Rect{b.x + b.width, a.y, a.x + a.width - b.x - b.width, a.height});
+        } else {
+          continue;
+        }
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        parts.insert(parts.end(), beyond.begin(), beyond.end());
+        cut = true;
+      }
+    }
+  }
   // Parts that together cover half the screen cost more than one whole
   // frame: none is given, the whole buffer is drawn.
   const long long most = static_cast<long long>(m_rcCanvas.Width()) * m_rcCanvas.Height() / 2;
   long long area = 0;
-  std::vector<Rect> grown;
-  for (Rect r : rects) {
-    if (r.width <= 0 || r.height <= 0) continue;
-    for (bool growing = true; growing;) {
-      growing = false;
-      for (const Rect& d : drawn) {
-        if (!RectsMeet(d, r) || holds(r, d)) continue;
-        r = joined(r, d);
-        growing = true;
-      }
-      if (area + static_cast<long long>(r.width) * r.height >= most) return {};
-    }
-    area += static_cast<long long>(r.width) * r.height;
-    grown.push_back(r);
-  }
-  // A rectangle inside another is drawn with it.
-  std::vector<Rect> kept;
-  for (size_t i = 0; i < grown.size(); ++i) {
-    bool inside = false;
-    for (size_t j = 0; j < grown.size() && !inside; ++j)
-      inside = j != i && holds(grown[j], grown[i]) && (grown[j] != grown[i] || j < i);
-    if (!inside) kept.push_back(grown[i]);
-  }
-  return kept;
+  for (const Rect& part : parts) area += Area(part);
+  if (area >= most) return {};
+  return parts;
 }
 
-void CVerraneView::DrawFrame(const Rect* part) {
+void CVerraneView::DrawFrame(const Rect* part, const std::vector<Rect>& drawnBounds) {
   CVerraneDoc* doc = GetDocument();
   cairo_t* buffer = m_pBufferGraphics->Context();
   std::vector<Rect> clip;
@@ -221,13 +254,13 @@ void CVerraneView::DrawFrame(const Rect* part) {
     m_pBitmap->Clear(kCanvasClear);
   } else {
     clip.push_back(*part);
+    m_pBufferGraphics->BeginPart(*part);
     cairo_save(buffer);
-    ClipTo(buffer, clip, 0, 0);
     cairo_set_operator(buffer, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(buffer, kCanvasClear.R() / 255.0, kCanvasClear.G() / 255.0, kCanvasClear.B() / 255.0,
                           kCanvasClear.A() / 255.0);
     cairo_paint(buffer);
-    cairo_set_operator(buffer, CAIRO_OPERATOR_OVER);
+    cairo_restore(buffer);
   }
   // What lies wholly outside part is not drawn: it would change no pixel.
   if (!part || RectsMeet(GetDeviceSkinRect(), *part)) DrawDeviceSkin();
@@ -237,11 +270,11 @@ void CVerraneView::DrawFrame(const Rect* part) {
   CUIComponentList* list = doc->m_pComponentList;
   if (list && list->GetCount() > 0) {
     const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
-    list->DrawAll(m_pBufferGraphics.get(), &context, clip);
+    list->DrawAll(m_pBufferGraphics.get(), &context, clip, &drawnBounds);
     m_assistant.DrawAll(m_pBufferGraphics.get());
   }
   if (g_GridSettings.nGridPos == 1) DrawGrid(part);
-  if (part) cairo_restore(buffer);
+  if (part) m_pBufferGraphics->EndPart();
 }
 
 void CVerraneView::OnPaint(cairo_t* target, const std::vector<Rect>& clip) {

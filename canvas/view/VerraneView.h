@@ -66,12 +66,13 @@ class CVerraneView : public CView,
   // A paint of the window: DrawAll with the window's Cairo context as the
   // target (not owned).
   void OnPaint(cairo_t* target, const std::vector<pellora::gfx::Rect>& clip = {});
-  // The rectangles, each grown until every component it meets lies inside
-  // it, without those inside others; none when they would cover half the
-  // screen.
-  std::vector<pellora::gfx::Rect> WholeComponents(const std::vector<pellora::gfx::Rect>& rects) const;
-  // The frame into the buffer, only inside part when there is one.
-  void DrawFrame(const pellora::gfx::Rect* part);
+  // The rectangles cut to the buffer, those that overlap much joined, the
+  // others cut where one reaches across another; none when they would cover
+  // half the screen.
+  std::vector<pellora::gfx::Rect> PartsToDraw(const std::vector<pellora::gfx::Rect>& rects) const;
+  // The frame into the buffer, only inside part when there is one;
+  // drawnBounds as CUIComponentList::DrawAll takes them.
+  void DrawFrame(const pellora::gfx::Rect* part, const std::vector<pellora::gfx::Rect>& drawnBounds);
   // Where the selection, its trackers and guides and the rubber band are
   // drawn (buffer pixels); nothing when that is not worth working out.
   std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();

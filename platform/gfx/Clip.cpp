@@ -16,6 +16,8 @@ int ToPixel(double v, bool up) {
   return static_cast<int>(up ? std::ceil(v) : std::floor(v));
 }
 
+}  // namespace
+
 Rect Intersect(const Rect& a, const Rect& b) {
   long long left = std::max<long long>(a.x, b.x), top = std::max<long long>(a.y, b.y);
   long long right = std::min<long long>(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
@@ -26,8 +28,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
               static_cast<int>(bottom - top)};
 }
 
-}  // namespace
-
 Rect GetClipBounds(const Graphics& graphics) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(graphics.Context(), &x1, &y1, &x2, &y2);
@@ -37,11 +37,14 @@ Rect GetClipBounds(const Graphics& graphics) {
 
 Status DrawImageRounded(Graphics& graphics, const Image& image, const Rect& dest, int radius) {
   if (dest.width <= 0 || dest.height <= 0) return Status::Ok;
-  // The groups below cover only what can be seen of dest.
-  const Rect visible = Intersect(dest, GetClipBounds(graphics));
+  // The groups below cover only what can be seen of dest; in a part, what
+  // can be seen without it: the picture is stretched in them as it is
+  // without the part, then cut.
+  const Rect visible = Intersect(dest, graphics.BoundsOutsidePart());
   if (visible.width <= 0 || visible.height <= 0) return Status::Ok;
   cairo_t* cr = graphics.Context();
   cairo_save(cr);
+  if (graphics.InPart()) cairo_reset_clip(cr);
   cairo_rectangle(cr, visible.x, visible.y, visible.width, visible.height);
   cairo_clip(cr);
   cairo_push_group(cr);
@@ -50,6 +53,10 @@ Status DrawImageRounded(Graphics& graphics, const Image& image, const Rect& dest
   cairo_push_group(cr);
   graphics.FillRoundedRectangle(SolidBrush(Color(0xFF000000)), dest, radius);
   cairo_pattern_t* corners = cairo_pop_group(cr);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, visible.x, visible.y, visible.width, visible.height);
+  cairo_clip(cr);
   cairo_set_source(cr, picture);
   cairo_mask(cr, corners);
   cairo_pattern_destroy(corners);

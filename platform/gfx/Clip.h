@@ -7,6 +7,9 @@
 
 namespace pellora::gfx {
 
+// The part two rectangles share; all zero when they do not meet.
+Rect Intersect(const Rect& a, const Rect& b);
+
 // The clip of the graphics in its current (translated) coordinates, widened
 // to whole pixels; the whole surface when nothing is clipped.
 Rect GetClipBounds(const Graphics& graphics);

@@ -21,6 +21,9 @@ Font::Font(const std::wstring& family, float pixelSize, FontStyle style)
   bool italic = style == FontStyle::Italic || style == FontStyle::BoldItalic;
   pango_font_description_set_weight(m_description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(m_description, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  char* text = pango_font_description_to_string(m_description);
+  m_descriptionText = text;
+  g_free(text);
 }
 
 Font::Font(const Font& other)
@@ -28,7 +31,8 @@ Font::Font(const Font& other)
       m_size(other.m_size),
       m_style(other.m_style),
       m_status(other.m_status),
-      m_description(pango_font_description_copy(other.m_description)) {}
+      m_description(pango_font_description_copy(other.m_description)),
+      m_descriptionText(other.m_descriptionText) {}
 
 Font::~Font() { pango_font_description_free(m_description); }
 

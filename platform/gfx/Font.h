@@ -25,6 +25,8 @@ class Font {
   Status GetLastStatus() const { return m_status; }
   // The Pango description (owned by the font).
   const PangoFontDescription* Description() const { return m_description; }
+  // The description as text: what names the font in keys of kept layouts.
+  const std::string& DescriptionText() const { return m_descriptionText; }
 
  private:
   std::wstring m_family;
@@ -32,6 +34,7 @@ class Font {
   FontStyle m_style;
   Status m_status = Status::Ok;
   PangoFontDescription* m_description = nullptr;
+  std::string m_descriptionText;
 };
 
 }  // namespace pellora::gfx

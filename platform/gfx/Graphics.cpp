@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/codepage.h"
+#include "platform/gfx/Clip.h"
+#include "platform/gfx/KeptPictures.h"
 #include "platform/gfx/LayoutCache.h"
 
 namespace pellora::gfx {
@@ -98,20 +101,89 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
   return layout;
 }
 
-PangoLayout* MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
-                        const StringFormat& format) {
+KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
+                      const StringFormat& format) {
   const std::string utf8 = codepage::WideToUtf8(text);
-  char* face = pango_font_description_to_string(font.Description());
-  std::string key = utf8;
+  std::string key;
+  key.reserve(utf8.size() + font.DescriptionText().size() + 32);
+  key += utf8;
   key += '\0';
-  key += face;
-  g_free(face);
+  key += font.DescriptionText();
+  key += '\0';
+  // The numbers' own bytes: the key is only ever compared.
   for (int value : {layoutWidth, layoutHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
-                    static_cast<int>(format.GetTrimming())}) {
-    key += '\0';
-    key += std::to_string(value);
-  }
+                    static_cast<int>(format.GetTrimming())})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
   return FindLayout(cr, key, [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); });
+}
+
+// The clip of cr, in its user space, meets rect (always on a surface that
+// has no bounds of its own).
+bool ClipMeets(cairo_t* cr, const Rect& rect) {
+  if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return true;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return x2 > rect.x && y2 > rect.y && x1 < static_cast<double>(rect.x) + rect.width &&
+         x1 < x2 && y1 < y2 && y1 < static_cast<double>(rect.y) + rect.height;
+}
+
+// Shows the layout with its top left at (x, y) on cr, as
+// pango_cairo_show_layout does from there, line by line, leaving out the
+// lines that fall wholly outside the clip.
+void ShowLayout(cairo_t* cr, const KeptLayout& kept, double x, double y) {
+  // Glyphs may reach a little past the ink Pango tells (antialiasing, a
+  // glyph placed on a whole pixel).
+  constexpr double kInkMargin = 4;
+  constexpr double kUnit = PANGO_SCALE;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  // A line is shown from its own origin as the whole layout shows it only
+  // when that origin is exact as a Cairo point (1/256 pixel) and the
+  // transform moves without turning.
+  bool byLines = kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
+                 cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+  if (byLines)
+    for (const KeptLine& line : *kept.lines)
+      if (line.originX % (PANGO_SCALE / 256) != 0 || line.baseline % (PANGO_SCALE / 256) != 0) byLines = false;
+  if (!byLines) {
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, kept.layout);
+    return;
+  }
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  for (const KeptLine& line : *kept.lines) {
+    if (x + line.right / kUnit + kInkMargin <= x1 || x + line.left / kUnit - kInkMargin >= x2 ||
+        y + line.bottom / kUnit + kInkMargin <= y1 || y + line.top / kUnit - kInkMargin >= y2)
+      continue;
+    cairo_move_to(cr, x + line.originX / kUnit, y + line.baseline / kUnit);
+    pango_cairo_show_layout_line(cr, line.line);
+  }
+}
+
+// The part src of the picture stretched into dest, of which visible is the
+// part that can be drawn.
+Status Stretch(cairo_t* cr, const Image& image, const Rect& dest, const Rect& src, const Rect& visible) {
+  const double sx = static_cast<double>(src.width) / dest.width, sy = static_cast<double>(src.height) / dest.height;
+  const double srcX = src.x + (static_cast<double>(visible.x) - dest.x) * sx;
+  const double srcY = src.y + (static_cast<double>(visible.y) - dest.y) * sy;
+  cairo_save(cr);
+  cairo_rectangle(cr, visible.x, visible.y, visible.width, visible.height);
+  cairo_clip(cr);
+  cairo_translate(cr, visible.x, visible.y);
+  cairo_scale(cr, 1 / sx, 1 / sy);
+  cairo_set_source_surface(cr, image.Surface(), -srcX, -srcY);
+  cairo_pattern_t* pattern = cairo_get_source(cr);
+  // Edges stay sharp instead of fading into the transparent outside.
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  // Bilinear is right (and much faster) unless the picture shrinks to less
+  // than half, where it would skip pixels and alias.
+  bool shrinksMuch = sx > 2 || sy > 2;
+  cairo_pattern_set_filter(pattern, shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+  cairo_paint(cr);
+  Status status = cairo_status(cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
+  cairo_restore(cr);
+  return status;
 }
 
 }  // namespace
@@ -128,6 +200,7 @@ Graphics::Graphics(cairo_t* cr) : m_cr(cr) {
 }
 
 Graphics::~Graphics() {
+  EndPart();
   m_translation = {};
   ApplyTransform();
 }
@@ -292,6 +365,8 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
                             const StringFormat& format) {
   const Rect r = Drawable(rect);
   if (text.empty() || r.width <= 0 || r.height <= 0) return Status::Ok;
+  // Nothing of it could be seen: it is not laid out.
+  if (!ClipMeets(m_cr, r)) return Status::Ok;
   cairo_save(m_cr);
   cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
   cairo_clip(m_cr);
@@ -305,9 +380,9 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
     cairo_restore(m_cr);
     return status;
   }
-  PangoLayout* layout = MakeLayout(m_cr, text, font, r.width, r.height, format);
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  const KeptLayout kept = MakeLayout(m_cr, text, font, r.width, r.height, format);
+  PangoLayout* layout = kept.layout;
+  const PangoRectangle& logical = kept.logical;
   double x = r.x;
   if (pango_layout_get_width(layout) < 0) {
     // An unbounded layout is placed by its own width.
@@ -326,8 +401,7 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
     y = r.y + r.height - h;
   y -= logical.y;
   SetSource(brush.GetColor());
-  cairo_move_to(m_cr, std::round(x), std::round(y));
-  pango_cairo_show_layout(m_cr, layout);
+  ShowLayout(m_cr, kept, std::round(x), std::round(y));
   g_object_unref(layout);
   cairo_restore(m_cr);
   return Status::Ok;
@@ -335,12 +409,10 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
 
 Status Graphics::MeasureString(const std::wstring& text, const Font& font, int layoutWidth,
                                const StringFormat& format, int* width, int* height) {
-  PangoLayout* layout = MakeLayout(m_cr, text, font, layoutWidth, -1, format);
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  if (width) *width = logical.width;
-  if (height) *height = logical.height;
-  g_object_unref(layout);
+  const KeptLayout kept = MakeLayout(m_cr, text, font, layoutWidth, -1, format);
+  if (width) *width = kept.logical.width;
+  if (height) *height = kept.logical.height;
+  g_object_unref(kept.layout);
   return Status::Ok;
 }
 
@@ -354,26 +426,127 @@ Status Graphics::DrawImage(const Image& image, const Rect& dest, const Rect& src
   // Only the part of dest that can be drawn, with the matching part of src.
   const Rect visible = Drawable(dest);
   if (visible.width <= 0 || visible.height <= 0) return Status::Ok;
-  const double sx = static_cast<double>(src.width) / dest.width, sy = static_cast<double>(src.height) / dest.height;
-  const double srcX = src.x + (static_cast<double>(visible.x) - dest.x) * sx;
-  const double srcY = src.y + (static_cast<double>(visible.y) - dest.y) * sy;
+  Status status = Status::Ok;
+  if (DrawKept(image, dest, src, visible, &status)) return status;
+  return Stretch(m_cr, image, dest, src, visible);
+}
+
+void Graphics::KeepStretchedPictures() {
+  if (!m_kept) m_kept = std::make_unique<KeptPictures>();
+}
+
+bool Graphics::DrawKept(const Image& image, const Rect& dest, const Rect& src, const Rect& visible, Status* status) {
+  if (!m_kept) return false;
+  // Drawn one to one, a picture is copied: the same under any clip.
+  if (dest.width == src.width && dest.height == src.height) return false;
+  // Kept copies are laid down as drawing over what is there does, on the
+  // surface itself (a group has a place of its own), in whole pixels.
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER) return false;
+  cairo_surface_t* target = cairo_get_target(m_cr);
+  if (cairo_get_group_target(m_cr) != target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+    return false;
+  double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  if (offsetX != 0 || offsetY != 0 || scaleX != 1 || scaleY != 1) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(m_cr, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) ||
+      std::abs(m.x0) > kDrawableLimit || std::abs(m.y0) > kDrawableLimit)
+    return false;
+  const Point offset{static_cast<int>(m.x0), static_cast<int>(m.y0)};
+  const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+  m_kept->UseSurfaceSize(width, height);
+  const Rect covers = Intersect(Rect{visible.x + offset.x, visible.y + offset.y, visible.width, visible.height},
+                                Rect{0, 0, width, height});
+  if (covers.width <= 0 || covers.height <= 0) return true;
+  const KeptPictures::Key key{image.Serial(), dest, src, offset};
+  Rect at;
+  cairo_surface_t* from = m_kept->Find(key, &at);
+  cairo_surface_t* made = nullptr;
+  bool fromScratch = false;
+  if (!from) {
+    const bool keep = static_cast<long long>(covers.width) * covers.height <= KeptPictures::kMostPixelsOfOne;
+    // Outside a part nothing cuts a picture but its own clip.
+    if (!keep && !m_inPart) return false;
+    cairo_t* scratch = m_kept->Scratch();
+    if (!scratch) return false;
+    // Stretched where it lands, with no clip but its own.
+    cairo_save(scratch);
+    cairo_rectangle(scratch, covers.x, covers.y, covers.width, covers.height);
+    cairo_set_operator(scratch, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(scratch);
+    cairo_restore(scratch);
+    cairo_set_matrix(scratch, &m);
+    const Status stretched = Stretch(scratch, image, dest, src, visible);
+    cairo_identity_matrix(scratch);
+    if (stretched != Status::Ok) return false;
+    cairo_surface_t* scratchSurface = cairo_get_target(scratch);
+    cairo_surface_flush(scratchSurface);
+    from = scratchSurface;
+    at = Rect{0, 0, width, height};
+    fromScratch = true;
+    if (keep) {
+      made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, covers.width, covers.height);
+      cairo_t* copy = cairo_create(made);
+      cairo_set_source_surface(copy, scratchSurface, -covers.x, -covers.y);
+      cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+      cairo_paint(copy);
+      const bool copied = cairo_status(copy) == CAIRO_STATUS_SUCCESS;
+      cairo_destroy(copy);
+      if (copied) {
+        from = made;
+        at = covers;
+        fromScratch = false;
+      }
+    }
+  }
   cairo_save(m_cr);
-  cairo_rectangle(m_cr, visible.x, visible.y, visible.width, visible.height);
-  cairo_clip(m_cr);
-  cairo_translate(m_cr, visible.x, visible.y);
-  cairo_scale(m_cr, 1 / sx, 1 / sy);
-  cairo_set_source_surface(m_cr, image.Surface(), -srcX, -srcY);
-  cairo_pattern_t* pattern = cairo_get_source(m_cr);
-  // Edges stay sharp instead of fading into the transparent outside.
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  // Bilinear is right (and much faster) unless the picture shrinks to less
-  // than half, where it would skip pixels and alias.
-  bool shrinksMuch = sx > 2 || sy > 2;
-  cairo_pattern_set_filter(pattern, shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+  cairo_identity_matrix(m_cr);
+  if (fromScratch) {
+    cairo_rectangle(m_cr, covers.x, covers.y, covers.width, covers.height);
+    cairo_clip(m_cr);
+  }
+  cairo_set_source_surface(m_cr, from, at.x, at.y);
   cairo_paint(m_cr);
-  Status status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
+  *status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
   cairo_restore(m_cr);
-  return status;
+  if (made) {
+    if (from == made)
+      m_kept->Keep(key, made, covers);
+    else
+      cairo_surface_destroy(made);
+  }
+  return true;
+}
+
+void Graphics::BeginPart(const Rect& part) {
+  EndPart();
+  KeepStretchedPictures();
+  m_boundsOutsidePart = GetClipBounds(*this);
+  m_partTranslation = m_translation;
+  cairo_save(m_cr);
+  cairo_identity_matrix(m_cr);
+  cairo_rectangle(m_cr, part.x, part.y, part.width, part.height);
+  cairo_clip(m_cr);
+  ApplyTransform();
+  m_inPart = true;
+}
+
+void Graphics::EndPart() {
+  if (!m_inPart) return;
+  cairo_restore(m_cr);
+  m_translation = m_partTranslation;
+  ApplyTransform();
+  m_inPart = false;
+}
+
+Rect Graphics::BoundsOutsidePart() const {
+  if (!m_inPart) return GetClipBounds(*this);
+  Rect r = m_boundsOutsidePart;
+  r.x -= m_translation.x - m_partTranslation.x;
+  r.y -= m_translation.y - m_partTranslation.y;
+  return r;
 }
 
 }  // namespace pellora::gfx

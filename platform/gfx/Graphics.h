@@ -3,6 +3,7 @@
 // reset, outlines that cover the pixels from left to left + width inclusive.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/gfx/Font.h"
@@ -16,6 +17,8 @@ typedef struct _cairo cairo_t;
 
 namespace pellora::gfx {
 
+class KeptPictures;
+
 class Graphics {
  public:
   // Draws on cr (not owned). The transform cr has now is the one that
@@ -26,6 +29,25 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   cairo_t* Context() const { return m_cr; }
+
+  // Keeps each picture it stretches, as it lands on the surface, for the
+  // next time the same picture is stretched to the same place: for a
+  // context on a back buffer that is drawn frame after frame.
+  void KeepStretchedPictures();
+  const KeptPictures* Kept() const { return m_kept.get(); }
+
+  // Until EndPart only what lies inside part (device pixels) is drawn, each
+  // pixel as drawing without the part would make it: a stretched picture
+  // the part cuts is stretched whole, then cut (the graphics keeps its
+  // stretched pictures from then on). The context has no clip when the
+  // part begins. One rectangle: under a clip of several Cairo rasterizes
+  // some edges (a line's end) otherwise.
+  void BeginPart(const Rect& part);
+  void EndPart();
+  bool InPart() const { return m_inPart; }
+  // The clip bounds, in the current coordinates, as they were before the
+  // part began (as GetClipBounds would give them without it).
+  Rect BoundsOutsidePart() const;
 
   // World transform: a translation on top of the initial transform.
   void TranslateTransform(int dx, int dy);
@@ -57,6 +79,9 @@ class Graphics {
 
  private:
   void ApplyTransform();
+  // The stretch through the kept copies (or the scratch surface when the
+  // clip cuts it); false when this stretch cannot go that way.
+  bool DrawKept(const Image& image, const Rect& dest, const Rect& src, const Rect& visible, Status* status);
   void SetSource(Color color);
   void PreparePen(const Pen& pen);
   double PenOffset(const Pen& pen) const;
@@ -64,6 +89,10 @@ class Graphics {
   cairo_t* m_cr;
   double m_initial[6];
   Point m_translation;
+  std::unique_ptr<KeptPictures> m_kept;
+  bool m_inPart = false;
+  Rect m_boundsOutsidePart;
+  Point m_partTranslation;
 };
 
 }  // namespace pellora::gfx

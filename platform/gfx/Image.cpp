@@ -4,6 +4,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,11 @@
 
 namespace pellora::gfx {
 namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 // The decoder tells the size it is about to decode; anything else than what
 // the header said, or too large, stops the picture from being used.
@@ -73,7 +79,8 @@ cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
 Image::Image(cairo_surface_t* surface)
     : m_surface(surface),
       m_width(cairo_image_surface_get_width(surface)),
-      m_height(cairo_image_surface_get_height(surface)) {}
+      m_height(cairo_image_surface_get_height(surface)),
+      m_serial(NextSerial()) {}
 
 Image::~Image() { cairo_surface_destroy(m_surface); }
 

@@ -2,6 +2,7 @@
 // are accepted, and their headers are checked before decoding.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -37,12 +38,16 @@ class Image {
   cairo_surface_t* Surface() const { return m_surface; }
   // The colour of one pixel, unpremultiplied (tests); 0 outside.
   Color GetPixel(int x, int y) const;
+  // Unique to this picture for the life of the process: what keeps copies
+  // made from it names it by (an address may come back for another).
+  std::uint64_t Serial() const { return m_serial; }
 
  private:
   explicit Image(cairo_surface_t* surface);
   cairo_surface_t* m_surface;
   int m_width;
   int m_height;
+  std::uint64_t m_serial;
 };
 
 }  // namespace pellora::gfx

@@ -4,15 +4,32 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
 namespace pellora::gfx {
 
+// One line of a layout: where pango_cairo_show_layout puts its origin and
+// what it covers, from the layout's top left, in Pango units.
+struct KeptLine {
+  PangoLayoutLine* line = nullptr;  // the layout's own
+  int originX = 0;
+  int baseline = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;  // its ink and logical box together
+};
+
+// A layout with what placing it takes.
+struct KeptLayout {
+  PangoLayout* layout = nullptr;  // a reference the caller owns
+  PangoRectangle logical{};       // its logical extents in whole pixels
+  std::shared_ptr<const std::vector<KeptLine>> lines;
+};
+
 // The layout whose text and settings textKey names, as make would build it
-// on cr now; make is called when none is kept. The caller owns the
-// reference it gets.
-PangoLayout* FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make);
+// on cr now; make is called when none is kept.
+KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make);
 
 }  // namespace pellora::gfx

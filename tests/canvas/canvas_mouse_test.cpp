@@ -6,6 +6,8 @@
 #include "canvas/ActiveCanvas.h"
 #include "components/UIAssistant.h"
 #include "document/DocumentUi.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Surface.h"
 #include "tests/canvas/CanvasViewFixture.h"
 #include "tests/canvas/FrameDifference.h"
 
@@ -72,6 +74,7 @@ class CanvasMouseTest : public CanvasEditingTest {
 
 public:
   CUIComponent *list, *cell1, *cell2, *popup, *audio, *button1, *button2;
+  CUIComponent* overCrowd = nullptr;  // a Button over a crowd, where a test makes one
 };
 
 class CanvasMouseZoomTest : public CanvasMouseTest, public ::testing::WithParamInterface<int> {
@@ -344,10 +347,25 @@ TEST_F(CanvasMouseTest, ADoubleClickOpensTheItemSettingsOfItsKind) {
   SetDocumentUi(nullptr);
 }
 
+// A picture of many colours: a stretch that samples it otherwise shows.
+std::shared_ptr<const pellora::gfx::Image> Mottled(int width, int height) {
+  pellora::gfx::Surface s(width, height);
+  pellora::gfx::Graphics g(s.Context());
+  unsigned seed = 17;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      g.FillRectangle(pellora::gfx::SolidBrush(pellora::gfx::Color(0xFF000000u | ((seed >> 8) & 0xFFFFFFu))),
+                      {x, y, 1, 1});
+    }
+  return pellora::gfx::Image::FromMemory(s.EncodePng());
+}
+
 // A drag or resize step asks the window for the rectangles it damaged only;
 // painting just those over the frame before gives what a full repaint gives,
 // with the moved component over and under others, its cells, the grid and
-// its guides near the screen's edge.
+// its guides near the screen's edge, and through a crowd of pictures, button
+// faces and wrapped captions that the damaged rectangles and the guides cut.
 TEST_F(CanvasMouseTest, APartialRepaintOfAStepShowsWhatAFullRepaintShows) {
   g_GridSettings.bGridUse = 1;
   g_GridSettings.nGridGap = 20;
@@ -359,14 +377,34 @@ TEST_F(CanvasMouseTest, APartialRepaintOfAStepShowsWhatAFullRepaintShows) {
     TrackerHitCode handle;  // HIT_NONE: a drag
     int zoom;
     int dx, dy;
+    bool crowd;  // the crowd is there from this case on
   } cases[] = {
-      {"a Button over the other", &CanvasMouseTest::button1, HIT_NONE, 100, 30, 14},
-      {"a Button widened", &CanvasMouseTest::button1, HIT_MIDDLERIGHT, 150, 40, 0},
-      {"a List with its cells", &CanvasMouseTest::list, HIT_NONE, 50, 60, 80},
-      {"an Audio to the screen's edge", &CanvasMouseTest::audio, HIT_NONE, 200, 120, -390},
+      {"a Button over the other", &CanvasMouseTest::button1, HIT_NONE, 100, 30, 14, false},
+      {"a Button widened", &CanvasMouseTest::button1, HIT_MIDDLERIGHT, 150, 40, 0, false},
+      {"a List with its cells", &CanvasMouseTest::list, HIT_NONE, 50, 60, 80, false},
+      {"an Audio to the screen's edge", &CanvasMouseTest::audio, HIT_NONE, 200, 120, -390, false},
+      {"a Button through the crowd", &CanvasMouseTest::overCrowd, HIT_NONE, 100, 26, -18, true},
+      {"a Button through the crowd zoomed", &CanvasMouseTest::overCrowd, HIT_NONE, 150, -14, -30, true},
+      {"a Button widened over the crowd", &CanvasMouseTest::overCrowd, HIT_MIDDLERIGHT, 75, 50, 0, true},
   };
+  bool crowded = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.crowd && !crowded) {
+      crowded = true;
+      const std::shared_ptr<const pellora::gfx::Image> picture = Mottled(23, 11);
+      ASSERT_TRUE(picture);
+      const int kinds[] = {UI_IMAGE, UI_LABEL, UI_ROUNDEDIMAGE, UI_BUTTON, UI_CHECKBOX, UI_TEXTBOX};
+      for (int i = 0; i < 36; ++i) {
+        CUIComponent* other = Add(kinds[i % 6], 180 + (i % 6) * 31, 620 + (i / 6) * 29, 47, 37);
+        other->Text = L"Caption " + std::to_wstring(i) + L" wraps over its lines";
+        if (kinds[i % 6] == UI_IMAGE || kinds[i % 6] == UI_ROUNDEDIMAGE) {
+          other->image = picture;
+          other->ImageSeq = 1;
+        }
+      }
+      overCrowd = Add(UI_BUTTON, 230, 680, 70, 40);
+    }
     SetZoom(c.zoom);
     CUIComponent* moved = this->*c.component;
     const int x = moved->x + 4, y = moved->y + 4;

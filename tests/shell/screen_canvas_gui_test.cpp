@@ -244,8 +244,18 @@ TEST_F(ScreenCanvasGuiTest, ADragWithTheRealMouseMovesTheButtonAsOneRecord) {
   EXPECT_EQ(records.back().before.x, 40);
   EXPECT_EQ(records.back().after.y, 160);
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_TRUE(ScreenPixels(window).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/canvas_drag.png",
-                                                 wxBITMAP_TYPE_PNG));
+  const ScreenPixels dragged(window);
+  EXPECT_TRUE(dragged.image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/canvas_drag.png", wxBITMAP_TYPE_PNG));
+  // The steps repainted what they damaged only: the window shows what a
+  // whole repaint shows, no trail and nothing stale.
+  view->Invalidate();
+  Pump(300);
+  const ScreenPixels whole(window);
+  std::string differs;
+  for (int y = 0; y < whole.image.GetHeight() && differs.empty(); ++y)
+    for (int x = 0; x < whole.image.GetWidth() && differs.empty(); ++x)
+      if (dragged.At(x, y) != whole.At(x, y)) differs = std::to_string(x) + "," + std::to_string(y);
+  EXPECT_EQ(differs, "");
 
   // A capture lost in the middle of a drag ends the gesture there.
   const wxPoint again = window->wxWindow::ClientToScreen(wxPoint(r.left + 200, r.top + 190));
