@@ -1,8 +1,10 @@
 // The object combo listing the IDs of a screen of 3,000 components, as it
 // does when the screen opens and whenever the combo gets the focus: the
-// core's sorted entries put into the real GTK control of a shown frame.
-// Needs a display: run it under xvfb-run. Goal: a small share of the
-// 300 ms a screen of that size may take to open.
+// core's sorted entries given to the real GTK control of a shown frame,
+// one of them chosen. Goal: a small share of the 300 ms a screen of that
+// size may take to open. Then the first use of the combo after a listing,
+// when the control makes its rows (as a click on its arrow or a key does).
+// Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -38,7 +40,9 @@ void Pump() {
   for (int i = 0; i < 20; ++i) wxYield();
 }
 
-void BM_ListIdsOf3000Components(benchmark::State& state) {
+// Lists the IDs of 3,000 components into a shown combo, then, when
+// makeRows, lets the control make its rows.
+void ListIdsOf3000Components(benchmark::State& state, bool makeRows) {
   static const bool started = StartWx();
   if (!started) {
     state.SkipWithError("no display");
@@ -55,12 +59,22 @@ void BM_ListIdsOf3000Components(benchmark::State& state) {
   core.SetCanvasSource([&] { return &canvas; });
   for (auto _ : state) {
     core.RefreshComponentList();
-    benchmark::DoNotOptimize(combo->GetCount());
+    core.SelectByText(L"Button1500");
+    if (makeRows) benchmark::DoNotOptimize(combo->GetCount());
+    benchmark::DoNotOptimize(combo->GetValue());
   }
   core.SetCanvasSource(nullptr);
   frame->Destroy();
   Pump();
 }
+
+void BM_ListIdsOf3000Components(benchmark::State& state) { ListIdsOf3000Components(state, false); }
 BENCHMARK(BM_ListIdsOf3000Components)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ListIdsOf3000ComponentsAndMakeTheRows(benchmark::State& state) { ListIdsOf3000Components(state, true); }
+BENCHMARK(BM_ListIdsOf3000ComponentsAndMakeTheRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

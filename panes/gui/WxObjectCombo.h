@@ -1,6 +1,12 @@
 // The object combo's control: a drop-down list that shows the entries of
 // its CObjectComboBox (which keeps them sorted) and reports the user's
 // choice back to it. Getting the focus lists the components again.
+// Listed entries become the toolkit's rows when something first needs
+// them (a press of a key or a button on the combo, a wheel step, opening
+// the list, a question about the rows): making thousands of rows costs
+// longer than opening the screen that lists them, and the combo is
+// listed again at every focus. Until then the combo shows the chosen
+// entry's text.
 #pragma once
 
 #include <wx/combobox.h>
@@ -20,6 +26,12 @@ class WxObjectCombo : public wxComboBox, public ObjectComboWindow {
   void RemoveAllEntries() override;
   void ShowChosenEntry(int index) override;
 
+  unsigned int GetCount() const override;
+  wxString GetString(unsigned int n) const override;
+  using wxComboBox::GetSelection;
+  int GetSelection() const override;
+  void Popup() override;
+
  protected:
   // A row is made with its text in one step: the toolkit's own insert
   // makes it empty and then sets it, and the drop-down menu looks for the
@@ -32,5 +44,13 @@ class WxObjectCombo : public wxComboBox, public ObjectComboWindow {
   void DoClear() override;
 
  private:
+  // Makes the rows of the entries still waiting and chooses the chosen one.
+  void MakeRows() const;
+  // What the toolkit's input calls.
+  friend struct ObjectComboInput;
+
   CObjectComboBox& m_combo;
+  // The entries listed but not yet rows, and the chosen one of them.
+  mutable std::vector<std::wstring> m_waiting;
+  mutable int m_waitingChoice = -1;
 };

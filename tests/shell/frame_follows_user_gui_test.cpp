@@ -290,6 +290,123 @@ TEST_F(FrameFollowsUserGuiTest, TheObjectComboFollowsClicksBandsDeletesRenamesAn
                   .image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/object_combo_after_undo.png", wxBITMAP_TYPE_PNG));
 }
 
+// The combo's open list: the menu of the shown pop-up window that belongs
+// to the combo; null while the list is closed.
+GtkWidget* OpenListOf(wxWindow* combo) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w && !found; w = w->next) {
+    GtkWindow* window = GTK_WINDOW(w->data);
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+    if (gtk_widget_get_visible(GTK_WIDGET(window)) && gtk_window_get_attached_to(window) == combo->GetHandle() &&
+        child && GTK_IS_MENU(child))
+      found = child;
+  }
+  g_list_free(windows);
+  return found;
+}
+// Where the open list is on the screen.
+wxRect ScreenRectOf(GtkWidget* list) {
+  GtkWidget* popup = gtk_widget_get_toplevel(list);
+  int x = 0, y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(popup), &x, &y);
+  return wxRect(x, y, gtk_widget_get_allocated_width(popup), gtk_widget_get_allocated_height(popup));
+}
+// The row of the open list under the screen point; -1 for none.
+int RowAt(GtkWidget* list, wxPoint point) {
+  GList* rows = gtk_container_get_children(GTK_CONTAINER(list));
+  int found = -1, index = 0;
+  for (GList* r = rows; r && found < 0; r = r->next, ++index) {
+    GtkWidget* row = GTK_WIDGET(r->data);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(row), &x, &y);
+    GtkAllocation at;
+    gtk_widget_get_allocation(row, &at);
+    if (wxRect(x + at.x, y + at.y, at.width, at.height).Contains(point)) found = index;
+  }
+  g_list_free(rows);
+  return found;
+}
+
+// A big screen's IDs in the real combo: its arrow opens the list of every
+// ID in order, the pointer chooses a row, a key steps through the closed
+// combo, and keys open the list, move in it and choose. Each choice is
+// the canvas's only selection, named by the combo and by the grid's ID row.
+TEST_F(FrameFollowsUserGuiTest, TheComboOfABigScreenChoosesWithThePointerAndTheKeys) {
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
+  ASSERT_NE(window, nullptr);
+  CUIComponentList& list = *doc->m_pComponentList;
+  for (int i = 0; i < 2998; ++i)
+    list.Add(CreateComponent(UI_BUTTON, 300 + i % 40, 500 + i / 40, 480, 762), FALSE);
+  ASSERT_EQ(list.GetCount(), 3000);
+  auto* pane = static_cast<CPropertiesWnd*>(frame->GetPane(pellora::shell::PANE_PROPERTIES));
+  CObjectComboBox& combo = pane->GetObjectCombo();
+  WxObjectCombo* shown = pane->GetComboWindow();
+  const std::wstring idRow = PropertyRowName(property_rows::kId);
+  auto chosen = [&](const std::wstring& id) {
+    std::vector<std::wstring> selected;
+    for (const CUIComponent* component : list.components)
+      if (component->selected) selected.push_back(component->ID);
+    EXPECT_EQ(selected, std::vector<std::wstring>{id});
+    EXPECT_EQ(shown->GetValue().ToStdWstring(), id);
+    EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(idRow), id);
+  };
+  wxUIActionSimulator sim;
+  // The first Button, clicked on the canvas: the combo names it.
+  const EdgeRect& r = static_cast<CVerraneView*>(doc->GetView())->m_rcCanvas;
+  sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(r.left + 140, r.top + 150)));
+  Pump(100);
+  sim.MouseClick();
+  Pump(300);
+  chosen(list.GetAt(0)->ID);
+  // The focus lists the IDs again.
+  shown->SetFocus();
+  Pump(200);
+  ASSERT_EQ(combo.GetCount(), 3000);
+
+  const wxRect arrow = shown->GetScreenRect();
+  sim.MouseMove(arrow.GetRight() - 10, arrow.y + arrow.height / 2);
+  Pump(100);
+  sim.MouseClick();
+  Pump(500);
+  GtkWidget* open = OpenListOf(shown);
+  ASSERT_NE(open, nullptr) << "the arrow opens the list";
+  GList* rows = gtk_container_get_children(GTK_CONTAINER(open));
+  EXPECT_EQ(g_list_length(rows), 3000u);
+  g_list_free(rows);
+  for (int i = 0; i < 3000; ++i) ASSERT_EQ(shown->GetString(static_cast<unsigned>(i)), wxString(combo.GetLBText(i)));
+  const wxRect where = ScreenRectOf(open);
+  EXPECT_TRUE(ScreenPixels(where.Union(arrow).Intersect(wxRect(0, 0, 1600, 1200)))
+                  .image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/object_combo_open_list.png", wxBITMAP_TYPE_PNG));
+  const wxPoint pick(where.x + 30, where.y + where.height / 2);
+  const int row = RowAt(open, pick);
+  ASSERT_GE(row, 0);
+  sim.MouseMove(pick);
+  Pump(100);
+  sim.MouseClick();
+  Pump(300);
+  EXPECT_EQ(OpenListOf(shown), nullptr) << "the choice closes the list";
+  EXPECT_EQ(combo.GetCurSel(), row);
+  chosen(combo.GetLBText(row));
+
+  // The closed combo: the next ID.
+  sim.Char(WXK_DOWN);
+  Pump(300);
+  chosen(combo.GetLBText(row + 1));
+
+  sim.Char(WXK_DOWN, wxMOD_ALT);
+  Pump(500);
+  ASSERT_NE(OpenListOf(shown), nullptr) << "Alt+Down opens the list";
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_DOWN);
+  Pump(100);
+  sim.Char(WXK_RETURN);
+  Pump(300);
+  EXPECT_EQ(OpenListOf(shown), nullptr);
+  chosen(combo.GetLBText(row + 3));
+}
+
 // Selecting a row of the grid leaves "Pellora" in the message pane; the
 // row's description goes to the grid's own box.
 TEST_F(FrameFollowsUserGuiTest, TheMessagePaneKeepsPelloraWhenARowIsSelected) {
