@@ -3,7 +3,9 @@
 // the search); the first attribute whose whole name matches, with case.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 struct XmlAttributeSpan {
   bool found = false;
@@ -19,3 +21,36 @@ struct XmlAttributeSpan {
 // it closes its element with "/>".
 XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
                                   bool empty);
+
+// Every attribute of a tag as the search reads them, in that order, for
+// answering many searches in one tag by one reading.
+struct XmlTagAttributes {
+  struct Entry {
+    int nameStart = 0;
+    int nameLength = 0;
+    XmlAttributeSpan span;  // found set
+  };
+  std::vector<Entry> entries;
+  int stop = -1;  // where the reading met "/", ">" or "?"; -1: it ran to the tag's end
+  // Every attribute has a value in closed quotes: nothing read runs on past
+  // the stop once text is put there.
+  bool allQuoted = true;
+
+  // The first attribute of that name, as FindXmlAttribute finds it.
+  XmlAttributeSpan Find(std::wstring_view text, std::wstring_view name) const;
+};
+
+void ReadXmlTagAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, XmlTagAttributes& out);
+
+// Whether text holds any of chars, all below 128: one pass over text with
+// a mask of them, where find_first_of searches chars for every character.
+inline bool HoldsAnyOf(std::wstring_view text, std::wstring_view chars) {
+  std::uint64_t mask[2] = {0, 0};
+  for (const wchar_t d : chars) mask[(d >> 6) & 1] |= std::uint64_t{1} << (d & 63);
+  for (const wchar_t c : text)
+    if (static_cast<std::uint32_t>(c) < 128 && (mask[c >> 6] >> (c & 63) & 1)) return true;
+  return false;
+}
+
+// Whether a name added to a tag reads back as one whole name token.
+bool ReadsAsOneAttributeName(std::wstring_view name);

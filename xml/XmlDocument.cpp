@@ -68,6 +68,7 @@ const XmlElementRecord* CXmlDocument::GetRecord(int position) const {
 }
 
 void CXmlDocument::ReleaseIndex() {
+  ForgetTagAttributes();
   m_segments.clear();
   m_segments.shrink_to_fit();
   m_nCapacity = 0;
@@ -194,6 +195,7 @@ bool CXmlDocument::ReplaceSpan(std::wstring& document, int offset, int oldLength
 bool CXmlDocument::BuildElementIndex() { return IndexText(m_strDocument, false); }
 
 bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
+  ForgetTagAttributes();
   m_nParentPos = m_nCurrentPos = m_nChildPos = 0;
   m_nNodeType = 0;
   m_nNodeOffset = m_nNodeLength = 0;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlAttributeScan.h"
+
 // One indexed element. Offsets and lengths are in units of the document text.
 struct XmlElementRecord {
   int start = 0;           // offset of the "<" of the start tag
@@ -127,6 +129,12 @@ class CXmlDocument {
   // holding the edit and its ancestors grow by it.
   void ShiftAfterEdit(int holder, int offset, int oldLength, int delta, int exclude);
   bool EditText(int holder, int offset, int oldLength, std::wstring_view newText, int exclude);
+  // The attribute of that name in the start tag of the element at position,
+  // read from the tag's attributes kept since its last reading: a reader or
+  // writer asks one tag for many names.
+  XmlAttributeSpan FindAttribute(int position, std::wstring_view name) const;
+  bool TagAttributesKept(int position) const;
+  void ForgetTagAttributes() const { m_nAttributesOf = 0; }
 
   int m_nParentPos = 0;
   int m_nCurrentPos = 0;
@@ -142,4 +150,8 @@ class CXmlDocument {
   // Records lie in text order (true after a parse, and while elements are
   // added behind every other): edits then move only the records behind them.
   bool m_bOrdered = true;
+  // The attributes of one start tag, kept until the text changes.
+  mutable XmlTagAttributes m_tagAttributes;
+  mutable int m_nAttributesOf = 0;  // its element's position; 0: none kept
+  mutable int m_nAttributesStart = 0, m_nAttributesLength = 0;  // its tag then
 };

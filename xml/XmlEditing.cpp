@@ -1,5 +1,6 @@
 // Setting attributes and adding elements: each edit replaces one span of the
 // text and moves the records behind it, so the index stays true unparsed.
+#include <cwchar>
 #include <string>
 
 #include "platform/text/TextFunctions.h"
@@ -32,6 +33,7 @@ void CXmlDocument::ShiftAfterEdit(int holder, int offset, int oldLength, int del
 }
 
 bool CXmlDocument::EditText(int holder, int offset, int oldLength, std::wstring_view newText, int exclude) {
+  ForgetTagAttributes();
   if (!ReplaceSpan(m_strDocument, offset, oldLength, newText)) return false;
   ShiftAfterEdit(holder, offset, oldLength, static_cast<int>(newText.size()) - oldLength, exclude);
   return true;
@@ -41,30 +43,35 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   if (position <= 0 || !IsValidPosition(position) || !name || !*name) return false;
   const XmlElementRecord& r = Rec(position);
   const bool empty = IsEmptyElement(position);
-  const XmlAttributeSpan span = FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name, empty);
-  const std::wstring quoted = L"\"" + value + L"\"";
+  const XmlAttributeSpan span = FindAttribute(position, name);
+  const size_t nameLength = std::wcslen(name);
   int offset, oldLength;
+  // The value in quotes, behind "=" and the name where they are new.
   std::wstring insert;
+  insert.reserve(nameLength + value.size() + 4);
   if (span.found && span.hasValue) {
     offset = span.tokenStart;
     oldLength = span.tokenLength;
-    insert = quoted;
   } else if (span.found) {
     offset = span.nameEnd;
     oldLength = 0;
-    insert = L"=" + quoted;
+    insert += L'=';
   } else {
     // Before the "/>" of an empty element, else before the ">".
     offset = r.start + r.startTagLength - (empty ? 2 : 1);
     oldLength = 0;
-    insert = L" " + std::wstring(name) + L"=" + quoted;
+    insert += L' ';
+    insert.append(name, nameLength);
+    insert += L'=';
   }
+  insert += L'"';
+  insert += value;
+  insert += L'"';
   // The tag must still read as the same kind of tag, ending where it ends
   // now; an edit that a damaged tag would turn into something else is
   // refused, so the index stays true. A new attribute without quotes or ">"
   // in its name or value, put before the tag's end, always keeps it.
-  if (span.found || value.find_first_of(L"\"'>") != std::wstring::npos ||
-      std::wstring_view(name).find_first_of(L" \t\r\n\"'>/=") != std::wstring_view::npos) {
+  if (span.found || HoldsAnyOf(value, L"\"'>") || HoldsAnyOf(std::wstring_view(name, nameLength), L" \t\r\n\"'>/=")) {
     std::wstring tag = m_strDocument.substr(static_cast<size_t>(r.start), static_cast<size_t>(r.startTagLength));
     tag.replace(static_cast<size_t>(offset - r.start), static_cast<size_t>(oldLength), insert);
     XmlNodeScanner scanner(tag, 0, static_cast<int>(tag.size()));
@@ -74,14 +81,35 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
             ParsedNameOf(position))
       return false;
   }
+  // A new attribute put where the reading of the kept attributes stopped
+  // reads after them as itself, and the reading stops again behind it.
+  const bool extendKept = !span.found && TagAttributesKept(position) && m_tagAttributes.stop == offset && m_tagAttributes.allQuoted &&
+                          ReadsAsOneAttributeName(std::wstring_view(name, nameLength)) &&
+                          value.find(L'"') == std::wstring::npos;
   const int delta = static_cast<int>(insert.size()) - oldLength;
   if (!EditText(position, offset, oldLength, insert, 0)) return false;
   Rec(position).startTagLength += delta;
+  if (extendKept) {
+    XmlTagAttributes::Entry added;
+    added.nameStart = offset + 1;
+    added.nameLength = static_cast<int>(nameLength);
+    added.span.found = added.span.hasValue = true;
+    added.span.nameEnd = added.nameStart + added.nameLength;
+    added.span.tokenStart = added.span.nameEnd + 1;
+    added.span.tokenLength = static_cast<int>(value.size()) + 2;
+    added.span.valueStart = added.span.tokenStart + 1;
+    added.span.valueLength = static_cast<int>(value.size());
+    m_tagAttributes.entries.push_back(added);
+    m_tagAttributes.stop = offset + static_cast<int>(insert.size());
+    m_nAttributesOf = position;
+    m_nAttributesStart = Rec(position).start;
+    m_nAttributesLength = Rec(position).startTagLength;
+  }
   return true;
 }
 
 bool CXmlDocument::SetAttribute(const wchar_t* name, std::wstring value) {
-  if (value.find_first_of(L"\"'<>&") != std::wstring::npos) XmlEscape(value);
+  if (HoldsAnyOf(value, L"\"'<>&")) XmlEscape(value);
   return SetAttributeRaw(m_nCurrentPos, name, value);
 }
 

@@ -105,16 +105,30 @@ std::wstring CXmlDocument::GetTextAt(int position) const {
   return out;
 }
 
+bool CXmlDocument::TagAttributesKept(int position) const {
+  const XmlElementRecord& r = Rec(position);
+  return m_nAttributesOf == position && m_nAttributesStart == r.start && m_nAttributesLength == r.startTagLength;
+}
+
+XmlAttributeSpan CXmlDocument::FindAttribute(int position, std::wstring_view name) const {
+  if (!TagAttributesKept(position)) {
+    const XmlElementRecord& r = Rec(position);
+    ReadXmlTagAttributes(m_strDocument, r.start, r.startTagLength, IsEmptyElement(position), m_tagAttributes);
+    m_nAttributesOf = position;
+    m_nAttributesStart = r.start;
+    m_nAttributesLength = r.startTagLength;
+  }
+  return m_tagAttributes.Find(m_strDocument, name);
+}
+
 std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
   if (!m_nCurrentPos || !name) return {};
-  const XmlElementRecord& r = Rec(m_nCurrentPos);
-  const XmlAttributeSpan span =
-      FindXmlAttribute(m_strDocument, r.start, r.startTagLength, name, IsEmptyElement(m_nCurrentPos));
+  const XmlAttributeSpan span = FindAttribute(m_nCurrentPos, name);
   if (!span.found) return {};
   const std::wstring_view raw =
       std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));
   // Most values hold nothing to decode.
-  if (raw.find_first_of(L"&@") == std::wstring_view::npos) return std::wstring(raw);
+  if (!HoldsAnyOf(raw, L"&@")) return std::wstring(raw);
   std::wstring value = DecodeXmlEntities(raw);
   // The stored pairing is undone after the entities, "&amp;" first.
   value = ReplaceIfPresent(value, L"&amp;", L"&");

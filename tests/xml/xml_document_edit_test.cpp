@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "XmlIndexDump.h"
 #include "xml/XmlDocument.h"
@@ -126,6 +127,50 @@ TEST(XmlDocumentEditing, SetAttributeEscapesAndReplacesInPlace) {
   EXPECT_EQ(doc.GetDocumentText().substr(doc.GetDocumentText().find(L"<b")), L"<b k=\"w\" m=\"1\"></r>");
   EXPECT_EQ(IndexDump(doc), ReparsedDump(doc));
   EXPECT_FALSE(doc.SetAttributeRaw(0, L"k", L"v"));
+}
+
+// The attributes a reader asks one tag for, read once and kept while the
+// writer adds to the tag, are those a fresh reading of the same text finds,
+// damaged tags included.
+TEST(XmlDocumentEditing, AttributesReadAfterEditsAreThoseOfAFreshReading) {
+  const wchar_t* const tags[] = {
+      L"<e/>",
+      L"<e a=\"1\" b='2'/>",
+      L"<e a=\"x b=3\"></e>",         // a name inside a value
+      L"<e a= b=\"2\"/>",              // "=" without a value
+      L"<e a=/>",
+      L"<e a= />",                     // "=" and nothing before the tag's end
+      L"<e a= ></e>",
+      L"<e a=></e>",
+      L"<e a=1 b/>",                   // an unquoted value, a name alone
+      L"<e a=\"1\"b=\"2\" = \"q\"/>",  // no space between, a bare "=" and value
+      L"<e a=\"1\" ? b=\"2\"/>",       // "?" ends the reading
+      L"<e!a=\"1\"/>",                 // an attribute right behind the tag's name
+      L"<e a=\"1\" a=\"2\"/>",         // the first of two
+  };
+  const wchar_t* const names[] = {L"a", L"b", L"c", L"x", L"e", L"new", L"!a"};
+  for (const wchar_t* tag : tags) {
+    CXmlDocument doc(tag);
+    ASSERT_TRUE(doc.FindElement()) << tag;
+    const int position = doc.GetCurrentPosition();
+    auto agrees = [&](const wchar_t* step) {
+      CXmlDocument fresh(doc.GetDocumentText().c_str());
+      ASSERT_TRUE(fresh.FindElement());
+      for (const wchar_t* name : names)
+        EXPECT_EQ(doc.GetAttribute(name), fresh.GetAttribute(name))
+            << tag << " after " << step << ": " << name << " in " << doc.GetDocumentText();
+    };
+    agrees(L"nothing");
+    // New names one after another, then one the tag has: each set may find
+    // what the kept reading holds.
+    const std::pair<const wchar_t*, const wchar_t*> sets[] = {
+        {L"c", L"3"}, {L"x", L"a=\"9\""}, {L"new", L"v>w"}, {L"a", L"4"}, {L"b", L"5"}, {L"e", L"'6'"}};
+    for (const auto& [name, value] : sets) {
+      doc.SetAttributeRaw(position, name, value);
+      agrees(name);
+    }
+    EXPECT_EQ(IndexDump(doc), ReparsedDump(doc)) << tag;
+  }
 }
 
 TEST(XmlDocumentEditing, EditsKeepEveryPositionValid) {
