@@ -89,6 +89,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     PLOG(1, "[%s:%d] %s\n", m_strEarlyError.c_str());
     m_strEarlyError.clear();
   }
+  if (const std::string refusal = pellora::registry::RegistryFileRefusal(); !refusal.empty())
+    PLOG(1, "[%s:%d] settings not read, running on the defaults: %s\n", refusal.c_str());
   if (ProgramUpdate()) {
     m_bEndedOnPurpose = TRUE;
     return FALSE;

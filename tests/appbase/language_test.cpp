@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 #include <vector>
@@ -137,4 +139,28 @@ TEST_F(LanguageTest, FormatLangStringUsesThePackText) {
   EXPECT_EQ(FormatLangString(8118, {L"ID"}), L"시험 ID\n두 줄");
   // A pack text that does not fit the call is shown as it is.
   EXPECT_EQ(FormatLangString(8118, {5}), L"시험 %s\n두 줄");
+}
+
+// A pack file that is no plain file is not handed to the loader: the start
+// neither waits on a pipe nor reads a device, and the texts are English.
+TEST_F(LanguageTest, APackThatIsNoPlainFileIsNotLoaded) {
+  const std::wstring english128 = pellora::LoadResourceString(128);
+  struct Case {
+    const char* what;
+    int (*make)(const char* path);
+  } cases[] = {
+      {"a pipe", [](const char* path) { return mkfifo(path, 0600); }},
+      {"a folder", [](const char* path) { return mkdir(path, 0700); }},
+      {"a link to /dev/zero", [](const char* path) { return symlink("/dev/zero", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string pack = folder.path() + "/Hanpack.so";
+    ASSERT_EQ(c.make(pack.c_str()), 0);
+    pellora::SetLanguagePackFolder(folder.path());
+    g_nLanguageIndex = kLanguageKorean;
+    EXPECT_EQ(pellora::LanguagePack::Open(pack), nullptr);
+    EXPECT_EQ(LoadLangString(128), english128);
+  }
 }
