@@ -64,6 +64,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     m_bEndedOnPurpose = TRUE;
     return FALSE;
   }
+  // A running designer's pages are its own; this one is alone now.
+  if (m_pHost) m_pHost->RemoveEarlierWebPageData();
   ApplyServerSelection(SelectServers(args));
   pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   try {

@@ -108,6 +108,24 @@ TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// The web pages' data of an earlier run goes before any window, and only by
+// the start that runs: a second start must not touch a running one's pages.
+TEST(Startup, EarlierWebPageDataIsRemovedBeforeTheWindowByTheStartThatRuns) {
+  AppRunFolders folders;
+  RecordingUi ui;
+  AppUnderTest firstRun(folders);
+  ASSERT_TRUE(firstRun.app.InitInstance({}));
+  EXPECT_EQ(firstRun.host.webDataRemovals, 1);
+  EXPECT_EQ(firstRun.host.windowsWhenWebDataRemoved, 0);
+  AppUnderTest secondRun(folders);
+  EXPECT_FALSE(secondRun.app.InitInstance({}));
+  EXPECT_EQ(secondRun.host.webDataRemovals, 0);
+  EndFailedStart(secondRun.app, secondRun.host);
+  g_pDBManager = CDBManager::GetInstance();
+  firstRun.host.DestroyMainWindow();
+  firstRun.app.ExitInstance();
+}
+
 // A second start while the first is still starting (its main window being
 // made, not yet shown): the second ends at once, and the first comes to the
 // front once its window is shown.
