@@ -206,6 +206,14 @@ class TemplateTest : public ::testing::Test {
     return doc;
   }
 
+  // The published screen, with nothing left of an earlier case.
+  std::unique_ptr<CVerraneDoc> FreshPublishedScreen() {
+    Reset();
+    service->jobs.clear();
+    ui.boxes.clear();
+    return PublishedScreen();
+  }
+
   // The package the published screen gives.
   std::string Publish() {
     auto doc = PublishedScreen();
@@ -300,10 +308,7 @@ TEST_F(TemplateTest, AReferenceToAPictureTheAppHasNotStopsThePublishBeforeAnythi
   } cases[] = {{"a picture", 13, false}, {"a media file", 31, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset();
-    service->jobs.clear();
-    ui.boxes.clear();
-    auto doc = PublishedScreen();
+    auto doc = FreshPublishedScreen();
     CUIComponent* audio = AddComponent(*doc, UI_AUDIO, 150, 150);
     static_cast<CUIAudio*>(audio)->AudioSeq = 31;
     db->m_videos.push_back({201, 31, "song", "", "/f/song.mp3"});
@@ -346,10 +351,7 @@ TEST_F(TemplateTest, PictureNumbersBelowOneAreNoPictures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset();
-    service->jobs.clear();
-    ui.boxes.clear();
-    auto doc = PublishedScreen();
+    auto doc = FreshPublishedScreen();
     CUIComponent* button = AddComponent(*doc, UI_BUTTON, 120, 120);
     button->ImageSeq = 12;
     static_cast<CUIButton*>(button)->disableImageSeq = c.buttonDisabled;
