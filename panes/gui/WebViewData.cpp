@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include <wx/webview.h>
 

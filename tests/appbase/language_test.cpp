@@ -11,6 +11,7 @@
 #include "appbase/LanguagePack.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "tests/support/PathState.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 
@@ -145,15 +146,7 @@ TEST_F(LanguageTest, FormatLangStringUsesThePackText) {
 // neither waits on a pipe nor reads a device, and the texts are English.
 TEST_F(LanguageTest, APackThatIsNoPlainFileIsNotLoaded) {
   const std::wstring english128 = pellora::LoadResourceString(128);
-  struct Case {
-    const char* what;
-    int (*make)(const char* path);
-  } cases[] = {
-      {"a pipe", [](const char* path) { return mkfifo(path, 0600); }},
-      {"a folder", [](const char* path) { return mkdir(path, 0700); }},
-      {"a link to /dev/zero", [](const char* path) { return symlink("/dev/zero", path); }},
-  };
-  for (const Case& c : cases) {
+  for (const NotAPlainFile& c : NotPlainFiles()) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     const std::string pack = folder.path() + "/Hanpack.so";

@@ -70,7 +70,7 @@ TEST_F(DBConnectionLimitsTest, TheSettingsAndTheirDefaults) {
   EXPECT_EQ(applied.requestMs, 24 * 60 * 60 * 1000);  // a day at most
 }
 
-TEST_F(DBConnectionLimitsTest, AQueryDrippingPastTheTotalTimeFailsInTime) {
+TEST_F(DBConnectionLimitsTest, AQueryWhoseHeadDripsPastTheRequestTimeFailsInTime) {
   Use(2, 1024, 30);
   // Each byte comes well within the receive time-out; the whole would take
   // about a minute.
@@ -83,8 +83,10 @@ TEST_F(DBConnectionLimitsTest, AQueryDrippingPastTheTotalTimeFailsInTime) {
 
 TEST_F(DBConnectionLimitsTest, ADownloadDrippingBelowTheRateFailsInTime) {
   Use(60, 1024, 1);
-  std::vector<std::string> chunks{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n"};
-  for (const std::string& byte : Bytes("abc")) chunks.push_back(byte);
+  // The first body byte comes with the head, so a cut body gives 9000
+  // however the pauses fall.
+  std::vector<std::string> chunks{"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na"};
+  for (const std::string& byte : Bytes("bc")) chunks.push_back(byte);
   ScriptedPeer peer(PeerScript{chunks, 1000});
   CDBConnection db;
   const auto start = std::chrono::steady_clock::now();
@@ -92,10 +94,10 @@ TEST_F(DBConnectionLimitsTest, ADownloadDrippingBelowTheRateFailsInTime) {
   EXPECT_LT(SecondsSince(start), 10.0);
 }
 
-TEST_F(DBConnectionLimitsTest, ALargeDownloadAboveTheRateOutlastsTheTotalTime) {
+TEST_F(DBConnectionLimitsTest, ALargeDownloadAboveTheRateOutlastsTheRequestTime) {
   Use(1, 1024, 2);
   // 64 KiB in pieces a sixth of a second apart: about 25 KiB a second, for
-  // longer than a query may take.
+  // longer than the request time.
   const std::string body(64 * 1024, 'b');
   std::vector<std::string> chunks{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n"};
   for (size_t at = 0; at < body.size(); at += 4096) chunks.push_back(body.substr(at, 4096));

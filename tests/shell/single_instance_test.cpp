@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/PathState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -111,15 +112,7 @@ TEST(SingleInstance, DefaultFolderIsPrivate) {
 // Whatever is in the lock's place, the check neither waits nor follows it:
 // it fails (the designer then runs without the check) and leaves it be.
 TEST(SingleInstance, ALockThatIsNoPlainFileIsNotUsed) {
-  struct Case {
-    const char* what;
-    int (*make)(const char* path);
-  } cases[] = {
-      {"a pipe", [](const char* path) { return mkfifo(path, 0600); }},
-      {"a folder", [](const char* path) { return mkdir(path, 0700); }},
-      {"a link to /dev/zero", [](const char* path) { return symlink("/dev/zero", path); }},
-  };
-  for (const Case& c : cases) {
+  for (const NotAPlainFile& c : NotPlainFiles()) {
     SCOPED_TRACE(c.what);
     TempFolder runtime;
     const std::string lock = runtime.path() + "/" + SingleInstance::kLockName;

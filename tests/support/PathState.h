@@ -3,8 +3,10 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
 struct PathState {
   bool exists = false;
@@ -23,3 +25,19 @@ struct PathState {
            modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
   }
 };
+
+// Things other than a plain file that can stand at a path where the program
+// expects one; make gives 0 when it made its thing at path.
+struct NotAPlainFile {
+  const char* what;
+  int (*make)(const char* path);
+};
+
+inline const std::vector<NotAPlainFile>& NotPlainFiles() {
+  static const std::vector<NotAPlainFile> things = {
+      {"a pipe", [](const char* path) { return mkfifo(path, 0600); }},
+      {"a folder", [](const char* path) { return mkdir(path, 0700); }},
+      {"a link to /dev/zero", [](const char* path) { return symlink("/dev/zero", path); }},
+  };
+  return things;
+}
