@@ -174,6 +174,21 @@ TEST(Startup, AnUnansweredLockEndsTheStart) {
   EndFailedStart(run.app, run.host);
 }
 
+namespace {
+
+// Runs the start; a start still running after a few seconds is stuck in a
+// file (nothing can free it), and the test program ends, failed.
+BOOL StartWithinSeconds(CVerraneApp& app, const char* what) {
+  std::future<BOOL> started = std::async(std::launch::async, [&] { return app.InitInstance({}); });
+  if (started.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s: the start did not end within 10 s\n", what);
+    std::_Exit(1);
+  }
+  return started.get();
+}
+
+}  // namespace
+
 // Whatever is in the settings file's place, the start neither waits on it
 // nor reads it: the main window is made in a few seconds, on the defaults
 // (English, although the big file names Korean), the log says why, and the
@@ -204,13 +219,7 @@ TEST(Startup, ASettingsFileThatIsNoPlainFileCannotStopTheStart) {
     const PathState before = PathState::Of(path);
     AppUnderTest run(folders);
     CVerraneApp& app = run.app;
-    std::future<BOOL> started = std::async(std::launch::async, [&] { return app.InitInstance({}); });
-    if (started.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-      // The start is stuck in the file: nothing can free it; end here, failed.
-      std::fprintf(stderr, "%s: the start did not end within 10 s\n", c.what);
-      std::_Exit(1);
-    }
-    EXPECT_TRUE(started.get());
+    EXPECT_TRUE(StartWithinSeconds(app, c.what));
     EXPECT_EQ(run.host.created, 1);
     EXPECT_EQ(run.host.shown, 1);
     EXPECT_EQ(run.host.languageAtCreation, kLanguageEnglish);
@@ -223,5 +232,28 @@ TEST(Startup, ASettingsFileThatIsNoPlainFileCannotStopTheStart) {
         << folders.ReadLog();
     unlink(path.c_str());
     rmdir(path.c_str());
+  }
+}
+
+// Today's log is a pipe, or a link to another file: the start goes on
+// without a log rather than wait for a reader or write elsewhere.
+TEST(Startup, ALogFileThatIsNoPlainFileCannotStopTheStart) {
+  struct Case {
+    const char* what;
+    bool pipe;
+  } cases[] = {{"a pipe", true}, {"a link to another file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppRunFolders folders;
+    const std::string log = folders.log.path() + "/" + pellora::LogFileNameForToday();
+    const std::string other = folders.program.WriteFile("other.txt", "");
+    ASSERT_EQ(c.pipe ? mkfifo(log.c_str(), 0600) : symlink(other.c_str(), log.c_str()), 0);
+    AppUnderTest run(folders);
+    EXPECT_TRUE(StartWithinSeconds(run.app, c.what));
+    EXPECT_EQ(run.host.shown, 1);
+    EXPECT_EQ(g_hLog, nullptr);
+    run.host.DestroyMainWindow();
+    run.app.ExitInstance();
+    EXPECT_EQ(folders.program.ReadFile("other.txt"), "");
   }
 }
