@@ -1,6 +1,9 @@
 #include "appbase/LanguagePack.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -9,6 +12,8 @@
 #include <string_view>
 
 #include "platform/codepage.h"
+#include "platform/localfile.h"
+#include "platform/log.h"
 #include "platform/process.h"
 #include "platform/resources.h"
 
@@ -45,8 +50,29 @@ std::string& FolderOverride() {
   return folder;
 }
 
+// A pack is a small library; anything much larger is none.
+constexpr long long kMaxPackBytes = 64ll * 1024 * 1024;
+
+// Only a plain file of a sane size is handed to the loader: a pipe or a
+// device in the pack's place would hold or flood the start.
+bool IsPackFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return false;  // no pack: the program's own texts
+  std::string why;
+  const int fd = localfile::OpenRegularFile(path, O_RDONLY, 0, &why);
+  if (fd < 0) {
+    PLOG(1, "[%s:%d] language pack not loaded: %s\n", why.c_str());
+    return false;
+  }
+  const bool sane = ::fstat(fd, &st) == 0 && st.st_size <= kMaxPackBytes;
+  ::close(fd);
+  if (!sane) PLOG(1, "[%s:%d] language pack not loaded: %s is too large\n", path.c_str());
+  return sane;
+}
+
 const LanguagePack* Load(const std::string& path) {
   if (path.empty() || path[0] != '/') return nullptr;
+  if (!IsPackFile(path)) return nullptr;
   // The library is never closed: it holds no code and costs only its pages.
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;

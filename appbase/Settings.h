@@ -36,9 +36,9 @@ extern const SettingDef kSettingApplicationLook; // 205 to 219, 215
 // The service connection's limits (seconds, and bytes a second).
 extern const SettingDef kSettingConnectTimeout;  // longest wait for a connection, 10
 extern const SettingDef kSettingReceiveTimeout;  // longest wait for the next bytes, 30
-extern const SettingDef kSettingRequestTimeout;  // a query or small upload as a whole, 60
-extern const SettingDef kSettingMinimumRate;     // a download or large upload at least moves, 1024
-extern const SettingDef kSettingRateWindow;      // ... over each window of this many seconds, 30
+extern const SettingDef kSettingRequestTimeout;  // the reply's head after the request's last byte, 60
+extern const SettingDef kSettingMinimumRate;     // what a request or a reply after its head moves, 1024
+extern const SettingDef kSettingRateWindow;      // ... over the last this many seconds, 30
 
 // The rows above, in this order, for whoever lists them all.
 extern const SettingDef* const kAllSettings[];

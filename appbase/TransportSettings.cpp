@@ -17,7 +17,7 @@ pellora::net::Timeouts ReadTransportSettings() {
   pellora::net::Timeouts timeouts;
   timeouts.connectMs = Milliseconds(kSettingConnectTimeout);
   timeouts.receiveMs = Milliseconds(kSettingReceiveTimeout);
-  timeouts.totalMs = Milliseconds(kSettingRequestTimeout);
+  timeouts.requestMs = Milliseconds(kSettingRequestTimeout);
   timeouts.minBytesPerSecond = ReadSettingNumber(kSettingMinimumRate);
   timeouts.rateWindowMs = Milliseconds(kSettingRateWindow);
   return timeouts;

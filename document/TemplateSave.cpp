@@ -49,8 +49,9 @@ std::wstring ExtensionOfUrl(const std::string& url) {
 }
 
 // Calls found(attribute, number, at) for every picture or media number the
-// screen text refers to (-1 and empty values refer to none); at is where
-// the attribute stands.
+// screen text refers to; at is where the attribute stands. The service
+// numbers resources from 1, so an empty value and any number below 1 (the
+// reader keeps 0 where a component has no such picture) refer to none.
 template <typename Found>
 void ForEachResourceReference(const std::wstring& text, Found found) {
   for (const ResourceAttribute& attribute : kResourceAttributes) {
@@ -61,7 +62,8 @@ void ForEachResourceReference(const std::wstring& text, Found found) {
       const size_t end = text.find(L'"', from);
       if (end == std::wstring::npos) break;
       const std::wstring value = text.substr(from, end - from);
-      if (!value.empty() && value != L"-1") found(attribute, ReadXmlInt(value), at);
+      const int number = value.empty() ? 0 : ReadXmlInt(value);
+      if (number >= 1) found(attribute, number, at);
       at = text.find(marker, end);
     }
   }

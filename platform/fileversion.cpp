@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/localfile.h"
 
 namespace pellora {
 namespace {
@@ -86,11 +87,13 @@ std::string ReadVersionNote(std::span<const unsigned char> file) {
 
 std::wstring GetFileProductVersion(const std::wstring& path) {
   const std::string name = pellora::codepage::WideToUtf8(path);
-  int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // A listed name that is a pipe in the program folder must not hold the
+  // update check: only a plain file is opened to the end.
+  int fd = pellora::localfile::OpenRegularFile(name, O_RDONLY, 0, nullptr);
   if (fd < 0) return {};
   struct stat st{};
   std::string version;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) == 0) {
     const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
     version = pellora::ReadVersion([fd, size](std::uint64_t offset, void* out, std::size_t count) {
       if (offset > size || count > size - offset) return false;

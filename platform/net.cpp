@@ -75,8 +75,8 @@ TcpConnection::TcpConnection(TcpConnection&& other) noexcept
       m_timeouts(other.m_timeouts),
       m_limit(other.m_limit),
       m_limitStart(other.m_limitStart),
-      m_windowStart(other.m_windowStart),
-      m_windowBytes(other.m_windowBytes) {}
+      m_slices(other.m_slices),
+      m_checkedSlice(other.m_checkedSlice) {}
 
 TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
   if (this != &other) {
@@ -85,8 +85,8 @@ TcpConnection& TcpConnection::operator=(TcpConnection&& other) noexcept {
     m_timeouts = other.m_timeouts;
     m_limit = other.m_limit;
     m_limitStart = other.m_limitStart;
-    m_windowStart = other.m_windowStart;
-    m_windowBytes = other.m_windowBytes;
+    m_slices = other.m_slices;
+    m_checkedSlice = other.m_checkedSlice;
   }
   return *this;
 }
@@ -101,14 +101,41 @@ TcpConnection TcpConnection::FromDescriptor(int fd, const Timeouts& timeouts) {
 
 void TcpConnection::LimitExchange(ExchangeLimit limit) {
   m_limit = limit;
-  m_limitStart = m_windowStart = Clock::now();
-  m_windowBytes = 0;
+  m_limitStart = Clock::now();
+  m_slices.fill(RateSlice{});
+  m_checkedSlice = 0;
 }
 
-void TcpConnection::Moved(size_t bytes) { m_windowBytes += bytes; }
+std::chrono::milliseconds TcpConnection::SliceLength() const {
+  return milliseconds(std::max(m_timeouts.rateWindowMs / kRateSlices, 1));
+}
+
+long long TcpConnection::SliceAt(Clock::time_point when) const {
+  return std::chrono::duration_cast<milliseconds>(when - m_limitStart).count() / SliceLength().count();
+}
+
+void TcpConnection::Moved(size_t bytes) {
+  if (m_limit != ExchangeLimit::MinimumRate) return;
+  const long long slice = SliceAt(Clock::now());
+  RateSlice& s = m_slices[static_cast<size_t>(slice % static_cast<long long>(m_slices.size()))];
+  if (s.index != slice) s = RateSlice{slice, 0};
+  s.bytes += bytes;
+}
+
+bool TcpConnection::WindowKeptRate(long long slice) const {
+  unsigned long long moved = 0;
+  for (long long i = slice - kRateSlices; i < slice; ++i) {
+    const RateSlice& s = m_slices[static_cast<size_t>(i % static_cast<long long>(m_slices.size()))];
+    if (s.index == i) moved += s.bytes;
+  }
+  const unsigned long long windowMs = static_cast<unsigned long long>(SliceLength().count()) * kRateSlices;
+  return moved * 1000 >= static_cast<unsigned long long>(m_timeouts.minBytesPerSecond) * windowMs;
+}
 
 int TcpConnection::WaitReady(short events) {
   const auto receiveEnd = Clock::now() + milliseconds(m_timeouts.receiveMs);
+  const bool rateLimited =
+      m_limit == ExchangeLimit::MinimumRate && m_timeouts.minBytesPerSecond > 0 && m_timeouts.rateWindowMs > 0;
   for (;;) {
     const auto now = Clock::now();
     auto until = Clock::time_point::max();
@@ -116,23 +143,21 @@ int TcpConnection::WaitReady(short events) {
       if (now >= receiveEnd) return 0;
       until = receiveEnd;
     }
-    if (m_limit == ExchangeLimit::TotalTime && m_timeouts.totalMs > 0) {
-      const auto end = m_limitStart + milliseconds(m_timeouts.totalMs);
+    if (m_limit == ExchangeLimit::ReplyHead && m_timeouts.requestMs > 0) {
+      const auto end = m_limitStart + milliseconds(m_timeouts.requestMs);
       if (now >= end) return 0;
       until = std::min(until, end);
-    } else if (m_limit == ExchangeLimit::MinimumRate && m_timeouts.minBytesPerSecond > 0 &&
-               m_timeouts.rateWindowMs > 0) {
-      auto windowEnd = m_windowStart + milliseconds(m_timeouts.rateWindowMs);
-      if (now >= windowEnd) {
-        // A whole window went by: it must have moved its share.
-        const unsigned long long needed = static_cast<unsigned long long>(m_timeouts.minBytesPerSecond) *
-                                          static_cast<unsigned long long>(m_timeouts.rateWindowMs);
-        if (m_windowBytes * 1000 < needed) return 0;
-        m_windowStart = now;
-        m_windowBytes = 0;
-        windowEnd = now + milliseconds(m_timeouts.rateWindowMs);
+    } else if (rateLimited) {
+      // Once a whole window has gone by, each new slice checks the window
+      // just behind it.
+      const long long slice = SliceAt(now);
+      if (slice >= kRateSlices && slice > m_checkedSlice) {
+        if (!WindowKeptRate(slice)) return 0;
+        m_checkedSlice = slice;
       }
-      until = std::min(until, windowEnd);
+      const long long next = std::max<long long>(slice + 1, kRateSlices);
+      const Clock::time_point sliceEnd = m_limitStart + std::chrono::duration_cast<Clock::duration>(SliceLength() * next);
+      until = std::min(until, sliceEnd);
     }
     int wait = -1;
     if (until != Clock::time_point::max()) {

@@ -1,9 +1,10 @@
 // Blocking IPv4 TCP for the service client: one connection per exchange,
-// with a connect time-out and a receive time-out (the longest wait for the
-// next bytes), a limit on the whole exchange, Nagle off, and no SIGPIPE when
-// the peer has gone away.
+// with a connect time-out, a receive time-out (the longest wait for the
+// next bytes), limits on the phases of the exchange, Nagle off, and no
+// SIGPIPE when the peer has gone away.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -13,20 +14,22 @@ namespace pellora::net {
 struct Timeouts {
   int connectMs = 10000;
   int receiveMs = 30000;
-  // A short exchange (a query, a small upload) ends within this time.
-  int totalMs = 60000;
-  // A long one (a download, a large upload) moves at least this many bytes
-  // a second, counted over each window of rateWindowMs.
+  // The reply's head is complete within this time of the request's last
+  // byte.
+  int requestMs = 60000;
+  // Whatever moves (a request being sent, a reply after its head) moves at
+  // least this many bytes a second, counted over the last rateWindowMs.
   int minBytesPerSecond = 1024;
   int rateWindowMs = 30000;
 };
 
-// How a connection limits its exchange as a whole, from the moment it is
-// chosen; a peer that sends a byte now and then holds nobody for ever.
+// How a connection limits the phase of its exchange that starts when the
+// limit is chosen; a peer that sends a byte now and then holds nobody for
+// ever, and one that keeps moving is never cut.
 enum class ExchangeLimit {
   None,
-  TotalTime,    // Timeouts::totalMs
-  MinimumRate,  // Timeouts::minBytesPerSecond over Timeouts::rateWindowMs
+  ReplyHead,    // ends within Timeouts::requestMs
+  MinimumRate,  // Timeouts::minBytesPerSecond over the last Timeouts::rateWindowMs
 };
 
 // The time-outs every new connection starts with (settings of the program).
@@ -55,7 +58,7 @@ class TcpConnection {
   // ip must be a dotted IPv4 address; names are not resolved here.
   NetStatus Connect(const std::string& ip, int port, const Timeouts& timeouts);
   // Starts limiting what follows as the kind says (with the time-outs given
-  // to Connect); TimedOut once it is past.
+  // to Connect); sends and receives give TimedOut once it is past.
   void LimitExchange(ExchangeLimit limit);
   // Sends every byte; a send that makes no progress within the receive
   // time-out fails.
@@ -76,12 +79,25 @@ class TcpConnection {
   int WaitReady(short events);
   void Moved(size_t bytes);
 
+  // The rate is counted in slices of the window: the bytes of the last
+  // kRateSlices slices are those of the last window.
+  static constexpr int kRateSlices = 10;
+  struct RateSlice {
+    long long index = -1;  // which slice since the limit started
+    unsigned long long bytes = 0;
+  };
+  std::chrono::milliseconds SliceLength() const;
+  long long SliceAt(std::chrono::steady_clock::time_point when) const;
+  // False when the window that ended at the start of slice `slice` moved
+  // less than the minimum rate.
+  bool WindowKeptRate(long long slice) const;
+
   int m_fd = -1;
   Timeouts m_timeouts;
   ExchangeLimit m_limit = ExchangeLimit::None;
-  std::chrono::steady_clock::time_point m_limitStart;  // the deadline counts from here
-  std::chrono::steady_clock::time_point m_windowStart;
-  unsigned long long m_windowBytes = 0;
+  std::chrono::steady_clock::time_point m_limitStart;  // the limit counts from here
+  std::array<RateSlice, kRateSlices + 1> m_slices{};
+  long long m_checkedSlice = 0;  // the last slice whose window was checked
 };
 
 // A listening socket on 127.0.0.1, for local peers in tests and benchmarks.

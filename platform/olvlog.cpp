@@ -1,11 +1,16 @@
 #include "platform/olvlog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <string>
 #include <sys/time.h>
+
+#include "platform/localfile.h"
 
 struct OlvLog {
   std::FILE* file = nullptr;
@@ -15,8 +20,19 @@ struct OlvLog {
 OLVLOG g_hLog = nullptr;
 
 OLVLOG InitLog(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "ae");
-  if (!f) return nullptr;
+  // Only a plain file is appended to: a pipe there would hold the start
+  // until someone reads it, and a link could point the log anywhere.
+  std::string why;
+  const int fd = pellora::localfile::OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0644, &why);
+  if (fd < 0) {
+    std::fprintf(stderr, "Pellora: no log: %s\n", why.c_str());
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "a");
+  if (!f) {
+    ::close(fd);
+    return nullptr;
+  }
   auto* log = new OlvLog;
   log->file = f;
   return log;

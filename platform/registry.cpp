@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <variant>
 
 #include "platform/codepage.h"
+#include "platform/localfile.h"
 
 namespace pellora::registry {
 namespace {
@@ -27,7 +27,12 @@ struct Store {
   std::string path;
   std::map<std::wstring, Section> sections;
   bool loaded = false;
+  // Why the file there was not read; while set, nothing is written over it.
+  std::string refusal;
 };
+
+// Far above what the designer ever writes there.
+constexpr size_t kMaxFileBytes = 1024 * 1024;
 
 Store& TheStore() {
   static Store store;
@@ -86,12 +91,17 @@ bool ParseHex(const std::string& s, Bytes& out) {
 }
 
 // Lines that cannot be read are skipped: a damaged file loses only them.
+// Anything but a plain file of a sane size is not read at all: the values
+// are the defaults, and the thing stays as it is.
 void Load(Store& st) {
   st.sections.clear();
   st.loaded = true;
+  st.refusal.clear();
   if (st.path.empty()) return;
-  std::ifstream in(st.path);
-  if (!in) return;
+  localfile::ReadResult file = localfile::ReadRegularFile(st.path, kMaxFileBytes);
+  if (file.outcome == localfile::ReadResult::Outcome::Refused) st.refusal = file.why;
+  if (file.outcome != localfile::ReadResult::Outcome::Read) return;
+  std::istringstream in(std::move(file.text));
   std::string line;
   Section* current = nullptr;
   while (std::getline(in, line)) {
@@ -207,6 +217,8 @@ bool Put(const std::wstring& section, const std::wstring& entry, Value v) {
   std::lock_guard<std::mutex> lock(st.mutex);
   EnsureLoaded(st);
   st.sections[section][entry] = std::move(v);
+  // The value holds for this run; the thing in the file's place is kept.
+  if (!st.refusal.empty()) return false;
   return Save(st);
 }
 
@@ -228,6 +240,13 @@ std::string RegistryFilePath() {
   Store& st = TheStore();
   std::lock_guard<std::mutex> lock(st.mutex);
   return st.path;
+}
+
+std::string RegistryFileRefusal() {
+  Store& st = TheStore();
+  std::lock_guard<std::mutex> lock(st.mutex);
+  EnsureLoaded(st);
+  return st.refusal;
 }
 
 int GetProfileInt(const std::wstring& section, const std::wstring& entry, int defaultValue) {

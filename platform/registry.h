@@ -2,6 +2,9 @@
 // text, bytes) under the application key, one group per section, kept in
 // $XDG_CONFIG_HOME/<key>/registry.ini and rewritten atomically on each change.
 // A missing or damaged file gives the defaults; nothing here is ever fatal.
+// Anything at that path but a plain file of at most 1 MiB (a pipe, a folder,
+// a link to a device, a huge file) is not read and never written over: the
+// run goes on with the defaults, and values written hold only in memory.
 #pragma once
 
 #include <optional>
@@ -14,6 +17,8 @@ namespace pellora::registry {
 void SetRegistryKey(const std::wstring& key);
 // The file the values live in ("" before SetRegistryKey).
 std::string RegistryFilePath();
+// Why the file at that path was not read ("" when it was, or is missing).
+std::string RegistryFileRefusal();
 
 int GetProfileInt(const std::wstring& section, const std::wstring& entry, int defaultValue);
 bool WriteProfileInt(const std::wstring& section, const std::wstring& entry, int value);

@@ -92,18 +92,11 @@ bool CDBConnection::AddFormData(const std::string& name, const std::string& valu
   return true;
 }
 
-ExchangeLimit CDBConnection::UploadLimit(size_t bytes) const {
-  // Large is what the slowest acceptable rate could not move within the
-  // time a short exchange is given.
-  const unsigned long long shortMost = static_cast<unsigned long long>(std::max(m_timeouts.minBytesPerSecond, 0)) *
-                                       static_cast<unsigned long long>(std::max(m_timeouts.totalMs, 0)) / 1000;
-  return bytes > shortMost ? ExchangeLimit::MinimumRate : ExchangeLimit::TotalTime;
-}
-
-int CDBConnection::Connect(TcpConnection& socket, const std::string& ip, int port, ExchangeLimit limit) const {
+int CDBConnection::Connect(TcpConnection& socket, const std::string& ip, int port) const {
   switch (socket.Connect(ip, port, m_timeouts)) {
     case NetStatus::Ok:
-      socket.LimitExchange(limit);
+      // The request, however long, is sent at the minimum rate or better.
+      socket.LimitExchange(ExchangeLimit::MinimumRate);
       return DB_SUCCESS;
     case NetStatus::BadAddress:
     case NetStatus::SocketError:
@@ -125,6 +118,10 @@ int CDBConnection::ReceiveReply(TcpConnection& socket) {
   size_t headEnd = std::string::npos;  // offset of the body once the head is known
   size_t wanted = std::string::npos;   // total bytes the reply declares
   size_t scanned = 0;
+  // The head comes within the request time; after it the reply may take as
+  // long as it keeps moving.
+  socket.LimitExchange(ExchangeLimit::ReplyHead);
+  bool headDone = false;
   for (;;) {
     if (m_pBuffer.size() >= wanted) break;
     const size_t limit = std::min(kReceiveBlock, wanted == std::string::npos ? kReceiveBlock : wanted - m_pBuffer.size());
@@ -133,6 +130,11 @@ int CDBConnection::ReceiveReply(TcpConnection& socket) {
     if (status == NetStatus::Closed) break;
     if (status != NetStatus::Ok) return m_pBuffer.empty() ? DB_EMPTY_REPLY : DB_UNKNOWN_ERROR;
     if (m_pBuffer.size() > kMaxReplyBytes) return DB_MEMORY_ERROR;
+    if (!headDone && !std::string_view("HTTP/").starts_with(std::string_view(m_pBuffer).substr(0, 5))) {
+      // A bare reply has no head: its first bytes end the wait for one.
+      headDone = true;
+      socket.LimitExchange(ExchangeLimit::MinimumRate);
+    }
     // Once the head has arrived, its Content-Length says where the reply ends.
     if (headEnd == std::string::npos && m_pBuffer.size() >= 5 && m_pBuffer.starts_with("HTTP/")) {
       const size_t from = scanned >= 3 ? scanned - 3 : 0;
@@ -140,6 +142,8 @@ int CDBConnection::ReceiveReply(TcpConnection& socket) {
       scanned = m_pBuffer.size();
       if (at != std::string::npos) {
         headEnd = at + kHeadEnd.size();
+        headDone = true;
+        socket.LimitExchange(ExchangeLimit::MinimumRate);
         long long length = -1;
         if (ContentLength(std::string_view(m_pBuffer).substr(0, headEnd), &length) == DB_SUCCESS && length >= 0) {
           if (static_cast<unsigned long long>(length) > kMaxReplyBytes) return DB_MEMORY_ERROR;
@@ -158,7 +162,7 @@ int CDBConnection::RequestGet(const std::string& ip, int port, const std::string
   m_nLength = 0;
   Clear();
   TcpConnection socket;
-  if (const int r = Connect(socket, ip, port, ExchangeLimit::TotalTime); r != DB_SUCCESS) return r;
+  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, "GET " + url + "\r\n\r\n"); r != DB_SUCCESS) return r;
   return ReceiveReply(socket);
 } catch (const std::bad_alloc&) {
@@ -176,8 +180,7 @@ int CDBConnection::Upload(const std::string& url, const std::string& ip, int por
   const std::string head = RequestHead(url, ip, partHead.size() + length + trailer.size() - 4);
 
   TcpConnection socket;
-  const size_t bodyBytes = partHead.size() + length + trailer.size();
-  if (const int r = Connect(socket, ip, port, UploadLimit(bodyBytes)); r != DB_SUCCESS) return r;
+  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, head); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, partHead); r != DB_SUCCESS) return r;
   if (fileFd < 0) {
@@ -252,12 +255,14 @@ int CDBConnection::DownloadFile(const std::string& ip, const std::string& url, i
   request += "\r\n";
 
   TcpConnection socket;
-  if (const int r = Connect(socket, ip, port, ExchangeLimit::MinimumRate); r != DB_SUCCESS) return r;
+  if (const int r = Connect(socket, ip, port); r != DB_SUCCESS) return r;
   if (const int r = Send(socket, request); r != DB_SUCCESS) return r;
 
   std::string received;
   size_t headLength = 0;
+  socket.LimitExchange(ExchangeLimit::ReplyHead);
   if (RecvHttpHead(socket, &received, &headLength) != DB_SUCCESS) return DB_UNKNOWN_ERROR;
+  socket.LimitExchange(ExchangeLimit::MinimumRate);
   const std::string_view head = std::string_view(received).substr(0, headLength);
   const std::string_view status = head.substr(0, head.find("\r\n"));
   if (status == "HTTP/1.1 304 Not Modified") return DB_NOT_MODIFIED;

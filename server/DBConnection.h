@@ -116,12 +116,12 @@ class CDBConnection : public DBReply {
   int m_nReplyResult = -1;
 
  private:
-  // Connects and starts limiting the exchange as a whole: a query and a
-  // small upload by their total time, a download and a large upload by
-  // their rate.
-  int Connect(pellora::net::TcpConnection& socket, const std::string& ip, int port,
-              pellora::net::ExchangeLimit limit) const;
-  pellora::net::ExchangeLimit UploadLimit(size_t bytes) const;
+  // Every exchange keeps one rule: connected within the connect time-out,
+  // the request sent at the minimum rate, the reply's head complete within
+  // the request time of the request's last byte, and after it the reply
+  // goes on for as long as it keeps the minimum rate (with no wait longer
+  // than the receive time-out), up to its size bound.
+  int Connect(pellora::net::TcpConnection& socket, const std::string& ip, int port) const;
   int Send(pellora::net::TcpConnection& socket, std::string_view bytes) const;
   // Reads a query or upload reply to its end and parses it into the table.
   int ReceiveReply(pellora::net::TcpConnection& socket);

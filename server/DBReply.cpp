@@ -9,10 +9,12 @@
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-// A reply splits into at most this many cells (rows x columns, the cells
-// that short rows lack included), so a hostile reply cannot make the table
-// much larger than the reply itself.
-constexpr uint64_t kMaxCells = uint64_t{1} << 22;
+// Every cell a well-formed reply carries costs it at least its 0x02, so its
+// table holds no more cells than its rows part has bytes. The cells that
+// short rows lack are made too; this bound keeps them to the reply's own
+// size (plus a little for a short reply), so a few hostile bytes cannot
+// make a table of millions of cells.
+constexpr uint64_t kSpareCells = 64;
 
 }  // namespace
 
@@ -149,12 +151,15 @@ int DBReply::Parse(std::string_view reply) {
   std::string code;
   std::string_view rows;
   if (ExtractResultCode(body, &code, &rows) != DB_SUCCESS) return DB_UNKNOWN_ERROR;
-  if (!BeginsWithNumber(code)) return DB_UNKNOWN_ERROR;
   const int nRows = CountRows(rows);
   const int nCols = CountColumns(rows);
   m_szResultCode = std::move(code);
-  if (nRows < 1 || nCols < 1) return ResultCodeValue();
-  if (static_cast<uint64_t>(nRows) * static_cast<uint64_t>(nCols) > kMaxCells) return DB_MEMORY_ERROR;
+  // Any reply with a row counts as success, whatever its code (digits or
+  // none). Only a reply without a table answers with its code, and a code
+  // that does not begin with a number there is no answer of the service:
+  // a failed call, never "0, success".
+  if (nRows < 1 || nCols < 1) return BeginsWithNumber(m_szResultCode) ? ResultCodeValue() : DB_UNKNOWN_ERROR;
+  if (static_cast<uint64_t>(nRows) * static_cast<uint64_t>(nCols) > rows.size() + kSpareCells) return DB_MEMORY_ERROR;
 
   const size_t cols = static_cast<size_t>(nCols);
   m_ppCells.assign(static_cast<size_t>(nRows) * cols, std::string());

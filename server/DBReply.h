@@ -32,12 +32,13 @@ struct DBReply {
   void Clear();
 
   // Reads a whole query reply (an optional head, then the DBReply). Returns
-  // the exchange result: 0 with a table (whatever the result code), else the
-  // result code's value; DB_HTTP_ERROR for a status other than
-  // "HTTP/1.1 200 OK"; DB_UNKNOWN_ERROR for a cut or malformed reply (a
-  // result code that does not begin with a number included: such a reply is
-  // no answer of the service, and must not read as "0, success");
-  // DB_MEMORY_ERROR above kMaxReplyBytes. An empty reply is DB_EMPTY_REPLY.
+  // the exchange result: 0 with a table (whatever the result code, digits
+  // or none), else the result code's value; DB_HTTP_ERROR for a status other
+  // than "HTTP/1.1 200 OK"; DB_UNKNOWN_ERROR for a cut or malformed reply,
+  // and for a reply without a table whose code does not begin with a number
+  // (no answer of the service, which must not read as "0, success");
+  // DB_MEMORY_ERROR above kMaxReplyBytes, or for a table of more cells than
+  // the reply has bytes (and a few). An empty reply is DB_EMPTY_REPLY.
   int Parse(std::string_view reply);
 
   // The steps of Parse, each usable alone.

@@ -45,8 +45,13 @@ bool IsHomeOrAbove(const std::string& path, const std::string& home) {
 }  // namespace
 
 std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUser& user, std::string* why) {
-  auto refuse = [&](std::string reason) -> std::optional<InstallFolder> {
-    if (why) *why = std::move(reason) + ": " + path;
+  // The refusal names the path once: a folder on the way is named with the
+  // path it lies above.
+  auto refuse = [&](std::string reason, const std::string& where = std::string()) -> std::optional<InstallFolder> {
+    if (why) {
+      *why = std::move(reason) + ": " + (where.empty() ? path : where);
+      if (!where.empty() && where != path) *why += " (on the way to " + path + ")";
+    }
     return std::nullopt;
   };
   if (!path.empty() && path.back() == '/') path.pop_back();
@@ -64,14 +69,14 @@ std::optional<InstallFolder> OpenInstallFolder(std::string path, const ConsoleUs
   struct stat st {};
   std::string reached = "/";
   for (size_t i = 0;; ++i) {
-    if (fstat(current.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return refuse("not a folder: " + reached);
-    if (st.st_uid != user.uid && st.st_uid != 0) return refuse("owned by another user: " + reached);
-    if (st.st_mode & (S_IWGRP | S_IWOTH)) return refuse("writable by others: " + reached);
+    if (fstat(current.Get(), &st) != 0 || !S_ISDIR(st.st_mode)) return refuse("not a folder", reached);
+    if (st.st_uid != user.uid && st.st_uid != 0) return refuse("owned by another user", reached);
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return refuse("writable by others", reached);
     if (i == parts->size()) break;
     const std::string& part = (*parts)[i];
     UniqueFd next(openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     reached += (i ? "/" : "") + part;
-    if (!next.IsOpen()) return refuse("no folder, or a link: " + reached);
+    if (!next.IsOpen()) return refuse("no folder, or a link", reached);
     parent = std::move(current);
     current = std::move(next);
   }

@@ -1,15 +1,22 @@
 #include "panes/gui/WebViewData.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <gio/gio.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/webview.h>
 
 #include "appbase/AppGlobals.h"
+#include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/programfolder.h"
+#include "platform/text/TextFunctions.h"
 
 namespace {
 
@@ -120,4 +127,31 @@ bool WaitForWebsiteDataRemoval(int waitMs) {
     if (!g_main_context_iteration(nullptr, FALSE)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return g_removing == 0;
+}
+
+void RemoveWebsiteDataOnDisk() {
+  // The engine keeps a program's data below the user's data and cache
+  // folders, in a folder named as the program.
+  const char* program = g_get_prgname();
+  if (!program || !*program || std::string(program).find('/') != std::string::npos) return;
+  const std::string data = std::string(g_get_user_data_dir()) + "/" + program;
+  // Nothing of the program's own lives in its data folder.
+  DeleteFolder(pellora::codepage::Utf8ToWide(data));
+  const std::string cache = std::string(g_get_user_cache_dir()) + "/" + program;
+  const pellora::ProgramFolders& own = pellora::GetProgramFolders();
+  DIR* folder = opendir(cache.c_str());
+  if (!folder) return;
+  std::vector<std::string> entries;
+  while (dirent* e = readdir(folder)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = cache + "/" + name;
+    if (path == own.image || path == own.temp || path == own.log) continue;
+    entries.push_back(path);
+  }
+  closedir(folder);
+  for (const std::string& path : entries) {
+    // A folder (or a link) goes whole; anything else is unlinked.
+    if (!DeleteFolder(pellora::codepage::Utf8ToWide(path))) ::unlink(path.c_str());
+  }
 }

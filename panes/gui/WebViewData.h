@@ -5,6 +5,8 @@
 // views on that context and cannot make them ephemeral, so the context's
 // caches are switched off before a view loads anything, and its website
 // data is removed when a view closes and before the first view of a run.
+// A run that crashed cannot remove its own: the next start removes what
+// is on disk before any window.
 #pragma once
 
 class wxWebView;
@@ -26,3 +28,8 @@ class WebViewData {
 // Runs the main loop until every removal started has ended, at most waitMs;
 // false when one is still running.
 bool WaitForWebsiteDataRemoval(int waitMs);
+
+// Removes the engine's website data folders of this program from disk (its
+// data folder, and its cache folder but for the program's own image and
+// temp folders), links removed, never followed. Before any view exists.
+void RemoveWebsiteDataOnDisk();

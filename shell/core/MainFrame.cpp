@@ -253,10 +253,15 @@ void CMainFrame::OnViewerInfo() {
 }
 
 void CMainFrame::OnLoadTemplate() {
+  // The market lists a template as soon as its record is made; one whose
+  // package never arrived (a failed upload, a designer that died) has
+  // nothing to apply, and the user is told so rather than left waiting.
+  constexpr UINT kTemplateWithoutContents = 8149;
   int seq = -1;
   if (!m_dialogs.templateView || !m_dialogs.templateView(&seq)) return;
   if (seq == -1) {
     PLOG_PLAIN(1, "[%s:%d] 템플릿 정보 조회 실패\n", "CMainFrame::OnLoadTemplate", __LINE__);
+    pellora::ui::AfxMessageBox(LoadLangString(kTemplateWithoutContents));
     return;
   }
   CDBManagerProgress job;
@@ -267,6 +272,7 @@ void CMainFrame::OnLoadTemplate() {
   const std::wstring package = job.GetResultString2();
   if (package.empty()) {
     PLOG_PLAIN(1, "[%s:%d] 템플릿 정보 조회 실패\n", "CMainFrame::OnLoadTemplate", __LINE__);
+    pellora::ui::AfxMessageBox(LoadLangString(kTemplateWithoutContents));
     return;
   }
   FrameCanvas* canvas = GetActiveCanvas();

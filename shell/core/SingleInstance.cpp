@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/localfile.h"
+
 namespace {
 
 constexpr char kRaise[] = "raise\n";
@@ -73,9 +75,11 @@ SingleInstance::Outcome SingleInstance::Check() {
 
 int SingleInstance::TryLock() {
   const std::string path = m_folder + "/" + kLockName;
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Only a plain file: never a link, and nothing that could block the open.
+  std::string why;
+  int fd = pellora::localfile::OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600, &why);
   if (fd < 0) {
-    m_error = "cannot open " + path + ": " + std::strerror(errno);
+    m_error = "cannot open the instance lock: " + why;
     return -1;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {

@@ -64,6 +64,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     m_bEndedOnPurpose = TRUE;
     return FALSE;
   }
+  // A running designer's pages are its own; this one is alone now.
+  if (m_pHost) m_pHost->RemoveEarlierWebPageData();
   ApplyServerSelection(SelectServers(args));
   pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   try {
@@ -89,6 +91,8 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     PLOG(1, "[%s:%d] %s\n", m_strEarlyError.c_str());
     m_strEarlyError.clear();
   }
+  if (const std::string refusal = pellora::registry::RegistryFileRefusal(); !refusal.empty())
+    PLOG(1, "[%s:%d] settings not read, running on the defaults: %s\n", refusal.c_str());
   if (ProgramUpdate()) {
     m_bEndedOnPurpose = TRUE;
     return FALSE;

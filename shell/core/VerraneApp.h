@@ -33,6 +33,10 @@ class CAppHost {
   virtual void CallOnUiThread(std::function<void()> fn) = 0;
   // The modal about box (dialog 100).
   virtual void ShowAboutBox() {}
+  // Removes what web pages of an earlier run left on disk (a run that
+  // crashed left it). Called once this start is the only one, before any
+  // window.
+  virtual void RemoveEarlierWebPageData() {}
 };
 
 class CVerraneApp {

@@ -112,3 +112,5 @@ void PelloraApp::RestoreOrRaiseMainWindow() {
 void PelloraApp::CallOnUiThread(std::function<void()> fn) { CallAfter(std::move(fn)); }
 
 void PelloraApp::ShowAboutBox() { ::ShowAboutBox(GetTopWindow()); }
+
+void PelloraApp::RemoveEarlierWebPageData() { RemoveWebsiteDataOnDisk(); }

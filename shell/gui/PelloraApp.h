@@ -21,6 +21,7 @@ class PelloraApp : public wxApp, public CAppHost {
   void RestoreOrRaiseMainWindow() override;
   void CallOnUiThread(std::function<void()> fn) override;
   void ShowAboutBox() override;
+  void RemoveEarlierWebPageData() override;
 
  private:
   WxUserInterface m_ui;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "appbase/LanguagePack.h"
 #include "platform/registry.h"
 #include "platform/resources.h"
+#include "tests/support/PathState.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 
@@ -137,4 +140,20 @@ TEST_F(LanguageTest, FormatLangStringUsesThePackText) {
   EXPECT_EQ(FormatLangString(8118, {L"ID"}), L"시험 ID\n두 줄");
   // A pack text that does not fit the call is shown as it is.
   EXPECT_EQ(FormatLangString(8118, {5}), L"시험 %s\n두 줄");
+}
+
+// A pack file that is no plain file is not handed to the loader: the start
+// neither waits on a pipe nor reads a device, and the texts are English.
+TEST_F(LanguageTest, APackThatIsNoPlainFileIsNotLoaded) {
+  const std::wstring english128 = pellora::LoadResourceString(128);
+  for (const NotAPlainFile& c : NotPlainFiles()) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string pack = folder.path() + "/Hanpack.so";
+    ASSERT_EQ(c.make(pack.c_str()), 0);
+    pellora::SetLanguagePackFolder(folder.path());
+    g_nLanguageIndex = kLanguageKorean;
+    EXPECT_EQ(pellora::LanguagePack::Open(pack), nullptr);
+    EXPECT_EQ(LoadLangString(128), english128);
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/CheckedFormat.h"
+#include "components/UIButtons.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
 #include "components/UIMedia.h"
@@ -205,6 +206,14 @@ class TemplateTest : public ::testing::Test {
     return doc;
   }
 
+  // The published screen, with nothing left of an earlier case.
+  std::unique_ptr<CVerraneDoc> FreshPublishedScreen() {
+    Reset();
+    service->jobs.clear();
+    ui.boxes.clear();
+    return PublishedScreen();
+  }
+
   // The package the published screen gives.
   std::string Publish() {
     auto doc = PublishedScreen();
@@ -299,10 +308,7 @@ TEST_F(TemplateTest, AReferenceToAPictureTheAppHasNotStopsThePublishBeforeAnythi
   } cases[] = {{"a picture", 13, false}, {"a media file", 31, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset();
-    service->jobs.clear();
-    ui.boxes.clear();
-    auto doc = PublishedScreen();
+    auto doc = FreshPublishedScreen();
     CUIComponent* audio = AddComponent(*doc, UI_AUDIO, 150, 150);
     static_cast<CUIAudio*>(audio)->AudioSeq = 31;
     db->m_videos.push_back({201, 31, "song", "", "/f/song.mp3"});
@@ -325,6 +331,47 @@ TEST_F(TemplateTest, AReferenceToAPictureTheAppHasNotStopsThePublishBeforeAnythi
     ASSERT_EQ(ui.boxes.size(), 2u) << "no \"uploaded\" after the refusal";
     EXPECT_EQ(ui.boxes[1].text, ui.boxes[0].text);
     EXPECT_TRUE(doc->m_strTemplateScreenXml.empty());
+  }
+}
+
+// The reader keeps 0 where a Button has no disabled picture or a CheckBox
+// no checked one; the service numbers pictures from 1, so 0 (or any number
+// below 1) is no picture: nothing to check, collect or upload.
+TEST_F(TemplateTest, PictureNumbersBelowOneAreNoPictures) {
+  struct Case {
+    const char* what;
+    int buttonDisabled;
+    int checkBoxChecked;
+    bool publishes;
+  } cases[] = {
+      {"a Button's disabled picture 0", 0, 13, true},
+      {"a CheckBox's checked picture 0", -1, 0, true},
+      {"both below 1", -7, 0, true},
+      {"another app's picture is still refused", 99, 13, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto doc = FreshPublishedScreen();
+    CUIComponent* button = AddComponent(*doc, UI_BUTTON, 120, 120);
+    button->ImageSeq = 12;
+    static_cast<CUIButton*>(button)->disableImageSeq = c.buttonDisabled;
+    for (int i = 0; i < doc->m_pComponentList->GetCount(); ++i) {
+      CUIComponent* component = doc->m_pComponentList->GetAt(i);
+      if (component->type == UI_CHECKBOX) component->secondImageSeq = c.checkBoxChecked;
+    }
+    EXPECT_EQ(doc->CheckTemplateResources(), c.publishes);
+    EXPECT_EQ(ui.boxes.empty(), c.publishes);
+    if (!c.publishes) {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(8150, {button->ID}));
+      continue;
+    }
+    doc->SaveTemplate(777);
+    EXPECT_EQ(service->Count(DBREQ_TEMPLATE_DATA_SAVE), 1);
+    for (const auto& item : doc->m_arrTemplateResources) EXPECT_GE(item.resourceNumber, 1);
+    const std::string package = service->Slots(DBREQ_TEMPLATE_DATA_SAVE).at(1);
+    EXPECT_EQ(package.find("nResourceNumber=\"0\""), std::string::npos);
+    EXPECT_EQ(package.find("nResourceNumber=\"-7\""), std::string::npos);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -103,4 +105,35 @@ TEST(Log, LoggedAddressLinesCarryNoPassword) {
   const std::string text = ReadAll(path);
   EXPECT_NE(text.find("szURL= /API/API_AUTH.asp?pID=demo&pPW=****"), std::string::npos) << text;
   EXPECT_EQ(text.find("0123456789abcdef"), std::string::npos);
+}
+
+// The log is appended only to a plain file: a pipe in its place cannot hold
+// the start, and a link cannot point the log at another file.
+TEST(Log, OnlyAPlainFileTakesTheLog) {
+  TempFolder folder;
+  const std::string target = folder.WriteFile("other.txt", "");
+  struct Case {
+    const char* what;
+    std::string name;
+    int (*make)(const char* path, const char* target);
+    bool opens;
+  } cases[] = {
+      {"a new file", "new.log", nullptr, true},
+      {"a pipe", "pipe.log", [](const char* path, const char*) { return mkfifo(path, 0600); }, false},
+      {"a folder", "folder.log", [](const char* path, const char*) { return mkdir(path, 0700); }, false},
+      {"a link to a file", "link.log", [](const char* path, const char* to) { return symlink(to, path); }, false},
+      {"a link to /dev/zero", "zero.log", [](const char* path, const char*) { return symlink("/dev/zero", path); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.path() + "/" + c.name;
+    if (c.make) ASSERT_EQ(c.make(path.c_str(), target.c_str()), 0);
+    OLVLOG log = InitLog(path);
+    EXPECT_EQ(log != nullptr, c.opens);
+    SetLog(log, 0, "line\n");
+    CloseLog(log);
+    if (c.opens) EXPECT_NE(ReadAll(path).find("line"), std::string::npos);
+  }
+  EXPECT_EQ(ReadAll(target), "");
 }

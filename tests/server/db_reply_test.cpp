@@ -46,12 +46,17 @@ TEST(DBReply, RepliesAndTheirResults) {
       {"empty result code", "\r\n\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
       {"result code of 19 bytes", "\r\n0000000000000000122\x02\x03", 122, 0, 0, {}},
       {"result code of 20 bytes", "\r\n00000000000000000122\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
-      // A code that does not begin with a number is no answer of the
-      // service: never "0, OK", with rows or without.
+      // Without a table, a code that does not begin with a number is no
+      // answer of the service: never "0, OK".
       {"a code without digits", "\r\nxyz\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
       {"a code of OK", "\r\nOK\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
-      {"a code of OK with rows", "\r\nOK\x02\x03" "1\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
+      {"a blank code", "\r\n \x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
       {"digits after a letter", "\r\nx5\x02\x03", DB_UNKNOWN_ERROR, 0, 0, {}},
+      // With a row the reply succeeds, whatever its code.
+      {"a code of OK with a row", "\r\nOK\x02\x03" "1\x02\x03", 0, 1, 1, {"1"}},
+      {"an empty code with a row", "\r\n\x02\x03" "1\x02\x03", 0, 1, 1, {"1"}},
+      {"a blank code with a row", "\r\n \x02\x03" "1\x02\x03", 0, 1, 1, {"1"}},
+      {"a refusal's code with a row", "\r\n131\x02\x03" "1\x02\x03", 0, 1, 1, {"1"}},
       {"a code of digits then letters reads its digits", "\r\n131x\x02\x03", 131, 0, 0, {}},
       {"a negative code", "\r\n-5\x02\x03", -5, 0, 0, {}},
       {"row without cells", "\r\n0\x02\x03\x03", 0, 0, 0, {}},
@@ -90,6 +95,47 @@ TEST(DBReply, ResultCodeTextAndCellsByPosition) {
   EXPECT_EQ(reply.Parse("\r\n0\x02\x03"), 0);
   EXPECT_FALSE(reply.HasTable());
   EXPECT_TRUE(reply.m_ppCells.empty());
+}
+
+// Short rows are padded with empty cells; however a few kilobytes are laid
+// out, the table stays about as large as the reply.
+TEST(DBReply, ASmallHostileReplyMakesASmallTable) {
+  const std::string lead = "\r\n0\x02\x03";
+  struct Case {
+    const char* what;
+    std::string rows;
+  } cases[] = {
+      {"one wide row, then empty rows", std::string(2048, '\x02') + std::string(2048, '\x03')},
+      {"one wide row, then rows of one cell", std::string(1024, '\x02') + "\x03" + [] {
+         std::string r;
+         for (int i = 0; i < 1500; ++i) r += "\x02\x03";
+         return r;
+       }()},
+      {"many rows of one cell", [] {
+         std::string r;
+         for (int i = 0; i < 2048; ++i) r += "\x02\x03";
+         return r;
+       }()},
+      {"one row of many cells", std::string(4096, '\x02') + "\x03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string reply = lead + c.rows;
+    ASSERT_LT(reply.size(), 4200u);
+    DBReply table;
+    const int result = table.Parse(reply);
+    EXPECT_TRUE(result == DB_SUCCESS || result == DB_MEMORY_ERROR) << result;
+    EXPECT_LE(table.m_ppCells.capacity(), reply.size() + 64);
+    EXPECT_LT(table.m_ppCells.capacity() * sizeof(std::string), 1u << 20);
+  }
+  // A well-formed reply of many small cells is read whole.
+  std::string rows;
+  for (int i = 0; i < 1000; ++i) rows += "a\x02" "b\x02\x03";
+  DBReply table;
+  ASSERT_EQ(table.Parse(lead + rows), DB_SUCCESS);
+  EXPECT_EQ(table.m_nRows, 1000);
+  EXPECT_EQ(table.m_nCols, 2);
+  EXPECT_EQ(table.Cell(999, 1), "b");
 }
 
 TEST(DBReply, ATableFarLargerThanItsReplyIsRefused) {

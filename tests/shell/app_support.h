@@ -21,6 +21,10 @@ class FakeHost : public CAppHost {
   void RestoreOrRaiseMainWindow() override { ++raised; }
   // Runs at once on the calling (listener) thread.
   void CallOnUiThread(std::function<void()> fn) override { fn(); }
+  void RemoveEarlierWebPageData() override {
+    ++webDataRemovals;
+    windowsWhenWebDataRemoved = created;
+  }
 
   bool allowWindow = true;
   bool windowExists = false;
@@ -29,6 +33,8 @@ class FakeHost : public CAppHost {
   int destroyed = 0;
   std::atomic<int> raised{0};
   int languageAtCreation = -1;
+  int webDataRemovals = 0;
+  int windowsWhenWebDataRemoved = -1;
 };
 
 // Own config, runtime, program and log folders for one application run, and

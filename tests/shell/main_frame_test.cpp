@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "platform/olvlog.h"
 #include "platform/registry.h"
@@ -359,6 +360,36 @@ TEST_F(MainFrameTest, TemplateMarketWithoutAChoiceLogsAndLoadsNothing) {
   const std::string log = ReadLog();
   EXPECT_NE(log.find("[CMainFrame::OnLoadTemplate:"), std::string::npos);
   EXPECT_EQ(log.find("템플릿 정보 조회 실패"), log.rfind("템플릿 정보 조회 실패"));
+}
+
+// A template chosen without a seq, or whose package cannot be had (here no
+// service answers), is refused with a message; the log line stays.
+TEST_F(MainFrameTest, ATemplateWithoutItsPackageIsRefusedWithAMessage) {
+  RecordingUi ui;
+  struct Case {
+    const char* what;
+    int seq;
+  } cases[] = {{"no seq", -1}, {"no package", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.boxes.clear();
+    StartLog();
+    CMainFrame frame;
+    Create(frame);
+    window.canvas = &canvas;
+    canvas.appliedSeq = 0;
+    const int seq = c.seq;
+    frame.m_dialogs.templateView = [seq](int* chosen) {
+      *chosen = seq;
+      return true;
+    };
+    frame.OnLoadTemplate();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadLangString(8149));
+    EXPECT_FALSE(ui.boxes[0].text.empty());
+    EXPECT_EQ(canvas.appliedSeq, 0);
+    EXPECT_NE(ReadLog().find("템플릿 정보 조회 실패"), std::string::npos);
+  }
 }
 
 // Zoom over the fake canvas.

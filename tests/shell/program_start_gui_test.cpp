@@ -25,12 +25,15 @@ constexpr std::chrono::seconds kLongWait{60};
 // elsewhere is neither raised nor in the way. The folders outlive it.
 // errors: a file that takes the program's console errors (none: they go
 // where the test's go).
+// more: further "NAME=value" settings of its environment.
 void StartProgram(ChildProcess& program, const TempFolder& home, const TempFolder& runtime,
-                  const char* argument = nullptr, const std::string& errors = std::string()) {
+                  const char* argument = nullptr, const std::string& errors = std::string(),
+                  const std::vector<std::string>& more = {}) {
   std::vector<std::string> argv{kProgram};
   if (argument) argv.push_back(argument);
-  ASSERT_TRUE(
-      program.Start(argv, {"XDG_CONFIG_HOME=" + home.path(), "XDG_RUNTIME_DIR=" + runtime.path()}, "", errors));
+  std::vector<std::string> env{"XDG_CONFIG_HOME=" + home.path(), "XDG_RUNTIME_DIR=" + runtime.path()};
+  env.insert(env.end(), more.begin(), more.end());
+  ASSERT_TRUE(program.Start(argv, env, "", errors));
 }
 
 void CloseProgram(ChildProcess& program) {
@@ -131,4 +134,29 @@ TEST(ProgramStart, StartsWithoutAGtkOrPixmanComplaint) {
       EXPECT_EQ(line.find(complaint), std::string::npos) << line;
   }
   std::cout << lines << " console lines\n";
+}
+
+// A run killed with a web page open leaves the page's site data on disk;
+// the next start removes it before any window, though it opens no page.
+TEST(ProgramStart, SiteDataOfACrashedRunIsGoneAfterTheStart) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (run under xvfb-run)";
+  TempFolder home, runtime, user;
+  const std::string data = user.path() + "/data", cache = user.path() + "/cache";
+  const std::string storage = user.WriteFile("data/Pellora/localstorage/http_127.0.0.1_8080.localstorage", "digest");
+  const std::string cached = user.WriteFile("cache/Pellora/WebKitCache/Version 16/Records/page", "digest");
+  const std::string elsewhere = user.WriteFile("data/Other/keep", "other program");
+  ChildProcess program;
+  StartProgram(program, home, runtime, nullptr, std::string(),
+               {"HOME=" + user.path(), "XDG_DATA_HOME=" + data, "XDG_CACHE_HOME=" + cache});
+  ASSERT_TRUE(WaitUntilListening(program, runtime)) << program.Describe();
+  bool gone = false;
+  for (auto waited = std::chrono::milliseconds(0); !gone && waited < kLongWait; waited += std::chrono::milliseconds(50)) {
+    gone = !std::filesystem::exists(storage) && !std::filesystem::exists(cached);
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(gone) << "the site data of the earlier run is still there";
+  EXPECT_FALSE(std::filesystem::exists(data + "/Pellora"));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere)) << "another program's data is not ours";
+  ASSERT_TRUE(program.Running()) << program.Describe();
+  CloseProgram(program);
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "tests/support/PathState.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -105,4 +107,23 @@ TEST(SingleInstance, DefaultFolderIsPrivate) {
   ASSERT_EQ(stat(fallback.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0077, 0u);
   if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+}
+
+// Whatever is in the lock's place, the check neither waits nor follows it:
+// it fails (the designer then runs without the check) and leaves it be.
+TEST(SingleInstance, ALockThatIsNoPlainFileIsNotUsed) {
+  for (const NotAPlainFile& c : NotPlainFiles()) {
+    SCOPED_TRACE(c.what);
+    TempFolder runtime;
+    const std::string lock = runtime.path() + "/" + SingleInstance::kLockName;
+    ASSERT_EQ(c.make(lock.c_str()), 0);
+    struct stat before{}, after{};
+    ASSERT_EQ(lstat(lock.c_str(), &before), 0);
+    SingleInstance instance(runtime.path());
+    EXPECT_EQ(instance.Check(), SingleInstance::Outcome::Failed);
+    EXPECT_NE(instance.Error().find(lock), std::string::npos) << instance.Error();
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(before.st_mode, after.st_mode);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+  }
 }

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
@@ -16,6 +23,7 @@
 #include "platform/registry.h"
 #include "server/DBManager.h"
 #include "tests/shell/app_support.h"
+#include "tests/support/PathState.h"
 #include "tests/support/RecordingUi.h"
 
 TEST(Startup, StartsShowsAndEndsCleanly) {
@@ -100,6 +108,24 @@ TEST(Startup, ASecondStartRaisesTheFirstAndEndsSilently) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// The web pages' data of an earlier run goes before any window, and only by
+// the start that runs: a second start must not touch a running one's pages.
+TEST(Startup, EarlierWebPageDataIsRemovedBeforeTheWindowByTheStartThatRuns) {
+  AppRunFolders folders;
+  RecordingUi ui;
+  AppUnderTest firstRun(folders);
+  ASSERT_TRUE(firstRun.app.InitInstance({}));
+  EXPECT_EQ(firstRun.host.webDataRemovals, 1);
+  EXPECT_EQ(firstRun.host.windowsWhenWebDataRemoved, 0);
+  AppUnderTest secondRun(folders);
+  EXPECT_FALSE(secondRun.app.InitInstance({}));
+  EXPECT_EQ(secondRun.host.webDataRemovals, 0);
+  EndFailedStart(secondRun.app, secondRun.host);
+  g_pDBManager = CDBManager::GetInstance();
+  firstRun.host.DestroyMainWindow();
+  firstRun.app.ExitInstance();
+}
+
 // A second start while the first is still starting (its main window being
 // made, not yet shown): the second ends at once, and the first comes to the
 // front once its window is shown.
@@ -146,4 +172,88 @@ TEST(Startup, AnUnansweredLockEndsTheStart) {
             std::string::npos)
       << log;
   EndFailedStart(run.app, run.host);
+}
+
+namespace {
+
+// Runs the start; a start still running after a few seconds is stuck in a
+// file (nothing can free it), and the test program ends, failed.
+BOOL StartWithinSeconds(CVerraneApp& app, const char* what) {
+  std::future<BOOL> started = std::async(std::launch::async, [&] { return app.InitInstance({}); });
+  if (started.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s: the start did not end within 10 s\n", what);
+    std::_Exit(1);
+  }
+  return started.get();
+}
+
+}  // namespace
+
+// Whatever is in the settings file's place, the start neither waits on it
+// nor reads it: the main window is made in a few seconds, on the defaults
+// (English, although the big file names Korean), the log says why, and the
+// thing is left as it was, also by the settings written during the run.
+TEST(Startup, ASettingsFileThatIsNoPlainFileCannotStopTheStart) {
+  const std::string korean = "[Settings]\nlanguage=sz:\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\n";
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& path)> make;
+  } cases[] = {
+      {"a pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+      {"a folder", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; }},
+      {"a link to /dev/zero", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; }},
+      {"a file of 10 MB",
+       [&](const std::string& path) {
+         std::ofstream out(path, std::ios::binary);
+         out << korean << std::string(10 * 1000 * 1000, ';');
+         return static_cast<bool>(out);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppRunFolders folders;
+    const std::string folder = folders.config.path() + "/Corvell.Pellora.Studio";
+    const std::string path = folder + "/registry.ini";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_TRUE(c.make(path));
+    const PathState before = PathState::Of(path);
+    AppUnderTest run(folders);
+    CVerraneApp& app = run.app;
+    EXPECT_TRUE(StartWithinSeconds(app, c.what));
+    EXPECT_EQ(run.host.created, 1);
+    EXPECT_EQ(run.host.shown, 1);
+    EXPECT_EQ(run.host.languageAtCreation, kLanguageEnglish);
+    // The settings command writes while the designer runs.
+    WriteLanguageSetting(&app.m_nLanguageIndex, L"english");
+    run.host.DestroyMainWindow();
+    app.ExitInstance();
+    EXPECT_TRUE(PathState::Of(path) == before);
+    EXPECT_NE(folders.ReadLog().find("settings not read, running on the defaults: " + path), std::string::npos)
+        << folders.ReadLog();
+    unlink(path.c_str());
+    rmdir(path.c_str());
+  }
+}
+
+// Today's log is a pipe, or a link to another file: the start goes on
+// without a log rather than wait for a reader or write elsewhere.
+TEST(Startup, ALogFileThatIsNoPlainFileCannotStopTheStart) {
+  struct Case {
+    const char* what;
+    bool pipe;
+  } cases[] = {{"a pipe", true}, {"a link to another file", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppRunFolders folders;
+    const std::string log = folders.log.path() + "/" + pellora::LogFileNameForToday();
+    const std::string other = folders.program.WriteFile("other.txt", "");
+    ASSERT_EQ(c.pipe ? mkfifo(log.c_str(), 0600) : symlink(other.c_str(), log.c_str()), 0);
+    AppUnderTest run(folders);
+    EXPECT_TRUE(StartWithinSeconds(run.app, c.what));
+    EXPECT_EQ(run.host.shown, 1);
+    EXPECT_EQ(g_hLog, nullptr);
+    run.host.DestroyMainWindow();
+    run.app.ExitInstance();
+    EXPECT_EQ(folders.program.ReadFile("other.txt"), "");
+  }
 }

@@ -9,7 +9,9 @@
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
+#include "appbase/LangString.h"
 #include "tests/shell/frame_fakes_support.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 
@@ -64,6 +66,33 @@ TEST_F(TemplateMarketServiceTest, TheChosenPackageGoesToTheActiveScreen) {
   EXPECT_EQ(canvas.appliedSeq, kDemoTemplateSeq);
   EXPECT_NE(canvas.appliedPackage.find(L"#TEMPALTE_DATA_SEPERATOR#"), std::wstring::npos);
   EXPECT_NE(canvas.appliedPackage.find(L"<TEMPLATE></TEMPLATE>"), std::wstring::npos);
+}
+
+// The template record is made, but its package never arrives (the upload
+// failed, or the designer died): the market lists it, and choosing it says
+// so and applies nothing.
+TEST_F(TemplateMarketServiceTest, ATemplateLeftWithoutItsPackageIsRefusedWithAMessage) {
+  CDBManagerProgress save;
+  save.m_nRequestCode = DBREQ_TEMPLATE_SAVE;
+  save.InitParams();
+  save.AddParamInt(1);
+  save.AddParamString("no package");
+  save.AddParamString("");
+  save.DoModal();
+  ASSERT_EQ(save.m_nResult, 1) << db->m_nLastError;
+  const int seq = save.m_nResultSeq;
+  ASSERT_GT(seq, 0);
+  frame.m_dialogs.templateView = [seq](int* chosen) {
+    *chosen = seq;
+    return true;
+  };
+  RecordingUi ui;
+  window.canvas = &canvas;
+  frame.OnCommand(ID_TEMPLATE_MARKET);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(8149));
+  EXPECT_EQ(canvas.appliedSeq, 0);
+  EXPECT_TRUE(canvas.appliedPackage.empty());
 }
 
 TEST_F(TemplateMarketServiceTest, WithoutAScreenNothingIsApplied) {

@@ -85,3 +85,40 @@ TEST(InstallFolder, AFolderOfAnotherUserIsRefused) {
     EXPECT_FALSE(OpenInstallFolder(tree.install(), user).has_value());
   }
 }
+
+// A refusal is one line on the console: it names the path once, and a
+// folder on the way by its own name.
+TEST(InstallFolder, ARefusalNamesThePathOnce) {
+  InstallTree tree;
+  const std::string inst = tree.install();
+  fs::create_directories(inst + "/sub");
+  fs::copy_file(inst + "/Pellora", inst + "/sub/Pellora");
+  fs::create_directory_symlink(inst, tree.root() + "/instlink");
+  const ConsoleUser user = tree.user();
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string chmodFolder;  // made writable by others first
+    std::string expected;
+  } cases[] = {
+      {"the folder is writable by others", inst, inst, "writable by others: " + inst},
+      {"a folder on the way is", inst + "/sub", inst, "writable by others: " + inst + " (on the way to " + inst + "/sub)"},
+      {"the folder is a link", tree.root() + "/instlink", "", "no folder, or a link: " + tree.root() + "/instlink"},
+      {"no designer", inst + "/missing-designer", "", ""},
+  };
+  fs::create_directories(inst + "/missing-designer");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.chmodFolder.empty()) ASSERT_EQ(chmod(c.chmodFolder.c_str(), 0777), 0);
+    std::string why;
+    EXPECT_FALSE(OpenInstallFolder(c.path, user, &why).has_value());
+    if (!c.chmodFolder.empty()) ASSERT_EQ(chmod(c.chmodFolder.c_str(), 0755), 0);
+    if (!c.expected.empty()) EXPECT_EQ(why, c.expected);
+    EXPECT_EQ(count(why, c.path), 1) << why;
+  }
+}
