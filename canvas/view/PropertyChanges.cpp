@@ -340,9 +340,13 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   // The works follow in the same record, so one undo brings both back.
   ComponentWorksRename works;
   if (g_pDBManager) {
-    const bool keepOld = OtherResolutionHasId(*doc, old);
-    works = PlanComponentRename(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
-                                id, keepOld);
+    const auto plan = [&](bool keepOld) {
+      return PlanComponentRename(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
+                                 id, keepOld);
+    };
+    works = plan(false);
+    // The other resolutions are asked only when a work names the old ID.
+    if (!works.empty() && OtherResolutionHasId(*doc, old)) works = plan(true);
   }
   HistoryRecord record = MakeModifiedRecord(*comp, HISTORY_ID);
   record.before.ID = old;
