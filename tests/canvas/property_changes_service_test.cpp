@@ -69,15 +69,6 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     a.params[0].value = value1;
     a.params[1].type = type2, a.params[1].value = value2;
   }
-  // The component's ID typed into its ID row.
-  void Rename(CUIComponent* component, const std::wstring& id) {
-    Select(component);
-    BeginRows();
-    AddText(rows::kId, component->ID);
-    EndRows();
-    ASSERT_TRUE(Edit(rows::kId, id));
-    ASSERT_EQ(component->ID, id);
-  }
   // The sections as the service holds them after a save of the document,
   // and its works read back.
   struct Saved {
