@@ -27,7 +27,6 @@ struct WorkTextSlot {
   WorkTextField field = WorkTextField::ComponentId;
   int index = 0;
   int param = 0;
-  bool operator==(const WorkTextSlot&) const = default;
 };
 
 // One text of the works table that a rename rewrote.
@@ -36,7 +35,6 @@ struct WorkTextChange {
   WorkTextSlot slot;
   std::wstring before;
   std::wstring after;
-  bool operator==(const WorkTextChange&) const = default;
 };
 
 // What a component's new ID does to its screen's works.
@@ -54,7 +52,6 @@ struct ComponentWorksRename {
   size_t firstCopyRow = 0;
 
   bool empty() const { return texts.empty() && copies.empty(); }
-  bool operator==(const ComponentWorksRename&) const = default;
 };
 
 // The works that follow a component of the screen from ID from to ID to.
