@@ -4,6 +4,8 @@
 #include <new>
 #include <unordered_set>
 
+#include "works/WorksTable.h"
+
 namespace {
 
 // How a text names a component.

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "works/WorkRecord.h"
-#include "works/WorksTable.h"
+
+class WorksTable;
 
 // Which text of a work.
 enum class WorkTextField : int {
