@@ -10,6 +10,7 @@
 
 class CScreenData;
 class CUIComponent;
+struct ComponentWorksRename;
 
 class ActiveCanvas {
  public:
@@ -48,9 +49,9 @@ class ActiveCanvas {
   // 9010-9017) to the image of that name, as an image row of the grid
   // does; nothing without a canvas that applies property changes.
   virtual void ChangeComponentImage(CUIComponent* component, int changeCode, const std::wstring& name) {}
-  // A component of the screen is now named to in place of from (an ID
-  // change or its undo): the screen's works of from go with it.
-  virtual void ComponentIdChanged(const std::wstring& from, const std::wstring& to) {}
+  // The undo of an ID change: what it did to the screen's works is put
+  // back.
+  virtual void UndoComponentWorks(const ComponentWorksRename& rename) {}
 };
 
 // The active canvas of the main window, or null when the active view is no

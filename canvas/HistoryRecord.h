@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/wintypes.h"
+#include "works/ComponentWorks.h"
 
 enum HistoryKind : int {
   HISTORY_CREATED = 0,
@@ -141,6 +142,9 @@ struct HistoryRecord {
   // The resolution of the document it was made in (-1: not told): one
   // screen may be open at several resolutions, each its own document.
   int resolution = -1;
+  // An ID change (9002): what it did to the screen's works, so that its
+  // undo puts back exactly that.
+  ComponentWorksRename works;
 };
 
 // The longest description and history entry name kept.

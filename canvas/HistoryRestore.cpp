@@ -214,7 +214,7 @@ bool HistoryDlg::RestoreSnapshot(const HistoryRecord& record) {
   CScreenData* screen = canvas ? canvas->GetScreenData() : nullptr;
   const int app = screen ? screen->m_nProjectSeq : 0;
   if (!WriteComponentState(*component, record.changeCode, record.before, app)) return false;
-  // The works that followed the new ID come back with the old one.
-  if (record.changeCode == HISTORY_ID && canvas) canvas->ComponentIdChanged(record.after.ID, record.before.ID);
+  // Only the works the ID change touched come back with the old ID.
+  if (record.changeCode == HISTORY_ID && canvas) canvas->UndoComponentWorks(record.works);
   return true;
 }

@@ -1,6 +1,8 @@
 // The open screen documents, as the project tree and the palette look for
-// them.
+// them, and the other resolutions of one screen.
 #pragma once
+
+#include <string>
 
 class CVerraneDoc;
 
@@ -8,3 +10,11 @@ class CVerraneDoc;
 // resolution selected in the app panel, searched in opening order over the
 // one document template; null when none is open.
 CVerraneDoc* FindDocumentForSelectedScreen();
+
+// Whether another resolution of the document's screen still has a
+// component (or List cell) with exactly that ID: another open document of
+// the screen, or, for each resolution the service stores that is not open,
+// its stored copy (fetched for the question while signed in). The works of
+// a screen are shared by its resolutions, so such an ID still needs its
+// works.
+bool OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id);

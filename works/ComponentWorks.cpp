@@ -1,14 +1,249 @@
 #include "works/ComponentWorks.h"
 
-int CarryComponentWorks(WorksTable& works, int projectSeq, int versionSeq, int uiSeq, const std::wstring& from,
-                        const std::wstring& to) {
-  if (from.empty() || from == to) return 0;
-  int carried = 0;
-  for (WorkRecord& w : works) {
-    if (w.seq == -1 || w.projectSeq != projectSeq || w.versionSeq != versionSeq || w.uiSeq != uiSeq) continue;
-    if (w.uiType == WORK_SOURCE_SCREEN || w.uiType == WORK_SOURCE_DB_RESULT || w.componentId != from) continue;
-    w.componentId = to;
-    ++carried;
+#include <algorithm>
+#include <new>
+#include <unordered_set>
+
+#include "works/WorksTable.h"
+
+namespace {
+
+// How a text names a component.
+enum class Names {
+  Nothing,
+  Property,  // "ID.property", whatever the parameter's type says
+  Operand,   // "ID.property" when the operand's type is the component kind
+  Id,        // the ID alone
+  DbColumns, // "column:type:value:flag" parts joined by "#"
+};
+
+struct ActionNames {
+  int type;
+  Names first, second;
+};
+
+// What each action keeps in its two parameters, as the work editor stores
+// them; actions not listed name no component.
+constexpr ActionNames kActionNames[] = {
+    {WORK_ACTION_CALL, Names::Nothing, Names::Operand},
+    {WORK_ACTION_SETGV, Names::Nothing, Names::Operand},
+    {WORK_ACTION_SETLV, Names::Nothing, Names::Operand},
+    {WORK_ACTION_URL, Names::Operand, Names::Nothing},
+    {WORK_ACTION_SETPROPERTY, Names::Property, Names::Operand},
+    {WORK_ACTION_POPUP, Names::Id, Names::Nothing},
+    {WORK_ACTION_URL_MOVE, Names::Id, Names::Operand},
+    {WORK_ACTION_AUDIO_CONTROL, Names::Id, Names::Nothing},
+    {WORK_ACTION_VIDEO_CONTROL, Names::Id, Names::Nothing},
+    {WORK_ACTION_RADIO_GET_DATA, Names::Id, Names::Operand},
+    {WORK_ACTION_RADIO_GET_VALUE, Names::Id, Names::Operand},
+    {WORK_ACTION_DB_INSERT, Names::Nothing, Names::DbColumns},
+    {WORK_ACTION_DB_SELECT, Names::Nothing, Names::DbColumns},
+    {WORK_ACTION_DB_UPDATE, Names::Nothing, Names::DbColumns},
+    {WORK_ACTION_DB_DELETE, Names::Nothing, Names::DbColumns},
+    {WORK_ACTION_DB_GET_DATA, Names::Operand, Names::Nothing},
+    {WORK_ACTION_DB_SELECT_DATA, Names::Operand, Names::Nothing},
+};
+
+bool OfScreen(const WorkRecord& w, int projectSeq, int versionSeq, int uiSeq) {
+  return w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq;
+}
+
+bool IsOwnWork(const WorkRecord& w, const std::wstring& id) {
+  return w.uiType != WORK_SOURCE_SCREEN && w.uiType != WORK_SOURCE_DB_RESULT && w.componentId == id;
+}
+
+int ClampedCount(int count, int most) { return std::clamp(count, 0, most); }
+
+// "from.rest" as "to.rest"; false when the text does not start with "from.".
+bool RenameProperty(const std::wstring& text, const std::wstring& from, const std::wstring& to, std::wstring& out) {
+  if (text.size() <= from.size() || text.compare(0, from.size(), from) != 0 || text[from.size()] != L'.')
+    return false;
+  out = to + text.substr(from.size());
+  return true;
+}
+
+// The parts whose source is a component property naming from; the rest of
+// the text stays character for character.
+bool RenameDbColumns(const std::wstring& text, const std::wstring& from, const std::wstring& to,
+                     std::wstring& out) {
+  bool renamed = false;
+  std::wstring result;
+  size_t start = 0;
+  while (true) {
+    const size_t end = std::min(text.find(L'#', start), text.size());
+    std::wstring part = text.substr(start, end - start);
+    const size_t kindEnd = part.find(L':');
+    const size_t valueEnd = kindEnd == std::wstring::npos ? kindEnd : part.find(L':', kindEnd + 1);
+    if (valueEnd != std::wstring::npos && part.compare(kindEnd + 1, valueEnd - kindEnd - 1, L"2") == 0) {
+      const size_t valueStart = valueEnd + 1;
+      const size_t valueStop = std::min(part.find(L':', valueStart), part.size());
+      std::wstring renamedValue;
+      if (RenameProperty(part.substr(valueStart, valueStop - valueStart), from, to, renamedValue)) {
+        part = part.substr(0, valueStart) + renamedValue + part.substr(valueStop);
+        renamed = true;
+      }
+    }
+    result += part;
+    if (end >= text.size()) break;
+    result += L'#';
+    start = end + 1;
   }
-  return carried;
+  if (renamed) out = std::move(result);
+  return renamed;
+}
+
+bool Rename(Names names, int type, const std::wstring& text, const std::wstring& from, const std::wstring& to,
+            std::wstring& out) {
+  switch (names) {
+    case Names::Property: return RenameProperty(text, from, to, out);
+    case Names::Operand: return type == WORK_OPERAND_COMPONENT && RenameProperty(text, from, to, out);
+    case Names::Id:
+      if (text != from) return false;
+      out = to;
+      return true;
+    case Names::DbColumns: return RenameDbColumns(text, from, to, out);
+    case Names::Nothing: break;
+  }
+  return false;
+}
+
+// The text at the slot, null for a slot the record does not have; const
+// for a const record.
+template <typename Record>
+auto TextAt(Record& w, const WorkTextSlot& slot) -> decltype(&w.componentId) {
+  const auto inRange = [](int i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; };
+  switch (slot.field) {
+    case WorkTextField::ComponentId: return &w.componentId;
+    case WorkTextField::EventParam1: return &w.eventParam1;
+    case WorkTextField::EventParam2: return &w.eventParam2;
+    case WorkTextField::FirstOperand:
+    case WorkTextField::SecondOperand:
+      if (!inRange(slot.index, w.conditions.size())) return nullptr;
+      return slot.field == WorkTextField::FirstOperand ? &w.conditions[slot.index].firstOperand
+                                                       : &w.conditions[slot.index].secondOperand;
+    case WorkTextField::TrueActionParam:
+    case WorkTextField::FalseActionParam: {
+      auto& actions = slot.field == WorkTextField::TrueActionParam ? w.trueActions : w.falseActions;
+      if (!inRange(slot.index, actions.size()) || !inRange(slot.param, actions[slot.index].params.size()))
+        return nullptr;
+      return &actions[slot.index].params[slot.param].value;
+    }
+  }
+  return nullptr;
+}
+
+// Calls renamed(slot, new text) for every operand of the work that names
+// from as a component.
+template <typename Fn>
+void ForEachRenamedOperand(const WorkRecord& w, const std::wstring& from, const std::wstring& to, Fn renamed) {
+  std::wstring out;
+  if (Rename(Names::Operand, w.eventParam1Type, w.eventParam1, from, to, out))
+    renamed(WorkTextSlot{WorkTextField::EventParam1}, out);
+  if (Rename(Names::Operand, w.eventParam2Type, w.eventParam2, from, to, out))
+    renamed(WorkTextSlot{WorkTextField::EventParam2}, out);
+  for (int i = 0; i < ClampedCount(w.ifCount, WorkRecord::kMaxConditions); ++i) {
+    const WorkCondition& c = w.conditions[i];
+    if (Rename(Names::Operand, c.firstOperandType, c.firstOperand, from, to, out))
+      renamed(WorkTextSlot{WorkTextField::FirstOperand, i}, out);
+    if (Rename(Names::Operand, c.secondOperandType, c.secondOperand, from, to, out))
+      renamed(WorkTextSlot{WorkTextField::SecondOperand, i}, out);
+  }
+  const auto actions = [&](const auto& list, int count, WorkTextField field) {
+    for (int i = 0; i < ClampedCount(count, WorkRecord::kMaxActions); ++i) {
+      const WorkAction& a = list[i];
+      const auto found = std::find_if(std::begin(kActionNames), std::end(kActionNames),
+                                      [&](const ActionNames& n) { return n.type == a.uiActionType; });
+      if (found == std::end(kActionNames)) continue;
+      const Names names[2] = {found->first, found->second};
+      for (int p = 0; p < 2; ++p)
+        if (Rename(names[p], a.params[p].type, a.params[p].value, from, to, out))
+          renamed(WorkTextSlot{field, i, p}, out);
+    }
+  };
+  actions(w.trueActions, w.trueCount, WorkTextField::TrueActionParam);
+  actions(w.falseActions, w.falseCount, WorkTextField::FalseActionParam);
+}
+
+// A name no live work of the screen has: the original's, marked with the
+// component it now belongs to.
+std::wstring CopyName(const std::wstring& name, const std::wstring& to, std::unordered_set<std::wstring>& taken) {
+  const std::wstring base = name + L" (" + to + L")";
+  std::wstring candidate = base;
+  for (int n = 2; taken.count(candidate); ++n) candidate = base + L" " + std::to_wstring(n);
+  taken.insert(candidate);
+  return candidate;
+}
+
+}  // namespace
+
+ComponentWorksRename PlanComponentRename(const WorksTable& works, int projectSeq, int versionSeq, int uiSeq,
+                                         const std::wstring& from, const std::wstring& to, bool keepOld) {
+  ComponentWorksRename plan;
+  plan.projectSeq = projectSeq;
+  plan.versionSeq = versionSeq;
+  plan.uiSeq = uiSeq;
+  plan.firstCopyRow = works.size();
+  if (from.empty() || from == to) return plan;
+  std::vector<size_t> own;
+  std::unordered_set<std::wstring> names;
+  int highestSeq = -1;
+  for (size_t row = 0; row < works.size(); ++row) {
+    const WorkRecord& w = works[row];
+    if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq)) continue;
+    highestSeq = std::max(highestSeq, w.seq);
+    if (keepOld) {
+      names.insert(w.name);
+      if (IsOwnWork(w, from)) own.push_back(row);
+      continue;
+    }
+    if (IsOwnWork(w, from)) plan.texts.push_back({row, WorkTextSlot{WorkTextField::ComponentId}, from, to});
+    ForEachRenamedOperand(w, from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
+      plan.texts.push_back({row, slot, *TextAt(w, slot), renamed});
+    });
+  }
+  for (size_t row : own) {
+    WorkRecord copy = works[row];
+    copy.seq = ++highestSeq;
+    copy.name = CopyName(copy.name, to, names);
+    copy.componentId = to;
+    ForEachRenamedOperand(works[row], from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
+      *TextAt(copy, slot) = renamed;
+    });
+    plan.copies.push_back(std::move(copy));
+  }
+  return plan;
+}
+
+void ApplyComponentRename(WorksTable& works, const ComponentWorksRename& rename) {
+  for (const WorkTextChange& change : rename.texts) {
+    if (change.row >= works.size()) continue;
+    if (std::wstring* text = TextAt(works[change.row], change.slot)) *text = change.after;
+  }
+  for (const WorkRecord& copy : rename.copies) {
+    try {
+      works.push_back(copy);
+    } catch (const std::bad_alloc&) {
+      return;  // the rest are not made; the undo checks every row it deletes
+    }
+  }
+}
+
+void UndoComponentRename(WorksTable& works, const ComponentWorksRename& rename) {
+  for (const WorkTextChange& change : rename.texts) {
+    if (change.row >= works.size()) continue;
+    WorkRecord& w = works[change.row];
+    if (!OfScreen(w, rename.projectSeq, rename.versionSeq, rename.uiSeq)) continue;
+    std::wstring* text = TextAt(w, change.slot);
+    // A text edited since (in the work editor) is the user's newer choice.
+    if (text && *text == change.after) *text = change.before;
+  }
+  for (size_t k = 0; k < rename.copies.size(); ++k) {
+    const size_t row = rename.firstCopyRow + k;
+    if (row >= works.size()) continue;
+    WorkRecord& w = works[row];
+    const WorkRecord& copy = rename.copies[k];
+    if (w.seq != -1 && w.seq == copy.seq && w.name == copy.name &&
+        OfScreen(w, rename.projectSeq, rename.versionSeq, rename.uiSeq))
+      w.seq = -1;
+  }
 }

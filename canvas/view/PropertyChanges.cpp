@@ -19,6 +19,7 @@
 #include "components/UIComponentList.h"
 #include "platform/text/CompareNoCase.h"
 #include "platform/text/TextFunctions.h"
+#include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -336,20 +337,29 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
       ui->MessageBox(LoadLangString(8034), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);
     return;
   }
-  ComponentState before, after;
-  before.ID = old;
-  after.ID = id;
-  RecordStateChange(GetHistoryDlg(), doc->GetHistoryScreen(), *comp, HISTORY_ID, before, after, [&] {
-    comp->SetID(id);
-    ComponentIdChanged(old, id);
-  });
+  // The works follow in the same record, so one undo brings both back.
+  ComponentWorksRename works;
+  if (g_pDBManager) {
+    const auto plan = [&](bool keepOld) {
+      return PlanComponentRename(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
+                                 id, keepOld);
+    };
+    works = plan(false);
+    // The other resolutions are asked only when a work names the old ID.
+    if (!works.empty() && OtherResolutionHasId(*doc, old)) works = plan(true);
+  }
+  HistoryRecord record = MakeModifiedRecord(*comp, HISTORY_ID);
+  record.before.ID = old;
+  record.after.ID = id;
+  record.works = works;
+  if (HistoryDlg* history = GetHistoryDlg()) history->AddHistory(doc->GetHistoryScreen(), std::move(record), -1);
+  comp->SetID(id);
+  if (g_pDBManager) ApplyComponentRename(g_pDBManager->m_works, works);
   doc->OnScreenEdited();
 }
 
-void CVerraneView::ComponentIdChanged(const std::wstring& from, const std::wstring& to) {
-  CVerraneDoc* doc = GetDocument();
-  if (!doc || !g_pDBManager) return;
-  CarryComponentWorks(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, from, to);
+void CVerraneView::UndoComponentWorks(const ComponentWorksRename& rename) {
+  if (g_pDBManager) UndoComponentRename(g_pDBManager->m_works, rename);
 }
 
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {

@@ -224,8 +224,8 @@ class CVerraneView : public CView,
   void ChangeComponentImage(CUIComponent* component, int changeCode, const std::wstring& name) override {
     ChangeImageSlot(component, name, changeCode);
   }
-  // ActiveCanvas: the document's screen's works follow the component.
-  void ComponentIdChanged(const std::wstring& from, const std::wstring& to) override;
+  // ActiveCanvas: the works an ID change touched are put back.
+  void UndoComponentWorks(const ComponentWorksRename& rename) override;
   // 1 once something changed that the rebuilt rows must show.
   BYTE m_bRefreshProperty = 0;
   // --- end of property changes ---

@@ -54,6 +54,15 @@ class PropertyChangesFixture : public CanvasGridTest {
   // The user's edit of a row, as the wx grid stores and reports it.
   bool Edit(UINT id, const std::wstring& typed) { return rows.Edit(Row(id), typed); }
   pellora::ui::PropertyRow* Find(const std::wstring& name) { return ui.grid.FindPropertyByName(name); }
+  // The component selected and the ID typed into its ID row.
+  void Rename(CUIComponent* component, const std::wstring& id) {
+    Select(component);
+    BeginRows();
+    AddText(property_rows::kId, component->ID);
+    EndRows();
+    ASSERT_TRUE(Edit(property_rows::kId, id));
+    ASSERT_EQ(component->ID, id);
+  }
 
   std::vector<HistoryRecord> Records() {
     std::vector<HistoryRecord> all;

@@ -32,14 +32,6 @@ class ComponentIdsTest : public PropertyChangesFixture {
     EXPECT_EQ(c->ID, expected);
     return c;
   }
-  void Rename(CUIComponent* c, const std::wstring& id) {
-    Select(c);
-    BeginRows();
-    AddText(rows::kId, c->ID);
-    EndRows();
-    ASSERT_TRUE(Edit(rows::kId, id));
-    ASSERT_EQ(c->ID, id);
-  }
   void UndoLast() {
     history.UndoGroup(history.m_nGroupCounter);
     history.DiscardGroup(history.m_nGroupCounter);

@@ -56,10 +56,57 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     return "?";
   }
 
+  // A work of the screen, as the works editors store it.
+  WorkRecord ScreenWork(int seq, const std::wstring& name, int uiType, const std::wstring& id) {
+    WorkRecord w;
+    w.projectSeq = app, w.versionSeq = version, w.uiSeq = doc->m_nUISeq;
+    w.seq = seq, w.name = name, w.uiType = uiType, w.componentId = id;
+    return w;
+  }
+  static void AddAction(WorkRecord& w, int type, const std::wstring& value1, int type2, const std::wstring& value2) {
+    WorkAction& a = w.trueActions[static_cast<size_t>(w.trueCount++)];
+    a.bUseAction = 1, a.uiActionType = type, a.useParameter = 1;
+    a.params[0].value = value1;
+    a.params[1].type = type2, a.params[1].value = value2;
+  }
+  // The sections as the service holds them after a save of the document,
+  // and its works read back.
+  struct Saved {
+    std::wstring script, works;
+    std::vector<WorkRecord> read;
+    // The work read back under that name; null when none.
+    const WorkRecord* Named(const std::wstring& name) const {
+      for (const WorkRecord& w : read)
+        if (w.name == name) return &w;
+      return nullptr;
+    }
+  };
+  Saved Save(CVerraneDoc* which = nullptr) {
+    CVerraneDoc* saved = which ? which : doc;
+    EXPECT_TRUE(saved->SaveNotMessageBoxModified());
+    std::wstring stored = LoadScreenXml(app, version, saved->m_nUISeq, saved->m_nResolution);
+    const size_t from = stored.find(L"<WORKMANAGER>"), to = stored.find(L"</WORKMANAGER>");
+    EXPECT_TRUE(from != std::wstring::npos && to != std::wstring::npos);
+    if (from == std::wstring::npos || to == std::wstring::npos) return {};
+    Saved result{CDBManager::ExtractSystemScript(stored), stored.substr(from, to - from), {}};
+    CDBManager reader;
+    CDBManager::ParseWorks(stored, &reader, app, version, saved->m_nUISeq);
+    result.read = reader.m_works;
+    return result;
+  }
+
   TempFolder data;
   CDBManager* db = nullptr;
   int app = 0, version = 0;
 };
+
+bool Holds(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+
+// The text without every occurrence of part.
+std::wstring Without(std::wstring text, const std::wstring& part) {
+  for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at)) text.erase(at, part.size());
+  return text;
+}
 
 TEST_F(ScreenPropertyServiceTest, FullScreenIsRecordedAndFitsTheComponents) {
   CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
@@ -139,23 +186,6 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   };
   work(0, L"tap", UI_BUTTON, L"Button1");
   work(1, L"start", WORK_SOURCE_SCREEN, L"onLoad");
-  // The sections as the service holds them after a save, read back.
-  struct Saved {
-    std::wstring script, works;
-    std::vector<WorkRecord> read;
-  };
-  auto save = [&] {
-    EXPECT_TRUE(doc->SaveNotMessageBoxModified());
-    std::wstring stored = LoadScreenXml(app, version, doc->m_nUISeq, doc->m_nResolution);
-    const size_t from = stored.find(L"<WORKMANAGER>"), to = stored.find(L"</WORKMANAGER>");
-    EXPECT_TRUE(from != std::wstring::npos && to != std::wstring::npos);
-    Saved saved{CDBManager::ExtractSystemScript(stored), stored.substr(from, to - from), {}};
-    CDBManager reader;
-    CDBManager::ParseWorks(stored, &reader, app, version, doc->m_nUISeq);
-    saved.read = reader.m_works;
-    return saved;
-  };
-
   Select(button);
   BeginRows();
   AddText(rows::kId, L"Button1");
@@ -164,7 +194,7 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   ASSERT_EQ(button->ID, L"OkButton");
   EXPECT_EQ(db->m_works[0].componentId, L"OkButton");
   EXPECT_EQ(db->m_works[1].componentId, L"onLoad");
-  Saved renamed = save();
+  Saved renamed = Save();
   EXPECT_NE(renamed.works.find(L"componentId=\"OkButton\""), std::wstring::npos);
   EXPECT_NE(renamed.script.find(L"OkButton"), std::wstring::npos);
   EXPECT_EQ(renamed.works.find(L"Button1"), std::wstring::npos);
@@ -178,12 +208,153 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   EXPECT_EQ(button->ID, L"Button1");
   EXPECT_EQ(db->m_works[0].componentId, L"Button1");
   EXPECT_TRUE(doc->IsModified());
-  Saved undone = save();
+  Saved undone = Save();
   EXPECT_NE(undone.works.find(L"componentId=\"Button1\""), std::wstring::npos);
   EXPECT_EQ(undone.works.find(L"OkButton"), std::wstring::npos);
   EXPECT_EQ(undone.script.find(L"OkButton"), std::wstring::npos);
   ASSERT_EQ(undone.read.size(), 2u);
   EXPECT_EQ(undone.read[0].componentId, L"Button1");
+  db->m_works.clear();
+}
+
+// Every operand that names the button follows its new ID into both stored
+// sections, in the rename's own record; a typed text that merely holds the
+// characters stays; the undo brings every one back.
+TEST_F(ScreenPropertyServiceTest, ARenameRewritesTheOperandsThatNameTheComponentAndItsUndoRestoresThem) {
+  db->m_works.clear();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  Add(UI_LABEL, L"Label1");
+  WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+  AddAction(tap, WORK_ACTION_EXITAPP, L"", 0, L"");
+  tap.trueActions[0].useParameter = 0;
+  WorkRecord load = ScreenWork(1, L"start", WORK_SOURCE_SCREEN, L"onLoad");
+  load.useIf = 1;
+  load.ifCount = 1;
+  load.conditions[0] = {1, WORK_OP_EQUAL, WORK_OPERAND_COMPONENT, L"Button1.text", WORK_OPERAND_VALUE, L"go"};
+  AddAction(load, WORK_ACTION_SETLV, L"title", WORK_OPERAND_COMPONENT, L"Button1.text");
+  AddAction(load, WORK_ACTION_SETPROPERTY, L"Label1.text", WORK_OPERAND_VALUE, L"Button1.text is nice");
+  db->AddWork(tap);
+  db->AddWork(load);
+
+  // Each work's text in the stored sections after the rename and after its
+  // undo.
+  struct Expect {
+    const char* what;
+    std::wstring renamedWorks, renamedScript, undoneWorks, undoneScript;
+  };
+  const Expect table[] = {
+      {"the click work", L"componentId=\"OkButton\"", L"OkButton.onClick = function(data)",
+       L"componentId=\"Button1\"", L"Button1.onClick = function(data)"},
+      {"the onLoad condition", L"firstOperand=\"OkButton.text\"", L"String(OkButton.text) == ",
+       L"firstOperand=\"Button1.text\"", L"String(Button1.text) == "},
+      {"the action value", L"<PARAM type=\"2\" value=\"OkButton.text\"/>", L"page.title = OkButton.text;",
+       L"<PARAM type=\"2\" value=\"Button1.text\"/>", L"page.title = Button1.text;"},
+      {"the message", L"<PARAM type=\"3\" value=\"Button1.text is nice\"/>", L"\"Button1.text is nice\"",
+       L"<PARAM type=\"3\" value=\"Button1.text is nice\"/>", L"\"Button1.text is nice\""},
+  };
+  const std::wstring message = L"Button1.text is nice";
+
+  Rename(button, L"OkButton");
+  ASSERT_EQ(Records().size(), 1u) << "one record for the ID and its works";
+  const Saved renamed = Save();
+  for (const Expect& e : table) {
+    EXPECT_TRUE(Holds(renamed.works, e.renamedWorks)) << e.what;
+    EXPECT_TRUE(Holds(renamed.script, e.renamedScript)) << e.what;
+  }
+  EXPECT_FALSE(Holds(Without(renamed.works, message), L"Button1")) << "only the message still holds it";
+  EXPECT_FALSE(Holds(Without(renamed.script, message), L"Button1"));
+
+  UndoAll();
+  EXPECT_EQ(button->ID, L"Button1");
+  const Saved undone = Save();
+  for (const Expect& e : table) {
+    EXPECT_TRUE(Holds(undone.works, e.undoneWorks)) << e.what;
+    EXPECT_TRUE(Holds(undone.script, e.undoneScript)) << e.what;
+  }
+  EXPECT_FALSE(Holds(undone.works, L"OkButton"));
+  EXPECT_FALSE(Holds(undone.script, L"OkButton"));
+  db->m_works.clear();
+}
+
+// Button2 was deleted and its work stayed on "Button2"; Button1 takes the
+// free ID and the undo gives it back: the deleted button's work stays on
+// "Button2" and Button1 keeps only its own.
+TEST_F(ScreenPropertyServiceTest, UndoingARenameOntoADeletedComponentsIdLeavesThatComponentsWorks) {
+  db->m_works.clear();
+  CUIComponent* first = Add(UI_BUTTON, L"Button1");
+  CUIComponent* second = Add(UI_BUTTON, L"Button2");
+  db->AddWork(ScreenWork(0, L"tap1", UI_BUTTON, L"Button1"));
+  db->AddWork(ScreenWork(1, L"tap2", UI_BUTTON, L"Button2"));
+  Select(second);
+  doc->OnUicomponentDelete();
+  Rename(first, L"Button2");
+  UndoAll();
+  EXPECT_EQ(first->ID, L"Button1");
+  const Saved saved = Save();
+  ASSERT_NE(saved.Named(L"tap1"), nullptr);
+  ASSERT_NE(saved.Named(L"tap2"), nullptr);
+  EXPECT_EQ(saved.Named(L"tap1")->componentId, L"Button1");
+  EXPECT_EQ(saved.Named(L"tap2")->componentId, L"Button2") << "the deleted button's work does not move";
+  db->m_works.clear();
+}
+
+// The screen at 1002 still has Button1, open in another tab or only stored:
+// the rename at 1001 copies Button1's works to OkButton, so both
+// resolutions save works for the buttons they have; the screen's shared
+// works keep naming Button1. The undo takes the copy away again.
+TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopiesTheWorks) {
+  for (const bool keepOpen : {true, false}) {
+    SCOPED_TRACE(keepOpen ? "open at 1002" : "stored at 1002");
+    db->m_works.clear();
+    doc->m_pComponentList->DeleteAll();
+    CUIComponent* button = Add(UI_BUTTON, L"Button1");
+    WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+    AddAction(tap, WORK_ACTION_SETPROPERTY, L"Button1.text", WORK_OPERAND_VALUE, L"done");
+    WorkRecord load = ScreenWork(1, L"start", WORK_SOURCE_SCREEN, L"onLoad");
+    load.useIf = 1;
+    load.ifCount = 1;
+    load.conditions[0] = {1, WORK_OP_EQUAL, WORK_OPERAND_COMPONENT, L"Button1.text", WORK_OPERAND_VALUE, L"go"};
+    AddAction(load, WORK_ACTION_EXITAPP, L"", 0, L"");
+    db->AddWork(tap);
+    db->AddWork(load);
+
+    CVerraneDoc* other = canvastest::OpenScreenDocument(*docs);
+    ASSERT_NE(other, nullptr);
+    other->SetScreenInfo(0, version, app, doc->m_nUISeq, doc->m_nUIIndex, L"0.1", L"Main");
+    other->m_nResolution = 1002;
+    CUIComponent* kept = CreateComponent(UI_BUTTON, 10, 20, 480, 762);
+    kept->ID = L"Button1";
+    other->m_pComponentList->Add(kept, TRUE);
+    Save(other);
+    if (!keepOpen) docs->CloseDocument(other);
+
+    Rename(button, L"OkButton");
+    const Saved here = Save();
+    ASSERT_NE(here.Named(L"tap"), nullptr);
+    ASSERT_NE(here.Named(L"tap (OkButton)"), nullptr);
+    EXPECT_EQ(here.Named(L"tap")->componentId, L"Button1");
+    EXPECT_EQ(here.Named(L"tap")->trueActions[0].params[0].value, L"Button1.text");
+    const WorkRecord& copy = *here.Named(L"tap (OkButton)");
+    EXPECT_EQ(copy.componentId, L"OkButton");
+    EXPECT_EQ(copy.seq, 2);
+    EXPECT_EQ(copy.trueActions[0].params[0].value, L"OkButton.text");
+    EXPECT_TRUE(Holds(here.works, L"firstOperand=\"Button1.text\"")) << "the shared onLoad work";
+    EXPECT_TRUE(Holds(here.script, L"Button1.onClick = function(data)"));
+    EXPECT_TRUE(Holds(here.script, L"OkButton.onClick = function(data)"));
+    if (keepOpen) {
+      const Saved there = Save(other);
+      EXPECT_EQ(there.works, here.works) << "one set of works for both resolutions";
+      EXPECT_EQ(there.script, here.script);
+    }
+
+    UndoAll();
+    const Saved undone = Save();
+    EXPECT_EQ(undone.Named(L"tap (OkButton)"), nullptr);
+    ASSERT_NE(undone.Named(L"tap"), nullptr);
+    EXPECT_EQ(undone.Named(L"tap")->componentId, L"Button1");
+    EXPECT_FALSE(Holds(undone.script, L"OkButton"));
+    if (keepOpen) docs->CloseDocument(other);
+  }
   db->m_works.clear();
 }
 

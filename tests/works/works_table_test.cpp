@@ -3,6 +3,7 @@
 // a component's new ID.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "server/DBManager.h"
@@ -186,10 +187,17 @@ TEST_F(WorksTableTest, ANewComponentIdCarriesOnlyThatComponentsLiveWorks) {
       {"another component's", Work(6, L"other", 0, L"onLoad2"), false},
   };
   for (const Case& c : cases) db.m_works.push_back(c.work);
-  EXPECT_EQ(CarryComponentWorks(db.m_works, kProject, kVersion, kUi, L"onLoad", L"Start"), 2);
+  // The number of works whose source moved.
+  auto carry = [&](const std::wstring& from) {
+    const ComponentWorksRename rename = PlanComponentRename(db.m_works, kProject, kVersion, kUi, from, L"Start", false);
+    ApplyComponentRename(db.m_works, rename);
+    return std::count_if(rename.texts.begin(), rename.texts.end(),
+                         [](const WorkTextChange& c) { return c.slot.field == WorkTextField::ComponentId; });
+  };
+  EXPECT_EQ(carry(L"onLoad"), 2);
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(db.m_works[i].componentId, cases[i].carried ? L"Start" : cases[i].work.componentId) << cases[i].what;
-  EXPECT_EQ(CarryComponentWorks(db.m_works, kProject, kVersion, kUi, L"", L"Start"), 0) << "no ID, no component";
+  EXPECT_EQ(carry(L""), 0) << "no ID, no component";
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+// A component's new ID in its screen's works: which operands name the
+// component and follow it, which texts merely hold its characters and stay,
+// what the undo puts back, and the copies made while the old ID is still
+// in use elsewhere.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/UIComponentType.h"
+#include "server/DBManager.h"
+#include "tests/works/works_support.h"
+#include "works/ComponentWorks.h"
+
+namespace {
+
+using namespace workstest;
+
+// One text of a work, read through a getter so that a case names it.
+struct Operand {
+  const char* what;
+  WorkRecord work;
+  std::wstring (*read)(const WorkRecord&);
+  std::wstring renamed;  // what the text reads after Button1 became OkButton
+};
+
+std::wstring FirstOperand(const WorkRecord& w) { return w.conditions[0].firstOperand; }
+std::wstring SecondOperand(const WorkRecord& w) { return w.conditions[0].secondOperand; }
+std::wstring TrueValue1(const WorkRecord& w) { return w.trueActions[0].params[0].value; }
+std::wstring TrueValue2(const WorkRecord& w) { return w.trueActions[0].params[1].value; }
+std::wstring FalseValue2(const WorkRecord& w) { return w.falseActions[0].params[1].value; }
+std::wstring EventParam1(const WorkRecord& w) { return w.eventParam1; }
+std::wstring Source(const WorkRecord& w) { return w.componentId; }
+
+WorkRecord WithCondition(int seq, int firstType, const std::wstring& first, int secondType,
+                         const std::wstring& second) {
+  WorkRecord w = Work(seq, L"if" + std::to_wstring(seq), WORK_SOURCE_SCREEN, L"onLoad");
+  w.useIf = 1;
+  w.ifCount = 1;
+  w.conditions[0] = Condition(WORK_OP_EQUAL, firstType, first, secondType, second);
+  return w;
+}
+
+WorkRecord WithAction(int seq, const WorkAction& action, bool onFalse = false) {
+  WorkRecord w = Work(seq, L"do" + std::to_wstring(seq), WORK_SOURCE_SCREEN, L"CallByWork", WORK_SCREEN_CALL_BY_WORK);
+  if (onFalse) {
+    w.useIf = 1;
+    AddFalse(w, action);
+  } else {
+    AddTrue(w, action);
+  }
+  return w;
+}
+
+std::vector<Operand> Operands() {
+  WorkRecord selectBox = Work(20, L"picked", 31, L"Select1");
+  selectBox.eventParam1Type = WORK_OPERAND_COMPONENT;
+  selectBox.eventParam1 = L"Button1.text";
+  WorkRecord literalEvent = Work(21, L"picked2", 31, L"Select2");
+  literalEvent.eventParam1Type = WORK_OPERAND_VALUE;
+  literalEvent.eventParam1 = L"Button1.text";
+  WorkRecord otherScreen = WithCondition(22, 2, L"Button1.text", 3, L"go");
+  otherScreen.uiSeq = kUi + 1;
+  WorkRecord deleted = WithCondition(23, 2, L"Button1.text", 3, L"go");
+  deleted.seq = -1;
+  return {
+      {"the button's own click", Work(0, L"tap", UI_BUTTON, L"Button1"), Source, L"OkButton"},
+      {"a condition on its text", WithCondition(1, 2, L"Button1.text", 3, L"go"), FirstOperand, L"OkButton.text"},
+      {"its text on the right", WithCondition(2, 3, L"go", 2, L"Button1.enable"), SecondOperand, L"OkButton.enable"},
+      {"a typed value that reads like it", WithCondition(3, 2, L"Label1.text", 3, L"Button1.text"), SecondOperand,
+       L"Button1.text"},
+      {"another button whose ID starts alike", WithCondition(4, 2, L"Button10.text", 3, L"go"), FirstOperand,
+       L"Button10.text"},
+      {"a property to set", WithAction(5, Action(WORK_ACTION_SETPROPERTY, L"Button1.text", L"hi", 0, 3)),
+       TrueValue1, L"OkButton.text"},
+      {"an action value read from it",
+       WithAction(6, Action(WORK_ACTION_SETLV, L"title", L"Button1.text", 0, WORK_OPERAND_COMPONENT)), TrueValue2,
+       L"OkButton.text"},
+      {"a message that merely holds the characters",
+       WithAction(7, Action(WORK_ACTION_SETLV, L"title", L"Button1.text is nice", 0, WORK_OPERAND_VALUE)),
+       TrueValue2, L"Button1.text is nice"},
+      {"a false action value",
+       WithAction(8, Action(WORK_ACTION_SETGV, L"g", L"Button1.text", 0, WORK_OPERAND_COMPONENT), true),
+       FalseValue2, L"OkButton.text"},
+      {"a popup to show, by ID", WithAction(9, Action(WORK_ACTION_POPUP, L"Button1")), TrueValue1, L"OkButton"},
+      {"a page action's number stays", WithAction(10, Action(WORK_ACTION_PAGEMOVE, L"Button1")), TrueValue1,
+       L"Button1"},
+      {"a DB column read from it",
+       WithAction(11, Action(WORK_ACTION_DB_INSERT, L"t#4#save#3", L"name:2:Button1.text:1#note:3:Button1.text:0")),
+       TrueValue2, L"name:2:OkButton.text:1#note:3:Button1.text:0"},
+      {"an event value into its text", selectBox, EventParam1, L"OkButton.text"},
+      {"an event value of no component", literalEvent, EventParam1, L"Button1.text"},
+      {"another screen's work", otherScreen, FirstOperand, L"Button1.text"},
+      {"a deleted work", deleted, FirstOperand, L"Button1.text"},
+  };
+}
+
+class ComponentWorksTest : public ::testing::Test {
+ protected:
+  ComponentWorksRename Rename(const std::wstring& from, const std::wstring& to, bool keepOld = false) {
+    ComponentWorksRename rename = PlanComponentRename(db.m_works, kProject, kVersion, kUi, from, to, keepOld);
+    ApplyComponentRename(db.m_works, rename);
+    return rename;
+  }
+  CDBManager db;
+};
+
+TEST_F(ComponentWorksTest, EveryOperandNamingTheComponentFollowsItAndTheUndoPutsEachBack) {
+  const std::vector<Operand> cases = Operands();
+  for (const Operand& c : cases) db.m_works.push_back(c.work);
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton");
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].read(db.m_works[i]), cases[i].renamed) << cases[i].what;
+  EXPECT_TRUE(rename.copies.empty());
+
+  UndoComponentRename(db.m_works, rename);
+  for (size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(cases[i].read(db.m_works[i]), cases[i].read(cases[i].work)) << cases[i].what;
+}
+
+// Button2 was deleted and its work stayed on "Button2"; Button1 renamed to
+// Button2 and back: the deleted button's work stays where it was.
+TEST_F(ComponentWorksTest, TheUndoMovesBackOnlyWhatTheRenameMoved) {
+  db.m_works.push_back(Work(0, L"tap1", UI_BUTTON, L"Button1"));
+  db.m_works.push_back(Work(1, L"tap2", UI_BUTTON, L"Button2"));
+  db.m_works.push_back(WithCondition(2, 2, L"Button2.text", 3, L"x"));
+  db.m_works.push_back(WithCondition(3, 2, L"Button1.text", 3, L"y"));
+  const ComponentWorksRename rename = Rename(L"Button1", L"Button2");
+  EXPECT_EQ(db.m_works[0].componentId, L"Button2");
+  EXPECT_EQ(db.m_works[1].componentId, L"Button2");
+  EXPECT_EQ(db.m_works[3].conditions[0].firstOperand, L"Button2.text");
+  UndoComponentRename(db.m_works, rename);
+  EXPECT_EQ(db.m_works[0].componentId, L"Button1");
+  EXPECT_EQ(db.m_works[1].componentId, L"Button2") << "the deleted button's work";
+  EXPECT_EQ(db.m_works[2].conditions[0].firstOperand, L"Button2.text");
+  EXPECT_EQ(db.m_works[3].conditions[0].firstOperand, L"Button1.text");
+}
+
+TEST_F(ComponentWorksTest, ATextChangedSinceTheRenameIsLeftToTheUndo) {
+  db.m_works.push_back(Work(0, L"tap", UI_BUTTON, L"Button1"));
+  db.m_works.push_back(WithCondition(1, 2, L"Button1.text", 3, L"go"));
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton");
+  db.m_works[1].conditions[0].firstOperand = L"Label1.text";  // edited in the work editor
+  UndoComponentRename(db.m_works, rename);
+  EXPECT_EQ(db.m_works[0].componentId, L"Button1");
+  EXPECT_EQ(db.m_works[1].conditions[0].firstOperand, L"Label1.text");
+}
+
+// Another resolution still has Button1: its works stay whole, and OkButton
+// gets copies of Button1's own works with free seqs and names, their
+// operands on OkButton. The undo deletes the copies.
+TEST_F(ComponentWorksTest, WhileTheOldIdIsInUseTheComponentsWorksAreCopied) {
+  WorkRecord tap = Work(0, L"tap", UI_BUTTON, L"Button1");
+  AddTrue(tap, Action(WORK_ACTION_SETPROPERTY, L"Button1.text", L"Button1.text is nice", 0, WORK_OPERAND_VALUE));
+  db.m_works.push_back(tap);
+  db.m_works.push_back(WithCondition(4, 2, L"Button1.text", 3, L"go"));
+  db.m_works.push_back(Work(1, L"tap (OkButton)", UI_BUTTON, L"Other"));
+  db.m_works.push_back(Work(7, L"held", UI_BUTTON, L"Button1"));
+  db.m_works.back().seq = -1;  // deleted: not copied
+  const std::vector<WorkRecord> before = db.m_works;
+
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", true);
+  EXPECT_TRUE(rename.texts.empty());
+  ASSERT_EQ(db.m_works.size(), before.size() + 1);
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(db.m_works[i].componentId, before[i].componentId) << i;
+    EXPECT_EQ(db.m_works[i].conditions[0].firstOperand, before[i].conditions[0].firstOperand) << i;
+  }
+  const WorkRecord& copy = db.m_works.back();
+  EXPECT_EQ(copy.componentId, L"OkButton");
+  EXPECT_EQ(copy.seq, 5) << "above every live seq of the screen";
+  EXPECT_EQ(copy.name, L"tap (OkButton) 2") << "a name no live work has";
+  EXPECT_EQ(copy.trueActions[0].params[0].value, L"OkButton.text");
+  EXPECT_EQ(copy.trueActions[0].params[1].value, L"Button1.text is nice");
+  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 4);
+
+  UndoComponentRename(db.m_works, rename);
+  EXPECT_EQ(db.m_works.back().seq, -1);
+  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 3);
+  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"OkButton"), nullptr);
+}
+
+}  // namespace
