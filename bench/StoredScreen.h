@@ -7,6 +7,7 @@
 // Header only: for programs that link the document.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "components/ComponentFactory.h"
