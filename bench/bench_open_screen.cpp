@@ -195,8 +195,9 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 void StartTextSystem() {
   pellora::gfx::Surface surface(200, 40);
   pellora::gfx::Graphics graphics(surface.Context());
-  graphics.DrawString(L"Pellora Studio", pellora::gfx::Font(L"Sans", 12), pellora::gfx::SolidBrush(pellora::gfx::Color(255, 0, 0, 0)),
-                      pellora::gfx::Rect{0, 0, 200, 40}, pellora::gfx::StringFormat());
+  graphics.DrawString(L"Pellora Studio", pellora::gfx::Font(L"Sans", 12),
+                      pellora::gfx::SolidBrush(pellora::gfx::Color(255, 0, 0, 0)), pellora::gfx::Rect{0, 0, 200, 40},
+                      pellora::gfx::StringFormat());
 }
 
 int RunFirstOpen(int port, bool textSystemStarted) {

@@ -161,12 +161,19 @@ CUIComponent* Target(UserScreen& screen, int k) {
                    : nullptr;
 }
 
-// Times one action: handlers and the settling after them.
-template <class Action>
-double Timed(Action&& action) {
+// The seconds of one action: its handlers, then the window settling.
+template <class Handlers>
+double Act(UserScreen& screen, Handlers&& handlers) {
   const Clock::time_point start = Clock::now();
-  action();
+  handlers();
+  screen.Settle();
   return Seconds(Clock::now() - start);
+}
+
+// Stops the run when the action did not do what it is measured for.
+bool Failed(benchmark::State& state, bool failed, const char* message) {
+  if (failed) state.SkipWithError(message);
+  return failed;
 }
 
 void Millis(benchmark::State& state, const char* name, double seconds) {
@@ -187,18 +194,9 @@ void BM_ClickComponent(benchmark::State& state) {
     screen.history.ClearAll();
     CUIComponent* c = Target(screen, k++);
     const int x = c->x + 3, y = c->y + 3;
-    const double p = Timed([&] {
-      screen.Press(x, y);
-      screen.Settle();
-    });
-    const double r = Timed([&] {
-      screen.Release(x, y);
-      screen.Settle();
-    });
-    if (screen.List().CountSelected() != 1) {
-      state.SkipWithError("the click did not select one component");
-      break;
-    }
+    const double p = Act(screen, [&] { screen.Press(x, y); });
+    const double r = Act(screen, [&] { screen.Release(x, y); });
+    if (Failed(state, screen.List().CountSelected() != 1, "the click did not select one component")) break;
     press += p;
     release += r;
     state.SetIterationTime(p + r);
@@ -215,14 +213,8 @@ void BM_ArrowKeyOneSelected(benchmark::State& state) {
   for (auto _ : state) {
     screen.history.ClearAll();
     const int key = (k++ % 2) ? CVerraneView::KEY_RIGHT : CVerraneView::KEY_LEFT;
-    state.SetIterationTime(Timed([&] {
-      screen.Key(key);
-      screen.Settle();
-    }));
-    if (RecordCount(screen) != 1) {
-      state.SkipWithError("the arrow did not move the component");
-      break;
-    }
+    state.SetIterationTime(Act(screen, [&] { screen.Key(key); }));
+    if (Failed(state, RecordCount(screen) != 1, "the arrow did not move the component")) break;
   }
 }
 
@@ -251,19 +243,13 @@ void BM_DragStepSweepingTheScreen(benchmark::State& state) {
   grab();
   for (auto _ : state) {
     if (step == kStepsPerGrab) {
-      if (!release()) {
-        state.SkipWithError("the drag moved nothing");
-        break;
-      }
+      if (Failed(state, !release(), "the drag moved nothing")) break;
       screen.history.ClearAll();
       step = 0;
       grab();
     }
     pointer = benchdrag::SweepPointer(grabbed, ++step, screen.doc->m_nWidth, screen.doc->m_nHeight);
-    state.SetIterationTime(Timed([&] {
-      screen.Move(pointer.x, pointer.y);
-      screen.Settle();
-    }));
+    state.SetIterationTime(Act(screen, [&] { screen.Move(pointer.x, pointer.y); }));
   }
   if (!release()) state.SkipWithError("the drag moved nothing");
 }
@@ -281,14 +267,8 @@ void BM_DragRelease(benchmark::State& state) {
     screen.Settle();
     screen.Move(x + 7, y + 5);
     screen.Settle();
-    state.SetIterationTime(Timed([&] {
-      screen.Release(x + 7, y + 5);
-      screen.Settle();
-    }));
-    if (RecordCount(screen) != 1) {
-      state.SkipWithError("the release recorded no move");
-      break;
-    }
+    state.SetIterationTime(Act(screen, [&] { screen.Release(x + 7, y + 5); }));
+    if (Failed(state, RecordCount(screen) != 1, "the release recorded no move")) break;
   }
 }
 
@@ -300,22 +280,11 @@ void BM_BandSelectAll(benchmark::State& state) {
   const int farX = screen.doc->m_nWidth + 20, farY = screen.doc->m_nHeight + 20;
   double press = 0, move = 0, release = 0;
   for (auto _ : state) {
-    const double p = Timed([&] {
-      screen.Press(-20, -20);
-      screen.Settle();
-    });
-    const double m = Timed([&] {
-      screen.Move(farX, farY);
-      screen.Settle();
-    });
-    const double r = Timed([&] {
-      screen.Release(farX, farY);
-      screen.Settle();
-    });
-    if (screen.List().CountSelected() != screen.Count()) {
-      state.SkipWithError("the band did not select every component");
+    const double p = Act(screen, [&] { screen.Press(-20, -20); });
+    const double m = Act(screen, [&] { screen.Move(farX, farY); });
+    const double r = Act(screen, [&] { screen.Release(farX, farY); });
+    if (Failed(state, screen.List().CountSelected() != screen.Count(), "the band did not select every component"))
       break;
-    }
     press += p;
     move += m;
     release += r;
@@ -337,14 +306,8 @@ void BM_DeleteOneComponent(benchmark::State& state) {
     screen.view->CopyToClipboard();
     const std::vector<pellora::ui::ClipboardBlock> copied = screen.ui->clipboard;
     screen.history.ClearAll();
-    state.SetIterationTime(Timed([&] {
-      screen.Key(CVerraneView::KEY_DELETE);
-      screen.Settle();
-    }));
-    if (screen.Count() != count - 1) {
-      state.SkipWithError("the component was not deleted");
-      break;
-    }
+    state.SetIterationTime(Act(screen, [&] { screen.Key(CVerraneView::KEY_DELETE); }));
+    if (Failed(state, screen.Count() != count - 1, "the component was not deleted")) break;
     screen.ui->clipboard = copied;
     screen.view->m_nPasteOffsetX = screen.view->m_nPasteOffsetY = 0;
     screen.view->PasteFromClipboard();
@@ -365,16 +328,12 @@ void BM_Paste500(benchmark::State& state) {
     screen.Settle();
     screen.view->CopyToClipboard();
     screen.history.ClearAll();
-    state.SetIterationTime(Timed([&] {
+    state.SetIterationTime(Act(screen, [&] {
       screen.ui->leftControl = true;
       screen.view->PreTranslateMessage('V', false);
       screen.ui->leftControl = false;
-      screen.Settle();
     }));
-    if (screen.Count() != count + 500) {
-      state.SkipWithError("the paste did not add 500 components");
-      break;
-    }
+    if (Failed(state, screen.Count() != count + 500, "the paste did not add 500 components")) break;
     screen.Key(CVerraneView::KEY_DELETE);
     screen.Settle();
   }
@@ -389,14 +348,8 @@ void BM_ArrowKeyAllSelected(benchmark::State& state) {
   for (auto _ : state) {
     screen.history.ClearAll();
     const int key = (k++ % 2) ? CVerraneView::KEY_RIGHT : CVerraneView::KEY_LEFT;
-    state.SetIterationTime(Timed([&] {
-      screen.Key(key);
-      screen.Settle();
-    }));
-    if (RecordCount(screen) < screen.Count() / 2) {
-      state.SkipWithError("the arrow did not move the components");
-      break;
-    }
+    state.SetIterationTime(Act(screen, [&] { screen.Key(key); }));
+    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the arrow did not move the components")) break;
   }
 }
 
@@ -411,18 +364,9 @@ void BM_UndoArrowKeyAllSelected(benchmark::State& state) {
     const int before = last->x;
     screen.Key(CVerraneView::KEY_LEFT);
     screen.Settle();
-    if (last->x == before) {
-      state.SkipWithError("the arrow moved nothing");
-      break;
-    }
-    state.SetIterationTime(Timed([&] {
-      screen.Undo();
-      screen.Settle();
-    }));
-    if (last->x != before) {
-      state.SkipWithError("the undo did not put the components back");
-      break;
-    }
+    if (Failed(state, last->x == before, "the arrow moved nothing")) break;
+    state.SetIterationTime(Act(screen, [&] { screen.Undo(); }));
+    if (Failed(state, last->x != before, "the undo did not put the components back")) break;
   }
 }
 
