@@ -4,10 +4,13 @@
 // 100 % and 200 %. Skin and status bar are scaled at layout, not per frame.
 // Then a crowded screen of 3,000 components on a 320 x 480 device: one full
 // frame, and one drag step of a selected component (the move and the paint
-// of what it damaged).
+// of what it damaged): wiggling in place, and sweeping across the screen on
+// the active canvas, whose every paint the object combo follows.
 #include <benchmark/benchmark.h>
 
 #include "appbase/DocTemplate.h"
+#include "bench/ActiveScreenUi.h"
+#include "bench/DragSweep.h"
 #include "canvas/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
@@ -124,5 +127,34 @@ void BM_CrowdedCanvasDragStep(benchmark::State& state) {
   canvas.view->OnLButtonUp(canvas.ClientX(x), canvas.ClientY(y));
 }
 BENCHMARK(BM_CrowdedCanvasDragStep)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The drag as a user makes it: the component sweeps across the crowded
+// screen (bench/DragSweep.h), each step uncovering and covering others,
+// on the active canvas with the object combo's core listing the screen's
+// IDs and following the canvas after every paint.
+void BM_CrowdedCanvasDragSweepActiveView(benchmark::State& state) {
+  CrowdedCanvas canvas(state.range(0) == 1);
+  benchui::ActiveScreenUi ui(canvas.view);
+  ui.combo.RefreshComponentList();
+  const pellora::gfx::Point grab{canvas.grabbed->x + 2, canvas.grabbed->y + 2};
+  canvas.view->OnLButtonDown(canvas.ClientX(grab.x), canvas.ClientY(grab.y));
+  canvas.view->OnPaint(canvas.client.Context());
+  const int contentHeight = canvas.view->m_nDeviceHeight - canvas.view->m_nStatusBarHeight;
+  pellora::gfx::Point pointer = grab;
+  int step = 0;
+  for (auto _ : state) {
+    pointer = benchdrag::SweepPointer(grab, ++step, canvas.view->m_nDeviceWidth, contentHeight);
+    canvas.window.damaged.clear();
+    canvas.window.wholes = 0;
+    canvas.view->OnMouseMove(canvas.ClientX(pointer.x), canvas.ClientY(pointer.y), true);
+    if (canvas.window.wholes > 0)
+      canvas.view->OnPaint(canvas.client.Context());
+    else
+      canvas.view->OnPaint(canvas.client.Context(), canvas.window.damaged);
+    benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
+  }
+  canvas.view->OnLButtonUp(canvas.ClientX(pointer.x), canvas.ClientY(pointer.y));
+}
+BENCHMARK(BM_CrowdedCanvasDragSweepActiveView)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The object combo listing the IDs of a screen of 3,000 components, as it
 // does when the screen opens and whenever the combo gets the focus: the
 // core's sorted entries given to the real GTK control of a shown frame,
-// one of them chosen. Goal: a small share of the 300 ms a screen of that
+// one of them chosen (an ID of the screen, so the control shows it). Goal: a small share of the 300 ms a screen of that
 // size may take to open. Then the first use of the combo after a listing,
 // when the control makes its rows (as a click on its arrow or a key does).
 // Needs a display: run it under xvfb-run.
@@ -57,12 +57,16 @@ void ListIdsOf3000Components(benchmark::State& state, bool makeRows) {
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
   for (int i = 0; i < 3000; ++i) canvas.list.Add(NewComponentOfKind(kinds[i % 8], 0, 0, 10, 10), FALSE);
   core.SetCanvasSource([&] { return &canvas; });
+  // A component in the middle of the list, as a click on the canvas chooses.
+  const std::wstring chosen = canvas.list.GetAt(1500)->ID;
   for (auto _ : state) {
     core.RefreshComponentList();
-    core.SelectByText(L"Button1500");
+    core.SelectByText(chosen);
     if (makeRows) benchmark::DoNotOptimize(combo->GetCount());
     benchmark::DoNotOptimize(combo->GetValue());
   }
+  if (core.GetLBText(core.GetCurSel()) != chosen || combo->GetValue() != wxString(chosen))
+    state.SkipWithError("the chosen ID is not shown");
   core.SetCanvasSource(nullptr);
   frame->Destroy();
   Pump();

@@ -3,93 +3,67 @@
 // 127.0.0.1, the screen is fetched through the load job, read into a new
 // document (works, components, snapshot) and its first frame is painted by
 // the canvas view into an image surface of an 1000 x 700 window. Goal: the
-// whole open under 300 ms. The steps are also measured one by one: the
-// fetch, the XML parse alone, the read into the document, the first paint.
+// whole open under 300 ms.
+// The open a user meets is the first in the designer's process: nothing of
+// the screen laid out or drawn before. It runs in a fresh child process of
+// this program, once per repetition, which reports its own times. The same
+// open repeated in this warm process, and its steps one by one (the fetch,
+// the XML parse alone, the read into the document, the first paint), are
+// measured beside it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "appbase/DocTemplate.h"
 #include "bench/LoopPeer.h"
+#include "bench/StoredScreen.h"
 #include "canvas/view/VerraneView.h"
-#include "components/ComponentFactory.h"
-#include "components/UIComponentType.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
+#include "platform/process.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "tests/support/CanvasTestBed.h"
-#include "works/ScreenWorksSave.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 #include "xml/Parser.h"
 
 namespace {
 
-constexpr int kApp = 11, kVersion = 22, kScreen = 33;
-constexpr int kComponents = 3000, kWorks = 300;
-
-// A click work of the component of that ID.
-WorkRecord ClickWork(int seq, const std::wstring& componentId) {
-  WorkRecord w;
-  w.projectSeq = kApp;
-  w.versionSeq = kVersion;
-  w.uiSeq = kScreen;
-  w.seq = seq;
-  w.name = L"click " + std::to_wstring(seq);
-  w.uiType = UI_BUTTON;
-  w.componentId = componentId;
-  w.trueCount = 1;
-  w.trueActions[0] = {1, 7, 1, {WorkActionParam{0, L"total"}, WorkActionParam{3, L"12"}}};
-  return w;
-}
-
-// The stored screen as a save writes it: a phone screen (480 x 800) of
-// mixed components in rows, about eight under each point, with captions in
-// two scripts, and a click work on every tenth component.
-std::wstring StoredScreen() {
-  CVerraneDoc source;
-  source.OnNewDocument();
-  source.m_nWidth = 480;
-  source.m_nHeight = 800;
-  source.m_pComponentList->screenWidth = 480;
-  source.m_pComponentList->screenHeight = 800;
-  CDBManager works;
-  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
-  for (int i = 0; i < kComponents; ++i) {
-    CUIComponent* c = CreateComponent(kinds[i % 8], (i % 12) * 38 + 4, (i / 12) * 3 + 4, 480, 762);
-    c->width = 60;
-    c->height = 24;
-    c->Text = L"Caption " + std::to_wstring(i) + L" \uD55C\uAE00";
-    source.m_pComponentList->Add(c, FALSE);
-    if (i % (kComponents / kWorks) == 0) works.AddWork(ClickWork(i, c->ID));
-  }
-  std::wstring xml = CParser().SaveXml(&source);
-  works.BuildWorkManagerSection(xml, kApp, kVersion, kScreen);
-  works.BuildScriptSection(xml, kApp, kVersion, kScreen, L"function user() {}\r\n");
-  return xml;
-}
+using benchscreen::kApp;
+using benchscreen::kScreen;
+using benchscreen::kVersion;
+constexpr int kComponents = 3000;
 
 const std::wstring& Screen() {
-  static const std::wstring text = StoredScreen();
+  static const std::wstring text = benchscreen::StoredScreen(kComponents);
   return text;
 }
 
 // The service's answer to the screen's load: the document in CP949.
 std::string LoadReply() { return benchpeer::WithHead("\r\n0\x02\x03" + WideToAnsi(Screen()) + "\x02\x03"); }
 
-// The program's server record, signed in against the peer.
+// The program's server record signed in against the peer on that port.
+void SignIn(CDBManager& db, int port) {
+  db.m_loginInfo.serverIp = "127.0.0.1";
+  db.m_loginInfo.serverPort = port;
+  db.m_adminInfo.adminSeq = 7;
+  db.SetPausesEnabled(false);
+}
+
+// The peer, and the program's record signed in against it.
 struct Service {
   benchpeer::LoopPeer peer{LoadReply()};
   canvastest::ProgramDBManager record;
 
-  Service() {
-    CDBManager& db = record.manager;
-    db.m_loginInfo.serverIp = "127.0.0.1";
-    db.m_loginInfo.serverPort = peer.port();
-    db.m_adminInfo.adminSeq = 7;
-    db.SetPausesEnabled(false);
-  }
+  Service() { SignIn(record.manager, peer.port()); }
 };
 
 // What the tree's open does, from the new document to its first frame.
@@ -124,7 +98,9 @@ struct OpenedScreen {
   }
 };
 
-void BM_OpenScreen3000(benchmark::State& state) {
+// The open repeated in one process: from the second on, every caption is
+// already laid out. Kept beside the fresh process's for comparison.
+void BM_OpenScreen3000WarmProcess(benchmark::State& state) {
   Service service;
   for (auto _ : state) {
     OpenedScreen screen;
@@ -138,7 +114,7 @@ void BM_OpenScreen3000(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenScreen3000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenScreen3000WarmProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The fetch alone: the load job, the reply read and turned into text.
 void BM_OpenStepFetch(benchmark::State& state) {
@@ -182,8 +158,9 @@ void BM_OpenStepRead(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStepRead)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The first frame of a screen just opened: nothing of it drawn before.
-void BM_OpenStepFirstPaint(benchmark::State& state) {
+// The first frame of a screen just opened, in a process that has drawn the
+// same screen before (its captions' layouts are kept).
+void BM_OpenStepFirstPaintWarmProcess(benchmark::State& state) {
   Service service;
   for (auto _ : state) {
     state.PauseTiming();
@@ -200,6 +177,98 @@ void BM_OpenStepFirstPaint(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenStepFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenStepFirstPaintWarmProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// ---- The first open in a fresh process ----
+// The child is this program started with the flag, the peer's port and
+// whether the designer's text system is started first; it prints the
+// milliseconds of the load (fetch, read, layout) and of the first paint.
+constexpr const char* kFirstOpenFlag = "--first-open-of-screen";
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What the designer's own windows have done before the user opens a
+// screen: fonts found and one text shaped, in a face the screen's
+// captions do not use.
+void StartTextSystem() {
+  pellora::gfx::Surface surface(200, 40);
+  pellora::gfx::Graphics graphics(surface.Context());
+  graphics.DrawString(L"Pellora Studio", pellora::gfx::Font(L"Sans", 12),
+                      pellora::gfx::SolidBrush(pellora::gfx::Color(255, 0, 0, 0)), pellora::gfx::Rect{0, 0, 200, 40},
+                      pellora::gfx::StringFormat());
+}
+
+int RunFirstOpen(int port, bool textSystemStarted) {
+  if (textSystemStarted) StartTextSystem();
+  canvastest::ProgramDBManager record;
+  SignIn(record.manager, port);
+  const Clock::time_point start = Clock::now();
+  OpenedScreen screen;
+  if (!screen.Load()) return 1;
+  const Clock::time_point loaded = Clock::now();
+  screen.Paint();
+  const Clock::time_point painted = Clock::now();
+  std::printf("%.3f %.3f\n", Milliseconds(loaded - start), Milliseconds(painted - loaded));
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// One child per iteration, owned by its guard; the time is the child's
+// own from the fetch to the end of the first paint.
+void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
+  const std::string program = pellora::process::ExecutablePath();
+  if (program.empty()) {
+    state.SkipWithError("this program's file is not known");
+    return;
+  }
+  benchpeer::LoopPeer peer{LoadReply()};
+  TempFolder folder;
+  const std::string output = folder.path() + "/times.txt";
+  double load = 0, paint = 0;
+  for (auto _ : state) {
+    ChildProcess child;
+    if (!child.Start({program, kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))}, {},
+                     output) ||
+        !child.WaitExit(std::chrono::minutes(2)) || !child.ExitedCleanly()) {
+      state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
+      break;
+    }
+    std::istringstream times(folder.ReadFile("times.txt"));
+    double loadMs = -1, paintMs = -1;
+    times >> loadMs >> paintMs;
+    if (loadMs < 0 || paintMs < 0) {
+      state.SkipWithError("the fresh process reported no times");
+      break;
+    }
+    load += loadMs;
+    paint += paintMs;
+    state.SetIterationTime((loadMs + paintMs) / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n > 0) {
+    state.counters["load_ms"] = load / n;
+    state.counters["first_paint_ms"] = paint / n;
+  }
+}
+BENCHMARK(BM_OpenScreen3000FreshProcess)
+    ->ArgName("textSystemStarted")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == kFirstOpenFlag)
+    return RunFirstOpen(std::atoi(argv[2]), std::string(argv[3]) != "0");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

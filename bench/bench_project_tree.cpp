@@ -1,5 +1,5 @@
-// The project tree of one version of 2,000 screens in nested folders, built
-// in memory from the cached list as reading a version builds it.
+// The project tree of one version of 2,000 and of 8,000 screens in nested
+// folders, built in memory from the cached list as reading a version builds it.
 #include <benchmark/benchmark.h>
 
 #include "platform/MemoryTreeCtrl.h"
@@ -35,7 +35,7 @@ void FillVersion(CDBManager& db, int count) {
   for (size_t i = 40; i + 25 < db.m_uis.size(); i += 400) std::swap(db.m_uis[i], db.m_uis[i + 25]);
 }
 
-void BM_VersionOf2000Screens(benchmark::State& state) {
+void BM_VersionTreeOfScreens(benchmark::State& state) {
   CDBManager& db = *CDBManager::GetInstance();
   FillVersion(db, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -47,6 +47,6 @@ void BM_VersionOf2000Screens(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_VersionOf2000Screens)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VersionTreeOfScreens)->ArgName("screens")->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
