@@ -130,6 +130,13 @@ DBUIInfo* CDBManager::FindUIByNumber(int projectSeq, int versionSeq, int uiNumbe
   });
 }
 
+DBUIInfo* CDBManager::FindScreenByNumber(int projectSeq, int versionSeq, int uiNumber) {
+  return FindFirst(m_uis, [&](const DBUIInfo& ui) {
+    return ui.projectSeq == projectSeq && ui.versionSeq == versionSeq && ui.uiSeq != -1 && ui.kind != "F" &&
+           ui.uiNumber == uiNumber;
+  });
+}
+
 DBUIInfo* CDBManager::FindUIByName(int projectSeq, int versionSeq, const std::wstring& name) {
   return FindFirst(m_uis, [&](const DBUIInfo& ui) {
     return ui.projectSeq == projectSeq && ui.versionSeq == versionSeq && ui.uiSeq != -1 &&

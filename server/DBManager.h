@@ -50,6 +50,9 @@ class CDBManager {
   // UI numbers restart in each version: the live screen of that number in
   // one app's version.
   DBUIInfo* FindUIByNumber(int projectSeq, int versionSeq, int uiNumber);
+  // The live screen (not a folder) of that number in one app's version:
+  // what a page move's number names.
+  DBUIInfo* FindScreenByNumber(int projectSeq, int versionSeq, int uiNumber);
   DBUIInfo* FindUIByName(int projectSeq, int versionSeq, const std::wstring& name);
   DBResourceImageInfo* FindImageBySeq(int resourceSeq);
   DBResourceImageInfo* FindImageByNumber(int resourceNumber);
