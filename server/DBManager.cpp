@@ -87,6 +87,7 @@ int CDBManager::Close() {
   m_globalVariables.clear();
   m_externalApis.clear();
   m_videos.clear();
+  m_bVideoListLoaded = false;
   WipeText(m_loginInfo.password);
   m_loginInfo = DBLoginInfo{};
   m_adminInfo = DBAdminInfo{};
@@ -142,6 +143,11 @@ DBUIInfo* CDBManager::FindUIByName(int projectSeq, int versionSeq, const std::ws
     return ui.projectSeq == projectSeq && ui.versionSeq == versionSeq && ui.uiSeq != -1 &&
            AnsiToWide(ui.name) == name;
   });
+}
+
+bool CDBManager::HasResourceListsOf(int projectSeq) const {
+  return m_bImageListLoaded && m_nImageListProjectSeq == projectSeq && m_bVideoListLoaded &&
+         m_nVideoListProjectSeq == projectSeq;
 }
 
 DBResourceImageInfo* CDBManager::FindImageBySeq(int resourceSeq) {
