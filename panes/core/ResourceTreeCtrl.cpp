@@ -12,9 +12,8 @@
 #include "platform/gfx/Image.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "server/DBManager.h"
 #include "server/AppResourceLists.h"
-#include "server/DBManagerProgress.h"
+#include "server/DBManager.h"
 
 namespace {
 

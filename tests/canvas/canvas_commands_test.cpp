@@ -337,6 +337,18 @@ class SetActionMenuTest : public EditingViewTest {
     ui.kind = kind;
     manager.m_uis.push_back(ui);
   }
+  // The button's click work, moving to the page of that number.
+  void AddClickMoveTo(const std::wstring& page) {
+    WorkRecord work;
+    work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
+    work.seq = 1;
+    work.componentId = button->ID;
+    work.trueCount = 1;
+    work.trueActions[0].bUseAction = 1;
+    work.trueActions[0].uiActionType = 1;
+    work.trueActions[0].params[0].value = page;
+    manager.AddWork(work);
+  }
   const pellora::ui::Menu& Popup(const pellora::ui::Menu& menu, size_t index) { return *menu.Items().at(index).popup; }
   int Icon(const pellora::ui::MenuItem& item) {
     const OwnerDrawMenuItem* entry = GetOwnerDrawMenuTable().Find(item.id);
@@ -351,15 +363,7 @@ TEST_F(SetActionMenuTest, AWorkMovingToBMarksB) {
   AddScreen("This", doc->m_nUISeq, 11);
   AddScreen("A", 12, 12);
   AddScreen("B", 13, 13);
-  WorkRecord work;
-  work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
-  work.seq = 1;
-  work.componentId = button->ID;
-  work.trueCount = 1;
-  work.trueActions[0].bUseAction = 1;
-  work.trueActions[0].uiActionType = 1;
-  work.trueActions[0].params[0].value = L"13";
-  manager.AddWork(work);
+  AddClickMoveTo(L"13");
 
   pellora::ui::Menu main;
   auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
@@ -408,15 +412,7 @@ TEST_F(SetActionMenuTest, OnlyThisVersionsOtherScreensAreOfferedAndMarked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.stored));
     manager.m_works.clear();
-    WorkRecord work;
-    work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
-    work.seq = 1;
-    work.componentId = button->ID;
-    work.trueCount = 1;
-    work.trueActions[0].bUseAction = 1;
-    work.trueActions[0].uiActionType = 1;
-    work.trueActions[0].params[0].value = c.stored;
-    manager.AddWork(work);
+    AddClickMoveTo(c.stored);
     ResetOwnerDrawMenuTable();
     pellora::ui::Menu main;
     auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
