@@ -39,10 +39,20 @@ CDocument* CDocTemplate::OpenDocumentFile(const wchar_t*) {
 BOOL CDocTemplate::SaveAllModified() {
   // A copy: a document's question may close others.
   const std::vector<CDocument*> documents = m_documents;
+  const auto isOpen = [this](CDocument* document) {
+    return std::find(m_documents.begin(), m_documents.end(), document) != m_documents.end();
+  };
+  std::vector<CDocument*> discarded;
   for (CDocument* document : documents) {
-    if (std::find(m_documents.begin(), m_documents.end(), document) == m_documents.end()) continue;
-    if (!document->SaveModified()) return FALSE;
+    if (!isOpen(document)) continue;
+    switch (document->AskSaveModified()) {
+      case CDocument::SaveAnswer::Go: break;
+      case CDocument::SaveAnswer::Discard: discarded.push_back(document); break;
+      case CDocument::SaveAnswer::Cancel: return FALSE;
+    }
   }
+  for (CDocument* document : discarded)
+    if (isOpen(document)) document->DiscardChanges();
   return TRUE;
 }
 

@@ -32,7 +32,8 @@ class CDocTemplate {
   const std::vector<CDocument*>& GetDocuments() const { return m_documents; }
   int GetDocumentCount() const { return static_cast<int>(m_documents.size()); }
 
-  // Asks every document in order; FALSE at the first that refuses.
+  // Asks every document in order; FALSE at the first that refuses. The
+  // changes answered with No are dropped only when none refused.
   BOOL SaveAllModified();
   // Closes the document: OnCloseDocument, its window, then it is deleted.
   // A document of another template is left alone.

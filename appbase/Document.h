@@ -40,6 +40,13 @@ class CDocument {
   // Asked before the document closes: TRUE lets it close. The framework's
   // own has nothing to save.
   virtual BOOL SaveModified() { return TRUE; }
+  // The same question as one of a round over several documents (sign-out,
+  // closing the designer): a No is only answered here and carried out by
+  // DiscardChanges once the whole round ended without a Cancel, so that a
+  // Cancel leaves every document as it was.
+  enum class SaveAnswer { Go, Discard, Cancel };
+  virtual SaveAnswer AskSaveModified() { return SaveModified() ? SaveAnswer::Go : SaveAnswer::Cancel; }
+  virtual void DiscardChanges() { SetModifiedFlag(FALSE); }
   // The document is about to be closed and deleted by its template.
   virtual void OnCloseDocument() {}
 

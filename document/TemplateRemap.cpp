@@ -29,8 +29,12 @@ std::wstring CVerraneDoc::GetNewPageNameByNumber(int pageNumber) const {
 int CVerraneDoc::FindUINumberByName(const std::wstring& name) const {
   if (!g_pDBManager) return -1;
   const std::string ansi = WideToAnsi(name);
+  // A page move goes to a live screen of this version; a folder or a
+  // deleted row of the same name is not one.
   for (const DBUIInfo& ui : g_pDBManager->m_uis)
-    if (ui.projectSeq == m_nProjectSeq && ui.versionSeq == m_nVersionSeq && ui.name == ansi) return ui.uiNumber;
+    if (ui.projectSeq == m_nProjectSeq && ui.versionSeq == m_nVersionSeq && ui.uiSeq != -1 && ui.kind != "F" &&
+        ui.name == ansi)
+      return ui.uiNumber;
   return -1;
 }
 

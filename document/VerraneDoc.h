@@ -40,6 +40,7 @@ class CVerraneDoc : public CScreenData, public CDocument {
   BOOL OnNewDocument() override;
   // Asks (8043) and saves; FALSE keeps the document open.
   BOOL SaveModified() override;
+  SaveAnswer AskSaveModified() override;
 
   void SetScreenInfo(int projectIndex, int versionSeq, int projectSeq, int uiSeq, int uiIndex,
                      const std::wstring& versionName, const std::wstring& screenName);

@@ -1,5 +1,6 @@
 // The selected component's picture commands: the image picker for its two
 // image slots (32810) and the size of its loaded picture (32811).
+#include "appbase/LangString.h"
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/HistoryRecorder.h"
@@ -8,6 +9,7 @@
 #include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/ui.h"
+#include "server/AppResourceLists.h"
 #include "server/DBManager.h"
 
 namespace {
@@ -58,6 +60,11 @@ void CVerraneDoc::OnImageSettings() {
   if (!selected || !canvas || canvas->GetScreenData() != this) return;
   const ImageSlots slots = SlotsOf(selected->type);
   if (slots.main == 0) return;
+  // The picker shows and returns numbers of this screen's app only.
+  if (!UseResourceListsOf(m_nProjectSeq)) {
+    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceMessage));
+    return;
+  }
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
   int first = selected->ImageSeq;
   int second = selected->secondImageSeq;

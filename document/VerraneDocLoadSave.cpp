@@ -183,24 +183,32 @@ bool CVerraneDoc::SaveScreen() {
 }
 
 BOOL CVerraneDoc::SaveModified() {
-  PLOG(2, "[%s:%d]\n");
+  switch (AskSaveModified()) {
+    case SaveAnswer::Go: return TRUE;
+    case SaveAnswer::Discard: DiscardChanges(); return TRUE;
+    case SaveAnswer::Cancel: break;
+  }
+  return FALSE;
+}
+
+CDocument::SaveAnswer CVerraneDoc::AskSaveModified() {
+  // Logged under the name of the question, whichever way it is asked.
+  constexpr const char* kName = "CVerraneDoc::SaveModified";
+  PLOG_PLAIN(2, "[%s:%d]\n", kName, __LINE__);
   // A screen whose load was refused holds nothing of the user's.
   if (!IsModified() || m_bLoadRefused) {
-    PLOG(2, "[%s:%d] [INFO] 수정된 내용이 존재하지 않음.\n");
-    return TRUE;
+    PLOG_PLAIN(2, "[%s:%d] [INFO] 수정된 내용이 존재하지 않음.\n", kName, __LINE__);
+    return SaveAnswer::Go;
   }
   const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
                                                 pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
   if (answer == pellora::ui::IDYES) {
-    if (!AcceptScreenText(*this)) return FALSE;  // told; nothing sent, still modified
-    return EndSave(*this, SaveScreen(), "CVerraneDoc::SaveModified");
+    if (!AcceptScreenText(*this)) return SaveAnswer::Cancel;  // told; nothing sent, still modified
+    return EndSave(*this, SaveScreen(), kName) ? SaveAnswer::Go : SaveAnswer::Cancel;
   }
-  if (answer == pellora::ui::IDNO) {
-    SetModifiedFlag(FALSE);
-    return TRUE;
-  }
-  PLOG(2, "[%s:%d] [INFO] 사용자가 취소함.\n");
-  return FALSE;
+  if (answer == pellora::ui::IDNO) return SaveAnswer::Discard;
+  PLOG_PLAIN(2, "[%s:%d] [INFO] 사용자가 취소함.\n", kName, __LINE__);
+  return SaveAnswer::Cancel;
 }
 
 BOOL CVerraneDoc::SaveNotMessageBoxModified() {

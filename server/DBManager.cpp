@@ -87,6 +87,7 @@ int CDBManager::Close() {
   m_globalVariables.clear();
   m_externalApis.clear();
   m_videos.clear();
+  m_bVideoListLoaded = false;
   WipeText(m_loginInfo.password);
   m_loginInfo = DBLoginInfo{};
   m_adminInfo = DBAdminInfo{};
@@ -130,11 +131,23 @@ DBUIInfo* CDBManager::FindUIByNumber(int projectSeq, int versionSeq, int uiNumbe
   });
 }
 
+DBUIInfo* CDBManager::FindScreenByNumber(int projectSeq, int versionSeq, int uiNumber) {
+  return FindFirst(m_uis, [&](const DBUIInfo& ui) {
+    return ui.projectSeq == projectSeq && ui.versionSeq == versionSeq && ui.uiSeq != -1 && ui.kind != "F" &&
+           ui.uiNumber == uiNumber;
+  });
+}
+
 DBUIInfo* CDBManager::FindUIByName(int projectSeq, int versionSeq, const std::wstring& name) {
   return FindFirst(m_uis, [&](const DBUIInfo& ui) {
     return ui.projectSeq == projectSeq && ui.versionSeq == versionSeq && ui.uiSeq != -1 &&
            AnsiToWide(ui.name) == name;
   });
+}
+
+bool CDBManager::HasResourceListsOf(int projectSeq) const {
+  return m_bImageListLoaded && m_nImageListProjectSeq == projectSeq && m_bVideoListLoaded &&
+         m_nVideoListProjectSeq == projectSeq;
 }
 
 DBResourceImageInfo* CDBManager::FindImageBySeq(int resourceSeq) {

@@ -50,6 +50,9 @@ class CDBManager {
   // UI numbers restart in each version: the live screen of that number in
   // one app's version.
   DBUIInfo* FindUIByNumber(int projectSeq, int versionSeq, int uiNumber);
+  // The live screen (not a folder) of that number in one app's version:
+  // what a page move's number names.
+  DBUIInfo* FindScreenByNumber(int projectSeq, int versionSeq, int uiNumber);
   DBUIInfo* FindUIByName(int projectSeq, int versionSeq, const std::wstring& name);
   DBResourceImageInfo* FindImageBySeq(int resourceSeq);
   DBResourceImageInfo* FindImageByNumber(int resourceNumber);
@@ -66,6 +69,9 @@ class CDBManager {
   // The table of that board among the live rows of that app (rows left
   // from an earlier read carry project seq -1); null when none.
   const DBTableInfo* FindAppTable(int projectSeq, int boardSeq) const;
+  // True while both the image and the media list held are that app's; the
+  // names and numbers of another app's lists name other resources.
+  bool HasResourceListsOf(int projectSeq) const;
   bool IsTemplateUseTable(const std::wstring& name);
 
   // Account, apps, versions and screens.
@@ -251,6 +257,9 @@ class CDBManager {
   int m_nImageListProjectSeq = 0;
   std::vector<DBExternalApiInfo> m_externalApis;
   std::vector<DBResourceVideoInfo> m_videos;
+  // The same for m_videos and m_nVideoListProjectSeq.
+  bool m_bVideoListLoaded = false;
+  int m_nVideoListProjectSeq = 0;
   WorksTable m_works;
   std::vector<DBTableInfo> m_tables;
   std::vector<DBTemplateCategoryInfo> m_templateCategories;

@@ -107,6 +107,8 @@ int CDBManager::DownloadResourceImage(const std::string& url, int projectSeq, in
 
 int CDBManager::GetResourceVideoList(int projectSeq) {
   m_videos.clear();
+  m_bVideoListLoaded = false;
+  m_nVideoListProjectSeq = projectSeq;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;
   dbcalls::Range(1000);
@@ -124,6 +126,7 @@ int CDBManager::GetResourceVideoList(int projectSeq) {
     dbcalls::Position(1000);
     Pause(kListPauseMs);
   }
+  m_bVideoListLoaded = true;
   return 1;
 }
 

@@ -3,12 +3,15 @@
 // or the image settings.
 #include <string>
 
+#include "appbase/LangString.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponent.h"
 #include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
+#include "platform/ui.h"
+#include "server/AppResourceLists.h"
 #include "server/DBManager.h"
 
 namespace {
@@ -48,6 +51,12 @@ void CVerraneView::ChangeImageSlot(CUIComponent* comp, const std::wstring& name,
   if (!comp || !doc) return;
   const std::optional<std::string> ansi = AllocAnsiFromWide(name.c_str());
   if (!ansi) return;
+  // A name binds the number it has in this screen's app; when that app's
+  // lists cannot be had, nothing is bound rather than another app's number.
+  if (!ansi->empty() && !UseResourceListsOf(doc->m_nProjectSeq)) {
+    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceMessage));
+    return;
+  }
   const int seq = SeqOfName(*ansi, changeCode == HISTORY_MEDIA_RESOURCE);
   ComponentState before;
   if (!ReadComponentState(*comp, changeCode, before)) return;

@@ -14,6 +14,7 @@
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "server/AppResourceLists.h"
 #include "server/DBManager.h"
 
 using pellora::ui::PropertyGrid;
@@ -76,6 +77,8 @@ void CVerraneView::InitProperty() {
     // A component of no kind (the base default of this program is UI_NO_KIND)
     // shows its ID only, and the grid gets no owner.
     if (kind == -1 || kind == UI_NO_KIND) return;
+    // The picture and media rows offer names of this screen's app only.
+    UseResourceListsOf(doc->m_nProjectSeq);
     AddKindPropertyByType(grid, kind);
     if (HasSubjectText(kind)) AddText(grid, kSubjectText, component->Text, 7124);
     AddGroup(grid, kGroupPositionSize);

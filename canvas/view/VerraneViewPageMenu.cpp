@@ -1,11 +1,13 @@
 // The Button's "Set Action" submenu of the canvas context menu: no action,
-// or a move to one of the app's screens, the current choice marked.
+// or a move to another screen of this screen's app and version, the
+// current choice marked.
 #include <string>
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/MenuPositionMap.h"
+#include "canvas/PageMoveTargets.h"
 #include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
 #include "components/UIComponent.h"
@@ -47,18 +49,15 @@ void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_
   const WorkRecord* work =
       db->FindWorkByComponentId(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, component->ID);
   bool noneMarked = false, pageMoveMarked = false;
-  std::string targetName;
-  bool hasTarget = false;
+  // The stored number names a page of this screen's own version only.
+  const DBUIInfo* target = nullptr;
   if (work && work->eventNumber == 0) {
     const WorkAction& first = work->trueActions[0];
     noneMarked = first.bUseAction == 0;
     if (first.bUseAction != 0) {
       pageMoveMarked = first.uiActionType == kPageMoveAction;
       const int number = ScreenNumberOf(first);
-      if (const DBUIInfo* target = number >= 0 ? db->FindUIByNumber(number) : nullptr) {
-        targetName = target->name;
-        hasTarget = true;
-      }
+      if (number >= 0) target = db->FindScreenByNumber(doc->m_nProjectSeq, doc->m_nVersionSeq, number);
     }
   }
   AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, kNoneCommand);
@@ -67,13 +66,12 @@ void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_
 
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
-    if (ui.kind == "F" || ui.uiSeq == -1) continue;
-    if (ui.projectSeq == doc->m_nProjectSeq && ui.versionSeq == doc->m_nVersionSeq && ui.uiSeq == doc->m_nUISeq)
-      continue;
+    if (!IsPageMoveTarget(ui, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq)) continue;
     const std::wstring name = pellora::codepage::Cp949ToWide(ui.name);
     // The command range holds 100 screens; 25200 is "None".
     const UINT command = positions.Add(static_cast<int>(i), name);
     if (command == 0) break;
-    AppendOwnerDrawItem(*pageItems, name, hasTarget && ui.name == targetName ? kChosenMark : -1, -1, command);
+    const bool chosen = target && target->uiSeq == ui.uiSeq;
+    AppendOwnerDrawItem(*pageItems, name, chosen ? kChosenMark : -1, -1, command);
   }
 }

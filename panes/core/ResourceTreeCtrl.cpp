@@ -12,18 +12,14 @@
 #include "platform/gfx/Image.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "server/AppResourceLists.h"
 #include "server/DBManager.h"
-#include "server/DBManagerProgress.h"
-#include "server/ProjectJobs.h"
 
 namespace {
 
 constexpr int kNewImageSide = 150;
 constexpr int kNewAudioWidth = 150;
 constexpr int kNewAudioHeight = 35;
-// "This resource belongs to another app than the screen..."
-constexpr UINT kOtherAppResourceId = 8151;
-
 pellora::ui::PropertyGrid* Grid() {
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
   return ui ? ui->GetPropertyGrid() : nullptr;
@@ -196,18 +192,14 @@ void CResourceTreeCtrl::OnLButtonUp(int screenX, int screenY) {
   if (m_projectNode.nServerSeq != canvas->GetProjectSeq()) {
     m_bDragging = false;
     m_nDragType = DRAG_NONE;
-    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceId));
+    pellora::ui::AfxMessageBox(LoadLangString(kOtherAppResourceMessage));
     return;
   }
   // Another app's lists may have been read since the tree was filled (a
-  // template published from that app's screen): the screen's own are read
-  // again, so the name finds this app's number or none.
-  CDBManager* db = CDBManager::GetInstance();
-  const int projectSeq = canvas->GetProjectSeq();
-  if (db && !(db->m_bImageListLoaded && db->m_nImageListProjectSeq == projectSeq)) {
-    RunProjectJob(DBREQ_RESOURCE_IMAGE_LIST, {projectSeq});
-    RunProjectJob(DBREQ_RESOURCE_VIDEO_LIST, {projectSeq});
-  }
+  // template published from that app's screen, the grid of another app's
+  // screen): the screen's own are read again, so the name finds this app's
+  // number or none.
+  UseResourceListsOf(canvas->GetProjectSeq());
   CUIComponentList* list = canvas->GetComponentList();
   CUIComponent* made = nullptr;
   if (CUIComponent* under = list ? list->GetTopmostAtPoint(designX, designY) : nullptr) {

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "server/AppResourceLists.h"
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
@@ -255,6 +256,8 @@ void CResourceWnd::Upload(Kind kind) {
   }
   CDBManager* db = CDBManager::GetInstance();
   const int projectSeq = m_wndResourceTree.GetProjectNode().nServerSeq;
+  // The names are compared with this app's (the lists may be another's).
+  UseResourceListsOf(projectSeq);
   const int count = static_cast<int>(paths.size());
   for (int i = 0; i < count && i < static_cast<int>(fileNames.size()); ++i) {
     const std::string folder = FolderOf(paths[static_cast<size_t>(i)]);
@@ -290,7 +293,10 @@ void CResourceWnd::Delete(Kind kind) {
   const ProjectTreeItemData* node = GetNodeData(m_tree, item);
   if (!item || !node) return;
   CDBManager* db = CDBManager::GetInstance();
-  if (!db) return;
+  // The item's seq and row are those of the tree's app: the lists must be
+  // its own, else another app's resource would be deleted.
+  const int projectSeq = m_wndResourceTree.GetProjectNode().nServerSeq;
+  if (!db || !UseResourceListsOf(projectSeq)) return;
   int seq = 0, number = 0;
   if (image) {
     const DBResourceImageInfo* found = db->FindImageBySeq(node->nServerSeq);
@@ -301,7 +307,6 @@ void CResourceWnd::Delete(Kind kind) {
     if (!found) return;
     seq = found->resourceSeq, number = found->resourceNumber;
   }
-  const int projectSeq = m_wndResourceTree.GetProjectNode().nServerSeq;
   const int index = node->index;
   if (RunProjectJob(image ? DBREQ_RESOURCE_IMAGE_DELETE : DBREQ_RESOURCE_VIDEO_DELETE, {projectSeq, seq, number})) {
     PLOG_PLAIN(0, image ? "%d 번 이미지 삭제 성공" : "%d 번 비디오 삭제 성공", index);
@@ -324,7 +329,8 @@ void CResourceWnd::Reset(Kind kind) {
   if (!m_pProjectTree) return;
   const int projectSeq = m_pProjectTree->m_nPreviousSelectedProjectSeq;
   CDBManager* db = CDBManager::GetInstance();
-  if (!db) return;
+  // Every resource listed is deleted: the lists must be that app's.
+  if (!db || !UseResourceListsOf(projectSeq)) return;
   // n is the size at the start; a row is read only while it exists.
   const int total = static_cast<int>(image ? db->m_images.size() : db->m_videos.size());
   for (int i = 0; i < total; ++i) {

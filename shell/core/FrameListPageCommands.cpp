@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/MenuPositionMap.h"
+#include "canvas/PageMoveTargets.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
 #include "components/UIImages.h"
@@ -171,12 +172,15 @@ void CMainFrame::OnClickPagePopup(UINT id) {
   if (!db || db->m_uis.empty()) return;
   const int index = GetPageMoveMenuMap().IndexOf(id);
   if (index < 0 || index >= static_cast<int>(db->m_uis.size())) return;
-  const int target = db->m_uis[static_cast<size_t>(index)].uiNumber;
 
   ClickSource source;
   if (!FindClickSource(*db, LOG_FUNCTION_NAME, __LINE__, &source)) return;
   CUIComponent* button = source.button;
   const ScreenKeys keys = source.keys;
+  // The number means that page only within the screen's own version.
+  const DBUIInfo& chosen = db->m_uis[static_cast<size_t>(index)];
+  if (!IsPageMoveTarget(chosen, keys.projectSeq, keys.versionSeq, keys.uiSeq)) return;
+  const int target = chosen.uiNumber;
   const std::wstring page = std::to_wstring(target);
 
   // The button's click work, when it has one: it moves to the new page.

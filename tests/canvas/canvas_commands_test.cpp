@@ -9,6 +9,7 @@
 #include "appbase/LangString.h"
 #include "components/UIImages.h"
 #include "components/UIMedia.h"
+#include "platform/codepage.h"
 #include "tests/canvas/EditingViewFixture.h"
 
 namespace {
@@ -329,12 +330,24 @@ class SetActionMenuTest : public EditingViewTest {
     // As the context menu does before it builds.
     ResetOwnerDrawMenuTable();
   }
-  void AddScreen(const char* name, int uiSeq, int number, const char* kind = "S") {
+  void AddScreen(const char* name, int uiSeq, int number, const char* kind = "S", int app = 1, int version = 2) {
     DBUIInfo ui;
-    ui.projectSeq = 1, ui.versionSeq = 2, ui.uiSeq = uiSeq, ui.uiNumber = number;
+    ui.projectSeq = app, ui.versionSeq = version, ui.uiSeq = uiSeq, ui.uiNumber = number;
     ui.name = name;
     ui.kind = kind;
     manager.m_uis.push_back(ui);
+  }
+  // The button's click work, moving to the page of that number.
+  void AddClickMoveTo(const std::wstring& page) {
+    WorkRecord work;
+    work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
+    work.seq = 1;
+    work.componentId = button->ID;
+    work.trueCount = 1;
+    work.trueActions[0].bUseAction = 1;
+    work.trueActions[0].uiActionType = 1;
+    work.trueActions[0].params[0].value = page;
+    manager.AddWork(work);
   }
   const pellora::ui::Menu& Popup(const pellora::ui::Menu& menu, size_t index) { return *menu.Items().at(index).popup; }
   int Icon(const pellora::ui::MenuItem& item) {
@@ -350,15 +363,7 @@ TEST_F(SetActionMenuTest, AWorkMovingToBMarksB) {
   AddScreen("This", doc->m_nUISeq, 11);
   AddScreen("A", 12, 12);
   AddScreen("B", 13, 13);
-  WorkRecord work;
-  work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
-  work.seq = 1;
-  work.componentId = button->ID;
-  work.trueCount = 1;
-  work.trueActions[0].bUseAction = 1;
-  work.trueActions[0].uiActionType = 1;
-  work.trueActions[0].params[0].value = L"13";
-  manager.AddWork(work);
+  AddClickMoveTo(L"13");
 
   pellora::ui::Menu main;
   auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
@@ -382,6 +387,44 @@ TEST_F(SetActionMenuTest, AWorkMovingToBMarksB) {
   EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25101), 3);
   EXPECT_EQ(GetPageMoveMenuMap().Find(25101)->name, L"B");
   EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25102), -1);
+}
+
+// Two apps read, and another version of this one: UI numbers restart in
+// each version, so only this version's other screens are offered and the
+// stored number marks this version's screen of that number.
+TEST_F(SetActionMenuTest, OnlyThisVersionsOtherScreensAreOfferedAndMarked) {
+  // App 5 (Main 1, DetailOfA 2, ExtraOfA 4) was read first; then this
+  // screen's app 1, version 2 (MainOfB 1 is this screen, DetailOfB 2,
+  // ListOfB 3), and its version 3 (MainOfB 1, OldOfB 5).
+  AddScreen("Main", 50, 1, "S", 5, 6);
+  AddScreen("DetailOfA", 51, 2, "S", 5, 6);
+  AddScreen("ExtraOfA", 52, 4, "S", 5, 6);
+  AddScreen("MainOfB", doc->m_nUISeq, 1);
+  AddScreen("DetailOfB", 61, 2);
+  AddScreen("ListOfB", 62, 3);
+  AddScreen("MainOfB", 70, 1, "S", 1, 3);
+  AddScreen("OldOfB", 71, 5, "S", 1, 3);
+  struct Case {
+    const wchar_t* stored;
+    int markedItem;  // -1: none
+  };
+  const Case cases[] = {{L"2", 0}, {L"3", 1}, {L"1", -1}, {L"4", -1}, {L"5", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(c.stored));
+    manager.m_works.clear();
+    AddClickMoveTo(c.stored);
+    ResetOwnerDrawMenuTable();
+    pellora::ui::Menu main;
+    auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
+    view->BuildPageMoveMenu(main, pages, items, button);
+    ASSERT_EQ(items->Items().size(), 2u);
+    EXPECT_EQ(GetPageMoveMenuMap().Find(25100)->name, L"DetailOfB");
+    EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25100), 4);
+    EXPECT_EQ(GetPageMoveMenuMap().Find(25101)->name, L"ListOfB");
+    EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25101), 5);
+    for (int item = 0; item < 2; ++item)
+      EXPECT_EQ(Icon(items->Items()[static_cast<size_t>(item)]), item == c.markedItem ? 393 : -1) << item;
+  }
 }
 
 TEST_F(SetActionMenuTest, NoActionMarksNoneAndTheRangeHoldsAHundredScreens) {

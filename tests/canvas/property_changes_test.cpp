@@ -9,6 +9,7 @@
 #include "components/ComponentClasses.h"
 #include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ TEST_F(PropertyChangesTest, IdChecks) {
 
 TEST_F(PropertyChangesTest, ImageRows) {
   g_pDBManager->m_images = {{1, 11, "Sky"}, {2, 12, "Sea"}};
+  MarkResourceListsOf(*g_pDBManager, kApp);
   CUIComponent* button = Add(UI_BUTTON, L"Button1");
   button->ImageSeq = 11;
   CUIComponent* box = Add(UI_SELECTBOX, L"SelectBox1");

@@ -15,6 +15,7 @@
 #include "platform/text/CompareNoCase.h"
 #include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/ResourceLists.h"
 #include "xml/Parser.h"
 
 namespace {
@@ -174,6 +175,7 @@ class PropertyRoundTripTest : public PropertyChangesFixture {
     manager.m_images.push_back(DBResourceImageInfo{2, 12, "sea", "", "", {}});
     manager.m_videos.push_back(DBResourceVideoInfo{4, 21, "intro", "", ""});
     manager.m_videos.push_back(DBResourceVideoInfo{5, 22, "song", "", ""});
+    MarkResourceListsOf(manager, kApp);
     DBTableInfo orders, people;
     orders.projectSeq = people.projectSeq = kApp;
     orders.boardSeq = 40;

@@ -14,6 +14,7 @@
 #include "platform/olvlog.h"
 #include "tests/support/TempFolder.h"
 #include "tests/canvas/CanvasGridFixture.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class PropertyRowsTest : public CanvasGridTest {
     manager.m_images.push_back(DBResourceImageInfo{3, 13, "sky", "", "", {}});
     manager.m_videos.push_back(DBResourceVideoInfo{4, 21, "intro", "", ""});
     manager.m_videos.push_back(DBResourceVideoInfo{5, 22, "song", "", ""});
+    MarkResourceListsOf(manager, kApp);
     // Board 40 of this app, the same board left from an earlier read, and
     // another app's table.
     manager.m_tables.push_back(Table(-1, 40, "stale", {"old"}));

@@ -3,10 +3,13 @@
 // taken with a record.
 #include <gtest/gtest.h>
 
+#include "appbase/LangString.h"
 #include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
+#include "server/AppResourceLists.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
+#include "tests/support/ResourceLists.h"
 #include "tests/support/RecordingUi.h"
 
 namespace {
@@ -33,11 +36,14 @@ class DocumentImageCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_pDBManager->m_images = {{1, 11, "Sky"}, {2, 12, "Sea"}, {3, 13, "Sun"}, {4, 14, "Moon"}};
+    MarkResourceListsOf(*g_pDBManager, kApp);
     SetHistoryDlg(&history);
   }
   void TearDown() override {
     SetHistoryDlg(nullptr);
     g_pDBManager->m_images.clear();
+    MarkResourceListsOf(*g_pDBManager, 0);
+    g_pDBManager->m_bImageListLoaded = g_pDBManager->m_bVideoListLoaded = false;
   }
   CUIComponent* Selected(int kind) {
     CUIComponent* c = AddComponent(*doc, kind);
@@ -71,7 +77,8 @@ TEST_F(DocumentImageCommandsTest, ImageSettingsHandTheChangedSlotsToTheCanvasMai
       {UI_TOGGLEBUTTON, 11, 14, true, {L"9012 Moon"}, true},
       {UI_SCALEIMAGE, 13, 12, true, {L"9016 Sun"}, true},
       {UI_LABEL, 13, 14, true, {L"9010 Sun"}, true},
-      // An image the list lacks ends the recording; the slots are still set.
+      // An image the list lacks ends the recording; the slots are still set,
+      // and the component drops a number its app's list lacks (-1).
       {UI_BUTTON, 99, 14, true, {}, true},
       {UI_BUTTON, 11, 12, true, {}, false},
       {UI_BUTTON, 13, 14, false, {}, false},
@@ -103,10 +110,30 @@ TEST_F(DocumentImageCommandsTest, ImageSettingsHandTheChangedSlotsToTheCanvasMai
     EXPECT_EQ(ui.shown[0].first, 11);
     EXPECT_EQ(ui.shown[0].second, 12);
     if (c.refreshed) {
-      EXPECT_EQ(comp->ImageSeq, c.first);
+      EXPECT_EQ(comp->ImageSeq, c.first == 99 ? -1 : c.first);
       EXPECT_EQ(comp->secondImageSeq, c.second);
     }
   }
+}
+
+// The lists held are another app's and this app's cannot be read (nothing
+// listens): the picker is not shown with the other app's pictures.
+TEST_F(DocumentImageCommandsTest, ImageSettingsWithAnotherAppsListsAndNoServiceShowNoPicker) {
+  MarkResourceListsOf(*g_pDBManager, kApp + 1);
+  const DBLoginInfo login = g_pDBManager->m_loginInfo;
+  g_pDBManager->m_loginInfo.serverIp = "127.0.0.1";
+  g_pDBManager->m_loginInfo.serverPort = 1;
+  g_pDBManager->SetPausesEnabled(false);
+  CUIComponent* comp = Selected(UI_BUTTON);
+  comp->ImageSeq = 11;
+  ui.chosenFirst = 12;
+  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_IMAGE_SETTINGS));
+  EXPECT_TRUE(ui.shown.empty());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(kOtherAppResourceMessage));
+  EXPECT_EQ(comp->ImageSeq, 11);
+  EXPECT_FALSE(doc->IsModified());
+  g_pDBManager->m_loginInfo = login;
 }
 
 TEST_F(DocumentImageCommandsTest, OriginalImageSize) {

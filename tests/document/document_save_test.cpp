@@ -5,6 +5,7 @@
 // answered without a result code, and the commands that save first.
 #include <gtest/gtest.h>
 
+#include "appbase/DocTemplate.h"
 #include "components/UIComponentList.h"
 #include "platform/text/TextFunctions.h"
 #include "platform/log.h"
@@ -123,6 +124,39 @@ TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
   EXPECT_NE(log.find("] [INFO] 수정된 내용이 존재하지 않음.\n"), std::string::npos);
   EXPECT_NE(log.find("] [ERROR] 데이타 저장 실패\n"), std::string::npos);
   EXPECT_NE(log.find("] [INFO] 사용자가 취소함.\n"), std::string::npos);
+}
+
+// One round of questions over several screens, as sign-out and closing the
+// designer ask: a No is carried out only when the round ends without a
+// Cancel, so No then Cancel leaves both screens modified, marked and open,
+// and the next round asks both again.
+TEST_F(DocumentSaveTest, NoThenCancelInOneRoundLeavesEveryScreenAsItWas) {
+  CDocTemplate docs(130, [] { return std::make_unique<CVerraneDoc>(); }, nullptr);
+  std::vector<CVerraneDoc*> screens;
+  for (const wchar_t* name : {L"Main", L"Detail"}) {
+    auto* screen = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
+    ASSERT_NE(screen, nullptr);
+    screen->SetScreenInfo(kAppIndex, kVersion, kApp, kScreen + static_cast<int>(screens.size()), 0, L"0.1", name);
+    AddComponent(*screen, UI_BUTTON);
+    screen->SetModifiedFlag(TRUE);
+    screens.push_back(screen);
+  }
+  const std::vector<std::wstring> titles = {L" Main - 100% *", L" Detail - 100% *"};
+  ui.answers = {IDNO, IDCANCEL};
+  EXPECT_FALSE(docs.SaveAllModified());
+  EXPECT_EQ(ui.boxes.size(), 2u);
+  ASSERT_EQ(docs.GetDocumentCount(), 2);
+  for (size_t i = 0; i < screens.size(); ++i) {
+    EXPECT_TRUE(screens[i]->IsModified()) << i;
+    EXPECT_EQ(screens[i]->GetTitle(), titles[i]);
+  }
+
+  ui.boxes.clear();
+  ui.answers = {IDNO, IDNO};
+  EXPECT_TRUE(docs.SaveAllModified());
+  EXPECT_EQ(ui.boxes.size(), 2u) << "both are asked again";
+  for (CVerraneDoc* screen : screens) EXPECT_FALSE(screen->IsModified());
+  EXPECT_EQ(screens[0]->GetTitle(), L" Main - 100% ");
 }
 
 TEST_F(DocumentSaveTest, AFailedFetchOfTheStoredCopyUploadsNothing) {

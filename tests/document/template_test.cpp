@@ -518,7 +518,12 @@ TEST_F(TemplateTest, RemappingPointsThisScreensWorksAtTheCreatedItems) {
   orders.oldBoardSeq = 5;
   orders.newBoardSeq = 9;
   doc->m_arrTemplateTables = {orders};
-  db->m_uis = {Screen(kApp, kVersion, 400, 40, "Detail1")};
+  // Rows of the same name that are not this version's live screen come
+  // first: a folder, a deleted screen, another version's and another app's.
+  DBUIInfo folder = Screen(kApp, kVersion, 401, 30, "Detail1");
+  folder.kind = "F";
+  db->m_uis = {folder, Screen(kApp, kVersion, -1, 31, "Detail1"), Screen(kApp, kVersion + 1, 402, 32, "Detail1"),
+               Screen(kApp + 1, kVersion, 403, 33, "Detail1"), Screen(kApp, kVersion, 400, 40, "Detail1")};
   DBTableInfo table;
   table.projectSeq = kApp;
   table.boardSeq = 9;

@@ -24,6 +24,7 @@
 #include "tests/canvas/EditingViewFixture.h"
 #include "tests/support/OpenScreenCanvas.h"
 #include "tests/support/RecordingPropertyWindow.h"
+#include "tests/support/ResourceLists.h"
 #include "xml/Parser.h"
 
 namespace {
@@ -152,14 +153,13 @@ TEST_F(EditPathsTest, EveryEditMarksTheDocumentAndClosingAsks) {
          // The pane shows the screen's own app, whose lists are read.
          pane.GetTree().SetProjectNode({2, 0, 11, 1});
          CDBManager* shared = CDBManager::GetInstance();
-         const bool loaded = shared->m_bImageListLoaded;
-         const int listsOf = shared->m_nImageListProjectSeq;
-         shared->m_bImageListLoaded = true;
-         shared->m_nImageListProjectSeq = 11;
+         const bool loaded = shared->m_bImageListLoaded, mediaLoaded = shared->m_bVideoListLoaded;
+         const int listsOf = shared->m_nImageListProjectSeq, mediaOf = shared->m_nVideoListProjectSeq;
+         MarkResourceListsOf(*shared, 11);
          pane.GetTree().OnBeginDrag(logo);
          pane.GetTree().OnLButtonUp(ScreenX(300), ScreenY(600));
-         shared->m_bImageListLoaded = loaded;
-         shared->m_nImageListProjectSeq = listsOf;
+         shared->m_bImageListLoaded = loaded, shared->m_bVideoListLoaded = mediaLoaded;
+         shared->m_nImageListProjectSeq = listsOf, shared->m_nVideoListProjectSeq = mediaOf;
        }},
       {"grid edit", [](EditPathsTest& t) {
          t.view->InitProperty();

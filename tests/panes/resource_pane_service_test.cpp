@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
 #include <unistd.h>
 
 #include "appbase/LangString.h"
@@ -19,6 +20,7 @@
 #include "server/DBManagerProgress.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/ResourceLists.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
@@ -237,14 +239,42 @@ TEST_F(ResourcePaneServiceTest, DeletingAnImageAndABadOneAndResettingWithCountLi
   EXPECT_EQ(tree.GetRootItem(), nullptr) << "without an app chosen in the apps pane the tree stays empty";
 }
 
+// Another app's lists were read after the tree was filled (a screen of that
+// app chose a picture in the grid): a delete takes the tree's own medium,
+// never the other app's at the same row.
+TEST_F(ResourcePaneServiceTest, ADeleteAfterAnotherAppsListsWereReadTakesTheTreesOwn) {
+  const std::string song = files.path() + "/song.mp3";
+  std::ofstream(song, std::ios::binary) << "ID3 song";
+  Choose({song});
+  pane.AddMedia();
+  ASSERT_EQ(Children(pane.GetTree().m_hMediaGroup), std::vector<std::wstring>{L"song"});
+  ASSERT_EQ(db->SetProjectCreate("Other App", "", 1001), 1);
+  const int other = db->m_projects.back().projectSeq;
+  ASSERT_EQ(db->SetResourceVideoSave("song.mp3", "tune", other, 1001, files.path() + "/", ""), 1);
+  ASSERT_EQ(db->GetResourceImageList(other), 1);
+  ASSERT_EQ(db->GetResourceVideoList(other), 1);
+
+  tree.SelectItem(tree.GetChildItem(pane.GetTree().m_hMediaGroup));
+  pane.DeleteMedia();
+  EXPECT_TRUE(ui.boxes.empty()) << (ui.boxes.empty() ? L"" : ui.boxes[0].text);
+  ASSERT_EQ(db->GetResourceVideoList(projectSeq), 1);
+  EXPECT_TRUE(db->m_videos.empty()) << "the tree's song is gone";
+  ASSERT_EQ(db->GetResourceVideoList(other), 1);
+  ASSERT_EQ(db->m_videos.size(), 1u);
+  EXPECT_EQ(db->m_videos[0].name, "tune");
+}
+
 TEST(ResourcePaneScriptedTest, AnImageInUseShowsItsMessage) {
   ScriptedService peer({HttpReply(DBReplyBytes(114))});
   CDBManager* db = CDBManager::GetInstance();
   SignInForTest(*db, peer.port());
   db->m_images = {DBResourceImageInfo{41, 5, "logo", "", "u", {}}};
+  // The lists are the tree's app's: the delete is the only request.
+  MarkResourceListsOf(*db, 7);
   RecordingUi ui;
   MemoryTreeCtrl tree;
   CResourceWnd pane(tree);
+  pane.GetTree().SetProjectNode({2, 0, 7, 1});
   HTREEITEM group = tree.InsertItem(L"Image [1]", 5, 5, tree.InsertItem(L"App", 1, 1, nullptr));
   pane.GetTree().m_hImageGroup = group;
   HTREEITEM logo = tree.InsertItem(L"logo", 5, 5, group);

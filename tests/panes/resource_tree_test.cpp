@@ -25,6 +25,7 @@
 #include "tests/support/RecordingPropertyWindow.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ class ResourceTreeTest : public ::testing::Test {
                     DBResourceImageInfo{42, 6, "broken", "", "u2", {1, 2, 3}}};
     db->m_videos = {DBResourceVideoInfo{51, 9, "song", "a song", "v1"}};
     // The lists are app 7's, as read with the tree.
-    db->m_bImageListLoaded = true;
-    db->m_nImageListProjectSeq = 7;
+    MarkResourceListsOf(*db, 7);
     // The pane's fill needs the service; these tests build the tree itself.
     app = tree.InsertItem(L"Demo App", 1, 1, nullptr);
     pane.GetTree().m_hImageGroup = images = tree.InsertItem(L"Image [2]", 5, 5, app);
@@ -108,8 +108,8 @@ class ResourceTreeTest : public ::testing::Test {
     db->m_resolutions.clear();
     db->m_images.clear();
     db->m_videos.clear();
-    db->m_bImageListLoaded = false;
-    db->m_nImageListProjectSeq = 0;
+    MarkResourceListsOf(*db, 0);
+    db->m_bImageListLoaded = db->m_bVideoListLoaded = false;
   }
   void SetData(HTREEITEM item, ProjectTreeItemData fields) {
     nodes.push_back(std::make_unique<ProjectTreeItemData>(fields));

@@ -242,6 +242,35 @@ TEST_F(ContextMenuGuiTest, TheCanvasMenuSetsAPageMoveThroughItsSubmenusWithThePo
   EXPECT_TRUE(StoredMoveToSecond(button));
 }
 
+// With another app read first (its screen "Elsewhere" has the number that
+// "Second" has here), the screens submenu shows this version's other screen
+// alone, and the click stores that screen's number.
+TEST_F(ContextMenuGuiTest, WithTwoAppsReadThePagesSubmenuShowsThisVersionsScreensOnly) {
+  ASSERT_EQ(db->SetProjectCreate("Other App", "", kResolution), 1);
+  const int otherApp = db->m_projects.back().projectSeq;
+  ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", otherApp, "0.1", "0.1 Version", 0), 1);
+  ASSERT_EQ(db->SetUICreate("V", "Elsewhere", "", 0, 0, otherApp, db->m_versions.back().versionSeq), 1);
+  const int elsewhere = db->m_uis.back().uiNumber;
+  CVerraneDoc* doc = OpenMainWithTheButtonClicked();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(db->FindUIBySeq(secondUi)->uiNumber, elsewhere);
+  const std::wstring button = doc->m_pComponentList->GetAt(0)->ID;
+  OwnerDrawMenuPopup* popup = RightClickTheButton(doc);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GE(OpenByPointer(popup, 0, LoadLangString(7678)), 0);
+  ASSERT_GE(OpenByPointer(popup, 1, GetActionTypeText(1)), 0);
+  ExpectRowsDrawn(popup, 2, "menu_canvas_pages_two_apps.png");
+  EXPECT_LT(FindItem(popup, 2, L"Elsewhere"), 0);
+  EXPECT_LT(FindItem(popup, 2, L"Main"), 0) << "never the screen itself";
+  const int second = FindItem(popup, 2, L"Second");
+  ASSERT_GE(second, 0);
+  PointAt(popup, 2, second);
+  sim.MouseClick();
+  ASSERT_TRUE(Closed());
+  ASSERT_TRUE(PumpUntil([&] { return !commands.empty(); }));
+  EXPECT_TRUE(StoredMoveToSecond(button));
+}
+
 TEST_F(ContextMenuGuiTest, ArrangeAlignsTheSelectionWithThePointerAndAClickOutsideClosesAll) {
   CVerraneDoc* doc = OpenMainWithTheButtonClicked();
   ASSERT_NE(doc, nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/MenuPositionMap.h"
+#include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
@@ -141,6 +142,48 @@ TEST_F(PageMoveServiceTest, AThenBKeepsOneClickWork) {
   EXPECT_TRUE(ui.boxes.empty());
   // The open screen is not saved by it and keeps its state.
   EXPECT_FALSE(screen->doc->IsModified());
+}
+
+// With a second app read (its screens numbered 1, 2, 3 as this app's are),
+// the menu offers this version's other screens only and the chosen one's
+// own number is stored; an item standing for another app's screen (a menu
+// built for another screen) stores nothing.
+TEST_F(PageMoveServiceTest, WithTwoAppsReadTheChosenScreenOfThisVersionIsStored) {
+  ASSERT_EQ(db->SetProjectCreate("Other", "d", 1001), 1);
+  const int otherApp = db->m_projects.back().projectSeq;
+  ASSERT_EQ(db->SetProjectVersionCreate("Y", "N", otherApp, "0.1", "0.1 Version", 0), 1);
+  const int otherVersion = db->m_versions.back().versionSeq;
+  for (const char* name : {"OtherMain", "A", "OtherB"})
+    ASSERT_EQ(db->SetUICreate("V", name, "", 0, 0, otherApp, otherVersion), 1);
+  const int otherA = static_cast<int>(db->m_uis.size()) - 2;
+  ASSERT_EQ(db->m_uis[static_cast<size_t>(otherA)].uiNumber, db->m_uis[static_cast<size_t>(aIndex)].uiNumber);
+
+  StoreMain();
+  OpenMain();
+  CUIComponent* button = screen->list().GetAt(1);
+  pellora::ui::Menu menu;
+  auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
+  screen->view->BuildPageMoveMenu(menu, pages, items, button);
+  ASSERT_EQ(GetPageMoveMenuMap().Count(), 2);
+  EXPECT_EQ(GetPageMoveMenuMap().Find(25100)->name, L"A");
+  EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25100), aIndex);
+  EXPECT_EQ(GetPageMoveMenuMap().Find(25101)->name, L"B");
+  EXPECT_EQ(GetPageMoveMenuMap().IndexOf(25101), bIndex);
+
+  ASSERT_TRUE(frame->OnCommand(25101));
+  std::vector<WorkRecord> works = Stored();
+  ASSERT_EQ(works.size(), 1u);
+  EXPECT_EQ(works[0].trueActions[0].params[0].value, Page(bIndex));
+
+  for (int foreign : {otherA, mainIndex}) {
+    SCOPED_TRACE(foreign);
+    GetPageMoveMenuMap().Clear();
+    GetPageMoveMenuMap().Add(foreign);
+    frame->OnCommand(25100);
+    works = Stored();
+    ASSERT_EQ(works.size(), 1u);
+    EXPECT_EQ(works[0].trueActions[0].params[0].value, Page(bIndex));
+  }
 }
 
 TEST_F(PageMoveServiceTest, NewClickWorksBesideOtherEventsAndTakenNames) {

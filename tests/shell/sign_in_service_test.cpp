@@ -13,6 +13,7 @@
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
+#include "document/VerraneDoc.h"
 #include "panes/core/PropertyCtrl.h"
 #include "platform/net.h"
 #include "platform/olvlog.h"
@@ -450,6 +451,44 @@ TEST_F(SignInFlowTest, SignOutOffersToSaveEachModifiedScreenAndCancelStaysSigned
     RemoveAllDocTemplates();
     frame.OnRibbonLogout();
   }
+}
+
+// Two modified screens at sign-out, as the screen document asks: No on the
+// first and Cancel on the second keeps the user signed in with both still
+// modified and marked; the next sign-out asks both again.
+TEST_F(SignInFlowTest, NoThenCancelAtSignOutKeepsBothScreensModified) {
+  RecordingUi ui;
+  ui.dialogAnswers.push_back(TypeAndSignIn(L"demo", L"demo"));
+  frame.OnRibbonLogin();
+  ASSERT_EQ(db->m_bLoggedIn, 1);
+  AddDocTemplate(std::make_unique<CDocTemplate>(130, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
+  CDocTemplate* documents = GetFirstDocTemplate();
+  ASSERT_NE(documents, nullptr);
+  std::vector<CVerraneDoc*> screens;
+  for (const wchar_t* name : {L"Main", L"Detail"}) {
+    auto* screen = static_cast<CVerraneDoc*>(documents->OpenDocumentFile());
+    ASSERT_NE(screen, nullptr);
+    screen->SetScreenInfo(0, 2, 1, 3 + static_cast<int>(screens.size()), 0, L"0.1", name);
+    screen->SetModifiedFlag(TRUE);
+    screens.push_back(screen);
+  }
+  ui.answers = {IDNO, IDCANCEL};
+  frame.OnCommand(ID_LOGOUT);
+  EXPECT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(db->m_bLoggedIn, 1);
+  ASSERT_EQ(documents->GetDocumentCount(), 2);
+  for (CVerraneDoc* screen : screens) {
+    EXPECT_TRUE(screen->IsModified());
+    EXPECT_EQ(screen->GetTitle().back(), L'*');
+  }
+
+  ui.boxes.clear();
+  ui.answers = {IDNO, IDNO};
+  frame.OnCommand(ID_LOGOUT);
+  EXPECT_EQ(ui.boxes.size(), 2u) << "both are asked again";
+  EXPECT_EQ(db->m_bLoggedIn, 0);
+  EXPECT_EQ(documents->GetDocumentCount(), 0);
+  RemoveAllDocTemplates();
 }
 
 }  // namespace
