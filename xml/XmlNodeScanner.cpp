@@ -225,6 +225,10 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
   int from = p;  // where the units read for the "=" begin
   // End tags and tags without attributes end right behind their names.
   int tagEnd = p < m_end && text[p] == L'>' ? p : -1;
+  // Read in whole blocks, a double-quoted value may run from one block into
+  // the next, and the block's first quote may follow the last one's "=".
+  bool inValue = false;
+  std::uint64_t eqBefore = 0;
   for (int block = p; tagEnd < 0;) {
     if (block >= m_end) return Unterminated(node, kind);
     const int count = m_end - block < 64 ? m_end - block : 64;
@@ -232,12 +236,13 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
     // Mostly the quotes up to the tag's end are double quotes, each value's
     // first one right behind its "=": the units inside values are then those
     // behind an odd count of quotes, and the whole block is read at once.
-    // What lies behind the tag's end (the next tags, texts) is not looked at.
-    const std::uint64_t inside = OddCountUpTo(stops.dq);
+    // Single quotes inside those values are text; what lies behind the tag's
+    // end (the next tags, texts) is not looked at.
+    const std::uint64_t inside = OddCountUpTo(stops.dq) ^ (inValue ? ~std::uint64_t{0} : 0);
     const std::uint64_t ends = stops.gt & ~inside;
     const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
     const std::uint64_t opening = stops.dq & inside & upToEnd;
-    if ((stops.sq & upToEnd) == 0 && (opening & ~(stops.eq << 1)) == 0) {
+    if ((stops.sq & ~inside & upToEnd) == 0 && (opening & ~((stops.eq << 1) | eqBefore)) == 0) {
       const std::uint64_t closing = stops.dq & ~inside & upToEnd;
       if (closing) {
         closingQuote = block + 63 - __builtin_clzll(closing);
@@ -247,18 +252,23 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
         tagEnd = block + __builtin_ctzll(ends);
         break;
       }
-      if (inside >> 63) {
-        // The last value goes on past the block: its closing quote is
-        // searched on its own, and the next block begins behind it.
-        const int q = static_cast<int>(FindUnit(text + block + count, text + m_end, L'"') - text);
-        if (q >= m_end) return Unterminated(node, kind);
-        closingQuote = q;
-        from = block = q + 1;
-        continue;
-      }
+      inValue = (inside >> 63) != 0;
+      eqBefore = stops.eq >> 63;
       block += count;
       continue;
     }
+    if (inValue) {
+      // The value begun in an earlier block ends first; the units behind
+      // it are read again one quote at a time.
+      const int q = static_cast<int>(FindUnit(text + block, text + m_end, L'"') - text);
+      if (q >= m_end) return Unterminated(node, kind);
+      closingQuote = q;
+      from = block = q + 1;
+      inValue = false;
+      eqBefore = 0;
+      continue;
+    }
+    eqBefore = 0;
     std::uint64_t pending = stops.gt | stops.dq | stops.sq;
     int next = block + count;
     while (pending) {
