@@ -240,7 +240,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
 
   XmlNodeScanner scanner(text, 0, length);
   XmlNode node;
-  for (scanner.Next(node); node.type != XML_NODE_DOCUMENT_END; scanner.Next(node)) {
+  for (scanner.NextMarkup(node); node.type != XML_NODE_DOCUMENT_END; scanner.NextMarkup(node)) {
     if (static_cast<size_t>(node.end) - copied >= kCopyChunk) copyUpTo(node.end);
     if (node.type == XML_NODE_ELEMENT) {
       if (skippedDepth > 0 || open.size() >= static_cast<size_t>(XML_MAX_NESTING)) {

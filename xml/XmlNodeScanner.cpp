@@ -184,6 +184,12 @@ void XmlNodeScanner::Next(XmlNode& node) {
   Malformed(node, L"first_tag_syntax", p);
 }
 
+void XmlNodeScanner::NextMarkup(XmlNode& node) {
+  const wchar_t* const text = m_text.data();
+  if (m_pos < m_end && text[m_pos] != L'<') m_pos = static_cast<int>(FindUnit(text + m_pos, text + m_end, L'<') - text);
+  Next(node);
+}
+
 // Text up to the next "<", sixteen units at a time: mostly the white space
 // between tags, and the texts of elements.
 void XmlNodeScanner::ScanText(XmlNode& node) {

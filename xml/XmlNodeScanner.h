@@ -49,6 +49,9 @@ class XmlNodeScanner {
   // Reads the next node into node, every field of it set. A parse reads
   // thousands of nodes: filled in place, none is copied on the way.
   void Next(XmlNode& node);
+  // The same, passing over text and white space, which the element index
+  // does not hold: half the nodes of a saved screen.
+  void NextMarkup(XmlNode& node);
 
  private:
   void ScanText(XmlNode& node);
