@@ -1,6 +1,10 @@
 // Parsing and indexing a 1 MB screen document, beside pugixml parsing the
 // same document in UTF-8 (the goal: at most 1.25 times pugixml), and
 // loading and saving a screen of 500 components (goal: well under 10 ms).
+// The ratio is measured on a screen as the designer saves it (components of
+// every kind, the WORKMANAGER section and the script), and beside it on a
+// synthetic text of labels whose every value is double-quoted right after
+// its "=".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +14,7 @@
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
 #include "platform/codepage.h"
+#include "server/DBManager.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 #include "xml/XmlDocument.h"
@@ -48,6 +53,88 @@ std::wstring MakeScreenText(size_t targetUnits) {
 
 const std::wstring& ScreenText() {
   static const std::wstring text = MakeScreenText(1 << 20);
+  return text;
+}
+
+constexpr int kApp = 11, kVersion = 22, kScreen = 33;
+
+// The works a designer gives a component: a click whose conditions and
+// actions vary with n, parameters of every operand type.
+WorkRecord ComponentWork(int n, const CUIComponent& c) {
+  WorkRecord w;
+  w.projectSeq = kApp;
+  w.versionSeq = kVersion;
+  w.uiSeq = kScreen;
+  w.seq = n;
+  w.name = L"\uc791\uc5c5 " + c.ID;
+  w.description = n % 3 ? L"" : L"moves on when the form is filled";
+  w.uiType = c.type;
+  w.componentId = c.ID;
+  w.eventParam1Type = 3;
+  w.eventParam2Type = 3;
+  if (n % 2 == 0) {
+    w.useIf = 1;
+    w.ifCount = 1 + n % 3;
+    for (int i = 0; i < w.ifCount; ++i)
+      w.conditions[i] = {1, (n + i) % 7, i % 3, L"count" + std::to_wstring(i), 3, std::to_wstring(n % 10)};
+  }
+  w.trueCount = 1 + n % 3;
+  w.trueActions[0] = {1, WORK_ACTION_SETLV, 1, {WorkActionParam{1, L"total"}, WorkActionParam{3, std::to_wstring(n)}}};
+  w.trueActions[1] = {1, WORK_ACTION_PAGEMOVE, 1, {WorkActionParam{3, std::to_wstring(n % 40)}, WorkActionParam{}}};
+  w.trueActions[2] = {1, WORK_ACTION_DB_SELECT, 1,
+                      {WorkActionParam{0, L"tbl#12#find#" + std::to_wstring(n)}, WorkActionParam{0, L"name:1:title:0"}}};
+  if (w.useIf) {
+    w.falseCount = 1;
+    w.falseActions[0] = {1, WORK_ACTION_URL, 1, {WorkActionParam{3, L"http://example.com/?q=1"}, WorkActionParam{}}};
+  }
+  return w;
+}
+
+// A screen saved by the designer's own writer: components of every palette
+// kind in turn with captions in two scripts, Lists holding cells, a work on
+// every third component, the WORKMANAGER section and the SCRIPT section
+// with the user's script: about one megabyte of text.
+std::wstring MakeSavedScreenText(size_t targetUnits) {
+  CScreenData screen;
+  screen.m_nWidth = 480;
+  screen.m_nHeight = 800;
+  screen.m_pComponentList = new CUIComponentList;
+  screen.m_pComponentList->screenWidth = 480;
+  screen.m_pComponentList->screenHeight = 800;
+  CDBManager works;
+  std::wstring text;
+  int made = 0;
+  for (int round = 1; text.size() < targetUnits; ++round) {
+    for (; made < 200 * round; ++made) {
+      const int i = made;
+      CUIComponent* c = CreateComponent(GetPaletteKindAt(i % GetPaletteKindCount()), (i % 12) * 38 + 4,
+                                        (i / 12) * 3 + 4, 480, 800);
+      if (!c) continue;
+      c->Text = L"Caption " + std::to_wstring(i) + L" \uD55C\uAE00 \\n\"two\" <3";
+      screen.m_pComponentList->Add(c, FALSE);
+      if (c->type == UI_LIST) {
+        for (int k = 0; k < 3; ++k) {
+          CUIComponent* cell = CreateComponent(k == 2 ? UI_IMAGE : UI_LABEL, c->x + 5, c->y + 5 + 30 * k, 480, 800);
+          cell->ID = c->ID + L"Cell" + std::to_wstring(k);
+          cell->Text = L"\uc140 " + std::to_wstring(k);
+          cell->parent = c;
+          c->hasChildren = 1;
+          c->Add(cell, TRUE, screen.m_pComponentList);
+        }
+      }
+      if (i % 3 == 0) works.AddWork(ComponentWork(i, *c));
+    }
+    text = CParser().SaveXml(&screen);
+    works.BuildWorkManagerSection(text, kApp, kVersion, kScreen);
+    works.BuildScriptSection(text, kApp, kVersion, kScreen,
+                             L"function total(list) {\r\n\tvar sum = 0;\r\n\tfor (var i = 0; i < list.length; i++)\r\n"
+                             L"\t\tsum += list[i];\r\n\treturn sum;\r\n}\r\n");
+  }
+  return text;
+}
+
+const std::wstring& SavedScreenText() {
+  static const std::wstring text = MakeSavedScreenText(1 << 20);
   return text;
 }
 
@@ -122,8 +209,7 @@ void BM_PugixmlParse(benchmark::State& state) {
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);
 
 // Both parsers in turn on the same document; "ratio" is ours over pugixml's.
-void BM_ParseRatioToPugixml(benchmark::State& state) {
-  const std::wstring& text = ScreenText();
+void RatioToPugixml(benchmark::State& state, const std::wstring& text) {
   const std::string utf8 = pellora::codepage::WideToUtf8(text);
   double ours = 0, theirs = 0;
   for (auto _ : state) {
@@ -144,8 +230,15 @@ void BM_ParseRatioToPugixml(benchmark::State& state) {
   state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
   state.counters["pugixml_ms"] = theirs * 1000 / static_cast<double>(state.iterations());
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+  state.counters["units"] = static_cast<double>(text.size());
 }
+
+// A saved screen, as a user opens one.
+void BM_ParseRatioToPugixml(benchmark::State& state) { RatioToPugixml(state, SavedScreenText()); }
 BENCHMARK(BM_ParseRatioToPugixml)->Unit(benchmark::kMillisecond);
+
+void BM_ParseRatioToPugixmlSynthetic(benchmark::State& state) { RatioToPugixml(state, ScreenText()); }
+BENCHMARK(BM_ParseRatioToPugixmlSynthetic)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "xml/XmlDocument.h"
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <new>
 
 #include "xml/XmlNodeScanner.h"
 
@@ -77,14 +79,22 @@ void CXmlDocument::ReleaseIndex() {
   m_nNodeType = 0;
 }
 
+void CXmlDocument::FreeRecords::operator()(XmlElementRecord* records) const { std::free(records); }
+
+CXmlDocument::RecordSegment CXmlDocument::NewSegment(int count) {
+  void* room = std::malloc(static_cast<size_t>(count) * sizeof(XmlElementRecord));
+  if (!room) throw std::bad_alloc();
+  return RecordSegment(static_cast<XmlElementRecord*>(room));
+}
+
 // Segments of 65536 are allocated when first needed; below that the first
 // segment grows, so a large document never moves a full segment.
 void CXmlDocument::ReserveRecords(int count) {
   if (count <= m_nCapacity) return;
   if (count <= kSegmentSize) {
-    auto grown = std::make_unique<XmlElementRecord[]>(static_cast<size_t>(count));
+    RecordSegment grown = NewSegment(count);
     if (!m_segments.empty())
-      for (int i = 0; i < m_nCapacity; ++i) grown[static_cast<size_t>(i)] = m_segments[0][static_cast<size_t>(i)];
+      for (int i = 0; i < m_nFreePos; ++i) grown[static_cast<size_t>(i)] = m_segments[0][static_cast<size_t>(i)];
     if (m_segments.empty()) m_segments.push_back(std::move(grown));
     else m_segments[0] = std::move(grown);
     m_nCapacity = count;
@@ -92,7 +102,7 @@ void CXmlDocument::ReserveRecords(int count) {
   }
   if (m_nCapacity < kSegmentSize) ReserveRecords(kSegmentSize);
   while (m_nCapacity < count) {
-    m_segments.push_back(std::make_unique<XmlElementRecord[]>(kSegmentSize));
+    m_segments.push_back(NewSegment(kSegmentSize));
     m_nCapacity += kSegmentSize;
   }
 }
@@ -201,8 +211,8 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   m_nNodeOffset = m_nNodeLength = 0;
   const size_t size = source.size();
   const int length = size > kMaxDocumentLength ? 0 : static_cast<int>(size);
+  m_nFreePos = 0;  // the old records are not kept
   ReserveRecords(length / 64 + 8);
-  m_nFreePos = 0;
   m_bOrdered = true;
   const int root = NewRecord();
   Rec(root).length = length;
@@ -222,13 +232,15 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   open.reserve(7);
   openNames.reserve(7);
   int skippedDepth = 0;   // open elements beyond the nesting bound
+  bool unended = false;   // elements were cut by a later end tag or the end
   auto problem = [&](bool inside) {
     Rec(root).flags |= XML_DOCUMENT_PROBLEM;
     if (inside && !open.empty()) Rec(open.back()).flags |= XML_PROBLEM_INSIDE;
   };
 
   XmlNodeScanner scanner(text, 0, length);
-  for (XmlNode node = scanner.Next(); node.type != XML_NODE_DOCUMENT_END; node = scanner.Next()) {
+  XmlNode node;
+  for (scanner.NextMarkup(node); node.type != XML_NODE_DOCUMENT_END; scanner.NextMarkup(node)) {
     if (static_cast<size_t>(node.end) - copied >= kCopyChunk) copyUpTo(node.end);
     if (node.type == XML_NODE_ELEMENT) {
       if (skippedDepth > 0 || open.size() >= static_cast<size_t>(XML_MAX_NESTING)) {
@@ -244,6 +256,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
       XmlElementRecord& r = Rec(position);
       r.start = node.start;
       r.startTagLength = r.length = node.end - node.start;
+      r.level = static_cast<int>(open.size());
       LinkLastChild(parent, position);
       if (!node.empty) {
         open.push_back(position);
@@ -267,6 +280,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
       if (matched + 1 < open.size()) {
         copyUpTo(node.end);  // the names of the open elements are read
         UnendOpenElements(open, matched + 1, node.start);
+        unended = true;
         problem(false);
       }
       XmlElementRecord& r = Rec(open[matched]);
@@ -285,9 +299,11 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   copyUpTo(length);
   if (!open.empty()) {
     UnendOpenElements(open, 0, length);
+    unended = true;
     problem(false);
   }
-  AssignLevels();
+  // Children of an unended element moved up: their levels are counted anew.
+  if (unended) AssignLevels();
 
   const int first = Rec(root).firstChild;
   if (first == 0) {

@@ -144,8 +144,15 @@ class CXmlDocument {
   int m_nNodeOffset = 0;
   int m_nNodeLength = 0;
   int m_nDocFlags = 0;
-  // Segments of 65536 records; position = segment << 16 | index.
-  std::vector<std::unique_ptr<XmlElementRecord[]>> m_segments;
+  // Segments of 65536 records; position = segment << 16 | index. Each
+  // record is written whole when it is taken (NewRecord), so room for
+  // records is not cleared when it is made.
+  struct FreeRecords {
+    void operator()(XmlElementRecord* records) const;
+  };
+  using RecordSegment = std::unique_ptr<XmlElementRecord[], FreeRecords>;
+  static RecordSegment NewSegment(int count);
+  std::vector<RecordSegment> m_segments;
   int m_nCapacity = 0;
   // Records lie in text order (true after a parse, and while elements are
   // added behind every other): edits then move only the records behind them.

@@ -75,7 +75,8 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
     std::wstring tag = m_strDocument.substr(static_cast<size_t>(r.start), static_cast<size_t>(r.startTagLength));
     tag.replace(static_cast<size_t>(offset - r.start), static_cast<size_t>(oldLength), insert);
     XmlNodeScanner scanner(tag, 0, static_cast<int>(tag.size()));
-    const XmlNode node = scanner.Next();
+    XmlNode node;
+    scanner.Next(node);
     if (node.type != XML_NODE_ELEMENT || node.end != static_cast<int>(tag.size()) || node.empty != empty ||
         std::wstring_view(tag).substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)) !=
             ParsedNameOf(position))

@@ -92,7 +92,8 @@ std::wstring CXmlDocument::GetTextAt(int position) const {
   if (content.find(L'<') == std::wstring_view::npos) return DecodeXmlEntities(content);
   std::wstring out;
   XmlNodeScanner scanner(text, begin, end);
-  for (XmlNode node = scanner.Next(); node.type != XML_NODE_DOCUMENT_END; node = scanner.Next()) {
+  XmlNode node;
+  for (scanner.Next(node); node.type != XML_NODE_DOCUMENT_END; scanner.Next(node)) {
     if (node.type == XML_NODE_TEXT) {
       out += DecodeXmlEntities(text.substr(static_cast<size_t>(node.start), static_cast<size_t>(node.end - node.start)));
     } else if (node.type == XML_NODE_CDATA) {

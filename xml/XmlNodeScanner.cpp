@@ -107,16 +107,43 @@ TagStops ReadTagStops(const wchar_t* p, int count) {
   return stops;
 }
 
-// The first quote (an ASCII character other than NUL) in [p, end), else end.
-const wchar_t* FindQuote(const wchar_t* p, const wchar_t* end, wchar_t quote) {
+// The first unit equal to wanted (an ASCII character other than NUL) in
+// [p, end), else end.
+const wchar_t* FindUnit(const wchar_t* p, const wchar_t* end, wchar_t wanted) {
 #if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(static_cast<char>(quote));
+  const __m128i unit = _mm_set1_epi8(static_cast<char>(wanted));
   for (; end - p >= 16; p += 16) {
-    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(NarrowSixteen(p), wanted));
+    const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(NarrowSixteen(p), unit));
     if (mask) return p + __builtin_ctz(static_cast<unsigned>(mask));
   }
 #endif
-  while (p < end && *p != quote) ++p;
+  while (p < end && *p != wanted) ++p;
+  return p;
+}
+
+#if defined(__SSE2__)
+// Where white space lies among sixteen narrowed units, one bit a unit.
+inline unsigned SpaceMask(__m128i v) {
+  const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+  const __m128i line = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(space, line)));
+}
+
+inline unsigned UnitMask(__m128i v, char unit) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(unit))));
+}
+#endif
+
+// Where a tag's name read from p ends: at white space, "/" or ">", else at end.
+int NameEnd(const wchar_t* text, int p, int end) {
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = NarrowSixteen(text + p);
+    const unsigned stop = SpaceMask(v) | UnitMask(v, '/') | UnitMask(v, '>');
+    if (stop) return p + __builtin_ctz(stop);
+  }
+#endif
+  while (p < end && !IsXmlSpace(text[p]) && text[p] != L'/' && text[p] != L'>') ++p;
   return p;
 }
 
@@ -138,25 +165,15 @@ inline std::uint64_t UpToLowest(std::uint64_t bits) { return bits ^ (bits - 1); 
 XmlNodeScanner::XmlNodeScanner(std::wstring_view text, int begin, int end)
     : m_text(text), m_pos(begin < 0 ? 0 : begin), m_end(end > static_cast<int>(text.size()) ? static_cast<int>(text.size()) : end) {}
 
-XmlNode XmlNodeScanner::Next() {
-  XmlNode node;
+void XmlNodeScanner::Next(XmlNode& node) {
+  node = XmlNode{};
   node.start = m_pos;
   if (m_pos >= m_end) {
     node.type = XML_NODE_DOCUMENT_END;
     node.end = m_pos;
-    return node;
+    return;
   }
-  if (m_text[m_pos] != L'<') {
-    bool white = true;
-    int p = m_pos;
-    while (p < m_end && m_text[p] != L'<') {
-      if (!IsXmlSpace(m_text[p])) white = false;
-      ++p;
-    }
-    node.type = white ? XML_NODE_WHITESPACE : XML_NODE_TEXT;
-    node.end = m_pos = p;
-    return node;
-  }
+  if (m_text[m_pos] != L'<') return ScanText(node);
   const int p = m_pos + 1;
   if (p >= m_end) return Unterminated(node, L"tag");
   const wchar_t c = m_text[p];
@@ -164,49 +181,100 @@ XmlNode XmlNodeScanner::Next() {
   if (c == L'/') return ScanTag(node, true);
   if (c == L'?') return ScanUntil(node, p + 1, L"?>", XML_NODE_PROCESSING_INSTRUCTION, L"processing_instruction");
   if (BeginsStartTag(c)) return ScanTag(node, false);
-  return Malformed(node, L"first_tag_syntax", p);
+  Malformed(node, L"first_tag_syntax", p);
 }
 
-XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
+void XmlNodeScanner::NextMarkup(XmlNode& node) {
+  const wchar_t* const text = m_text.data();
+  if (m_pos < m_end && text[m_pos] != L'<') m_pos = static_cast<int>(FindUnit(text + m_pos, text + m_end, L'<') - text);
+  Next(node);
+}
+
+// Text up to the next "<", sixteen units at a time: mostly the white space
+// between tags, and the texts of elements.
+void XmlNodeScanner::ScanText(XmlNode& node) {
+  const wchar_t* const text = m_text.data();
+  bool white = true;
+  int p = m_pos;
+#if defined(__SSE2__)
+  for (; m_end - p >= 16; p += 16) {
+    const __m128i v = NarrowSixteen(text + p);
+    const unsigned lt = UnitMask(v, '<');
+    const unsigned before = lt ? (lt & (0u - lt)) - 1 : 0xFFFFu;
+    if (before & ~SpaceMask(v)) white = false;
+    if (lt) {
+      p += __builtin_ctz(lt);
+      node.type = white ? XML_NODE_WHITESPACE : XML_NODE_TEXT;
+      node.end = m_pos = p;
+      return;
+    }
+  }
+#endif
+  for (; p < m_end && text[p] != L'<'; ++p)
+    if (!IsXmlSpace(text[p])) white = false;
+  node.type = white ? XML_NODE_WHITESPACE : XML_NODE_TEXT;
+  node.end = m_pos = p;
+}
+
+void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
+  const wchar_t* const text = m_text.data();
   int p = node.start + (endTag ? 2 : 1);
   node.nameStart = p;
-  while (p < m_end && !IsXmlSpace(m_text[p]) && m_text[p] != L'/' && m_text[p] != L'>') ++p;
+  p = NameEnd(text, p, m_end);
   node.nameLength = p - node.nameStart;
   const wchar_t* kind = endTag ? L"end_tag" : L"start_tag";
   // A quote opens a value only when the last unit before it other than white
   // space is "=", counting from behind the name or the last quote; only the
   // same quote closes it. Inside a tag nothing but ">" and the quotes changes
   // what follows, so the tag is read as bit masks of those, 64 units at a time.
-  const wchar_t* const text = m_text.data();
   int closingQuote = -1;
   int from = p;  // where the units read for the "=" begin
-  int tagEnd = -1;
+  // End tags and tags without attributes end right behind their names.
+  int tagEnd = p < m_end && text[p] == L'>' ? p : -1;
+  // Read in whole blocks, a double-quoted value may run from one block into
+  // the next, and the block's first quote may follow the last one's "=".
+  bool inValue = false;
+  std::uint64_t eqBefore = 0;
   for (int block = p; tagEnd < 0;) {
     if (block >= m_end) return Unterminated(node, kind);
     const int count = m_end - block < 64 ? m_end - block : 64;
     const TagStops stops = ReadTagStops(text + block, count);
-    if (stops.sq == 0) {
-      // Mostly a block's quotes are all double quotes, each value's first
-      // one right behind its "=": the units inside values are then those
-      // behind an odd count of quotes, and the whole block is read at once.
-      const std::uint64_t inside = OddCountUpTo(stops.dq);
-      const std::uint64_t ends = stops.gt & ~inside;
-      const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
-      const std::uint64_t opening = stops.dq & inside & upToEnd;
-      if ((opening & ~(stops.eq << 1)) == 0 && (ends || (inside >> 63) == 0)) {
-        const std::uint64_t closing = stops.dq & ~inside & upToEnd;
-        if (closing) {
-          closingQuote = block + 63 - __builtin_clzll(closing);
-          from = closingQuote + 1;
-        }
-        if (ends) {
-          tagEnd = block + __builtin_ctzll(ends);
-          break;
-        }
-        block += count;
-        continue;
+    // Mostly the quotes up to the tag's end are double quotes, each value's
+    // first one right behind its "=": the units inside values are then those
+    // behind an odd count of quotes, and the whole block is read at once.
+    // Single quotes inside those values are text; what lies behind the tag's
+    // end (the next tags, texts) is not looked at.
+    const std::uint64_t inside = OddCountUpTo(stops.dq) ^ (inValue ? ~std::uint64_t{0} : 0);
+    const std::uint64_t ends = stops.gt & ~inside;
+    const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
+    const std::uint64_t opening = stops.dq & inside & upToEnd;
+    if ((stops.sq & ~inside & upToEnd) == 0 && (opening & ~((stops.eq << 1) | eqBefore)) == 0) {
+      const std::uint64_t closing = stops.dq & ~inside & upToEnd;
+      if (closing) {
+        closingQuote = block + 63 - __builtin_clzll(closing);
+        from = closingQuote + 1;
       }
+      if (ends) {
+        tagEnd = block + __builtin_ctzll(ends);
+        break;
+      }
+      inValue = (inside >> 63) != 0;
+      eqBefore = stops.eq >> 63;
+      block += count;
+      continue;
     }
+    if (inValue) {
+      // The value begun in an earlier block ends first; the units behind
+      // it are read again one quote at a time.
+      const int q = static_cast<int>(FindUnit(text + block, text + m_end, L'"') - text);
+      if (q >= m_end) return Unterminated(node, kind);
+      closingQuote = q;
+      from = block = q + 1;
+      inValue = false;
+      eqBefore = 0;
+      continue;
+    }
+    eqBefore = 0;
     std::uint64_t pending = stops.gt | stops.dq | stops.sq;
     int next = block + count;
     while (pending) {
@@ -229,7 +297,7 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
       const std::uint64_t same = (stops.dq & bit ? stops.dq : stops.sq) & ~UpToLowest(bit);
       if (same == 0) {
         // The value goes on past these units.
-        const int q = static_cast<int>(FindQuote(text + next, text + m_end, text[at]) - text);
+        const int q = static_cast<int>(FindUnit(text + next, text + m_end, text[at]) - text);
         if (q >= m_end) return Unterminated(node, kind);
         closingQuote = q;
         from = next = q + 1;
@@ -245,17 +313,16 @@ XmlNode XmlNodeScanner::ScanTag(XmlNode node, bool endTag) {
   if (p >= m_end) return Unterminated(node, kind);
   node.type = endTag ? XML_NODE_END_TAG : XML_NODE_ELEMENT;
   node.end = m_pos = p + 1;
-  if (!endTag && m_text[p - 1] == L'/') {
+  if (!endTag && text[p - 1] == L'/') {
     // "/>" closes the element only after the name, white space or a closing
     // quote; after an unquoted value the "/" belongs to the value.
     const int slash = p - 1;
-    node.empty = slash == node.nameStart + node.nameLength || IsXmlSpace(m_text[slash - 1]) ||
+    node.empty = slash == node.nameStart + node.nameLength || IsXmlSpace(text[slash - 1]) ||
                  slash - 1 == closingQuote;
   }
-  return node;
 }
 
-XmlNode XmlNodeScanner::ScanDeclaration(XmlNode node) {
+void XmlNodeScanner::ScanDeclaration(XmlNode& node) {
   const int p = node.start + 2;
   if (p >= m_end) return Unterminated(node, L"tag");
   const wchar_t c = m_text[p];
@@ -270,17 +337,17 @@ XmlNode XmlNodeScanner::ScanDeclaration(XmlNode node) {
     return ScanUntil(node, p + 2, L"]]>", XML_NODE_CDATA, L"cdata_section");
   }
   if (c == L'D') return ScanDocumentType(node, p + 1);
-  return Malformed(node, L"exclamation_tag_syntax", p);
+  Malformed(node, L"exclamation_tag_syntax", p);
 }
 
-XmlNode XmlNodeScanner::ScanDocumentType(XmlNode node, int from) {
+void XmlNodeScanner::ScanDocumentType(XmlNode& node, int from) {
   int p = from;
   while (p < m_end) {
     const wchar_t c = m_text[p];
     if (c == L'>') {
       node.type = XML_NODE_DOCUMENT_TYPE;
       node.end = m_pos = p + 1;
-      return node;
+      return;
     }
     if (c != L'[') {
       ++p;
@@ -310,20 +377,29 @@ XmlNode XmlNodeScanner::ScanDocumentType(XmlNode node, int from) {
     if (p >= m_end) break;
     ++p;  // the "]"
   }
-  return Unterminated(node, L"document_type");
+  Unterminated(node, L"document_type");
 }
 
-XmlNode XmlNodeScanner::ScanUntil(XmlNode node, int from, std::wstring_view terminator, int type,
-                                  const wchar_t* kind) {
-  const std::wstring_view span = m_text.substr(0, static_cast<size_t>(m_end));
-  const size_t found = span.find(terminator, static_cast<size_t>(from));
-  if (found == std::wstring_view::npos) return Unterminated(node, kind);
-  node.type = type;
-  node.end = m_pos = static_cast<int>(found + terminator.size());
-  return node;
+// A script in a CDATA section runs for thousands of units: its terminator's
+// first unit is searched sixteen units at a time.
+void XmlNodeScanner::ScanUntil(XmlNode& node, int from, std::wstring_view terminator, int type,
+                               const wchar_t* kind) {
+  const wchar_t* const text = m_text.data();
+  const int length = static_cast<int>(terminator.size());
+  const int lastStart = m_end - length;  // the last place the terminator fits
+  for (int p = from; p <= lastStart; ++p) {
+    p = static_cast<int>(FindUnit(text + p, text + lastStart + 1, terminator[0]) - text);
+    if (p > lastStart) break;
+    if (terminator.compare(1, std::wstring_view::npos, std::wstring_view(text + p + 1, static_cast<size_t>(length - 1))) == 0) {
+      node.type = type;
+      node.end = m_pos = p + length;
+      return;
+    }
+  }
+  Unterminated(node, kind);
 }
 
-XmlNode XmlNodeScanner::Malformed(XmlNode node, const wchar_t* problem, int from) {
+void XmlNodeScanner::Malformed(XmlNode& node, const wchar_t* problem, int from) {
   // Skip to the next ">", stopping before a "<".
   int p = from;
   while (p < m_end && m_text[p] != L'>' && m_text[p] != L'<') ++p;
@@ -331,13 +407,11 @@ XmlNode XmlNodeScanner::Malformed(XmlNode node, const wchar_t* problem, int from
   node.type = XML_NODE_MALFORMED;
   node.problem = problem;
   node.end = m_pos = p;
-  return node;
 }
 
-XmlNode XmlNodeScanner::Unterminated(XmlNode node, const wchar_t* kind) {
+void XmlNodeScanner::Unterminated(XmlNode& node, const wchar_t* kind) {
   node.type = XML_NODE_MALFORMED;
   node.problem = L"unterminated_tag_syntax";
   node.kind = kind;
   node.end = m_pos = m_end;
-  return node;
 }

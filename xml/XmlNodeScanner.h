@@ -46,15 +46,21 @@ class XmlNodeScanner {
  public:
   // Scans text[begin, end).
   XmlNodeScanner(std::wstring_view text, int begin, int end);
-  XmlNode Next();
+  // Reads the next node into node, every field of it set. A parse reads
+  // thousands of nodes: filled in place, none is copied on the way.
+  void Next(XmlNode& node);
+  // The same, passing over text and white space, which the element index
+  // does not hold: half the nodes of a saved screen.
+  void NextMarkup(XmlNode& node);
 
  private:
-  XmlNode ScanTag(XmlNode node, bool endTag);
-  XmlNode ScanDeclaration(XmlNode node);
-  XmlNode ScanDocumentType(XmlNode node, int from);
-  XmlNode ScanUntil(XmlNode node, int from, std::wstring_view terminator, int type, const wchar_t* kind);
-  XmlNode Malformed(XmlNode node, const wchar_t* problem, int from);
-  XmlNode Unterminated(XmlNode node, const wchar_t* kind);
+  void ScanText(XmlNode& node);
+  void ScanTag(XmlNode& node, bool endTag);
+  void ScanDeclaration(XmlNode& node);
+  void ScanDocumentType(XmlNode& node, int from);
+  void ScanUntil(XmlNode& node, int from, std::wstring_view terminator, int type, const wchar_t* kind);
+  void Malformed(XmlNode& node, const wchar_t* problem, int from);
+  void Unterminated(XmlNode& node, const wchar_t* kind);
 
   std::wstring_view m_text;
   int m_pos;

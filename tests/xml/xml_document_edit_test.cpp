@@ -90,6 +90,61 @@ TEST(XmlDocumentReading, ElementTextsDecodeEntitiesAndTakeCData) {
   }
 }
 
+// Text runs are read many units at a time: a run of white space of every
+// length is dropped beside a comment, and one unit that is no white space
+// anywhere in it keeps the whole run, also a unit beyond ASCII whose low
+// byte reads as white space or "<".
+TEST(XmlDocumentReading, TextRunsOfEveryLengthAreWhiteSpaceOnlyWhenEveryUnitIs) {
+  const wchar_t others[] = {0, L'a', L'\u0120', L'\u0109', L'\u010d', L'\u013c'};
+  for (int length = 1; length <= 40; ++length) {
+    for (const wchar_t other : others) {
+      for (const int at : {0, length / 2, length - 1}) {
+        std::wstring run;
+        for (int i = 0; i < length; ++i) run += L" \t\r\n"[i % 4];
+        if (other) run[static_cast<size_t>(at)] = other;
+        const std::wstring text = L"<V>" + run + L"<!---->" + run + L"</V>";
+        SCOPED_TRACE(testing::Message() << length << " " << at << " " << static_cast<int>(other));
+        CXmlDocument doc(text.c_str());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(doc.GetElementText(), other ? run + run : L"");
+      }
+    }
+  }
+}
+
+// Sections end at the first whole terminator, at every place of the
+// content: parts of it, and units beyond ASCII whose low byte reads as one
+// of its units, do not end them; a section without one runs to the end.
+TEST(XmlDocumentReading, SectionsEndAtTheirFirstTerminatorAtEveryPlace) {
+  const std::wstring fillers[] = {L"]", L"]]", L"]>", L"] ]>", L"\u015d\u015d\u013e", L"-", L"--", L"->", L"?", L"x"};
+  for (int length = 0; length <= 40; ++length) {
+    for (const std::wstring& filler : fillers) {
+      std::wstring content(static_cast<size_t>(length), L'c');
+      content.insert(static_cast<size_t>(length / 3), filler);
+      const bool cdataSafe = content.find(L"]]>") == std::wstring::npos;
+      if (cdataSafe) {
+        const std::wstring text = L"<V>a<![CDATA[" + content + L"]]>b</V>";
+        CXmlDocument doc(text.c_str());
+        ASSERT_TRUE(doc.FindElement()) << text;
+        EXPECT_EQ(doc.GetElementText(), L"a" + content + L"b") << text;
+        CXmlDocument cut((L"<V><![CDATA[" + content + L"]]").c_str());
+        EXPECT_EQ(cut.GetParseResult().find(L"<unterminated_tag_syntax type=\"cdata_section\" offset=\"3\"/>"), 0u)
+            << cut.GetParseResult();
+      }
+      if (content.find(L"-->") == std::wstring::npos && content.back() != L'-') {
+        CXmlDocument doc((L"<V>a<!--" + content + L"-->b</V>").c_str());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(doc.GetElementText(), L"ab") << content;
+      }
+      if (content.find(L"?>") == std::wstring::npos) {
+        CXmlDocument doc((L"<V>a<?p " + content + L"?>b</V>").c_str());
+        ASSERT_TRUE(doc.FindElement());
+        EXPECT_EQ(doc.GetElementText(), L"ab") << content;
+      }
+    }
+  }
+}
+
 TEST(XmlDocumentReading, AttributesAreDecodedTwice) {
   CXmlDocument doc(
       L"<a Q=\"@quot;abc@quot;\" N='&amp;#10;' L=\"&amp;lt;&amp;gt;&amp;apos;&amp;amp;\" U=x/y/ "

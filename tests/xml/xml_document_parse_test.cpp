@@ -114,6 +114,97 @@ TEST(XmlDocumentParse, LongTagsAndValuesAtEveryOffset) {
   }
 }
 
+// Saved screens hold tags of many double-quoted values that run from one
+// block of units into the next: at every place of the tag, values of every
+// length around a block, holding "'", ">" and "=", followed by a
+// single-quoted value and one with spaces around its "=", read whole.
+TEST(XmlDocumentParse, ValuesRunningAcrossBlocksReadWhole) {
+  const std::wstring values[] = {L"", L"v", L"it's > 2 = 1", std::wstring(63, L'v'), std::wstring(64, L'v'),
+                                 std::wstring(60, L'v') + L"'>='" + std::wstring(70, L'w')};
+  for (int pad = 0; pad <= 130; ++pad) {
+    for (const std::wstring& value : values) {
+      std::wstring tag = L"<r" + std::wstring(static_cast<size_t>(pad) + 1, L' ');
+      for (int i = 0; i < 4; ++i) tag += L"k" + std::to_wstring(i) + L"=\"" + value + L"\" ";
+      const std::wstring open = tag + L"s='a\">b' t = \"" + value;
+      const std::wstring text = open + L"\"/>";
+      SCOPED_TRACE(text);
+      CXmlDocument doc;
+      EXPECT_TRUE(doc.SetDocumentText(text.c_str()));
+      EXPECT_EQ(doc.GetRecord(1)->startTagLength, static_cast<int>(text.size()));
+      ASSERT_TRUE(doc.FindElement(L"r"));
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(doc.GetAttribute((L"k" + std::to_wstring(i)).c_str()), value);
+      EXPECT_EQ(doc.GetAttribute(L"s"), L"a\">b");
+      EXPECT_EQ(doc.GetAttribute(L"t"), value);
+
+      // Cut inside the last value, or inside the first one.
+      CXmlDocument cut;
+      EXPECT_FALSE(cut.SetDocumentText(open.c_str()));
+      EXPECT_EQ(cut.GetParseResult(), L"<unterminated_tag_syntax type=\"start_tag\" offset=\"0\"/><no_root_element/>");
+      const std::wstring first = L"<r" + std::wstring(static_cast<size_t>(pad) + 1, L' ') + L"k=\"" + value + L"'>";
+      EXPECT_FALSE(cut.SetDocumentText(first.c_str()));
+      EXPECT_EQ(cut.GetParseResult(), L"<unterminated_tag_syntax type=\"start_tag\" offset=\"0\"/><no_root_element/>");
+    }
+  }
+  // A quote right behind the "=" that ends a block, and right behind one
+  // within a name.
+  for (int pad = 55; pad <= 70; ++pad) {
+    const std::wstring text = L"<r" + std::wstring(static_cast<size_t>(pad), L' ') + L"k=\"a>b\" j=\"\"/>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement(L"r")) << text;
+    EXPECT_EQ(doc.GetAttribute(L"k"), L"a>b") << text;
+    EXPECT_EQ(doc.GetRecord(1)->startTagLength, static_cast<int>(text.size())) << text;
+  }
+  // An "=" ending the name opens no value: the tag ends at the first ">".
+  CXmlDocument inName(L"<a= \"b>c\"/>");
+  EXPECT_EQ(inName.GetRecord(1)->startTagLength, 7);
+}
+
+// The units behind a tag's end in the same block belong to what follows:
+// a single quote there is text.
+TEST(XmlDocumentParse, QuotesBehindATagsEndAreText) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* shape;
+    bool wellFormed;
+  } cases[] = {
+      {L"<r><a x=\"1\"/>it's \"so\" = 'x'<b y=\"2\">'</b></r>", L"r(a b)", true},
+      {L"<r><a x=\"1\">'</a>'<c/></r>", L"r(a c)", true},
+      {L"<r>\t\t<PARAM type=\"1\" value=\"it's\"/>\r\n\t\t<PARAM type='3' value=\"2\"/>\r\n</r>", L"r(PARAM PARAM)", true},
+  };
+  for (const auto& c : cases) {
+    CXmlDocument doc;
+    EXPECT_EQ(doc.SetDocumentText(c.text), c.wellFormed) << c.text;
+    EXPECT_EQ(IndexShape(doc), c.shape) << c.text;
+  }
+}
+
+// Names are read many units at a time: a name of every length up to past
+// two steps ends at white space, "/" or ">", and units beyond ASCII whose
+// low byte reads as one of those stay in the name.
+TEST(XmlDocumentParse, NamesEndWhereTheyEndAtEveryLength) {
+  const std::wstring ends[] = {L" ", L"\t", L"\r\n", L"/", L">"};
+  for (int length = 1; length <= 40; ++length) {
+    std::wstring name(static_cast<size_t>(length), L'n');
+    if (length > 2) name[static_cast<size_t>(length / 2)] = L"\u0120\u012f\u013e\u010a"[length % 4];
+    for (const std::wstring& end : ends) {
+      const std::wstring start = end == L">" ? L"<" + name + L">" : L"<" + name + end + (end == L"/" ? L">" : L"x=\"1\">");
+      const std::wstring text = end == L"/" ? L"<r>" + start + L"</r>" : L"<r>" + start + L"</" + name + L"></r>";
+      SCOPED_TRACE(text);
+      CXmlDocument doc;
+      EXPECT_TRUE(doc.SetDocumentText(text.c_str()));
+      EXPECT_EQ(IndexShape(doc), L"r(" + name + L")");
+      EXPECT_EQ(doc.GetRecord(2)->startTagLength, static_cast<int>(start.size()));
+      // An end tag with white space before its ">".
+      const std::wstring spaced = L"<" + name + L"></" + name + end.substr(0, end == L"/" || end == L">" ? 0 : 1) + L">";
+      EXPECT_TRUE(doc.SetDocumentText(spaced.c_str())) << spaced;
+    }
+    // A name running to the end of the text.
+    CXmlDocument cut;
+    EXPECT_FALSE(cut.SetDocumentText((L"<" + name).c_str()));
+    EXPECT_EQ(cut.GetParseResult(), L"<unterminated_tag_syntax type=\"start_tag\" offset=\"0\"/><no_root_element/>");
+  }
+}
+
 // A long text is kept whole, also where a problem far into it makes the
 // parser read back the names of open elements, and when a document is given
 // its own text again.
