@@ -1,5 +1,6 @@
 // The project tree of one version of 2,000 and of 8,000 screens in nested
-// folders, built in memory from the cached list as reading a version builds it.
+// folders, built in memory from the cached list as reading a version builds
+// it (goal: 8,000 at most 5 times 2,000).
 #include <benchmark/benchmark.h>
 
 #include "platform/MemoryTreeCtrl.h"
@@ -47,6 +48,12 @@ void BM_VersionTreeOfScreens(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_VersionTreeOfScreens)->ArgName("screens")->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VersionTreeOfScreens)
+    ->ArgName("screens")
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -52,10 +52,15 @@ struct Fixture {
   std::wstring xml;
 };
 
+// The stored document is put into one kept buffer per run, as a caller that
+// keeps its document does: what is timed beyond that copy is the writer's
+// own work, and a heap that has not grown yet (every large block a fresh
+// mapping) shows each large block the writer asks for.
 void BM_WorkManagerSection(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
+  std::wstring xml;
   for (auto _ : state) {
-    std::wstring xml = f.xml;
+    xml.assign(f.xml);
     f.db.BuildWorkManagerSection(xml, 1, 2, 3);
     benchmark::DoNotOptimize(xml);
   }
@@ -78,8 +83,9 @@ BENCHMARK(BM_BothSectionsOf1000In20000)->Unit(benchmark::kMillisecond);
 
 void BM_ScriptSection(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
+  std::wstring xml;
   for (auto _ : state) {
-    std::wstring xml = f.xml;
+    xml.assign(f.xml);
     f.db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
     benchmark::DoNotOptimize(xml);
   }

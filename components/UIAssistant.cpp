@@ -190,19 +190,20 @@ void CUIAssistant::DrawRectTracker(Graphics* graphics) {
     LOG_NO_LIST();
     return;
   }
+  const int selected = list->CountSelected();
   for (CUIComponent* c : list->components) {
     if (!c) continue;
     if (c->selected) {
-      DrawComponentTracker(graphics, c);
+      DrawComponentTracker(graphics, c, selected);
     } else if (c->hasChildren) {
       for (CUIComponent* cell : c->children)
-        if (cell && cell->selected) DrawComponentTracker(graphics, cell);
+        if (cell && cell->selected) DrawComponentTracker(graphics, cell, selected);
     }
   }
 }
 
-bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* component) {
-  const int n = list->CountSelected();
+bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount) {
+  const int n = selectedCount >= 0 ? selectedCount : list->CountSelected();
   const int c = list->currentIndex;
   if (n > 0) {
     if (c < 0 || c >= list->GetCount()) return true;
@@ -212,7 +213,7 @@ bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* comp
   return owner && c >= 0 && c < static_cast<int>(owner->children.size()) && owner->children[c] == component;
 }
 
-void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component) {
+void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component, int selectedCount) {
   CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
   if (!list) {
     LOG_NO_LIST();
@@ -229,7 +230,7 @@ void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* compon
   }();
   graphics->DrawRectangle(framePen, Rect{L, T, R - L, B - T});
 
-  const bool solid = SolidHandles(list, component);
+  const bool solid = SolidHandles(list, component, selectedCount);
   const int hw = m_nHandleWidth, hh = m_nHandleHeight;
   const int mx = R - (hw + R - L) / 2, my = B - (hh + B - T) / 2;
   const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},

@@ -37,7 +37,10 @@ class CUIAssistant {
   // Trackers, guides and the band, drawn relative to the screen origin.
   void DrawAll(pellora::gfx::Graphics* graphics);
   void DrawRectTracker(pellora::gfx::Graphics* graphics);
-  void DrawComponentTracker(pellora::gfx::Graphics* graphics, CUIComponent* component);
+  // selectedCount: the list's CountSelected when the caller has it (-1:
+  // counted here), so that drawing every tracker of a big selection does
+  // not count the selection once per tracker.
+  void DrawComponentTracker(pellora::gfx::Graphics* graphics, CUIComponent* component, int selectedCount = -1);
   void DrawPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawMultiplexPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawSizeAssistant(pellora::gfx::Graphics* graphics);
@@ -80,7 +83,7 @@ class CUIAssistant {
   // The component's zoomed edges.
   EdgeRect Zoomed(const CUIComponent* component) const;
   EdgeRect Zoomed(const EdgeRect& design) const;
-  bool SolidHandles(CUIComponentList* list, const CUIComponent* component);
+  bool SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount);
   // The list, or null after logging under the caller's name.
   CUIComponentList* ListFor(const char* logName);
   void CopyScreenRect();

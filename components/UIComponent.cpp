@@ -296,7 +296,9 @@ void CUIComponent::DeleteSelectedChildren() {
     }
     return false;
   });
+  if (kept == children.end()) return;
   children.erase(kept, children.end());
+  ++s_idRenames;
 }
 
 void CUIComponent::ClearChildSelection() {
@@ -334,6 +336,7 @@ void CUIComponent::MoveSelectedChildZOrder(BOOL toBack) {
   if (index == children.size()) return;
   AddMovedComponentID(children[index]->ID);
   MoveToZOrderEnd(children, index, toBack != 0);
+  ++s_idRenames;
 }
 
 bool CUIComponent::IsOnlySelectedChild() const {

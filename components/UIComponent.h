@@ -46,7 +46,8 @@ class CUIComponent {
 
   // Accessors.
   std::wstring GetID() const { return ID; }
-  // A rename: counted, so that an index of the IDs in use knows it is stale.
+  // A rename: counted, so that an index or a listing of the IDs in use
+  // knows it is stale. Cells removed or reordered count alike.
   void SetID(const std::wstring& id) {
     ID = id;
     ++s_idRenames;

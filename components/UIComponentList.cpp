@@ -1,6 +1,7 @@
 #include "components/UIComponentList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "components/ComponentDrawing.h"
 #include "components/ZOrderMoves.h"
@@ -16,9 +17,26 @@ bool LeftControlDown() {
   return ui && ui->IsLeftControlDown();
 }
 
+// Revisions are handed out once, across all lists.
+unsigned long long NewIdRevision() {
+  static std::atomic<unsigned long long> last{0};
+  return ++last;
+}
+
 }  // namespace
 
 CUIComponentList::~CUIComponentList() { DeleteAll(); }
+
+unsigned long long CUIComponentList::IdRevision() const {
+  if (m_idRevision == 0 || m_renamesSeen != CUIComponent::IdRenames() || m_countSeen != components.size()) {
+    m_idRevision = NewIdRevision();
+    m_renamesSeen = CUIComponent::IdRenames();
+    m_countSeen = components.size();
+  }
+  return m_idRevision;
+}
+
+void CUIComponentList::NoteIdsChanged() { m_idRevision = 0; }
 
 BOOL CUIComponentList::Add(CUIComponent* component, BOOL keepId) {
   PLOG(2, "[%s:%d] 부모 컴포넌트를 추가합니다. \n");
@@ -26,6 +44,7 @@ BOOL CUIComponentList::Add(CUIComponent* component, BOOL keepId) {
   SetComponentID(component, keepId);
   components.push_back(component);
   m_ids.NoteAdded(components, component);
+  NoteIdsChanged();
   return TRUE;
 }
 
@@ -40,6 +59,7 @@ void CUIComponentList::SetComponentID(CUIComponent* component, BOOL keepId) {
   // The first free number; the IDs in use are finitely many, so this ends.
   const std::wstring candidate = m_ids.FirstFreeId(components, prefix);
   component->ID = candidate;
+  NoteIdsChanged();
   if (component->Text.empty()) component->Text = candidate;
   PLOG(2, "[%s:%d] 설정된 ID=%s\n", pellora::codepage::WideToUtf8(candidate).c_str());
 }
@@ -205,6 +225,7 @@ BOOL CUIComponentList::DeleteSelected() {
     if (c && c->selected) {
       delete c;
       m_ids.Invalidate();
+      NoteIdsChanged();
       components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
       if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->EmptyClipboard();
       continue;
@@ -219,6 +240,7 @@ void CUIComponentList::DeleteAll() {
   for (CUIComponent* c : components) delete c;
   components.clear();
   m_ids.Invalidate();
+  NoteIdsChanged();
 }
 
 void CUIComponentList::MoveSelectedZOrder(BOOL toBack) {
@@ -235,6 +257,7 @@ void CUIComponentList::MoveSelectedZOrder(BOOL toBack) {
   if (index == components.size()) return;
   AddMovedComponentID(components[index]->ID);
   MoveToZOrderEnd(components, index, toBack != 0);
+  NoteIdsChanged();
 }
 
 void CUIComponentList::FitToScreen(int top) {

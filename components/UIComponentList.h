@@ -51,7 +51,19 @@ class CUIComponentList {
   void FitToScreen(int top);
   void ResetClipboardIndex();
   // The cell was appended to parent's cells (CUIComponent::Add).
-  void NoteCellAdded(const CUIComponent* parent, const CUIComponent* cell) { m_ids.NoteCellAdded(parent, cell); }
+  void NoteCellAdded(const CUIComponent* parent, const CUIComponent* cell) {
+    m_ids.NoteCellAdded(parent, cell);
+    NoteIdsChanged();
+  }
+
+  // A number that changes whenever the screen's IDs or their order may have
+  // changed (a component or cell added, removed or restacked, a rename),
+  // and not otherwise: a listing of the IDs taken at one revision is still
+  // the listing while the revision stays. No two lists ever show the same
+  // number, also one made where another was freed.
+  unsigned long long IdRevision() const;
+  // For components or cells put in or taken out other than through the list.
+  void NoteIdsChanged();
 
   std::vector<CUIComponent*> components;  // owned
   int screenWidth = 0;
@@ -61,4 +73,9 @@ class CUIComponentList {
 
  private:
   ComponentIdIndex m_ids;
+  // What IdRevision saw last; a count or rename it has not seen yet is a
+  // change made directly.
+  mutable unsigned long long m_idRevision = 0;
+  mutable unsigned long long m_renamesSeen = 0;
+  mutable size_t m_countSeen = 0;
 };

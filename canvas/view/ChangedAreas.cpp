@@ -1,6 +1,7 @@
 // Where a change left the canvas showing something else: only there is the
 // window painted again.
 #include "appbase/AppGlobals.h"
+#include "canvas/CoveringParts.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
@@ -28,7 +29,15 @@ std::vector<Rect> Distinct(const std::vector<Rect>& rects) {
   return kept;
 }
 
+// More parts than this are given as fewer that cover them: each part
+// costs a pass over the screen's components when painted.
+constexpr size_t kMostParts = 16;
+
 }  // namespace
+
+std::vector<Rect> CVerraneView::FewParts(const std::vector<Rect>& rects) const {
+  return CoveringParts(rects, Rect{0, 0, m_nBufferWidth, m_nBufferHeight}, kMostParts);
+}
 
 void CVerraneView::InvalidateSelectionChange(const std::optional<std::vector<Rect>>& before) {
   std::optional<std::vector<Rect>> now = SelectionFootprint();
@@ -37,7 +46,7 @@ void CVerraneView::InvalidateSelectionChange(const std::optional<std::vector<Rec
     return;
   }
   now->insert(now->end(), before->begin(), before->end());
-  InvalidateRects(Distinct(*now));
+  InvalidateRects(Distinct(FewParts(*now)));
 }
 
 void CVerraneView::SelectionChanging() { m_selectionBefore = SelectionFootprint(); }
@@ -87,5 +96,5 @@ void CVerraneView::InvalidateChanges(const Looks& before, const std::vector<Rect
   changed->insert(changed->end(), before.selection->begin(), before.selection->end());
   changed->insert(changed->end(), now.selection->begin(), now.selection->end());
   changed->insert(changed->end(), more.begin(), more.end());
-  InvalidateRects(Distinct(*changed));
+  InvalidateRects(Distinct(FewParts(*changed)));
 }

@@ -1,3 +1,4 @@
+#include "canvas/CoveringParts.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
@@ -6,7 +7,8 @@ using pellora::gfx::Rect;
 
 namespace {
 
-// Beyond this many selected components the whole window is repainted.
+// Beyond this many selected components their boxes, trackers and guides
+// are given as a few parts that cover them all.
 constexpr int kMostOutlined = 8;
 
 }  // namespace
@@ -22,11 +24,12 @@ std::optional<std::vector<Rect>> CVerraneView::SelectionFootprint() {
     for (const CUIComponent* cell : c->children)
       if (cell && cell->selected) rects.push_back(DrawnBounds(*cell, context));
   }
-  if (static_cast<int>(rects.size()) > kMostOutlined) return std::nullopt;
+  const bool many = static_cast<int>(rects.size()) > kMostOutlined;
   for (Rect r : m_assistant.DrawnAreas()) {
     r.x += m_rcCanvas.left;
     r.y += m_rcCanvas.top;
     rects.push_back(r);
   }
+  if (many) return FewParts(rects);
   return rects;
 }

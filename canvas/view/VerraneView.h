@@ -74,8 +74,10 @@ class CVerraneView : public CView,
   // drawnBounds as CUIComponentList::DrawAll takes them.
   void DrawFrame(const pellora::gfx::Rect* part, const std::vector<pellora::gfx::Rect>& drawnBounds);
   // Where the selection, its trackers and guides and the rubber band are
-  // drawn (buffer pixels); nothing when that is not worth working out.
+  // drawn (buffer pixels), a few parts covering it for a big selection.
   std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();
+  // The rectangles, or a few parts that cover them when they are many.
+  std::vector<pellora::gfx::Rect> FewParts(const std::vector<pellora::gfx::Rect>& rects) const;
   // The window repaints these rectangles (buffer pixels) only.
   void InvalidateRects(const std::vector<pellora::gfx::Rect>& rects);
   // Repaints where the selection was drawn (before) and where it is drawn

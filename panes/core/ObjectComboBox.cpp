@@ -10,6 +10,7 @@ int CObjectComboBox::AddString(const std::wstring& text) {
   size_t index = 0;
   while (index < m_items.size() && CompareNoCase(m_items[index], text) <= 0) ++index;
   m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), text);
+  m_listedFrom = nullptr;
   if (m_nCurSel >= static_cast<int>(index)) ++m_nCurSel;
   if (m_pWindow) m_pWindow->InsertEntry(static_cast<int>(index), text);
   return static_cast<int>(index);
@@ -17,6 +18,7 @@ int CObjectComboBox::AddString(const std::wstring& text) {
 
 void CObjectComboBox::ResetContent() {
   m_items.clear();
+  m_listedFrom = nullptr;
   m_nCurSel = -1;
   if (m_pWindow) m_pWindow->RemoveAllEntries();
 }
@@ -36,6 +38,12 @@ void CObjectComboBox::RefreshComponentList() {
   CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
   if (!list) return;
   ListEntries(EntriesOf(*list));
+  NoteListedFrom(*list);
+}
+
+void CObjectComboBox::NoteListedFrom(const CUIComponentList& list) {
+  m_listedFrom = &list;
+  m_listedRevision = list.IdRevision();
 }
 
 void CObjectComboBox::ListEntries(std::vector<std::wstring> entries) {
@@ -65,8 +73,12 @@ void CObjectComboBox::FollowActiveScreen() {
   ObjectComboCanvas* canvas = ActiveCanvas();
   CUIComponentList* list = canvas ? canvas->GetComponentList() : nullptr;
   if (!list) return;
-  std::vector<std::wstring> entries = EntriesOf(*list);
-  if (entries != m_items) ListEntries(std::move(entries));
+  // Another screen, or IDs added, removed, restacked or renamed since.
+  if (list != m_listedFrom || list->IdRevision() != m_listedRevision) {
+    std::vector<std::wstring> entries = EntriesOf(*list);
+    if (entries != m_items) ListEntries(std::move(entries));
+    NoteListedFrom(*list);
+  }
   const CUIComponent* selected = list->GetFirstSelected();
   if (!selected) {
     if (m_nCurSel != -1) SetCurSel(-1);

@@ -79,10 +79,16 @@ class CObjectComboBox : public pellora::ui::ObjectChooser {
   static std::vector<std::wstring> EntriesOf(const CUIComponentList& list);
   // Shows exactly these entries, nothing chosen.
   void ListEntries(std::vector<std::wstring> entries);
+  // The entries are those of list at its IdRevision now.
+  void NoteListedFrom(const CUIComponentList& list);
   ObjectComboCanvas* ActiveCanvas() const { return m_canvasSource ? m_canvasSource() : nullptr; }
 
   ObjectComboWindow* m_pWindow = nullptr;
   std::function<ObjectComboCanvas*()> m_canvasSource;
   std::vector<std::wstring> m_items;
   int m_nCurSel = -1;
+  // The list and revision the entries were last taken from (none: changed
+  // since), so that a paint of an unchanged screen lists nothing again.
+  const CUIComponentList* m_listedFrom = nullptr;
+  unsigned long long m_listedRevision = 0;
 };

@@ -120,8 +120,6 @@ class CProjectWnd {
   // Asks before a deletion unless the left Shift key is down.
   bool ConfirmDelete(UINT stringId);
   void CloseDocumentsOf(int projectSeq, int versionSeq);
-  // The record's parent's node below the version node, in that version only.
-  HTREEITEM FindParentNode(HTREEITEM versionItem, int projectSeq, int versionSeq, int parentUiNumber, bool* known);
 
   CTreeCtrl& m_tree;
   ProjectTreeItemStore m_store;

@@ -1,8 +1,6 @@
 // The pane's create, read and delete commands.
 #include <filesystem>
-#include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
@@ -21,6 +19,48 @@
 namespace {
 
 int LastIndex(size_t size) { return static_cast<int>(size) - 1; }
+
+// The screen and folder nodes of one version by their records: a node's
+// parent is found by the parent's uiNumber in time independent of the
+// number of screens. uiNumbers repeat across versions, so only this
+// version's records count; the first live record of a number is the parent.
+class VersionScreenNodes {
+ public:
+  VersionScreenNodes(const CTreeCtrl& tree, HTREEITEM versionItem, const CDBManager& db, int projectSeq,
+                     int versionSeq) {
+    for (const DBUIInfo& ui : db.m_uis)
+      if (ui.uiSeq != -1 && ui.projectSeq == projectSeq && ui.versionSeq == versionSeq)
+        m_seqOfNumber.try_emplace(ui.uiNumber, ui.uiSeq);
+    Collect(tree, versionItem);
+  }
+  // The parent record's node; *known tells whether the version has such a
+  // record at all (a known parent may still wait for its node).
+  HTREEITEM ParentOf(int parentUiNumber, bool* known) const {
+    const auto seq = m_seqOfNumber.find(parentUiNumber);
+    *known = seq != m_seqOfNumber.end();
+    if (!*known) return nullptr;
+    const auto node = m_nodeOfSeq.find(seq->second);
+    return node == m_nodeOfSeq.end() ? nullptr : node->second;
+  }
+  bool Shows(int uiSeq) const { return m_nodeOfSeq.count(uiSeq) != 0; }
+  void Added(int uiSeq, HTREEITEM item) {
+    if (item) m_nodeOfSeq.try_emplace(uiSeq, item);
+  }
+
+ private:
+  // Descendants before the node that holds them, as a search of the tree
+  // from the version meets them.
+  void Collect(const CTreeCtrl& tree, HTREEITEM item) {
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) {
+      Collect(tree, child);
+      if (const ProjectTreeItemData* data = GetNodeData(tree, child))
+        if (data->nodeType == NODE_SCREEN) m_nodeOfSeq.try_emplace(data->nServerSeq, child);
+    }
+  }
+
+  std::unordered_map<int, int> m_seqOfNumber;
+  std::unordered_map<int, HTREEITEM> m_nodeOfSeq;
+};
 
 }  // namespace
 
@@ -137,20 +177,6 @@ void CProjectWnd::OnAddVersionCreate() {
   m_wndProjectTree.InitProperty();
 }
 
-HTREEITEM CProjectWnd::FindParentNode(HTREEITEM versionItem, int projectSeq, int versionSeq, int parentUiNumber,
-                                      bool* known) {
-  *known = false;
-  CDBManager* db = CDBManager::GetInstance();
-  // uiNumbers repeat across versions: the parent is looked up in this one.
-  for (const DBUIInfo& ui : db->m_uis) {
-    if (ui.uiNumber != parentUiNumber || ui.uiSeq == -1 || ui.projectSeq != projectSeq || ui.versionSeq != versionSeq)
-      continue;
-    *known = true;
-    return FindTreeItemBySeq(&m_tree, NODE_SCREEN, ui.uiSeq, versionItem);
-  }
-  return nullptr;
-}
-
 void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int versionSeq) {
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return;
@@ -159,14 +185,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   // a child whose parent never appears goes under the version.
   // The cache may hold a screen made or read before this read: each gets
   // one node, on its row just read, and a screen already shown keeps its.
-  std::unordered_set<int> shown;
-  std::function<void(HTREEITEM)> collect = [&](HTREEITEM item) {
-    for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
-      if (const ProjectTreeItemData* data = GetNodeData(m_tree, child)) shown.insert(data->nServerSeq);
-      collect(child);
-    }
-  };
-  collect(versionItem);
+  VersionScreenNodes nodes(m_tree, versionItem, *db, projectSeq, versionSeq);
   std::unordered_map<int, size_t> lastRow;
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
@@ -176,7 +195,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
     if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow[ui.uiSeq] == i &&
-        !shown.count(ui.uiSeq))
+        !nodes.Shows(ui.uiSeq))
       pending.push_back(i);
   }
   bool placing = true;
@@ -187,7 +206,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
       HTREEITEM parent = versionItem;
       if (ui.parentUiNumber != 0) {
         bool known = false;
-        HTREEITEM found = FindParentNode(versionItem, projectSeq, versionSeq, ui.parentUiNumber, &known);
+        HTREEITEM found = nodes.ParentOf(ui.parentUiNumber, &known);
         if (known && !found && placing) {
           waiting.push_back(i);
           continue;
@@ -195,8 +214,8 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
         if (found) parent = found;
       }
       const bool folder = ui.kind == "F";
-      InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN, static_cast<int>(i),
-                 ui.uiSeq, folder ? 1 : 0);
+      nodes.Added(ui.uiSeq, InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,
+                                       static_cast<int>(i), ui.uiSeq, folder ? 1 : 0));
     }
     // No progress: the rest (a loop of parents) is placed under the version.
     placing = waiting.size() < pending.size();
@@ -260,7 +279,7 @@ void CProjectWnd::OnCreateScreenOrFolder(BOOL folder) {
   HTREEITEM parent = versionItem;
   if (ui.parentUiNumber != 0) {
     bool known = false;
-    parent = FindParentNode(versionItem, projectSeq, versionSeq, ui.parentUiNumber, &known);
+    parent = VersionScreenNodes(m_tree, versionItem, *db, projectSeq, versionSeq).ParentOf(ui.parentUiNumber, &known);
     if (!parent) return;
   }
   HTREEITEM item = InsertItem(parent, AnsiToWide(ui.name), isFolder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,

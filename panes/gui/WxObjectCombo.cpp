@@ -122,7 +122,12 @@ void WxObjectCombo::RemoveAllEntries() {
 void WxObjectCombo::ShowChosenEntry(int index) {
   if (!m_waiting.empty()) {
     m_waitingChoice = index >= 0 && index < static_cast<int>(m_waiting.size()) ? index : -1;
+    // The new text makes the toolkit report a changed choice, whose
+    // handling asks which row is chosen and so would make every row, and
+    // would tell the core of a choice nobody made.
+    GTKDisableEvents();
     ChangeValue(m_waitingChoice >= 0 ? wxString(m_waiting[static_cast<size_t>(m_waitingChoice)]) : wxString());
+    GTKEnableEvents();
     return;
   }
   if (index >= 0) {

@@ -1,35 +1,48 @@
 #include "platform/gfx/LayoutCache.h"
 
 #include <algorithm>
+#include <list>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace pellora::gfx {
 
 namespace {
 
-// Enough for every caption of a crowded screen; past it all are dropped.
-constexpr size_t kMostLayouts = 8192;
-
+// The layouts kept, the one used last first: when full, the one unused
+// longest goes, so a screen with more captions than fit keeps most of them
+// between frames instead of shaping every caption again.
 class Layouts {
  public:
-  ~Layouts() { Clear(); }
-  const KeptLayout* Find(const std::string& key) const {
-    const auto it = m_layouts.find(key);
-    return it == m_layouts.end() ? nullptr : &it->second;
+  ~Layouts() {
+    for (auto& [key, kept] : m_order) g_object_unref(kept.layout);
+  }
+  const KeptLayout* Find(const std::string& key) {
+    const auto it = m_index.find(key);
+    if (it == m_index.end()) return nullptr;
+    m_order.splice(m_order.begin(), m_order, it->second);
+    return &it->second->second;
   }
   void Keep(const std::string& key, const KeptLayout& kept) {
-    if (m_layouts.size() >= kMostLayouts) Clear();
+    if (m_index.count(key)) return;
+    if (m_order.size() >= kMostKeptLayouts) {
+      auto& [oldKey, oldest] = m_order.back();
+      g_object_unref(oldest.layout);
+      m_index.erase(oldKey);
+      m_order.pop_back();
+    }
     KeptLayout own = kept;
     own.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
-    m_layouts.emplace(key, std::move(own));
+    m_order.emplace_front(key, std::move(own));
+    // The view's text lives in the node, which stays where it is.
+    m_index.emplace(m_order.front().first, m_order.begin());
   }
 
  private:
-  void Clear() {
-    for (auto& [key, kept] : m_layouts) g_object_unref(kept.layout);
-    m_layouts.clear();
-  }
-  std::unordered_map<std::string, KeptLayout> m_layouts;
+  using Order = std::list<std::pair<std::string, KeptLayout>>;
+  Order m_order;
+  std::unordered_map<std::string_view, Order::iterator> m_index;
 };
 
 // What a new layout takes from cr: the transform without its translation

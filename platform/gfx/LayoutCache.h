@@ -3,6 +3,7 @@
 // thread keeps its own.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +29,15 @@ struct KeptLayout {
   std::shared_ptr<const std::vector<KeptLine>> lines;
 };
 
+// How many layouts a thread keeps: three times the captions of the biggest
+// screens in use (16,000 components), so that such a screen at two zooms,
+// or two such screens side by side, draws without shaping its captions
+// again.
+constexpr size_t kMostKeptLayouts = 3 * 16384;
+
 // The layout whose text and settings textKey names, as make would build it
-// on cr now; make is called when none is kept.
+// on cr now; make is called when none is kept. Past kMostKeptLayouts the
+// one unused longest is dropped.
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make);
 
 }  // namespace pellora::gfx

@@ -229,4 +229,43 @@ TEST_F(CanvasRepaintTest, APartialRepaintAfterAChangeShowsWhatAFullRepaintShows)
   }
 }
 
+// A rubber band round thirty small components in a corner repaints around
+// them, not the whole window, and shows what a full repaint shows; a band
+// round every component of the screen, past half of it, repaints it whole.
+TEST_F(CanvasRepaintTest, ABandRoundManyRepaintsOnlyWhereTheyAreUnlessThatIsHalfTheScreen) {
+  struct Case {
+    const char* what;
+    int fromX, fromY, toX, toY;
+    int selected;
+    bool whole;
+  } cases[] = {
+      {"thirty in a corner", 10, 640, 110, 730, 30, false},
+      {"everything", 2, 2, 478, 798, 34, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenScreen();
+    for (int i = 0; i < 30; ++i) canvastest::AddComponent(*doc->m_pComponentList, UI_LABEL, 20 + (i % 6) * 14, 650 + (i / 6) * 14, 10, 10);
+    Select(nullptr);
+    Drain();
+    std::unique_ptr<pellora::gfx::Surface> before = PaintWhole();
+    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
+    window.damaged.clear();
+    const int wholes = window.wholes;
+    Press(c.fromX, c.fromY);
+    Move((c.fromX + c.toX) / 2, (c.fromY + c.toY) / 2);
+    Move(c.toX, c.toY);
+    Release(c.toX, c.toY);
+    Drain();
+    EXPECT_EQ(doc->m_pComponentList->CountSelected(), c.selected);
+    EXPECT_EQ(window.wholes, wholes) << "the whole window was invalidated";
+    EXPECT_EQ(view->PartsToDraw(window.damaged).empty(), c.whole);
+    view->OnPaint(shown->Context(), window.damaged);
+    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
+    EXPECT_NE(FirstDifference(*before, *full), "") << "the change shows";
+    EXPECT_EQ(FirstDifferenceOutside(*before, *full, window.damaged), "") << "a pixel that changed is not repainted";
+    EXPECT_EQ(FirstDifference(*shown, *full), "");
+  }
+}
+
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "components/ComponentFactory.h"
 #include "components/UIButtons.h"
 #include "components/UILabels.h"
@@ -244,4 +249,87 @@ TEST_F(ComponentList, ResetClipboardIndexAndDeleteAll) {
   EXPECT_EQ(b->clipboardIndex, -1);
   list.DeleteAll();
   EXPECT_EQ(list.GetCount(), 0);
+}
+
+// A listing of the IDs (the object combo's) is taken again only when the
+// revision moved: every path that changes an ID, adds, removes or
+// restacks one moves it; edits that leave the IDs as they are do not.
+TEST_F(ComponentList, TheIdRevisionMovesWithEveryChangeOfTheIdsOnly) {
+  struct Case {
+    const char* what;
+    bool changesIds;
+    std::function<void(CUIComponentList&, CUIComponent* holder, CUIComponent* cell)> change;
+  } cases[] = {
+      {"a component added", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.Add(new CUIButton(0, 0, 30, 30), FALSE);
+       }},
+      {"a component renamed", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.components[0]->SetID(L"Renamed");
+       }},
+      {"a cell renamed", true, [](CUIComponentList&, CUIComponent*, CUIComponent* cell) { cell->SetID(L"Renamed"); }},
+      {"a component deleted", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.components[0]->selected = 1;
+         l.DeleteSelected();
+       }},
+      {"a cell deleted by its List", true, [](CUIComponentList&, CUIComponent* holder, CUIComponent* cell) {
+         cell->selected = 1;
+         holder->DeleteSelectedChildren();
+       }},
+      {"a cell added", true, [](CUIComponentList& l, CUIComponent* holder, CUIComponent*) {
+         holder->Add(new CUILabel(0, 0, 30, 15), FALSE, &l);
+       }},
+      {"a component sent to the back", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         g_arrMovedComponentIDs.clear();
+         l.components[2]->selected = 1;
+         l.MoveSelectedZOrder(TRUE);
+       }},
+      {"a cell brought to the front", true, [](CUIComponentList&, CUIComponent* holder, CUIComponent* cell) {
+         g_arrMovedComponentIDs.clear();
+         cell->selected = 1;
+         holder->MoveSelectedChildZOrder(FALSE);
+       }},
+      {"a component put in directly", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.components.push_back(Named(new CUIButton(0, 0, 30, 30), L"Direct"));
+       }},
+      {"all deleted", true, [](CUIComponentList& l, CUIComponent*, CUIComponent*) { l.DeleteAll(); }},
+      {"a component moved and widened", false, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.components[0]->x += 5;
+         l.components[0]->width += 5;
+       }},
+      {"a component and a cell selected", false, [](CUIComponentList& l, CUIComponent*, CUIComponent* cell) {
+         l.components[1]->selected = 1;
+         cell->selected = 1;
+       }},
+      {"a text changed", false, [](CUIComponentList& l, CUIComponent*, CUIComponent*) {
+         l.components[0]->SetText(L"Other");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CUIComponentList screen;
+    screen.Add(Named(new CUIButton(0, 0, 30, 30), L"A"), TRUE);
+    CUIComponent* holder = MakeList(0, 0, 200, 100);
+    screen.Add(Named(holder, L"List1"), TRUE);
+    holder->Add(Named(new CUILabel(0, 0, 30, 15), L"a"), TRUE, &screen);
+    holder->Add(Named(new CUILabel(0, 0, 30, 15), L"b"), TRUE, &screen);
+    screen.Add(Named(new CUIButton(0, 0, 30, 30), L"B"), TRUE);
+    const unsigned long long before = screen.IdRevision();
+    EXPECT_EQ(screen.IdRevision(), before) << "asking again changes nothing";
+    c.change(screen, holder, holder->children[0]);
+    EXPECT_EQ(screen.IdRevision() != before, c.changesIds);
+  }
+  g_arrMovedComponentIDs.clear();
+}
+
+TEST_F(ComponentList, NoTwoListsShowTheSameIdRevision) {
+  std::vector<unsigned long long> seen;
+  for (int i = 0; i < 3; ++i) {
+    // Each made where the one before was freed, with the same IDs.
+    auto screen = std::make_unique<CUIComponentList>();
+    screen->Add(Named(new CUIButton(0, 0, 30, 30), L"A"), TRUE);
+    seen.push_back(screen->IdRevision());
+  }
+  seen.push_back(list.IdRevision());
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
 }

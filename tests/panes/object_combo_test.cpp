@@ -26,10 +26,12 @@ struct FakeCombo : ObjectComboWindow {
   void RemoveAllEntries() override {
     shown.clear();
     chosen = -1;
+    ++emptied;
   }
   void ShowChosenEntry(int index) override { chosen = index; }
   std::vector<std::wstring> shown;
   int chosen = -1;
+  int emptied = 0;
 };
 
 CUIComponent* Add(CUIComponentList& list, int kind, const std::wstring& id) {
@@ -177,6 +179,68 @@ TEST_F(ObjectComboTest, SelectByTextShowsTheLastEqualEntryWithoutNotifying) {
   combo.SelectComponent(L"missing");
   EXPECT_EQ(combo.GetCurSel(), 2);
   EXPECT_TRUE(canvas.calls.empty());
+}
+
+// After each paint the combo follows the active screen: its IDs after any
+// change of them, and another screen's as soon as that one is active, also
+// when both hold the same number of components; the chosen entry is the
+// first selected component's.
+TEST_F(ObjectComboTest, AfterAPaintTheComboFollowsTheActiveScreensIdsAndEverySwitchOfScreen) {
+  canvas.list = &list;
+  list.Add(NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10), FALSE);
+  CUIComponent* board = NewComponentOfKind(UI_LIST, 0, 0, 10, 10);
+  list.Add(board, FALSE);
+  list.Add(NewComponentOfKind(UI_LABEL, 0, 0, 10, 10), FALSE);
+  CUIComponentList other;
+  for (const wchar_t* id : {L"Home", L"Next", L"Back"}) {
+    CUIComponent* c = NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10);
+    c->ID = id;
+    other.Add(c, TRUE);
+  }
+  auto follow = [&] {
+    combo.FollowActiveScreen();
+    EXPECT_EQ(window.shown, combo.GetItems());
+  };
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Button1", L"Label1", L"List1"}));
+  const int listings = window.emptied;
+  follow();
+  EXPECT_EQ(window.emptied, listings) << "nothing changed: nothing is listed again";
+
+  board->Add(NewComponentOfKind(UI_LABEL, 0, 0, 10, 10), FALSE, &list);
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Button1", L"Label1", L"Label2", L"List1"}));
+  list.components[0]->SetID(L"Zed");
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Label1", L"Label2", L"List1", L"Zed"}));
+  board->children[0]->selected = 1;
+  board->DeleteSelectedChildren();
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Label1", L"List1", L"Zed"}));
+  list.components[2]->selected = 1;
+  follow();
+  EXPECT_EQ(combo.GetLBText(combo.GetCurSel()), L"Label1");
+  list.DeleteSelected();
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"List1", L"Zed"}));
+  EXPECT_EQ(combo.GetCurSel(), -1);
+
+  // The other screen becomes active, and then this one again.
+  list.Add(NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10), FALSE);
+  canvas.list = &other;
+  other.components[1]->selected = 1;
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Back", L"Home", L"Next"}));
+  EXPECT_EQ(combo.GetLBText(combo.GetCurSel()), L"Next");
+  canvas.list = &list;
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Button1", L"List1", L"Zed"}));
+  EXPECT_EQ(combo.GetCurSel(), -1);
+
+  // Listed by hand meanwhile: the next paint lists the screen again.
+  combo.AddString(L"Extra");
+  follow();
+  EXPECT_EQ(combo.GetItems(), (std::vector<std::wstring>{L"Button1", L"List1", L"Zed"}));
 }
 
 }  // namespace

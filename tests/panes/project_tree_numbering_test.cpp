@@ -3,6 +3,9 @@
 // version, a removal and a rename touch only the screen of that version.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "server/DBManager.h"
 #include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"
@@ -123,6 +126,46 @@ TEST_F(ProjectTreeNumberingTest, ARenameRenamesOnlyTheScreen) {
   EXPECT_EQ(tree.GetItemText(pages), L"Pages");
   EXPECT_EQ(tree.GetItemText(shopScreen), L"Default Screen");
   EXPECT_EQ(tree.GetItemText(shopVersion), L"Shop 0.1");
+}
+
+// A version read from its cached list: every screen under the node of its
+// parent's number in that version, whatever the list order; a number no
+// live record of the version has, or a loop of parents, puts the screen
+// under the version; the first live record of a repeated number is the
+// parent; a screen already shown keeps its node and gets its children.
+TEST_F(ProjectTreeNumberingTest, AReadVersionNestsEachScreenUnderItsOwnParent) {
+  auto ui = [](int seq, int number, const char* name, const char* kind, int parent) {
+    DBUIInfo info = Ui(1, 5, seq, name, kind);
+    info.uiNumber = number;
+    info.parentUiNumber = parent;
+    return info;
+  };
+  DBUIInfo dead = ui(-1, 9, "", "F", 0);
+  DBUIInfo elsewhere = Ui(1, 1, 90, "Elsewhere", "F");
+  elsewhere.uiNumber = 11;
+  db->m_uis = {ui(101, 1, "Inner", "V", 3),     ui(102, 2, "Top", "V", 0),         ui(103, 3, "Folder", "F", 0),
+               ui(104, 4, "Deeper", "V", 5),    ui(105, 5, "Sub", "F", 3),         ui(106, 6, "Orphan", "V", 77),
+               ui(107, 7, "L7", "F", 8),        ui(108, 8, "L8", "F", 7),          dead,
+               ui(109, 10, "Child9", "V", 9),   elsewhere,                         ui(110, 12, "Other", "V", 11),
+               ui(111, 13, "First13", "F", 0),  ui(112, 13, "Second13", "F", 0),   ui(113, 14, "Child13", "V", 13),
+               ui(114, 15, "Child2", "V", 2)};
+  HTREEITEM version = pane.InsertItem(demoApp, L"0.2", 2, NODE_VERSION, 2, 5, 1);
+  pane.InsertItem(version, L"Top", 4, NODE_SCREEN, 1, 102, 0);
+  std::function<std::wstring(HTREEITEM)> shape = [&](HTREEITEM item) {
+    std::wstring text;
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) {
+      if (!text.empty()) text += L' ';
+      text += tree.GetItemText(child);
+      if (tree.GetChildItem(child)) text += L'(' + shape(child) + L')';
+    }
+    return text;
+  };
+  const std::wstring expected = L"Top(Child2) Folder(Sub(Deeper) Inner) Orphan Child9 Other First13(Child13) Second13 L7(L8)";
+  pane.InsertScreenNodes(version, 1, 5);
+  EXPECT_EQ(shape(version), expected);
+  pane.InsertScreenNodes(version, 1, 5);
+  EXPECT_EQ(shape(version), expected) << "read again: each screen keeps its one node";
+  EXPECT_EQ(shape(demoVersion), L"Main Pages") << "the other version is left alone";
 }
 
 }  // namespace

@@ -404,6 +404,42 @@ TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
   core.SetCanvasSource(nullptr);
 }
 
+// Showing the chosen ID of a big screen (the canvas's click) sets only the
+// shown text: the toolkit's rows are made when the user opens the list.
+TEST_F(PropertiesPaneGuiTest, ShowingTheChosenIdOfABigScreenMakesNoRows) {
+  Canvas canvas;
+  for (int i = 1; i <= 3000; ++i) {
+    CUIComponent* c = NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10);
+    c->ID = L"Button" + std::to_wstring(i);
+    canvas.list.components.push_back(c);
+  }
+  CObjectComboBox& core = pane->GetObjectCombo();
+  core.SetCanvasSource([&] { return &canvas; });
+  WxObjectCombo* combo = pane->GetComboWindow();
+  auto rows = [&] {
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(combo->GetHandle()));
+    return model ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
+  };
+  core.RefreshComponentList();
+  core.SelectByText(L"Button1500");
+  Pump(50);
+  EXPECT_EQ(rows(), 0) << "the rows wait";
+  EXPECT_EQ(combo->GetValue(), wxS("Button1500"));
+  core.SelectByText(L"Button375");
+  Pump(50);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(combo->GetValue(), wxS("Button375"));
+  SavePicture("object_combo_chosen_id.png");
+
+  // Asked which row is chosen, as opening the list asks: every ID is a
+  // row, and the chosen one is chosen.
+  EXPECT_EQ(combo->GetStringSelection(), wxS("Button375"));
+  EXPECT_EQ(rows(), 3000);
+  Pump(50);
+  EXPECT_EQ(canvas.refreshes, 0) << "nobody was told of a choice";
+  core.SetCanvasSource(nullptr);
+}
+
 // The pane filled by a canvas of a real screen document: the screen's rows
 // while nothing is selected, a clicked Label's rows after the click.
 struct PaneUi : RecordingUi {
