@@ -169,12 +169,18 @@ void CComponentWndWx::OnMotion(wxMouseEvent& event) {
   int flags = 0;
   const long item = m_list->HitTest(m_list->ScreenToClient(screen), flags);
   std::wstring tip;
-  if (m_core.GetList().OnHoverItem(static_cast<int>(item), &tip)) {
-    if (tip.empty())
-      m_list->UnsetToolTip();
-    else
-      m_list->SetToolTip(wxString(tip));
-  }
+  if (m_core.GetList().OnHoverItem(static_cast<int>(item), &tip)) ShowTip(tip);
+}
+
+void CComponentWndWx::ShowTip(const std::wstring& tip) {
+  // The tip shown goes first, so GTK asks again for the item under the
+  // pointer; it is set on the window the pointer is over (the generic
+  // list draws into a child), or nowhere over an empty spot.
+  std::vector<wxWindow*> windows{m_list};
+  for (wxWindow* child : m_list->GetChildren()) windows.push_back(child);
+  for (wxWindow* window : windows) window->UnsetToolTip();
+  if (tip.empty()) return;
+  for (wxWindow* window : windows) window->SetToolTip(wxString(tip));
 }
 
 void CComponentWndWx::OnLeftUp(wxMouseEvent& event) {

@@ -120,6 +120,15 @@ void WxObjectCombo::RemoveAllEntries() {
 }
 
 void WxObjectCombo::ShowChosenEntry(int index) {
+  // GTK reports the text put into the entry as a choice of the user's,
+  // which would select on the canvas and build the grid (a List's grid
+  // runs a job) from inside the canvas's paint that follows with this.
+  GTKDisableEvents();
+  ShowChosenEntryQuietly(index);
+  GTKEnableEvents();
+}
+
+void WxObjectCombo::ShowChosenEntryQuietly(int index) {
   if (!m_waiting.empty()) {
     m_waitingChoice = index >= 0 && index < static_cast<int>(m_waiting.size()) ? index : -1;
     ChangeValue(m_waitingChoice >= 0 ? wxString(m_waiting[static_cast<size_t>(m_waitingChoice)]) : wxString());

@@ -4,6 +4,8 @@
 // canvas as the grid's owner.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/button.h>
@@ -401,6 +403,50 @@ TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
   listsAsTheCore();
   EXPECT_EQ(chosen->selected, 1);
   EXPECT_EQ(canvas.refreshes, 0);
+  core.SetCanvasSource(nullptr);
+}
+
+// The follow-up after a canvas paint shows the selected component as
+// chosen, a List's new cells listed too, and tells nobody of a choice: a
+// choice would build the grid (a List's runs a job) inside the paint.
+TEST_F(PropertiesPaneGuiTest, FollowingTheScreenAfterAPaintChoosesNothingOnTheCanvas) {
+  Canvas canvas;
+  for (const wchar_t* id : {L"Button1", L"List1"}) {
+    CUIComponent* c = NewComponentOfKind(id[0] == L'L' ? UI_LIST : UI_BUTTON, 0, 0, 10, 10);
+    c->ID = id;
+    canvas.list.components.push_back(c);
+  }
+  CObjectComboBox& core = pane->GetObjectCombo();
+  core.SetCanvasSource([&] { return &canvas; });
+  WxObjectCombo* combo = pane->GetComboWindow();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"the List selected", [&] { canvas.list.components[1]->selected = 1; }},
+      {"a cell added to the List", [&] {
+         CUIComponent* cell = NewComponentOfKind(UI_LABEL, 0, 0, 10, 10);
+         cell->ID = L"Label1";
+         cell->parent = canvas.list.components[1];
+         canvas.list.components[1]->children.push_back(cell);
+       }},
+      {"the Button selected instead", [&] {
+         canvas.list.components[1]->selected = 0;
+         canvas.list.components[0]->selected = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    core.FollowActiveScreen();
+    Pump(50);
+    const CUIComponent* selected = canvas.list.GetFirstSelected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(combo->GetValue(), wxString(selected->ID));
+    EXPECT_EQ(core.GetLBText(core.GetCurSel()), selected->ID);
+    EXPECT_EQ(canvas.refreshes, 0);
+    EXPECT_EQ(canvas.list.CountSelected(), 1);
+  }
   core.SetCanvasSource(nullptr);
 }
 

@@ -446,7 +446,7 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
   std::vector<std::wstring> asked;
   frame->Core().m_dialogs.viewerInfo = [&](const std::wstring& id, const std::wstring& code,
                                            const std::wstring& ver) {
-    asked.push_back(ViewerPageAddress(g_strWebHost, id, code, ver));
+    asked.push_back(ViewerPageAddress(g_strWebHost, g_nWebPort, id, code, ver));
   };
   const std::wstring account = AnsiToWide(db->m_loginInfo.id);
   auto viewerInfo = [&] {
@@ -471,10 +471,10 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
   Pump(200);
   viewerInfo();
   const std::wstring code = std::to_wstring(app);
-  EXPECT_EQ(asked, (std::vector<std::wstring>{ViewerPageAddress(g_strWebHost, account, L"", L""),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.1"),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.2"),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.1")}));
+  EXPECT_EQ(asked, (std::vector<std::wstring>{ViewerPageAddress(g_strWebHost, g_nWebPort, account, L"", L""),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.1"),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.2"),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.1")}));
   EXPECT_NE(asked[1].find(L"code=" + code + L"&ver=0.1"), std::wstring::npos) << asked[1];
 }
 
