@@ -1,6 +1,7 @@
 // The canvas's in-place editor in wx: a multi-line text control, a child
-// of the canvas window while shown, of the canvas's page while hidden. Losing the focus while
-// shown tells the view (which closes it without applying).
+// of the canvas window while shown, of the canvas's page while hidden.
+// Losing the focus while shown tells the view (which closes it without
+// applying).
 #pragma once
 
 #include <functional>

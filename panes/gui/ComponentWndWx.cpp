@@ -174,8 +174,8 @@ void CComponentWndWx::OnMotion(wxMouseEvent& event) {
 
 void CComponentWndWx::ShowTip(const std::wstring& tip) {
   // The tip shown goes first, so GTK asks again for the item under the
-  // pointer; it is set on the window the pointer is over (the generic
-  // list draws into a child), or nowhere over an empty spot.
+  // pointer; the new one is set on the list and on the child it draws
+  // into, which the pointer is over, and on neither over an empty spot.
   std::vector<wxWindow*> windows{m_list};
   for (wxWindow* child : m_list->GetChildren()) windows.push_back(child);
   for (wxWindow* window : windows) window->UnsetToolTip();

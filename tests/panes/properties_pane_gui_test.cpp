@@ -162,6 +162,26 @@ TEST_F(PropertiesPaneGuiTest, ShowsItsFirstContentUntilTheFirstFill) {
   SavePicture("properties_pane_rows.png");
 }
 
+// A row name of two lines (the app's "My App" over "Description") shows
+// both, joined with a blank, and the row is still found by its name.
+TEST_F(PropertiesPaneGuiTest, ATwoLineRowNameShowsBothLines) {
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  const std::wstring name = LoadLangString(7011);
+  ASSERT_NE(name.find(L'\n'), std::wstring::npos);
+  grid.InitProperty();
+  grid.AddGroup(L"App");
+  grid.AddPropertyDataForString(name, L"Shop", L"", TRUE);
+  grid.ExpandAll();
+  Pump(50);
+  CPropertyData* row = grid.FindPropertyByName(name);
+  ASSERT_NE(row, nullptr);
+  wxString shown(name);
+  shown.Replace("\n", " ");
+  EXPECT_EQ(WxPropertyGrid::PropertyOf(*row)->GetLabel(), shown);
+  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"App", shown}));
+  SavePicture("properties_pane_two_lines.png");
+}
+
 TEST_F(PropertiesPaneGuiTest, TypedValuesAreKeptAsTheirRowsReadThem) {
   Fill();
   CPropertyCtrl& grid = pane->GetPropertyCtrl();
