@@ -10,8 +10,6 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "appbase/ShellUtilities.h"
-#include "canvas/ActiveCanvas.h"
 #include "components/UIList.h"
 #include "panes/gui/ComponentWndWx.h"
 #include "panes/gui/ProjectWndWx.h"
@@ -204,6 +202,21 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
     wxRect rect;
     tree->GetBoundingRect(item, rect, true);
     return RightClick(tree->ClientToScreen(wxPoint(rect.x + 10, rect.y + rect.height / 2)));
+  }
+
+  // The middle of the palette's List item, scrolled into view.
+  wxPoint PalettesList() {
+    wxListCtrl* palette =
+        static_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE))->GetListWindow();
+    int listItem = -1;
+    for (int i = 0; i < palette->GetItemCount(); ++i)
+      if (static_cast<int>(palette->GetItemData(i)) == UI_LIST) listItem = i;
+    if (listItem < 0) return wxDefaultPosition;
+    palette->EnsureVisible(listItem);
+    Pump(100);
+    wxRect rect;
+    palette->GetItemRect(listItem, rect, wxLIST_RECT_ICON);
+    return palette->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
   }
 
   wxUIActionSimulator sim;
@@ -448,16 +461,8 @@ TEST_F(ContextMenuGuiTest, ThePalettesListMenuPlacesABoundList) {
   db->m_tables.clear();
   CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
   ASSERT_NE(doc, nullptr);
-  wxListCtrl* palette = static_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE))->GetListWindow();
-  int listItem = -1;
-  for (int i = 0; i < palette->GetItemCount(); ++i)
-    if (static_cast<int>(palette->GetItemData(i)) == UI_LIST) listItem = i;
-  ASSERT_GE(listItem, 0);
-  palette->EnsureVisible(listItem);
-  Pump(100);
-  wxRect rect;
-  palette->GetItemRect(listItem, rect, wxLIST_RECT_ICON);
-  const wxPoint onList = palette->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+  const wxPoint onList = PalettesList();
+  ASSERT_NE(onList, wxDefaultPosition);
   LeftClick(onList);
   OwnerDrawMenuPopup* popup = RightClick(onList);
   ASSERT_NE(popup, nullptr);
@@ -494,16 +499,8 @@ TEST_F(ContextMenuGuiTest, TheWindowKeepsDrawingAfterThePalettesTableCommand) {
   ASSERT_NE(doc, nullptr);
   auto* view = static_cast<CVerraneView*>(doc->GetView());
   VerraneCanvasWindow* window = WindowOf(doc);
-  wxListCtrl* palette = static_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE))->GetListWindow();
-  int listItem = -1;
-  for (int i = 0; i < palette->GetItemCount(); ++i)
-    if (static_cast<int>(palette->GetItemData(i)) == UI_LIST) listItem = i;
-  ASSERT_GE(listItem, 0);
-  palette->EnsureVisible(listItem);
-  Pump(100);
-  wxRect rect;
-  palette->GetItemRect(listItem, rect, wxLIST_RECT_ICON);
-  const wxPoint onList = palette->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+  const wxPoint onList = PalettesList();
+  ASSERT_NE(onList, wxDefaultPosition);
 
   for (const bool byKeys : {false, true}) {
     SCOPED_TRACE(byKeys ? "chosen with the keys" : "chosen with the pointer");

@@ -32,18 +32,7 @@
 
 namespace {
 
-// As the application: the active page's canvas is the active canvas.
-class FrameFollowsUserGuiTest : public ScreenCanvasGuiTest {
- protected:
-  void SetUp() override {
-    ScreenCanvasGuiTest::SetUp();
-    SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
-  }
-  void TearDown() override {
-    SetActiveCanvasSource(nullptr);
-    ScreenCanvasGuiTest::TearDown();
-  }
-};
+class FrameFollowsUserGuiTest : public ActiveScreenGuiTest {};
 
 // One notch of the real wheel over the pointer's window (button 4 away from
 // the user, 5 toward).

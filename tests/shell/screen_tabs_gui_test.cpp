@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "appbase/ShellUtilities.h"
-#include "canvas/ActiveCanvas.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "components/UIList.h"
 #include "panes/core/PropertyCtrl.h"
@@ -37,18 +35,8 @@ class AssertionsFail {
   wxAssertHandler_t m_before;
 };
 
-class ScreenTabsGuiTest : public ScreenCanvasGuiTest {
+class ScreenTabsGuiTest : public ActiveScreenGuiTest {
  protected:
-  void SetUp() override {
-    ScreenCanvasGuiTest::SetUp();
-    // As the application: the active page's canvas is the active canvas.
-    SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
-  }
-  void TearDown() override {
-    SetActiveCanvasSource(nullptr);
-    ScreenCanvasGuiTest::TearDown();
-  }
-
   void Click(const wxPoint& screen) {
     sim.MouseMove(screen);
     Pump(80);
