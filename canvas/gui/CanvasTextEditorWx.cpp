@@ -4,9 +4,10 @@
 
 CanvasTextEditorWx::CanvasTextEditorWx(wxWindow* canvas, int id, std::function<void()> onKillFocus)
     : wxTextCtrl(canvas, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxBORDER_SIMPLE),
+      m_canvas(canvas),
       m_onKillFocus(std::move(onKillFocus)) {
-  wxTextCtrl::Hide();
   Bind(wxEVT_KILL_FOCUS, &CanvasTextEditorWx::OnKillFocus, this);
+  Hide();
 }
 
 void CanvasTextEditorWx::SetText(const std::wstring& text) { ChangeValue(wxString(text)); }
@@ -14,12 +15,24 @@ void CanvasTextEditorWx::SetText(const std::wstring& text) { ChangeValue(wxStrin
 std::wstring CanvasTextEditorWx::GetText() const { return GetValue().ToStdWstring(); }
 
 void CanvasTextEditorWx::Show(const pellora::gfx::Rect& rect) {
+  if (GetParent() != m_canvas) Reparent(m_canvas);
   SetSize(rect.x, rect.y, std::max(rect.width, 1), std::max(rect.height, 1));
   wxTextCtrl::Show();
   Raise();
 }
 
-void CanvasTextEditorWx::Hide() { wxTextCtrl::Hide(); }
+void CanvasTextEditorWx::Hide() {
+  wxTextCtrl::Hide();
+  // The scrolled canvas moves and sizes its children on every scroll and
+  // zoom, hidden ones too, which GTK refuses with a complaint each time:
+  // while hidden the editor waits beside the canvas, in its page. Moved
+  // once the event that closed it is over: GTK is still handing that key
+  // on through the editor's parents.
+  CallAfter([this] {
+    wxWindow* page = m_canvas->GetParent();
+    if (page && !wxTextCtrl::IsShown() && GetParent() == m_canvas) Reparent(page);
+  });
+}
 
 void CanvasTextEditorWx::FocusAndSelectAll() {
   SetFocus();

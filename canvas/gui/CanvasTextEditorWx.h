@@ -1,6 +1,7 @@
 // The canvas's in-place editor in wx: a multi-line text control, a child
-// of the canvas window, hidden while not in use. Losing the focus while
-// shown tells the view (which closes it without applying).
+// of the canvas window while shown, of the canvas's page while hidden.
+// Losing the focus while shown tells the view (which closes it without
+// applying).
 #pragma once
 
 #include <functional>
@@ -22,5 +23,6 @@ class CanvasTextEditorWx : public wxTextCtrl, public CanvasTextEditor {
 
  private:
   void OnKillFocus(wxFocusEvent& event);
+  wxWindow* m_canvas;  // the editor's parent while shown
   std::function<void()> m_onKillFocus;
 };

@@ -33,15 +33,14 @@ VerraneCanvasWindow::VerraneCanvasWindow(wxWindow* page, CVerraneView* view)
   Bind(wxEVT_KEY_UP, &VerraneCanvasWindow::OnKeyUp, this);
   // Also the keys of the in-place editor, a child of this window.
   Bind(wxEVT_CHAR_HOOK, &VerraneCanvasWindow::OnCharHook, this);
-  if (wxAuiNotebook* notebook = Notebook())
-    notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VerraneCanvasWindow::OnPageChanged, this);
   if (m_view) m_view->SetWindow(this);
 }
 
-VerraneCanvasWindow::~VerraneCanvasWindow() {
-  if (wxAuiNotebook* notebook = Notebook())
-    notebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VerraneCanvasWindow::OnPageChanged, this);
+VerraneCanvasWindow::~VerraneCanvasWindow() { ForgetView(); }
+
+void VerraneCanvasWindow::ForgetView() {
   if (m_view && m_view->GetWindow() == this) m_view->SetWindow(nullptr);
+  m_view = nullptr;
 }
 
 wxAuiNotebook* VerraneCanvasWindow::Notebook() const {
@@ -193,17 +192,6 @@ void VerraneCanvasWindow::OnMiddleUp(wxMouseEvent& event) {
 
 void VerraneCanvasWindow::OnRightUp(wxMouseEvent& event) {
   if (m_view) m_view->OnRButtonUp(event.GetX(), event.GetY());
-}
-
-void VerraneCanvasWindow::OnPageChanged(wxAuiNotebookEvent& event) {
-  event.Skip();
-  wxAuiNotebook* notebook = Notebook();
-  if (!notebook || !m_view) return;
-  const int selection = event.GetSelection();
-  if (selection >= 0 && notebook->GetPage(static_cast<size_t>(selection)) == GetParent()) {
-    m_view->OnActivateView(TRUE);
-    UpdateTabTitle();
-  }
 }
 
 void VerraneCanvasWindow::Invalidate(bool) { Refresh(false); }

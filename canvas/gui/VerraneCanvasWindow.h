@@ -2,7 +2,8 @@
 // (the left button captured from press to release) and the keys to the
 // canvas view and carries out what
 // the view asks of its window (CanvasWindow). It fills a page of the main
-// window's notebook.
+// window's notebook; the main window tells the view when its page is
+// shown and when it goes to the back.
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -11,7 +12,6 @@
 
 class CVerraneView;
 class wxAuiNotebook;
-class wxAuiNotebookEvent;
 class wxMouseCaptureLostEvent;
 
 class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
@@ -21,6 +21,8 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   ~VerraneCanvasWindow() override;
 
   CVerraneView* GetView() const { return m_view; }
+  // The page is going: nothing of the view is drawn or told any more.
+  void ForgetView();
   // The tab of the page shows the document's title.
   void UpdateTabTitle();
 
@@ -60,7 +62,6 @@ class VerraneCanvasWindow : public wxScrolledCanvas, public CanvasWindow {
   void OnKeyDown(wxKeyEvent& event);
   void OnKeyUp(wxKeyEvent& event);
   void OnCharHook(wxKeyEvent& event);
-  void OnPageChanged(wxAuiNotebookEvent& event);
   wxAuiNotebook* Notebook() const;
 
   CVerraneView* m_view;

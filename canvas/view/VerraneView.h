@@ -116,7 +116,10 @@ class CVerraneView : public CView,
   void OnContextMenu(int screenX, int screenY);
   // The context menu's items for a design point; false when none is shown.
   bool BuildContextMenu(int designX, int designY, pellora::ui::Menu& main);
+  // TRUE: the view's page is shown; FALSE: it went to the back.
   void OnActivateView(BOOL activate);
+  // The combo lists this screen's IDs and shows its selection.
+  void ShowIdsInCombo();
   void OnSize(int width, int height);
   BOOL OnEraseBkgnd() const { return m_pBufferGraphics ? TRUE : FALSE; }
   void OnMessage(UINT message);

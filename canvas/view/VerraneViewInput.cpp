@@ -166,8 +166,19 @@ void CVerraneView::OnContextMenu(int screenX, int screenY) {
 }
 
 void CVerraneView::OnActivateView(BOOL activate) {
+  if (!activate) {
+    // Shown again later, the view takes the zoom, combo and grid again;
+    // meanwhile no edit of the grid may reach this screen.
+    m_pLastActiveDocument = nullptr;
+    pellora::ui::PropertyGrid* grid = GetPropertyGrid();
+    if (grid && grid->GetOwner() == this) {
+      grid->ReleaseOwner(this);
+      grid->InitProperty();
+    }
+    return;
+  }
   CanvasFrame* frame = GetCanvasFrame();
-  if (!activate || !frame) return;
+  if (!frame) return;
   CDocument* active = frame->GetActiveDocument();
   if (active == m_pLastActiveDocument) return;
   m_pLastActiveDocument = active;
@@ -175,6 +186,20 @@ void CVerraneView::OnActivateView(BOOL activate) {
     const int zoom = GetDocument()->m_nZoom;
     frame->SetZoomSlider(zoom);
     frame->SetZoomText(std::to_wstring(zoom) + L"%");
+    ShowIdsInCombo();
   }
   InitProperty();
+}
+
+void CVerraneView::ShowIdsInCombo() {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  pellora::ui::ObjectChooser* chooser = ui ? ui->GetObjectChooser() : nullptr;
+  CVerraneDoc* doc = GetDocument();
+  CUIComponentList* list = doc ? doc->m_pComponentList : nullptr;
+  if (!chooser || !list) return;
+  chooser->RefreshComponentList();
+  if (const CUIComponent* selected = list->GetFirstSelected())
+    chooser->SelectByText(selected->ID);
+  else
+    chooser->ClearChoice();
 }

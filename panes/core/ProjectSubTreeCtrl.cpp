@@ -80,16 +80,16 @@ void CProjectSubTreeCtrl::OnPaint(pellora::gfx::Graphics* graphics, int width, i
                      Rect{20, 2 * third + 2, width - 20 - 2, third}, oneLine);
 }
 
-std::wstring ViewerPageAddress(const std::wstring& webHost, const std::wstring& id, const std::wstring& code,
-                               const std::wstring& version) {
+std::wstring ViewerPageAddress(const std::wstring& webHost, int webPort, const std::wstring& id,
+                               const std::wstring& code, const std::wstring& version) {
   auto encoded = [](const std::wstring& value) { return AnsiToWide(UrlEncode(WideToAnsi(value))); };
-  return L"http://" + webHost + L"/resource/resource_qr_view.do?id=" + encoded(id) + L"&code=" + encoded(code) +
-         L"&ver=" + encoded(version);
+  return L"http://" + webHost + L":" + std::to_wstring(webPort) + L"/resource/resource_qr_view.do?id=" + encoded(id) +
+         L"&code=" + encoded(code) + L"&ver=" + encoded(version);
 }
 
-std::wstring CProjectSubTreeCtrl::GetViewerAddress(const std::wstring& webHost) {
+std::wstring CProjectSubTreeCtrl::GetViewerAddress(const std::wstring& webHost, int webPort) {
   CDBManager* db = CDBManager::GetInstance();
   std::wstring code, version;
   GetSelectedServiceCodeAndVersion(&code, &version);
-  return ViewerPageAddress(webHost, db ? AnsiToWide(db->m_loginInfo.id) : std::wstring(), code, version);
+  return ViewerPageAddress(webHost, webPort, db ? AnsiToWide(db->m_loginInfo.id) : std::wstring(), code, version);
 }

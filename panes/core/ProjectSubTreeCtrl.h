@@ -14,10 +14,11 @@ namespace pellora::gfx {
 class Graphics;
 }
 
-// The service's QR viewer page of an app version for an account; each
-// query value is encoded.
-std::wstring ViewerPageAddress(const std::wstring& webHost, const std::wstring& id, const std::wstring& code,
-                               const std::wstring& version);
+// The service's QR viewer page of an app version for an account, on the
+// web host and port of the service's other pages; each query value is
+// encoded.
+std::wstring ViewerPageAddress(const std::wstring& webHost, int webPort, const std::wstring& id,
+                               const std::wstring& code, const std::wstring& version);
 
 class CProjectSubTreeCtrl {
  public:
@@ -47,7 +48,7 @@ class CProjectSubTreeCtrl {
   void OnPaint(pellora::gfx::Graphics* graphics, int width, int height);
   bool IsOverIcon(int x, int y) const { return m_rcIcon.Contains(x, y); }
   // The viewer page's address for the signed-in id and the selection.
-  std::wstring GetViewerAddress(const std::wstring& webHost);
+  std::wstring GetViewerAddress(const std::wstring& webHost, int webPort);
 
   int GetSelectedResolution();
   void GetSelectedServiceCodeAndVersion(std::wstring* code, std::wstring* version);

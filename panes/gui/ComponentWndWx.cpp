@@ -169,12 +169,18 @@ void CComponentWndWx::OnMotion(wxMouseEvent& event) {
   int flags = 0;
   const long item = m_list->HitTest(m_list->ScreenToClient(screen), flags);
   std::wstring tip;
-  if (m_core.GetList().OnHoverItem(static_cast<int>(item), &tip)) {
-    if (tip.empty())
-      m_list->UnsetToolTip();
-    else
-      m_list->SetToolTip(wxString(tip));
-  }
+  if (m_core.GetList().OnHoverItem(static_cast<int>(item), &tip)) ShowTip(tip);
+}
+
+void CComponentWndWx::ShowTip(const std::wstring& tip) {
+  // The tip shown goes first, so GTK asks again for the item under the
+  // pointer; the new one is set on the list and on the child it draws
+  // into, which the pointer is over, and on neither over an empty spot.
+  std::vector<wxWindow*> windows{m_list};
+  for (wxWindow* child : m_list->GetChildren()) windows.push_back(child);
+  for (wxWindow* window : windows) window->UnsetToolTip();
+  if (tip.empty()) return;
+  for (wxWindow* window : windows) window->SetToolTip(wxString(tip));
 }
 
 void CComponentWndWx::OnLeftUp(wxMouseEvent& event) {

@@ -36,6 +36,8 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
   void InsertPaletteItems();
   void OnBeginDrag(wxListEvent& event);
   void OnMotion(wxMouseEvent& event);
+  // The palette's tip for the item under the pointer ("": none).
+  void ShowTip(const std::wstring& tip);
   void OnLeftUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnWheel(wxMouseEvent& event);

@@ -67,7 +67,8 @@ void CProjectSubPanelWx::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CProjectSubPanelWx::OnLeftUp(wxMouseEvent& event) {
-  if (m_core.IsOverIcon(event.GetX(), event.GetY())) RunViewerInfoDialog(this, m_core.GetViewerAddress(g_strWebHost));
+  if (m_core.IsOverIcon(event.GetX(), event.GetY()))
+    RunViewerInfoDialog(this, m_core.GetViewerAddress(g_strWebHost, g_nWebPort));
   event.Skip();
 }
 

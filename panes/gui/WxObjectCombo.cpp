@@ -120,14 +120,20 @@ void WxObjectCombo::RemoveAllEntries() {
 }
 
 void WxObjectCombo::ShowChosenEntry(int index) {
+  // GTK reports the text put into the entry as a choice of the user's,
+  // which would select on the canvas and build the grid (a List's grid
+  // runs a job) from inside the canvas's paint that follows with this; and
+  // while the rows wait, its handling would ask which row is chosen and so
+  // make every row.
+  GTKDisableEvents();
+  ShowChosenEntryQuietly(index);
+  GTKEnableEvents();
+}
+
+void WxObjectCombo::ShowChosenEntryQuietly(int index) {
   if (!m_waiting.empty()) {
     m_waitingChoice = index >= 0 && index < static_cast<int>(m_waiting.size()) ? index : -1;
-    // The new text makes the toolkit report a changed choice, whose
-    // handling asks which row is chosen and so would make every row, and
-    // would tell the core of a choice nobody made.
-    GTKDisableEvents();
     ChangeValue(m_waitingChoice >= 0 ? wxString(m_waiting[static_cast<size_t>(m_waitingChoice)]) : wxString());
-    GTKEnableEvents();
     return;
   }
   if (index >= 0) {

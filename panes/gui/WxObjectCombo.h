@@ -46,6 +46,8 @@ class WxObjectCombo : public wxComboBox, public ObjectComboWindow {
  private:
   // Makes the rows of the entries still waiting and chooses the chosen one.
   void MakeRows() const;
+  // ShowChosenEntry's work, with the toolkit's notices held back.
+  void ShowChosenEntryQuietly(int index);
   // What the toolkit's input calls.
   friend struct ObjectComboInput;
 

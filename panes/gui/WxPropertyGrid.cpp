@@ -51,8 +51,18 @@ void WxPropertyGrid::RemoveAllRows() {
   SetDescription(wxEmptyString, wxEmptyString);
 }
 
+wxString WxPropertyGrid::LabelOf(const std::wstring& name) {
+  // A name row shows one line: the table's two-line names ("My App" over
+  // "Description") are joined with a blank, so neither line is lost.
+  wxString label(name);
+  label.Replace("\r\n", " ");
+  label.Replace("\n", " ");
+  label.Replace("\r", " ");
+  return label;
+}
+
 wxPGProperty* WxPropertyGrid::MakeProperty(CPropertyData& row) {
-  const wxString label(row.GetName());
+  const wxString label = LabelOf(row.GetName());
   const wxString name = NewRowName();
   switch (row.GetKind()) {
     case PropertyKind::Group:

@@ -30,6 +30,8 @@ class WxPropertyGrid : public wxPropertyGridManager, public PropertyGridWindow {
   wxString NewRowName();
   // The wx row of a grid row (null when it has none).
   static wxPGProperty* PropertyOf(const CPropertyData& row);
+  // What the row of that name shows as its label: one line.
+  static wxString LabelOf(const std::wstring& name);
 
  private:
   wxPGProperty* MakeProperty(CPropertyData& row);

@@ -66,6 +66,9 @@ void CMainFrame::OnRibbonLogout() {
     if (pellora::ui::PropertyGrid* grid = ui ? ui->GetPropertyGrid() : nullptr) grid->InitProperty();
   }
   if (documents) documents->CloseAllDocuments();
+  // No screen is left open: the status bar names no zoom of one.
+  GetStatusBar().SetZoomText(L"");
+  if (GetStatusBar().HasSlider()) GetStatusBar().SetSliderPos(100);
 }
 
 }  // namespace pellora::shell

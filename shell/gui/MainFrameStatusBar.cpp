@@ -6,6 +6,8 @@
 #include <wx/gauge.h>
 #include <wx/slider.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 constexpr int kZoomStep = 10;
 constexpr int kButtonWidth = 28;
@@ -88,6 +90,7 @@ bool MainFrameStatusBar::AddZoomSlider(UINT id, int width, int lower, int upper,
   m_minus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepZoom(-kZoomStep); });
   m_plus->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepZoom(kZoomStep); });
   m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
+    LayOutKnob();
     if (m_onZoom) m_onZoom();
   });
   // Room for the fields' borders around each control.
@@ -103,8 +106,21 @@ bool MainFrameStatusBar::AddZoomSlider(UINT id, int width, int lower, int upper,
 
 void MainFrameStatusBar::StepZoom(int step) {
   if (!m_slider) return;
-  m_slider->SetValue(std::clamp(m_slider->GetValue() + step, m_slider->GetMin(), m_slider->GetMax()));
+  SetSliderPos(std::clamp(m_slider->GetValue() + step, m_slider->GetMin(), m_slider->GetMax()));
   if (m_onZoom) m_onZoom();
+}
+
+void MainFrameStatusBar::LayOutKnob() {
+  // GTK draws the knob where the slider was last laid out, and a new value
+  // alone does not lay it out again (the bar's own layout has not changed):
+  // laid out here at its place, the knob stands at the value.
+  auto* widget = GTK_WIDGET(m_slider->GetHandle());
+  GtkAllocation place;
+  gtk_widget_get_allocation(widget, &place);
+  if (place.width <= 1 || place.height <= 1) return;
+  gtk_widget_queue_allocate(widget);
+  gtk_widget_size_allocate(widget, &place);
+  m_slider->Refresh();
 }
 
 void MainFrameStatusBar::SetZoomLabel(const std::wstring& text) { SetStatusText(wxString(text), kZoom); }
@@ -114,5 +130,5 @@ int MainFrameStatusBar::GetSliderPos() const { return m_slider ? m_slider->GetVa
 void MainFrameStatusBar::SetSliderPos(int position) {
   if (!m_slider) return;
   m_slider->SetValue(position);
-  m_slider->Refresh();
+  LayOutKnob();
 }

@@ -39,6 +39,8 @@ class MainFrameStatusBar : public wxStatusBar, public pellora::shell::StatusBarT
   void ApplyFields();
   void PlaceControls();
   void StepZoom(int step);
+  // The slider laid out again for its value.
+  void LayOutKnob();
 
   std::function<void()> m_onZoom;
   wxString m_message;

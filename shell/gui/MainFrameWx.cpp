@@ -94,12 +94,17 @@ CChildFrame::CChildFrame(wxWindow* parent, CDocument* document, CView* view)
   sizer->Add(window, 1, wxEXPAND);
   SetSizer(sizer);
   m_screenCanvas = std::make_unique<ScreenPageCanvas>(canvasView, window);
+  m_canvasWindow = window;
   m_pVerraneView = canvasView;
   m_pCanvas = m_screenCanvas.get();
   m_pCommands = m_screenCanvas.get();
 }
 
 CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::StopDrawing() {
+  if (m_canvasWindow) m_canvasWindow->ForgetView();
+}
 
 PelloraMainFrame::PelloraMainFrame() : m_core(std::make_unique<CMainFrame>()) {
   m_core->m_dialogs.variableManager = [] {
@@ -191,6 +196,10 @@ bool PelloraMainFrame::CreateScreenArea() {
                                  wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                      wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
   m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("screens").CenterPane().PaneBorder(false));
+  m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+    event.Skip();
+    FollowNotebookSelection();
+  });
   // A screen closes as its document does: the template takes it away.
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [this](wxAuiNotebookEvent& event) {
     auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(static_cast<size_t>(event.GetSelection())));
@@ -296,7 +305,7 @@ bool PelloraMainFrame::CreatePane(const PaneSpec& spec) {
     m_core->m_dialogs.workManager = [&apps] { apps.OnWorkManager(); };
     m_core->m_dialogs.viewerInfo = [this](const std::wstring& id, const std::wstring& code,
                                           const std::wstring& version) {
-      RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, id, code, version));
+      RunViewerInfoDialog(this, ViewerPageAddress(g_strWebHost, g_nWebPort, id, code, version));
     };
     apps.onDocumentTitleChanged = [this](CDocument& document) { RenameScreenPage(document); };
     apps.GetTree().onScreenOpened = [this](CDocument&) {
@@ -405,7 +414,9 @@ FrameCanvas* PelloraMainFrame::GetActiveCanvas() {
 CChildFrame* PelloraMainFrame::AddScreenPage(CDocument& document, CView* view) {
   if (!m_notebook) return nullptr;
   auto* page = new CChildFrame(m_notebook, &document, view);
+  m_pages.Add(page);
   m_notebook->AddPage(page, wxString(document.GetTitle()), true);
+  FollowNotebookSelection();
   return page;
 }
 
@@ -414,10 +425,29 @@ void PelloraMainFrame::RemoveScreenPage(CDocument& document) {
   for (size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
     auto* page = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
     if (page && page->GetDocument() == &document) {
+      if (m_pages.BeginRemove(page) && page->m_pVerraneView) page->m_pVerraneView->OnActivateView(FALSE);
+      page->StopDrawing();
       m_notebook->DeletePage(i);
+      m_pages.EndRemove(page);
+      FollowNotebookSelection();
       return;
     }
   }
+}
+
+void PelloraMainFrame::FollowNotebookSelection() {
+  if (!m_notebook) return;
+  const int selection = m_notebook->GetSelection();
+  if (selection < 0 || static_cast<size_t>(selection) >= m_notebook->GetPageCount()) return;
+  ShowPage(dynamic_cast<CChildFrame*>(m_notebook->GetPage(static_cast<size_t>(selection))));
+}
+
+void PelloraMainFrame::ShowPage(CChildFrame* page) {
+  CChildFrame* before = m_pages.Show(page);
+  if (m_pages.GetShown() == before) return;
+  if (before && before->m_pVerraneView) before->m_pVerraneView->OnActivateView(FALSE);
+  if (page->m_pVerraneView) page->m_pVerraneView->OnActivateView(TRUE);
+  if (VerraneCanvasWindow* window = page->GetCanvasWindow()) window->UpdateTabTitle();
 }
 
 void PelloraMainFrame::RenameScreenPage(CDocument& document) {
@@ -439,11 +469,7 @@ void PelloraMainFrame::ActivateScreenPage(CDocument& document) {
   }
 }
 
-CChildFrame* PelloraMainFrame::GetActivePage() const {
-  if (!m_notebook) return nullptr;
-  const int selection = m_notebook->GetSelection();
-  return selection < 0 ? nullptr : dynamic_cast<CChildFrame*>(m_notebook->GetPage(static_cast<size_t>(selection)));
-}
+CChildFrame* PelloraMainFrame::GetActivePage() const { return m_pages.GetShown(); }
 
 void PelloraMainFrame::OnMenu(wxCommandEvent& event) {
   const UINT id = static_cast<UINT>(event.GetId());

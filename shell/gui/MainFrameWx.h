@@ -12,6 +12,7 @@
 
 #include "canvas/view/CanvasWindow.h"
 #include "shell/core/MainFrame.h"
+#include "shell/core/ScreenPageRecord.h"
 
 class CDocument;
 class CView;
@@ -23,6 +24,7 @@ class CResourceWndWx;
 class MainFrameRibbon;
 class MainFrameStatusBar;
 class ScreenPageCanvas;
+class VerraneCanvasWindow;
 
 // The page of one open screen in the notebook. Its view, canvas and
 // command slots are filled by the canvas when it is built.
@@ -33,6 +35,9 @@ class CChildFrame : public wxPanel {
   ~CChildFrame() override;
   CDocument* GetDocument() const { return m_document; }
   CView* GetView() const { return m_view; }
+  // The page is going: its canvas draws nothing more.
+  void StopDrawing();
+  VerraneCanvasWindow* GetCanvasWindow() const { return m_canvasWindow; }
 
   CVerraneView* m_pVerraneView = nullptr;
   pellora::shell::FrameCanvas* m_pCanvas = nullptr;
@@ -42,6 +47,7 @@ class CChildFrame : public wxPanel {
   CDocument* m_document;
   CView* m_view;
   std::unique_ptr<ScreenPageCanvas> m_screenCanvas;
+  VerraneCanvasWindow* m_canvasWindow = nullptr;
 };
 
 class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow {
@@ -101,6 +107,10 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   void RestorePlacement();
   void SavePlacement();
   int PaneIndexOf(wxWindow* window) const;
+  // The page the notebook shows becomes the page shown: the view that went
+  // to the back is told, then the one shown.
+  void ShowPage(CChildFrame* page);
+  void FollowNotebookSelection();
 
   std::unique_ptr<pellora::shell::CMainFrame> m_core;
   // The history dialog, made hidden with the frame; a child, so it goes with it.
@@ -112,6 +122,7 @@ class PelloraMainFrame : public wxFrame, public pellora::shell::MainFrameWindow 
   wxAuiManager m_aui;
   CaptionDockArt* m_dockArt = nullptr;
   wxAuiNotebook* m_notebook = nullptr;
+  pellora::shell::ScreenPageRecord<CChildFrame> m_pages;
   CProjectWndWx* m_projectPane = nullptr;
   // --- The resource pane ---
   CResourceWndWx* m_resourcePane = nullptr;

@@ -255,6 +255,27 @@ TEST_F(CanvasViewTest, ActivationShowsTheDocumentsZoomOnce) {
   EXPECT_EQ(view->m_pLastActiveDocument, doc);
 }
 
+// Sent to the back and shown again (a tab visited again), the view shows
+// its zoom and its selection in the combo each time.
+TEST_F(CanvasViewTest, EveryActivationAfterTheBackShowsTheZoomAndSelectionAgain) {
+  doc->m_nZoom = 70;
+  CUIComponent* button = Add(UI_BUTTON, 10, 10, 100, 40);
+  button->selected = 1;
+  frame.active = doc;
+  for (int visit = 1; visit <= 3; ++visit) {
+    SCOPED_TRACE(visit);
+    frame.slider = -1;
+    frame.text.clear();
+    view->OnActivateView(TRUE);
+    EXPECT_EQ(frame.slider, 70);
+    EXPECT_EQ(frame.text, L"70%");
+    ASSERT_FALSE(ui.chooser.shown.empty());
+    EXPECT_EQ(ui.chooser.shown.back(), button->ID);
+    view->OnActivateView(FALSE);
+    EXPECT_EQ(view->m_pLastActiveDocument, nullptr);
+  }
+}
+
 TEST_F(CanvasViewTest, RefreshIsPostedAndHandled) {
   view->PostRefreshProperty();
   ASSERT_EQ(window.posted, (std::vector<UINT>{WM_REFRESH_PROPERTY}));

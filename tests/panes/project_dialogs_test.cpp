@@ -142,8 +142,8 @@ TEST(ViewerPage, TheQueryValuesAreEncoded) {
   HTREEITEM app = pane.InsertItem(nullptr, L"App", 1, NODE_APP, 0, 7, 1);
   HTREEITEM version = pane.InsertItem(app, L"1.0 beta", 2, NODE_VERSION, 0, 70, 1);
   tree.SelectItem(version);
-  EXPECT_EQ(pane.GetSubPanel().GetViewerAddress(L"web.example"),
-            L"http://web.example/resource/resource_qr_view.do?id=a+b%26c@d.e&code=7&ver=1.0+beta");
+  EXPECT_EQ(pane.GetSubPanel().GetViewerAddress(L"web.example", 8080),
+            L"http://web.example:8080/resource/resource_qr_view.do?id=a+b%26c@d.e&code=7&ver=1.0+beta");
   db->Close();
 }
 

@@ -4,6 +4,8 @@
 // canvas as the grid's owner.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/button.h>
@@ -158,6 +160,26 @@ TEST_F(PropertiesPaneGuiTest, ShowsItsFirstContentUntilTheFirstFill) {
   EXPECT_EQ(size->GetValueAsString(), wxS("16")) << "a row's choices leave its value alone";
   EXPECT_EQ(size->GetChoices().GetCount(), 2u);
   SavePicture("properties_pane_rows.png");
+}
+
+// A row name of two lines (the app's "My App" over "Description") shows
+// both, joined with a blank, and the row is still found by its name.
+TEST_F(PropertiesPaneGuiTest, ATwoLineRowNameShowsBothLines) {
+  CPropertyCtrl& grid = pane->GetPropertyCtrl();
+  const std::wstring name = LoadLangString(7011);
+  ASSERT_NE(name.find(L'\n'), std::wstring::npos);
+  grid.InitProperty();
+  grid.AddGroup(L"App");
+  grid.AddPropertyDataForString(name, L"Shop", L"", TRUE);
+  grid.ExpandAll();
+  Pump(50);
+  CPropertyData* row = grid.FindPropertyByName(name);
+  ASSERT_NE(row, nullptr);
+  wxString shown(name);
+  shown.Replace("\n", " ");
+  EXPECT_EQ(WxPropertyGrid::PropertyOf(*row)->GetLabel(), shown);
+  EXPECT_EQ(VisibleLabels(), (std::vector<wxString>{L"App", shown}));
+  SavePicture("properties_pane_two_lines.png");
 }
 
 TEST_F(PropertiesPaneGuiTest, TypedValuesAreKeptAsTheirRowsReadThem) {
@@ -437,6 +459,50 @@ TEST_F(PropertiesPaneGuiTest, ShowingTheChosenIdOfABigScreenMakesNoRows) {
   EXPECT_EQ(rows(), 3000);
   Pump(50);
   EXPECT_EQ(canvas.refreshes, 0) << "nobody was told of a choice";
+  core.SetCanvasSource(nullptr);
+}
+
+// The follow-up after a canvas paint shows the selected component as
+// chosen, a List's new cells listed too, and tells nobody of a choice: a
+// choice would build the grid (a List's runs a job) inside the paint.
+TEST_F(PropertiesPaneGuiTest, FollowingTheScreenAfterAPaintChoosesNothingOnTheCanvas) {
+  Canvas canvas;
+  for (const wchar_t* id : {L"Button1", L"List1"}) {
+    CUIComponent* c = NewComponentOfKind(id[0] == L'L' ? UI_LIST : UI_BUTTON, 0, 0, 10, 10);
+    c->ID = id;
+    canvas.list.components.push_back(c);
+  }
+  CObjectComboBox& core = pane->GetObjectCombo();
+  core.SetCanvasSource([&] { return &canvas; });
+  WxObjectCombo* combo = pane->GetComboWindow();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"the List selected", [&] { canvas.list.components[1]->selected = 1; }},
+      {"a cell added to the List", [&] {
+         CUIComponent* cell = NewComponentOfKind(UI_LABEL, 0, 0, 10, 10);
+         cell->ID = L"Label1";
+         cell->parent = canvas.list.components[1];
+         canvas.list.components[1]->children.push_back(cell);
+       }},
+      {"the Button selected instead", [&] {
+         canvas.list.components[1]->selected = 0;
+         canvas.list.components[0]->selected = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    core.FollowActiveScreen();
+    Pump(50);
+    const CUIComponent* selected = canvas.list.GetFirstSelected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(combo->GetValue(), wxString(selected->ID));
+    EXPECT_EQ(core.GetLBText(core.GetCurSel()), selected->ID);
+    EXPECT_EQ(canvas.refreshes, 0);
+    EXPECT_EQ(canvas.list.CountSelected(), 1);
+  }
   core.SetCanvasSource(nullptr);
 }
 

@@ -204,6 +204,21 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
     return RightClick(tree->ClientToScreen(wxPoint(rect.x + 10, rect.y + rect.height / 2)));
   }
 
+  // The middle of the palette's List item, scrolled into view.
+  wxPoint PalettesList() {
+    wxListCtrl* palette =
+        static_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE))->GetListWindow();
+    int listItem = -1;
+    for (int i = 0; i < palette->GetItemCount(); ++i)
+      if (static_cast<int>(palette->GetItemData(i)) == UI_LIST) listItem = i;
+    if (listItem < 0) return wxDefaultPosition;
+    palette->EnsureVisible(listItem);
+    Pump(100);
+    wxRect rect;
+    palette->GetItemRect(listItem, rect, wxLIST_RECT_ICON);
+    return palette->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+  }
+
   wxUIActionSimulator sim;
   TempFolder files;
   std::vector<int> commands;
@@ -475,16 +490,8 @@ TEST_F(ContextMenuGuiTest, ThePalettesListMenuPlacesABoundList) {
   db->m_tables.clear();
   CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
   ASSERT_NE(doc, nullptr);
-  wxListCtrl* palette = static_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE))->GetListWindow();
-  int listItem = -1;
-  for (int i = 0; i < palette->GetItemCount(); ++i)
-    if (static_cast<int>(palette->GetItemData(i)) == UI_LIST) listItem = i;
-  ASSERT_GE(listItem, 0);
-  palette->EnsureVisible(listItem);
-  Pump(100);
-  wxRect rect;
-  palette->GetItemRect(listItem, rect, wxLIST_RECT_ICON);
-  const wxPoint onList = palette->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+  const wxPoint onList = PalettesList();
+  ASSERT_NE(onList, wxDefaultPosition);
   LeftClick(onList);
   OwnerDrawMenuPopup* popup = RightClick(onList);
   ASSERT_NE(popup, nullptr);
@@ -496,6 +503,88 @@ TEST_F(ContextMenuGuiTest, ThePalettesListMenuPlacesABoundList) {
   auto* list = dynamic_cast<CUIList*>(doc->m_pComponentList->GetAt(before));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->children.size(), 2u);
+}
+
+// The table command's List asks for the table list (a job with its dialog)
+// while its grid is built, and again when the posted rebuild runs. After
+// it, chosen with the pointer or the keys while the palette's tip shows,
+// the window still draws: a move of the List reaches the screen, and what
+// the X server shows of the canvas is what the canvas drew, nothing of the
+// dialog or the tip left on it.
+TEST_F(ContextMenuGuiTest, TheWindowKeepsDrawingAfterThePalettesTableCommand) {
+  // As the application: the active page's canvas is the active canvas,
+  // which the object combo follows after each paint.
+  SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
+  struct Reset {
+    ~Reset() { SetActiveCanvasSource(nullptr); }
+  } reset;
+  WindowManagerSession manager([] { Pump(20); });
+  ASSERT_TRUE(manager.IsRunning()) << "openbox is needed (tools/setup.sh installs it)";
+  frame->Raise();
+  Pump(300);
+  ASSERT_TRUE(db->SetTemplateCreateDB("People", "Text|Text,image|image", app));
+  db->m_tables.clear();
+  CVerraneDoc* doc = OpenScreen(StoreScreen("Main"), L"Main");
+  ASSERT_NE(doc, nullptr);
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  VerraneCanvasWindow* window = WindowOf(doc);
+  const wxPoint onList = PalettesList();
+  ASSERT_NE(onList, wxDefaultPosition);
+
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "chosen with the keys" : "chosen with the pointer");
+    LeftClick(onList);
+    // Resting on the item until its tip shows.
+    Pump(1500);
+    OwnerDrawMenuPopup* popup = RightClick(onList);
+    ASSERT_NE(popup, nullptr);
+    const int before = doc->m_pComponentList->GetCount();
+    const int people = FindItem(popup, 0, L"People");
+    ASSERT_GE(people, 0);
+    if (byKeys) {
+      for (int i = 0; i < 20 && popup->GetHighlight() != people; ++i) {
+        sim.Char(WXK_DOWN);
+        Pump(80);
+      }
+      ASSERT_EQ(popup->GetHighlight(), people);
+      sim.Char(WXK_RETURN);
+    } else {
+      ClickItem(popup, 0, people);
+    }
+    ASSERT_TRUE(Closed());
+    ASSERT_TRUE(PumpUntil([&] { return doc->m_pComponentList->GetCount() == before + 1; }));
+    CUIComponent* list = doc->m_pComponentList->GetAt(before);
+    // The posted rebuild of the rows, with its job, is over.
+    Pump(1000);
+    // Down three times: the new List, selected with the canvas focused,
+    // moves 15 points down.
+    const int y = list->y;
+    for (int i = 0; i < 3; ++i) {
+      sim.Char(WXK_DOWN);
+      Pump(100);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return list->y == y + 15; })) << list->y;
+    Pump(500);
+    const ScreenPixels shown(window);
+    const std::string picture = std::string(PELLORA_BUILD_DIR) + (byKeys ? "/palette_table_keys.png" : "/palette_table_pointer.png");
+    EXPECT_TRUE(shown.image.SaveFile(picture, wxBITMAP_TYPE_PNG));
+    ASSERT_NE(view->m_pBitmap, nullptr);
+    // The scroll bars along the right and bottom edges are left out.
+    constexpr int kScrollBars = 16;
+    const wxPoint start = window->GetViewStart();
+    int differing = 0;
+    std::string first;
+    for (int py = 0; py < shown.image.GetHeight() - kScrollBars; ++py)
+      for (int px = 0; px < shown.image.GetWidth() - kScrollBars; ++px) {
+        const int bx = px + start.x, by = py + start.y;
+        if (bx >= view->m_pBitmap->GetWidth() || by >= view->m_pBitmap->GetHeight()) continue;
+        const pellora::gfx::Color drawn = view->m_pBitmap->GetPixel(bx, by);
+        const unsigned rgb = (drawn.R() << 16) | (drawn.G() << 8) | drawn.B();
+        if (shown.At(px, py) == rgb) continue;
+        if (differing++ == 0) first = std::to_string(px) + "," + std::to_string(py);
+      }
+    EXPECT_EQ(differing, 0) << "first at " << first << ", see " << picture;
+  }
 }
 
 }  // namespace

@@ -32,18 +32,7 @@
 
 namespace {
 
-// As the application: the active page's canvas is the active canvas.
-class FrameFollowsUserGuiTest : public ScreenCanvasGuiTest {
- protected:
-  void SetUp() override {
-    ScreenCanvasGuiTest::SetUp();
-    SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
-  }
-  void TearDown() override {
-    SetActiveCanvasSource(nullptr);
-    ScreenCanvasGuiTest::TearDown();
-  }
-};
+class FrameFollowsUserGuiTest : public ActiveScreenGuiTest {};
 
 // One notch of the real wheel over the pointer's window (button 4 away from
 // the user, 5 toward).
@@ -151,6 +140,124 @@ TEST_F(FrameFollowsUserGuiTest, EveryZoomMovesTheSlidersKnob) {
   Pump(300);
   EXPECT_NEAR(slider->GetValue(), before, 3);
   EXPECT_EQ(doc->m_nZoom, slider->GetValue());
+}
+
+// Where the X server shows the knob's middle, in slider pixels: a row a
+// little above the trough line crosses the knob alone (-1: not seen).
+double ShownKnobMiddle(wxSlider* slider, const std::string& png) {
+  const ScreenPixels pixels(wxRect(slider->GetScreenPosition(), slider->GetSize()));
+  EXPECT_TRUE(pixels.image.SaveFile(png, wxBITMAP_TYPE_PNG));
+  const int y = pixels.image.GetHeight() / 2 - 5;
+  const unsigned background = pixels.At(0, y);
+  int first = -1, last = -1;
+  for (int x = 0; x < pixels.image.GetWidth(); ++x) {
+    if (pixels.At(x, y) == background) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return first < 0 ? -1 : (first + last) / 2.0;
+}
+
+// The knob stands where the label's zoom is, at each stop the zoom buttons
+// reach, not where the zoom was before.
+TEST_F(FrameFollowsUserGuiTest, TheKnobStandsAtTheZoomTheLabelShows) {
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
+  ASSERT_NE(window, nullptr);
+  auto* bar = static_cast<MainFrameStatusBar*>(frame->GetStatusBar());
+  wxSlider* slider = bar->GetSlider();
+  GtkRange* range = RangeOf(slider);
+  ASSERT_NE(range, nullptr);
+  wxUIActionSimulator sim;
+  auto press = [&](wxButton* button) {
+    sim.MouseMove(button->GetScreenPosition() + button->GetSize() / 2);
+    Pump(50);
+    sim.MouseClick();
+    Pump(150);
+  };
+  struct Stop {
+    int zoom;
+    wxButton* button;  // pressed from the stop before
+  } stops[] = {{50, bar->GetZoomOutButton()},
+               {100, bar->GetZoomInButton()},
+               {150, bar->GetZoomInButton()},
+               {200, bar->GetZoomInButton()}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.zoom);
+    while (doc->m_nZoom != stop.zoom) {
+      const int before = doc->m_nZoom;
+      press(stop.button);
+      ASSERT_NE(doc->m_nZoom, before);
+    }
+    Pump(300);
+    EXPECT_EQ(bar->GetStatusText(2), wxString::Format("%d%%", stop.zoom));
+    // Where GTK has laid the knob out for the value.
+    int start = 0, end = 0;
+    gtk_range_get_slider_range(range, &start, &end);
+    EXPECT_NEAR(DrawnKnobValue(slider, std::string(PELLORA_BUILD_DIR) + "/zoom_knob_laid_out.png"), stop.zoom, 4);
+    const double wanted = (start + end) / 2.0;
+    const double shown = ShownKnobMiddle(
+        slider, std::string(PELLORA_BUILD_DIR) + "/zoom_knob_shown_" + std::to_string(stop.zoom) + ".png");
+    EXPECT_NEAR(shown, wanted, 2);
+  }
+}
+
+// GTK's complaints in this process while it lives.
+class GtkComplaints {
+ public:
+  GtkComplaints()
+      : m_handler(g_log_set_handler("Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                                    &Keep, this)) {}
+  ~GtkComplaints() { g_log_remove_handler("Gtk", m_handler); }
+  std::vector<std::string> lines;
+
+ private:
+  static void Keep(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
+    static_cast<GtkComplaints*>(self)->lines.emplace_back(message ? message : "");
+  }
+  guint m_handler;
+};
+
+// Once the in-place editor was opened and closed, zooming up to the top
+// and scrolling leave nothing of GTK's complaints.
+TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScrolls) {
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
+  ASSERT_NE(window, nullptr);
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  auto* bar = static_cast<MainFrameStatusBar*>(frame->GetStatusBar());
+  GtkComplaints complaints;
+  wxUIActionSimulator sim;
+  // The Button chosen with a click, F2 opens its editor, Esc closes it.
+  sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(view->m_rcCanvas.left + 60, view->m_rcCanvas.top + 140)));
+  Pump(100);
+  sim.MouseClick();
+  Pump(300);
+  ASSERT_EQ(doc->m_pComponentList->GetAt(0)->selected, 1);
+  sim.Char(WXK_F2);
+  Pump(300);
+  ASSERT_TRUE(view->IsTextEditing());
+  sim.Char(WXK_ESCAPE);
+  Pump(300);
+  ASSERT_FALSE(view->IsTextEditing());
+  // Ten steps of the + button: up to 200 %, the last five above 150 %.
+  wxButton* plus = bar->GetZoomInButton();
+  for (int i = 0; i < 10; ++i) {
+    sim.MouseMove(plus->GetScreenPosition() + plus->GetSize() / 2);
+    Pump(50);
+    sim.MouseClick();
+    Pump(200);
+  }
+  EXPECT_EQ(doc->m_nZoom, 200);
+  // Three notches of the real wheel over the canvas.
+  sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(40, 40)));
+  Pump(100);
+  const int top = window->GetViewStart().y;
+  for (int i = 0; i < 3; ++i) RealWheel(false);
+  EXPECT_GT(window->GetViewStart().y, top);
+  EXPECT_TRUE(ScreenPixels(frame).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/editor_closed_zoomed.png",
+                                                 wxBITMAP_TYPE_PNG));
+  for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
 }
 
 // A notch of the wheel on a screen taller than its window moves the view
@@ -446,7 +553,7 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
   std::vector<std::wstring> asked;
   frame->Core().m_dialogs.viewerInfo = [&](const std::wstring& id, const std::wstring& code,
                                            const std::wstring& ver) {
-    asked.push_back(ViewerPageAddress(g_strWebHost, id, code, ver));
+    asked.push_back(ViewerPageAddress(g_strWebHost, g_nWebPort, id, code, ver));
   };
   const std::wstring account = AnsiToWide(db->m_loginInfo.id);
   auto viewerInfo = [&] {
@@ -471,10 +578,10 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
   Pump(200);
   viewerInfo();
   const std::wstring code = std::to_wstring(app);
-  EXPECT_EQ(asked, (std::vector<std::wstring>{ViewerPageAddress(g_strWebHost, account, L"", L""),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.1"),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.2"),
-                                              ViewerPageAddress(g_strWebHost, account, code, L"0.1")}));
+  EXPECT_EQ(asked, (std::vector<std::wstring>{ViewerPageAddress(g_strWebHost, g_nWebPort, account, L"", L""),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.1"),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.2"),
+                                              ViewerPageAddress(g_strWebHost, g_nWebPort, account, code, L"0.1")}));
   EXPECT_NE(asked[1].find(L"code=" + code + L"&ver=0.1"), std::wstring::npos) << asked[1];
 }
 

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <thread>
 #include "appbase/DocTemplate.h"
+#include "appbase/ShellUtilities.h"
+#include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
 #include "canvas/gui/HistoryDialog.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
@@ -186,6 +188,20 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
   CDBManager* db = nullptr;
   PelloraMainFrame* frame = nullptr;
   int app = 0, version = 0;
+};
+
+// As the application: the active page's canvas is the active canvas (the
+// object combo follows it).
+class ActiveScreenGuiTest : public ScreenCanvasGuiTest {
+ protected:
+  void SetUp() override {
+    ScreenCanvasGuiTest::SetUp();
+    SetActiveCanvasSource([] { return static_cast<ActiveCanvas*>(GetActiveVerraneView()); });
+  }
+  void TearDown() override {
+    SetActiveCanvasSource(nullptr);
+    ScreenCanvasGuiTest::TearDown();
+  }
 };
 
 }  // namespace
