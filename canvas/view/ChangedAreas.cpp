@@ -1,7 +1,10 @@
 // Where a change left the canvas showing something else: only there is the
 // window painted again.
+#include <algorithm>
+
 #include "appbase/AppGlobals.h"
 #include "canvas/view/VerraneView.h"
+#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 
@@ -28,6 +31,27 @@ std::vector<Rect> Distinct(const std::vector<Rect>& rects) {
   return kept;
 }
 
+// Many areas are repainted as the one box that holds them all: sorting out
+// which hold which would cost more than the paint saves.
+std::vector<Rect> Bounded(const std::vector<Rect>& rects) {
+  constexpr size_t kMostAreas = 64;
+  if (rects.size() <= kMostAreas) return Distinct(rects);
+  long long left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (const Rect& r : rects) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    const long long x2 = static_cast<long long>(r.x) + r.width, y2 = static_cast<long long>(r.y) + r.height;
+    left = any ? std::min<long long>(left, r.x) : r.x;
+    top = any ? std::min<long long>(top, r.y) : r.y;
+    right = any ? std::max(right, x2) : x2;
+    bottom = any ? std::max(bottom, y2) : y2;
+    any = true;
+  }
+  if (!any) return {};
+  return {Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top)}};
+}
+
 }  // namespace
 
 void CVerraneView::InvalidateSelectionChange(const std::optional<std::vector<Rect>>& before) {
@@ -52,10 +76,9 @@ void CVerraneView::SelectionChanged() {
   InvalidateSelectionChange(before);
 }
 
-CVerraneView::Looks CVerraneView::TakeLooks() {
-  Looks looks;
+std::vector<long long> CVerraneView::FrameLooks() const {
   const CVerraneDoc* doc = GetDocument();
-  looks.frame = {Zoom(),
+  return {Zoom(),
                  m_rcCanvas.left,
                  m_rcCanvas.top,
                  m_rcCanvas.right,
@@ -70,6 +93,12 @@ CVerraneView::Looks CVerraneView::TakeLooks() {
                  doc ? static_cast<long long>(doc->m_crBackground) : -1,
                  doc ? doc->m_nResolution : -1,
                  doc && doc->m_pComponentList ? 1 : 0};
+}
+
+CVerraneView::Looks CVerraneView::TakeLooks() {
+  Looks looks;
+  const CVerraneDoc* doc = GetDocument();
+  looks.frame = FrameLooks();
   if (doc && doc->m_pComponentList)
     looks.screen = ScreenLooks(*doc->m_pComponentList, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top},
                                                                   doc->m_nProjectSeq});
@@ -88,4 +117,50 @@ void CVerraneView::InvalidateChanges(const Looks& before, const std::vector<Rect
   changed->insert(changed->end(), now.selection->begin(), now.selection->end());
   changed->insert(changed->end(), more.begin(), more.end());
   InvalidateRects(Distinct(*changed));
+}
+
+void CVerraneView::BeginComponentChanges() {
+  m_componentChanges.emplace();
+  m_componentChanges->frame = FrameLooks();
+  m_componentChanges->selection = SelectionFootprint();
+}
+
+void CVerraneView::NoteComponentChanging(const CUIComponent* component) {
+  const CVerraneDoc* doc = GetDocument();
+  if (!m_componentChanges || !component || !doc) return;
+  // The first note holds where it was before any of the changes.
+  if (!m_componentChanges->noted.insert(component).second) return;
+  m_componentChanges->areas.push_back(
+      DrawnBounds(*component, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq}));
+}
+
+void CVerraneView::EndComponentChanges() {
+  if (!m_componentChanges) {
+    Invalidate();
+    return;
+  }
+  ComponentChanges changes = std::move(*m_componentChanges);
+  m_componentChanges.reset();
+  const CVerraneDoc* doc = GetDocument();
+  const std::optional<std::vector<Rect>> selection = SelectionFootprint();
+  if (!doc || !doc->m_pComponentList || FrameLooks() != changes.frame || !changes.selection || !selection ||
+      m_bRepaintAll) {
+    Invalidate();
+    return;
+  }
+  std::vector<Rect>& areas = changes.areas;
+  if (!changes.noted.empty()) {
+    // Only the noted components still on the screen are looked at again:
+    // the others were deleted.
+    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
+    for (const CUIComponent* c : doc->m_pComponentList->components) {
+      if (!c) continue;
+      if (changes.noted.count(c)) areas.push_back(DrawnBounds(*c, context));
+      for (const CUIComponent* cell : c->children)
+        if (cell && changes.noted.count(cell)) areas.push_back(DrawnBounds(*cell, context));
+    }
+  }
+  areas.insert(areas.end(), changes.selection->begin(), changes.selection->end());
+  areas.insert(areas.end(), selection->begin(), selection->end());
+  InvalidateRects(Bounded(areas));
 }

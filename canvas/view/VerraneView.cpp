@@ -382,6 +382,10 @@ void CVerraneView::OnScreenEdited(bool known) {
   if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited(known);
 }
 
+void CVerraneView::OnScreenEdited(CVerraneDoc::ScreenEdit edit) {
+  if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited(edit);
+}
+
 CUIComponentList* CVerraneView::GetAssistantList() {
   return GetDocument() ? GetDocument()->m_pComponentList : nullptr;
 }
