@@ -279,10 +279,18 @@ void CVerraneView::DeleteSelection() {
     return;
   }
   const bool any = AnySelected(*list);
-  const Looks before = TakeLooks();
+  // Repainted where the deleted ones were, and the Lists that lose cells.
+  BeginComponentChanges();
+  for (const CUIComponent* c : list->components) {
+    if (!c) continue;
+    bool losing = c->selected != 0;
+    if (c->hasChildren)
+      for (const CUIComponent* cell : c->children) losing = losing || (cell && cell->selected);
+    if (losing) NoteComponentChanging(c);
+  }
   list->DeleteSelected();
   InitProperty();
-  InvalidateChanges(before);
+  EndComponentChanges();
   RefreshProperties();
   // Marked at once, so that closing right after a delete still asks; with
   // nothing selected nothing went.

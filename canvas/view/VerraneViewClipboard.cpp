@@ -91,7 +91,8 @@ bool CVerraneView::PasteFromClipboard() {
   if (!list || !ui) return false;
   const std::vector<std::string> names = ui->ListClipboardFormats();
   if (names.empty()) return false;
-  const Looks before = TakeLooks();
+  // Repainted where the selection was and is, and where the new ones are.
+  BeginComponentChanges();
   list->ClearSelection();
   list->ResetClipboardIndex();
   std::vector<int> indices;
@@ -123,7 +124,7 @@ bool CVerraneView::PasteFromClipboard() {
     }
   }
   InitProperty();
-  InvalidateChanges(before);
+  EndComponentChanges();
   return wrote;
 }
 
@@ -195,6 +196,7 @@ bool CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
     const HistoryScreen screen = GetHistoryScreen();
     history->AddHistory(screen, MakeCreatedRecord(*c), -1);
   }
+  NoteComponentChanging(c);
   // Whether the screen's text now holds it: a kind that is never written,
   // or a cell of such a List, leaves the text as it was.
   const bool written = !CParser::GetComponentTagName(c->type).empty() &&
