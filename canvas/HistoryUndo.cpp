@@ -145,7 +145,7 @@ void HistoryDlg::UndoGroup(int group) {
   // are applied.
   ComponentLookup lookup;
   m_pLookup = &lookup;
-  bool handled = false, changed = false, created = false, screenChanged = false;
+  bool handled = false, changed = false, created = false;
   for (const Pending& item : pending) {
     const HistoryRecord& record = item.record;
     if (GetActiveCanvas() != canvas) break;
@@ -159,7 +159,7 @@ void HistoryDlg::UndoGroup(int group) {
     handled = true;
     if (record.kind == HISTORY_MODIFIED &&
         (record.changeCode == HISTORY_FULL_SCREEN || record.changeCode == HISTORY_SCREEN_BACKGROUND_COLOR)) {
-      screenChanged = true;
+      // The canvas sees the frame change at the end and repaints it all.
       changed = RestoreScreenSnapshot(record) || changed;
       continue;
     }
@@ -175,8 +175,6 @@ void HistoryDlg::UndoGroup(int group) {
   m_pLookup = nullptr;
   if (!handled) return;
   if (created) canvas->RefreshProperties();
-  // The screen's own records change all of it.
-  if (screenChanged) canvas->Invalidate();
   canvas->EndComponentChanges();
   canvas->PostRefreshProperty();
   if (changed) canvas->SetModifiedFlag(TRUE);

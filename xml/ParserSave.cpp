@@ -81,7 +81,8 @@ std::wstring CParser::SaveXml(CScreenData* document) {
 
 std::wstring CParser::SaveComponentsXml(const std::vector<CUIComponent*>& components) {
   if (!SetDocumentText(kDeclaration)) PLOG(1, "[%s:%d] Well-formed 문서가 아님. \n");
-  AddElement(L"UITEMPLATE");
+  AddElement(L"VERRANE");
+  AddElement(L"UITEMPLATE", nullptr, XML_ADD_CHILD);
   EnterElement();
   for (CUIComponent* component : components)
     if (component) SaveTopLevelComponent(component);

@@ -79,20 +79,20 @@ void CVerraneView::SelectionChanged() {
 std::vector<long long> CVerraneView::FrameLooks() const {
   const CVerraneDoc* doc = GetDocument();
   return {Zoom(),
-                 m_rcCanvas.left,
-                 m_rcCanvas.top,
-                 m_rcCanvas.right,
-                 m_rcCanvas.bottom,
-                 m_nBufferWidth,
-                 m_nBufferHeight,
-                 m_nDeviceWidth,
-                 m_nDeviceHeight,
-                 m_nStatusBarHeight,
-                 m_bFullScreen,
-                 g_nDeviceSkin,
-                 doc ? static_cast<long long>(doc->m_crBackground) : -1,
-                 doc ? doc->m_nResolution : -1,
-                 doc && doc->m_pComponentList ? 1 : 0};
+          m_rcCanvas.left,
+          m_rcCanvas.top,
+          m_rcCanvas.right,
+          m_rcCanvas.bottom,
+          m_nBufferWidth,
+          m_nBufferHeight,
+          m_nDeviceWidth,
+          m_nDeviceHeight,
+          m_nStatusBarHeight,
+          m_bFullScreen,
+          g_nDeviceSkin,
+          doc ? static_cast<long long>(doc->m_crBackground) : -1,
+          doc ? doc->m_nResolution : -1,
+          doc && doc->m_pComponentList ? 1 : 0};
 }
 
 CVerraneView::Looks CVerraneView::TakeLooks() {
