@@ -37,6 +37,13 @@ class ActiveCanvas {
   // is drawn now.
   virtual void SelectionChanging() {}
   virtual void SelectionChanged() { Invalidate(); }
+  // Around the changes of one undo, however many components it changes:
+  // each component is noted before a record changes or removes it, and
+  // EndComponentChanges repaints once where the noted components were
+  // drawn and where those still on the screen are drawn now.
+  virtual void BeginComponentChanges() {}
+  virtual void NoteComponentChanging(const CUIComponent* component) {}
+  virtual void EndComponentChanges() { Invalidate(); }
   // Posts WM_REFRESH_PROPERTY (0, 0) to the canvas: the property rows are
   // rebuilt once the current notification has returned.
   virtual void PostRefreshProperty() = 0;

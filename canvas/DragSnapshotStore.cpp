@@ -1,5 +1,7 @@
 #include "canvas/DragSnapshotStore.h"
 
+#include <unordered_map>
+
 #include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
 
@@ -50,12 +52,18 @@ int DragSnapshotStore::FindSnapshot(const std::wstring& id) const {
 void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryDlg* history,
                                           const HistoryScreen& screen) {
   if (!history) return;
+  // The first slot of each ID, as FindSnapshot finds it, looked up once per
+  // component: a gesture over thousands costs what it touched.
+  std::unordered_map<std::wstring, int> firstSlot;
+  firstSlot.reserve(static_cast<size_t>(m_nSnapshotCount));
+  for (int i = 0; i < m_nSnapshotCount; ++i) firstSlot.emplace(m_arrSnapshots[i].ID, i);
   int group = -1;
   for (CUIComponent* top : list.components) {
     CUIComponent* component = GestureComponent(top);
     if (!component) continue;
-    const int slot = FindSnapshot(component->ID);
-    if (slot < 0) continue;
+    const auto found = firstSlot.find(component->ID);
+    if (found == firstSlot.end()) continue;
+    const int slot = found->second;
     const ComponentState& was = m_arrSnapshots[slot];
     const bool position = m_nSnapshotCode == HISTORY_POSITION;
     if (!position && m_nSnapshotCode != HISTORY_SIZE) continue;

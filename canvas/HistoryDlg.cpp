@@ -65,8 +65,11 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
   if (projectSeq == -1) return;
 
   if (g_pDBManager) {
-    if (const DBProjectInfo* app = g_pDBManager->FindProjectBySeq(projectSeq))
-      SetTitle(LoadLangString(kHistoryViewTitle) + L" - " + AnsiToWide(app->name));
+    if (const DBProjectInfo* app = g_pDBManager->FindProjectBySeq(projectSeq)) {
+      std::wstring title = LoadLangString(kHistoryViewTitle) + L" - " + AnsiToWide(app->name);
+      // A gesture of many records would otherwise retitle the window for each.
+      if (title != m_strTitle) SetTitle(title);
+    }
   }
 
   if (projectSeq != m_nCurrentProjectSeq) {
@@ -84,6 +87,15 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
       entry->records.push_back(std::move(record));
     } catch (const std::bad_alloc& e) {
       PLOG(2, "[%s:%d] %s\n", e.what());
+      return;
+    }
+    if (m_listScreens.GetCurSel() == i && m_nListedEntry == i) {
+      // The record list shows this screen already: the new record goes at
+      // its end, so a gesture of many records costs what it adds.
+      const int at = entry->GetRecordCount() - 1;
+      if (entry->records[at].group != -1) m_listRecords.AddString(entry->records[at].description, at);
+      m_listRecords.SetCurSel(m_listRecords.GetCount() - 1);
+      ListsChanged();
       return;
     }
     SelectEntry(i);
@@ -121,6 +133,7 @@ void HistoryDlg::OnSelchangeScreenList() {
   const HistoryScreenEntry* entry = m_listScreens.GetItemData(selected).get();
   if (!entry) return;
   m_listRecords.ResetContent();
+  m_nListedEntry = selected;
   for (int i = 0; i < entry->GetRecordCount(); ++i) {
     if (entry->records[i].group != -1) m_listRecords.AddString(entry->records[i].description, i);
   }
@@ -150,6 +163,7 @@ void HistoryDlg::DiscardGroup(int group) {
 
 void HistoryDlg::ClearAll() {
   m_listRecords.ResetContent();
+  m_nListedEntry = -1;
   m_listScreens.ResetContent();
   m_nRestartedGroup = -1;
   ListsChanged();

@@ -117,9 +117,14 @@ class HistoryDlg {
   // Deletes a component placed or pasted (code 9051), top level or cell.
   bool DeleteCreatedComponent(const std::wstring& id);
 
+  class ComponentLookup;
+  // While a group is undone: its components by ID.
+  ComponentLookup* m_pLookup = nullptr;
   HistoryWindow* m_pWindow = nullptr;
   std::wstring m_strTitle;
   int m_nRestartedGroup = -1;  // the group of the gesture that restarted at 1
+  // The screen entry whose records the record list holds; -1 none.
+  int m_nListedEntry = -1;
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
 };
 

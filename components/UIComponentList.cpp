@@ -220,23 +220,32 @@ int CUIComponentList::IndexOfId(const std::wstring& id) const {
 }
 
 BOOL CUIComponentList::DeleteSelected() {
-  for (size_t i = 0; i < components.size();) {
+  // One pass that keeps the others in order, and the clipboard emptied
+  // once: a delete of thousands costs what it deletes.
+  bool deleted = false;
+  size_t kept = 0;
+  for (size_t i = 0; i < components.size(); ++i) {
     CUIComponent* c = components[i];
     if (c && c->selected) {
       delete c;
-      m_ids.Invalidate();
-      NoteIdsChanged();
-      components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
-      if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->EmptyClipboard();
+      deleted = true;
       continue;
     }
     if (c && c->hasChildren) c->DeleteSelectedChildren();
-    ++i;
+    components[kept++] = c;
+  }
+  components.resize(kept);
+  if (deleted) {
+    ++s_removals;
+    m_ids.Invalidate();
+    NoteIdsChanged();
+    if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->EmptyClipboard();
   }
   return TRUE;
 }
 
 void CUIComponentList::DeleteAll() {
+  if (!components.empty()) ++s_removals;
   for (CUIComponent* c : components) delete c;
   components.clear();
   m_ids.Invalidate();

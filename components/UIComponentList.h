@@ -50,6 +50,9 @@ class CUIComponentList {
   // Keeps the components below the status bar of height top.
   void FitToScreen(int top);
   void ResetClipboardIndex();
+  // Counts, over every list, the deletes of top-level components: a pointer
+  // kept from before is still good while the count is the same.
+  static unsigned long long Removals() { return s_removals; }
   // The cell was appended to parent's cells (CUIComponent::Add).
   void NoteCellAdded(const CUIComponent* parent, const CUIComponent* cell) {
     m_ids.NoteCellAdded(parent, cell);
@@ -78,4 +81,5 @@ class CUIComponentList {
   mutable unsigned long long m_idRevision = 0;
   mutable unsigned long long m_renamesSeen = 0;
   mutable size_t m_countSeen = 0;
+  static inline unsigned long long s_removals = 0;
 };

@@ -69,6 +69,8 @@ void CVerraneDoc::UpdateTitle() {
 
 void CVerraneDoc::SetModifiedFlag(BOOL modified) {
   CDocument::SetModifiedFlag(modified);
+  // From here the edits are told apart from the screen as it is now.
+  if (!modified) CatchUpSnapshot();
   UpdateTitle();
 }
 

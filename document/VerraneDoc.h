@@ -76,11 +76,18 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // True when the UITEMPLATE part of the screen text differs from the
   // snapshot's; the snapshot then becomes the current text.
   bool HasUITemplateChanged();
+  // What an edit tells of the screen's text: it changed it, it left it as
+  // it was (it touched nothing, or what it touched holds what it held), or
+  // it cannot say.
+  enum class ScreenEdit { Unchanged, Changed, Unknown };
   // Where every edit of the screen ends, by whatever path it was made: the
-  // document is marked modified (the title shows "*") when its components
-  // differ from the snapshot, or at once when the edit is known to have
-  // changed something the snapshot does not hold.
-  void OnScreenEdited(bool known = true);
+  // document is marked modified (the title shows "*") when the edit changed
+  // the screen's components. An edit that cannot say is compared with the
+  // snapshot, and only while the document is not marked yet: a mark stays
+  // until a save or a discard, whatever later edits do.
+  void OnScreenEdited(ScreenEdit edit);
+  // known: Changed; else Unknown.
+  void OnScreenEdited(bool known = true) { OnScreenEdited(known ? ScreenEdit::Changed : ScreenEdit::Unknown); }
   // Rebuilds the local variables from a three-column list (name, type,
   // value); nothing without a list.
   void FillDynamicValue(const ListControlRows* rows);
@@ -204,6 +211,9 @@ class CVerraneDoc : public CScreenData, public CDocument {
   std::wstring m_strSnapshot;
 
  private:
+  // The snapshot taken again from the screen when edits made while the
+  // document was marked modified left it behind.
+  void CatchUpSnapshot();
   // The save steps shared by both saves; false on any failure.
   bool SaveScreen();
   // LoadXml while a template is applied: the template's screen in place of
@@ -217,6 +227,9 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void Attempt(Op op);
 
   BOOL m_bLoadRefused = FALSE;
+  // Edits since the snapshot was last taken changed the screen; only the
+  // mark told of them. Never while the document is not marked modified.
+  bool m_bSnapshotBehind = false;
   // The service holds a copy of this screen (it was opened from one, or
   // saved): from then on a fetch that reads "never saved" was cut short.
   bool m_bHasStoredCopy = false;

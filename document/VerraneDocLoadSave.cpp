@@ -85,6 +85,7 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   }
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
+  m_bSnapshotBehind = false;
 }
 
 void CVerraneDoc::LoadTemplateScreen() {
@@ -147,19 +148,46 @@ void CVerraneDoc::LoadTemplateScreen() {
   }
   CParser snapshot;
   m_strSnapshot = snapshot.SaveXml(this);
+  m_bSnapshotBehind = false;
 }
 
 bool CVerraneDoc::HasUITemplateChanged() {
   CParser parser;
   std::wstring current = parser.SaveXml(this);
+  m_bSnapshotBehind = false;
   if (UITemplatePart(current) == UITemplatePart(m_strSnapshot)) return false;
   m_strSnapshot = std::move(current);
   return true;
 }
 
-void CVerraneDoc::OnScreenEdited(bool known) {
-  // The snapshot is brought up to date either way.
-  if (HasUITemplateChanged() || known) SetModifiedFlag(TRUE);
+void CVerraneDoc::OnScreenEdited(ScreenEdit edit) {
+  // The snapshot is what the next edit that cannot say is compared with:
+  // the screen as it was at the last edit. While the document is marked
+  // that comparison decides nothing, so the snapshot is taken again only
+  // when the mark is cleared (CatchUpSnapshot), and an edit costs what it
+  // touched.
+  if (IsModified()) {
+    if (edit != ScreenEdit::Unchanged) m_bSnapshotBehind = true;
+    if (edit == ScreenEdit::Changed) SetModifiedFlag(TRUE);
+    return;
+  }
+  switch (edit) {
+    case ScreenEdit::Unchanged: return;
+    case ScreenEdit::Changed:
+      m_bSnapshotBehind = true;
+      SetModifiedFlag(TRUE);
+      return;
+    case ScreenEdit::Unknown:
+      if (HasUITemplateChanged()) SetModifiedFlag(TRUE);
+      return;
+  }
+}
+
+void CVerraneDoc::CatchUpSnapshot() {
+  if (!m_bSnapshotBehind) return;
+  m_bSnapshotBehind = false;
+  CParser parser;
+  m_strSnapshot = parser.SaveXml(this);
 }
 
 bool CVerraneDoc::SaveScreen() {

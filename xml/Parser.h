@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "xml/XmlDocument.h"
 
@@ -17,6 +18,10 @@ class CParser : public CXmlDocument {
 
   // Replaces the text by the screen's HEAD and UITEMPLATE; returns a copy.
   std::wstring SaveXml(CScreenData* document);
+  // Replaces the text by the elements of these top-level components (their
+  // cells inside) as SaveXml writes them; equal texts of the same
+  // components tell that they hold what the screen text holds of them.
+  std::wstring SaveComponentsXml(const std::vector<CUIComponent*>& components);
   // Reads the local variables, the screen's properties and the components
   // of text into the document; nothing when the document is null.
   void LoadXml(const std::wstring& text, CScreenData* document);
@@ -47,6 +52,9 @@ class CParser : public CXmlDocument {
   CUIComponent* _LoadComponentXmlUIRadio(CScreenData* document, CUIComponent* parent);
 
  private:
+  // A top-level component's element with its cells, or nothing (logged)
+  // for a kind that is never written.
+  void SaveTopLevelComponent(CUIComponent* component);
   void SaveKindAttributes(CUIComponent* component);
   void SaveItems(CUIComponent* component);
   // Puts a new object into the screen: the top level, or the cells of a

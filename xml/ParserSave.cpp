@@ -72,26 +72,41 @@ std::wstring CParser::SaveXml(CScreenData* document) {
   if (document->m_pComponentList) {
     for (CUIComponent* component : document->m_pComponentList->components) {
       if (!component) break;  // what follows a hole is not written
-      if (!GetComponentTagName(component->type).empty()) {
-        _SaveComponentXml(component);
-        if (component->hasChildren) {
-          for (CUIComponent* cell : component->children) {
-            if (!cell || GetComponentTagName(cell->type).empty()) {
-              if (cell) _SaveComponentXml(cell);  // logs the kind it cannot write
-              continue;
-            }
-            _SaveComponentXml(cell);
-            LeaveElement();
-          }
-        }
-        LeaveElement();
-      } else {
-        _SaveComponentXml(component);
-      }
+      SaveTopLevelComponent(component);
     }
   }
   LeaveElement();
   return m_strDocument;
+}
+
+std::wstring CParser::SaveComponentsXml(const std::vector<CUIComponent*>& components) {
+  if (!SetDocumentText(kDeclaration)) PLOG(1, "[%s:%d] Well-formed 문서가 아님. \n");
+  AddElement(L"VERRANE");
+  AddElement(L"UITEMPLATE", nullptr, XML_ADD_CHILD);
+  EnterElement();
+  for (CUIComponent* component : components)
+    if (component) SaveTopLevelComponent(component);
+  LeaveElement();
+  return m_strDocument;
+}
+
+void CParser::SaveTopLevelComponent(CUIComponent* component) {
+  if (GetComponentTagName(component->type).empty()) {
+    _SaveComponentXml(component);  // logs the kind it cannot write
+    return;
+  }
+  _SaveComponentXml(component);
+  if (component->hasChildren) {
+    for (CUIComponent* cell : component->children) {
+      if (!cell || GetComponentTagName(cell->type).empty()) {
+        if (cell) _SaveComponentXml(cell);  // logs the kind it cannot write
+        continue;
+      }
+      _SaveComponentXml(cell);
+      LeaveElement();
+    }
+  }
+  LeaveElement();
 }
 
 void CParser::_SaveComponentXml(CUIComponent* component) {

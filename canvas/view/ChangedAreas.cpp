@@ -1,8 +1,11 @@
 // Where a change left the canvas showing something else: only there is the
 // window painted again.
+#include <algorithm>
+
 #include "appbase/AppGlobals.h"
 #include "canvas/CoveringParts.h"
 #include "canvas/view/VerraneView.h"
+#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 
@@ -61,24 +64,29 @@ void CVerraneView::SelectionChanged() {
   InvalidateSelectionChange(before);
 }
 
+std::vector<long long> CVerraneView::FrameLooks() const {
+  const CVerraneDoc* doc = GetDocument();
+  return {Zoom(),
+          m_rcCanvas.left,
+          m_rcCanvas.top,
+          m_rcCanvas.right,
+          m_rcCanvas.bottom,
+          m_nBufferWidth,
+          m_nBufferHeight,
+          m_nDeviceWidth,
+          m_nDeviceHeight,
+          m_nStatusBarHeight,
+          m_bFullScreen,
+          g_nDeviceSkin,
+          doc ? static_cast<long long>(doc->m_crBackground) : -1,
+          doc ? doc->m_nResolution : -1,
+          doc && doc->m_pComponentList ? 1 : 0};
+}
+
 CVerraneView::Looks CVerraneView::TakeLooks() {
   Looks looks;
   const CVerraneDoc* doc = GetDocument();
-  looks.frame = {Zoom(),
-                 m_rcCanvas.left,
-                 m_rcCanvas.top,
-                 m_rcCanvas.right,
-                 m_rcCanvas.bottom,
-                 m_nBufferWidth,
-                 m_nBufferHeight,
-                 m_nDeviceWidth,
-                 m_nDeviceHeight,
-                 m_nStatusBarHeight,
-                 m_bFullScreen,
-                 g_nDeviceSkin,
-                 doc ? static_cast<long long>(doc->m_crBackground) : -1,
-                 doc ? doc->m_nResolution : -1,
-                 doc && doc->m_pComponentList ? 1 : 0};
+  looks.frame = FrameLooks();
   if (doc && doc->m_pComponentList)
     looks.screen = ScreenLooks(*doc->m_pComponentList, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top},
                                                                   doc->m_nProjectSeq});
@@ -97,4 +105,50 @@ void CVerraneView::InvalidateChanges(const Looks& before, const std::vector<Rect
   changed->insert(changed->end(), now.selection->begin(), now.selection->end());
   changed->insert(changed->end(), more.begin(), more.end());
   InvalidateRects(Distinct(FewParts(*changed)));
+}
+
+void CVerraneView::BeginComponentChanges() {
+  m_componentChanges.emplace();
+  m_componentChanges->frame = FrameLooks();
+  m_componentChanges->selection = SelectionFootprint();
+}
+
+void CVerraneView::NoteComponentChanging(const CUIComponent* component) {
+  const CVerraneDoc* doc = GetDocument();
+  if (!m_componentChanges || !component || !doc) return;
+  // The first note holds where it was before any of the changes.
+  if (!m_componentChanges->noted.insert(component).second) return;
+  m_componentChanges->areas.push_back(
+      DrawnBounds(*component, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq}));
+}
+
+void CVerraneView::EndComponentChanges() {
+  if (!m_componentChanges) {
+    Invalidate();
+    return;
+  }
+  ComponentChanges changes = std::move(*m_componentChanges);
+  m_componentChanges.reset();
+  const CVerraneDoc* doc = GetDocument();
+  const std::optional<std::vector<Rect>> selection = SelectionFootprint();
+  if (!doc || !doc->m_pComponentList || FrameLooks() != changes.frame || !changes.selection || !selection ||
+      m_bRepaintAll) {
+    Invalidate();
+    return;
+  }
+  std::vector<Rect>& areas = changes.areas;
+  if (!changes.noted.empty()) {
+    // Only the noted components still on the screen are looked at again:
+    // the others were deleted.
+    const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
+    for (const CUIComponent* c : doc->m_pComponentList->components) {
+      if (!c) continue;
+      if (changes.noted.count(c)) areas.push_back(DrawnBounds(*c, context));
+      for (const CUIComponent* cell : c->children)
+        if (cell && changes.noted.count(cell)) areas.push_back(DrawnBounds(*cell, context));
+    }
+  }
+  areas.insert(areas.end(), changes.selection->begin(), changes.selection->end());
+  areas.insert(areas.end(), selection->begin(), selection->end());
+  InvalidateRects(Distinct(FewParts(areas)));
 }

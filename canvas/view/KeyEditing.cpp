@@ -35,6 +35,19 @@ bool IsArrow(int key) {
          key == CVerraneView::KEY_DOWN;
 }
 
+// Whether CUIComponentList::DeleteSelected deletes anything: a selected
+// component, or a selected cell of one that has cells.
+bool AnySelected(const CUIComponentList& list) {
+  for (const CUIComponent* c : list.components) {
+    if (!c) continue;
+    if (c->selected) return true;
+    if (!c->hasChildren) continue;
+    for (const CUIComponent* cell : c->children)
+      if (cell && cell->selected) return true;
+  }
+  return false;
+}
+
 // The one selected top-level component (GetFirstSelected may give a cell).
 CUIComponent* SelectedTopLevel(CUIComponentList& list) {
   for (CUIComponent* c : list.components)
@@ -72,14 +85,13 @@ BOOL CVerraneView::OnKeyDown(int key) {
     if (!first || first->positionLock == 1) return TRUE;
     // The keys move or size the selected components only.
     const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
-    if (LeftShift())
-      ResizeComponent(key);
-    else
-      MoveComponent(key);
+    // A position or size the key changed is in the screen's text; one it
+    // left alone changed nothing.
+    const bool changed = LeftShift() ? ResizeComponent(key) : MoveComponent(key);
     InitProperty();
     InvalidateSelectionChange(before);
     RefreshProperties();
-    OnScreenEdited(false);
+    OnScreenEdited(changed ? CVerraneDoc::ScreenEdit::Changed : CVerraneDoc::ScreenEdit::Unchanged);
     return TRUE;
   }
   if (key == KEY_DELETE) {
@@ -89,19 +101,21 @@ BOOL CVerraneView::OnKeyDown(int key) {
   return FALSE;
 }
 
-void CVerraneView::MoveComponent(int key) {
+bool CVerraneView::MoveComponent(int key) {
   CUIComponentList* list = GetAssistantList();
   if (!list) {
     PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
-    return;
+    return false;
   }
   const int step = LeftControl() ? 1 : 5;
   HistoryDlg* history = GetHistoryDlg();
   const int n = list->CountSelected();
   int group = -1;
+  bool moved = false;
   auto move = [&](CUIComponent* c) {
     const pellora::gfx::Point to = GetMovedPosition(c, step, key);
     if (to.x == c->x && to.y == c->y) return;
+    moved = true;
     const int oldX = c->x, oldY = c->y;
     c->x = to.x;
     c->y = to.y;
@@ -113,7 +127,7 @@ void CVerraneView::MoveComponent(int key) {
     CUIComponent* c = SelectedTopLevel(*list);
     if (!c) {
       PLOG(1, "[%s:%d] [ERROR] 컴포넌트 데이터가 없음.\n");
-      return;
+      return false;
     }
     move(c);
   } else if (n == 0) {
@@ -124,6 +138,7 @@ void CVerraneView::MoveComponent(int key) {
     for (CUIComponent* c : list->components)
       if (c && c->selected) move(c);
   }
+  return moved;
 }
 
 pellora::gfx::Point CVerraneView::GetMovedPosition(CUIComponent* c, int step, int key) const {
@@ -163,26 +178,27 @@ void CVerraneView::MoveChildren(CUIComponent* container, int dx, int dy) {
   if (container) container->OffsetChildren(dx, dy);
 }
 
-void CVerraneView::ResizeComponent(int key) {
+bool CVerraneView::ResizeComponent(int key) {
   CUIComponentList* list = GetAssistantList();
-  if (!list) return;
+  if (!list) return false;
   const int step = LeftControl() ? 1 : 5;
   const int n = list->CountSelected();
   if (n <= 1) {
     CUIComponent* c = n == 0 ? list->GetFirstSelected() : SelectedTopLevel(*list);
     if (!c) {
       PLOG(1, "[%s:%d] [ERROR] 컴포넌트 데이터가 없음.\n");
-      return;
+      return false;
     }
     const pellora::gfx::Point size = GetResizedSize(c, key, step);
-    SetComponentSizeWithHistory(c, size.x, size.y);
-    return;
+    return SetComponentSizeWithHistory(c, size.x, size.y);
   }
+  bool resized = false;
   for (CUIComponent* c : list->components) {
     if (!c || !c->selected) continue;
     const pellora::gfx::Point size = GetResizedSize(c, key, step);
-    SetComponentSizeWithHistory(c, size.x, size.y);
+    resized = SetComponentSizeWithHistory(c, size.x, size.y) || resized;
   }
+  return resized;
 }
 
 pellora::gfx::Point CVerraneView::GetResizedSize(CUIComponent* c, int key, int step) const {
@@ -201,9 +217,9 @@ pellora::gfx::Point CVerraneView::GetResizedSize(CUIComponent* c, int key, int s
   return {w, h};
 }
 
-void CVerraneView::SetComponentSizeWithHistory(CUIComponent* c, int width, int height) {
-  if (!c) return;
-  RecordModifiedChange(
+bool CVerraneView::SetComponentSizeWithHistory(CUIComponent* c, int width, int height) {
+  if (!c) return false;
+  return RecordModifiedChange(
       GetHistoryDlg(), GetHistoryScreen(), *c, HISTORY_SIZE, -1, width != c->width || height != c->height,
       [c, width, height](ComponentState& state, bool after) {
         state.Width = after ? width : c->width;
@@ -262,14 +278,23 @@ void CVerraneView::DeleteSelection() {
     PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
     return;
   }
-  const bool any = list->GetFirstSelected() != nullptr;
-  const Looks before = TakeLooks();
+  const bool any = AnySelected(*list);
+  // Repainted where the deleted ones were, and the Lists that lose cells.
+  BeginComponentChanges();
+  for (const CUIComponent* c : list->components) {
+    if (!c) continue;
+    bool losing = c->selected != 0;
+    if (c->hasChildren)
+      for (const CUIComponent* cell : c->children) losing = losing || (cell && cell->selected);
+    if (losing) NoteComponentChanging(c);
+  }
   list->DeleteSelected();
   InitProperty();
-  InvalidateChanges(before);
+  EndComponentChanges();
   RefreshProperties();
-  // Marked at once, so that closing right after a delete still asks.
-  OnScreenEdited(any);
+  // Marked at once, so that closing right after a delete still asks; with
+  // nothing selected nothing went.
+  OnScreenEdited(any ? CVerraneDoc::ScreenEdit::Changed : CVerraneDoc::ScreenEdit::Unchanged);
 }
 
 void CVerraneView::OnKeyUp(int key) {
@@ -302,18 +327,14 @@ BOOL CVerraneView::PreTranslateMessage(int key, bool toEditor) {
     return FALSE;
   }
   const bool control = LeftControl();
+  // A paste changed the screen exactly when it placed a component.
+  auto pasted = [](bool wrote) { return wrote ? CVerraneDoc::ScreenEdit::Changed : CVerraneDoc::ScreenEdit::Unchanged; };
   if (key >= '1' && key <= '5') {
-    if (control) {
-      PasteStacked(key - '0');
-      OnScreenEdited(false);
-    }
+    if (control) OnScreenEdited(pasted(PasteStacked(key - '0')));
   } else if (key == 'C') {
     if (control && !CopyToClipboard()) PLOG(1, "[%s:%d] [ERROR] 클립보드 복사 실패\n");
   } else if (key == 'V') {
-    if (control) {
-      PasteBesideOriginals();
-      OnScreenEdited(false);
-    }
+    if (control) OnScreenEdited(pasted(PasteBesideOriginals()));
   } else if (key == KEY_F2) {
     BeginTextEdit();
   } else if (key == KEY_F11) {

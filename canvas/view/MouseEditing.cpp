@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/propertypane.h"
 #include "platform/ui.h"
+#include "xml/Parser.h"
 
 namespace {
 
@@ -90,11 +91,27 @@ CUIComponent* SingleSelection(CUIComponentList& list) {
   return nullptr;
 }
 
+// What a gesture of the press may change: the selected top-level
+// components, those with a selected cell, and the one whose handle sizes
+// several (hitIndex).
+std::vector<CUIComponent*> GestureTargets(const CUIComponentList& list, int hitIndex) {
+  std::vector<CUIComponent*> targets;
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    CUIComponent* c = list.components[i];
+    if (!c) continue;
+    bool target = c->selected || static_cast<int>(i) == hitIndex;
+    for (const CUIComponent* cell : c->children) target = target || (cell && cell->selected);
+    if (target) targets.push_back(c);
+  }
+  return targets;
+}
+
 }  // namespace
 
 void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press changes the selection and the band only.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
+  m_gestureText.reset();
   m_nDownX = clientX;
   m_nDownY = clientY;
   const pellora::gfx::Point scroll = m_pWindow ? m_pWindow->GetScrollPosition() : pellora::gfx::Point{m_nScrollX, m_nScrollY};
@@ -151,6 +168,29 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   m_snapshots.ResetSnapshots();
   m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_RESIZE ? HISTORY_SIZE : HISTORY_POSITION;
   m_snapshots.TakeSnapshots(*list);
+  // Only a document not marked yet needs to know whether the gesture changes
+  // the screen: then what it may change is taken now, to compare at the
+  // release.
+  if (const CVerraneDoc* doc = GetDocument(); doc && !doc->IsModified()) {
+    GestureText taken;
+    taken.components = GestureTargets(*list, m_assistant.m_nHitIndex);
+    taken.text = CParser().SaveComponentsXml(taken.components);
+    taken.removals = CUIComponentList::Removals();
+    m_gestureText = std::move(taken);
+  }
+}
+
+CVerraneDoc::ScreenEdit CVerraneView::GestureEdit() {
+  std::optional<GestureText> taken = std::move(m_gestureText);
+  m_gestureText.reset();
+  // Without a component grabbed by the press nothing was moved or sized.
+  if (m_nMouseMode != MOUSE_DRAG && m_nMouseMode != MOUSE_RESIZE) return CVerraneDoc::ScreenEdit::Unchanged;
+  const CVerraneDoc* doc = GetDocument();
+  // Taken components that may have been deleted since are not looked at.
+  if (!taken || !doc || doc->IsModified() || taken->removals != CUIComponentList::Removals())
+    return CVerraneDoc::ScreenEdit::Unknown;
+  return CParser().SaveComponentsXml(taken->components) == taken->text ? CVerraneDoc::ScreenEdit::Unchanged
+                                                                       : CVerraneDoc::ScreenEdit::Changed;
 }
 
 void CVerraneView::TestClickOnSelection(int bufferX, int bufferY) {
@@ -380,8 +420,9 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
       m_snapshots.CommitDragHistory(*list, GetHistoryDlg(), GetHistoryScreen());
     }
   }
+  const CVerraneDoc::ScreenEdit edit = GestureEdit();
   m_nMouseMode = MOUSE_IDLE;
-  if (list) OnScreenEdited(false);
+  if (list) OnScreenEdited(edit);
 }
 
 void CVerraneView::SelectUnderPoint(CUIComponent* selected, int zoomedX, int zoomedY) {

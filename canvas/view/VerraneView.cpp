@@ -339,9 +339,15 @@ void CVerraneView::OnMessage(UINT message) {
 }
 
 int CVerraneView::OnRefreshProperty() {
-  const Looks before = TakeLooks();
+  // The rows are built for the first selected component, the only one a
+  // build may change (a TextBox's stored background mode is made one the
+  // row can show): only it and the selection are looked at again.
+  BeginComponentChanges();
+  CVerraneDoc* doc = GetDocument();
+  if (CUIComponent* first = doc && doc->m_pComponentList ? doc->m_pComponentList->GetFirstSelected() : nullptr)
+    NoteComponentChanging(first);
   InitProperty();
-  InvalidateChanges(before);
+  EndComponentChanges();
   return 0;
 }
 
@@ -380,6 +386,10 @@ void CVerraneView::SetModifiedFlag(BOOL modified) {
 
 void CVerraneView::OnScreenEdited(bool known) {
   if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited(known);
+}
+
+void CVerraneView::OnScreenEdited(CVerraneDoc::ScreenEdit edit) {
+  if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited(edit);
 }
 
 CUIComponentList* CVerraneView::GetAssistantList() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "appbase/Document.h"
@@ -20,6 +22,7 @@
 #include "canvas/ScreenLooks.h"
 #include "canvas/view/CanvasWindow.h"
 #include "components/UIAssistant.h"
+#include "document/VerraneDoc.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"
@@ -27,7 +30,6 @@
 #include "platform/propertypane.h"
 #include "platform/ui.h"
 
-class CVerraneDoc;
 
 // WM_REFRESH_PROPERTY: the property rows are rebuilt once the notification
 // that asked for it has returned.
@@ -91,6 +93,8 @@ class CVerraneView : public CView,
     std::optional<std::vector<pellora::gfx::Rect>> selection;
   };
   Looks TakeLooks();
+  // The part of the looks that tells the frame around the screen.
+  std::vector<long long> FrameLooks() const;
   // Repaints where the canvas changed since before, and the rectangles
   // more; the whole window when what changed is not known.
   void InvalidateChanges(const Looks& before, const std::vector<pellora::gfx::Rect>& more = {});
@@ -193,10 +197,14 @@ class CVerraneView : public CView,
   void Invalidate() override;
   void SelectionChanging() override;
   void SelectionChanged() override;
+  void BeginComponentChanges() override;
+  void NoteComponentChanging(const CUIComponent* component) override;
+  void EndComponentChanges() override;
   void PostRefreshProperty() override;
   void SetModifiedFlag(BOOL modified) override;
   // The end of an edit on this canvas (CVerraneDoc::OnScreenEdited).
   void OnScreenEdited(bool known);
+  void OnScreenEdited(CVerraneDoc::ScreenEdit edit);
 
   // AssistantCanvas: this canvas's own list, zoom and screen.
   CUIComponentList* GetAssistantList() override;
@@ -299,14 +307,16 @@ class CVerraneView : public CView,
   // addressed to the in-place editor. FALSE: the key goes on; TRUE only for
   // an Enter whose text the editor refused (it stays open to be mended).
   BOOL PreTranslateMessage(int key, bool toEditor);
-  void MoveComponent(int key);
+  // Both true when a component moved or changed size.
+  bool MoveComponent(int key);
   pellora::gfx::Point GetMovedPosition(CUIComponent* component, int step, int key) const;
   void AddMoveHistory(CUIComponent* component, int group, int oldX, int oldY, int newX, int newY);
   void MoveChildren(CUIComponent* container, int dx, int dy);
-  void ResizeComponent(int key);
+  bool ResizeComponent(int key);
   // The new size, never below the component's minimum.
   pellora::gfx::Point GetResizedSize(CUIComponent* component, int key, int step) const;
-  void SetComponentSizeWithHistory(CUIComponent* component, int width, int height);
+  // True when the size changed.
+  bool SetComponentSizeWithHistory(CUIComponent* component, int width, int height);
   // TRUE when a cell was selected.
   BOOL SelectNextChildTabOrder();
   std::wstring GetNextChildID(CUIComponent* list, int index) const;
@@ -316,6 +326,17 @@ class CVerraneView : public CView,
   void SaveAllScreens();
   void FitZoom();
   void RestoreZoom();
+  // The text of what the gesture begun by the press may change, taken while
+  // the document was not marked modified: the release tells from it whether
+  // the gesture changed the screen.
+  struct GestureText {
+    std::vector<CUIComponent*> components;
+    std::wstring text;
+    unsigned long long removals;  // CUIComponentList::Removals() then
+  };
+  std::optional<GestureText> m_gestureText;
+  // What the release's gesture did to the screen's text.
+  CVerraneDoc::ScreenEdit GestureEdit();
   int m_nDownX = 0;  // client point of the last press
   int m_nDownY = 0;
   BOOL m_bButtonDown = FALSE;
@@ -332,13 +353,14 @@ class CVerraneView : public CView,
   int CopyToClipboard();
   // Places one component's record under "CF_UICOMPONENT index": 1 when placed.
   int ClipAlloc(CUIComponent* component, int index);
-  // Pastes every component record on the clipboard with the paste settings.
-  void PasteFromClipboard();
+  // Pastes every component record on the clipboard with the paste
+  // settings. The pastes answer whether the screen's text gained a component.
+  bool PasteFromClipboard();
   // Ctrl+V: offsets (10, 10), then the paste.
-  void PasteBesideOriginals();
+  bool PasteBesideOriginals();
   // Ctrl+1..5: copies the selection and pastes it count times in a column
   // below it.
-  void PasteStacked(int count);
+  bool PasteStacked(int count);
   // The paste settings: the offsets of a plain paste, and the column of a
   // stacked one.
   int m_nPasteOffsetX = 10;
@@ -357,7 +379,7 @@ class CVerraneView : public CView,
   void OnEditKillFocus();
 
   // Creates one component from one clipboard record.
-  void PasteComponent(std::span<const std::uint8_t> record);
+  bool PasteComponent(std::span<const std::uint8_t> record);
   // The screen the history files this canvas's records under.
   HistoryScreen GetHistoryScreen() const;
 
@@ -393,6 +415,14 @@ class CVerraneView : public CView,
   CanvasWindow* m_pWindow = nullptr;
   // The blocks of the copy being made.
   std::vector<pellora::ui::ClipboardBlock> m_clipBlocks;
+  // While a paste places its records: the Lists pasted so far by their
+  // link, and the last component placed.
+  struct PasteRun {
+    std::unordered_map<int, CUIComponent*> lists;
+    CUIComponent* last;  // null until one is placed
+    bool lastTopLevel;
+  };
+  std::optional<PasteRun> m_paste;
   // The in-place editor, made on first use (not owned: the window's child).
   CanvasTextEditor* m_pTextEditor = nullptr;
   // The component the open editor edits: Enter writes to it, whatever is
@@ -409,5 +439,14 @@ class CVerraneView : public CView,
   // Between SelectionChanging and SelectionChanged: where the selection
   // was drawn.
   std::optional<std::optional<std::vector<pellora::gfx::Rect>>> m_selectionBefore;
+  // Between BeginComponentChanges and EndComponentChanges: the frame and
+  // the selection as they were, the components noted and where they were.
+  struct ComponentChanges {
+    std::vector<long long> frame;
+    std::optional<std::vector<pellora::gfx::Rect>> selection;
+    std::unordered_set<const CUIComponent*> noted;
+    std::vector<pellora::gfx::Rect> areas;
+  };
+  std::optional<ComponentChanges> m_componentChanges;
 };
 

@@ -8,9 +8,11 @@
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClipRecord.h"
 #include "components/UIComponentList.h"
+#include "components/UIComponentType.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/propertypane.h"
+#include "xml/Parser.h"
 
 namespace {
 
@@ -82,14 +84,15 @@ int CVerraneView::ClipAlloc(CUIComponent* component, int index) {
   return 1;
 }
 
-void CVerraneView::PasteFromClipboard() {
+bool CVerraneView::PasteFromClipboard() {
   CVerraneDoc* doc = GetDocument();
   CUIComponentList* list = doc ? doc->m_pComponentList : nullptr;
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
-  if (!list || !ui) return;
+  if (!list || !ui) return false;
   const std::vector<std::string> names = ui->ListClipboardFormats();
-  if (names.empty()) return;
-  const Looks before = TakeLooks();
+  if (names.empty()) return false;
+  // Repainted where the selection was and is, and where the new ones are.
+  BeginComponentChanges();
   list->ClearSelection();
   list->ResetClipboardIndex();
   std::vector<int> indices;
@@ -107,19 +110,32 @@ void CVerraneView::PasteFromClipboard() {
     std::vector<std::uint8_t> record;
     if (ui->ReadClipboardBlock(FormatName(index), &record)) records.push_back(std::move(record));
   }
-  for (const std::vector<std::uint8_t>& record : records) PasteComponent(record);
+  m_paste.emplace();
+  bool wrote = false;
+  for (const std::vector<std::uint8_t>& record : records) wrote = PasteComponent(record) || wrote;
+  const PasteRun run = std::move(*m_paste);
+  m_paste.reset();
+  // The combo lists the new IDs once, whatever the number pasted, and ends
+  // as the paste of the last one leaves it.
+  if (run.last) {
+    if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) {
+      combo->RefreshComponentList();
+      if (run.lastTopLevel && list->CountSelected() == 1) combo->SelectByText(run.last->ID);
+    }
+  }
   InitProperty();
-  InvalidateChanges(before);
+  EndComponentChanges();
+  return wrote;
 }
 
-void CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
+bool CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
   CVerraneDoc* doc = GetDocument();
   CUIComponentList* list = doc ? doc->m_pComponentList : nullptr;
-  if (!list) return;
+  if (!list) return false;
   ComponentClipReadResult read = ReadComponentClipRecord(record, doc->m_nProjectSeq);
   if (!read.component) {
     PLOG(1, "[%s:%d] [ERROR] 클립보드 레코드를 건너뜀: %s\n", read.error.c_str());
-    return;
+    return false;
   }
   CUIComponent* c = read.component.get();
   // A stacked paste: a column below the originals, by the height of the
@@ -143,22 +159,33 @@ void CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
     c->Text = c->ID;
     c->positionLock = 0;
     c->selected = 1;
-    list->currentIndex = list->IndexOfId(c->ID);
+    // An ID the list has just given is held by no other component: the
+    // first with it is the one appended.
+    list->currentIndex =
+        GetComponentIdPrefix(c->type) ? list->GetCount() - 1 : list->IndexOfId(c->ID);
+    if (m_paste && c->type == UI_LIST) m_paste->lists[c->clipboardIndex] = c;
   } else {
-    // Its List was pasted before it in this paste.
+    // Its List was pasted before it in this paste: the last List that
+    // bears the cell's link.
     CUIComponent* container = nullptr;
-    for (CUIComponent* candidate : list->components) {
-      if (candidate && candidate->type == UI_LIST && candidate->clipboardIndex == read.parentLink) container = candidate;
+    if (m_paste) {
+      const auto found = m_paste->lists.find(read.parentLink);
+      if (found != m_paste->lists.end()) container = found->second;
+    } else {
+      for (CUIComponent* candidate : list->components) {
+        if (candidate && candidate->type == UI_LIST && candidate->clipboardIndex == read.parentLink)
+          container = candidate;
+      }
     }
     if (!container) {
       PLOG(1, "[%s:%d] [ERROR] 클립보드 레코드를 건너뜀: %s\n", "no list");
-      return;
+      return false;
     }
     offset(*container, &dx, &dy);
     c->x += dx;
     c->y += dy;
     c->clipboardIndex = -1;
-    if (!container->Add(c, FALSE, list)) return;
+    if (!container->Add(c, FALSE, list)) return false;
     read.component.release();
     container->hasChildren = 1;
     c->parent = container;
@@ -169,31 +196,45 @@ void CVerraneView::PasteComponent(std::span<const std::uint8_t> record) {
     const HistoryScreen screen = GetHistoryScreen();
     history->AddHistory(screen, MakeCreatedRecord(*c), -1);
   }
+  NoteComponentChanging(c);
+  // Whether the screen's text now holds it: a kind that is never written,
+  // or a cell of such a List, leaves the text as it was.
+  const bool written = !CParser::GetComponentTagName(c->type).empty() &&
+                       (topLevel || !CParser::GetComponentTagName(c->parent->type).empty());
+  if (m_paste) {
+    // The paste lists the IDs once, when all are pasted.
+    m_paste->last = c;
+    m_paste->lastTopLevel = topLevel;
+    return written;
+  }
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) {
       combo->RefreshComponentList();
       if (topLevel && list->CountSelected() == 1) combo->SelectByText(c->ID);
     }
   }
+  return written;
 }
 
-void CVerraneView::PasteBesideOriginals() {
+bool CVerraneView::PasteBesideOriginals() {
   m_nPasteOffsetX = 10;
   m_nPasteOffsetY = 10;
-  PasteFromClipboard();
+  return PasteFromClipboard();
 }
 
-void CVerraneView::PasteStacked(int count) {
+bool CVerraneView::PasteStacked(int count) {
   m_nPasteOffsetX = 0;
   m_nPasteOffsetY = 10;
   m_bPasteStacked = TRUE;
   if (!CopyToClipboard()) PLOG(1, "[%s:%d] [ERROR] 클립보드 복사 실패\n");
+  bool wrote = false;
   for (int k = 0; k < count; ++k) {
     m_nPasteStackIndex = k;
-    PasteFromClipboard();
+    wrote = PasteFromClipboard() || wrote;
   }
   m_bPasteStacked = FALSE;
   m_nPasteStackIndex = 0;
   m_nPasteOffsetX = 10;
   m_nPasteOffsetY = 10;
+  return wrote;
 }

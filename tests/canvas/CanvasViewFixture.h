@@ -28,7 +28,7 @@
 // The object combo: what it was shown and chosen; a choice selects that
 // ID (top level or cell) on the list, as the pane's combo does.
 struct RecordingChooser : pellora::ui::ObjectChooser {
-  void RefreshComponentList() override {}
+  void RefreshComponentList() override { ++refreshes; }
   void SelectByText(const std::wstring& id) override { shown.push_back(id); }
   void ClearChoice() override { shown.push_back(L"(none)"); }
   void SelectComponent(const std::wstring& id) override {
@@ -46,6 +46,7 @@ struct RecordingChooser : pellora::ui::ObjectChooser {
   void ResetContent() override {}
   CUIComponentList* list = nullptr;
   std::vector<std::wstring> shown, chosen;
+  int refreshes = 0;
 };
 
 // The left-hand modifiers as a test holds them, and the object combo.

@@ -105,7 +105,63 @@ TEST_F(HistoryTest, OneUndoTakesBackAThreeComponentDrag) {
     EXPECT_EQ(c->x, 10);
     EXPECT_EQ(c->y, 10);
   }
-  EXPECT_EQ(canvas.invalidates, 3);
+  EXPECT_EQ(canvas.invalidates, 1) << "one repaint for the whole gesture";
+  EXPECT_EQ(canvas.refreshPosts, 1);
+  EXPECT_EQ(canvas.modifiedMarks, 1);
+}
+
+TEST_F(HistoryTest, AddedRecordsListAsARebuildOfTheirScreenWouldList) {
+  CUIComponent* a = AddComponent(canvas.list(), UI_BUTTON, L"A");
+  CUIComponent* b = AddComponent(canvas.list(), UI_BUTTON, L"B");
+  // What the record list shows, and what choosing its screen again shows.
+  auto listed = [&] {
+    std::vector<std::pair<std::wstring, int>> items;
+    for (int i = 0; i < history.m_listRecords.GetCount(); ++i)
+      items.emplace_back(history.m_listRecords.GetText(i), history.m_listRecords.GetItemData(i));
+    return std::pair{items, history.m_listRecords.GetCurSel()};
+  };
+  auto expectRebuilt = [&](const char* when) {
+    const auto shown = listed();
+    history.OnSelchangeScreenList();
+    EXPECT_EQ(shown, listed()) << when;
+  };
+  MoveX(history, kScreenA, *a, 1);
+  MoveX(history, kScreenA, *a, 2);
+  expectRebuilt("two on A");
+  MoveX(history, kScreenB, *b, 3);
+  expectRebuilt("the first on B");
+  const int group = ++history.m_nGroupCounter;
+  MoveX(history, kScreenB, *b, 4, group);
+  MoveX(history, kScreenB, *b, 5, group);
+  expectRebuilt("a gesture on B");
+  EditUndo(history);
+  MoveX(history, kScreenB, *b, 6);
+  expectRebuilt("after an undo");
+  EXPECT_EQ(history.m_listRecords.GetCount(), 2);
+  MoveX(history, kScreenA, *a, 7);
+  expectRebuilt("back on A");
+  EXPECT_EQ(history.m_listRecords.GetCount(), 3);
+  EXPECT_EQ(history.m_listScreens.GetCurSel(), 0);
+}
+
+TEST_F(HistoryTest, ARecordAfterARenameInItsGroupFindsTheComponentByTheNameGivenBack) {
+  CUIComponent* c = AddComponent(canvas.list(), UI_BUTTON, L"New", 10);
+  AddComponent(canvas.list(), UI_BUTTON, L"Other", 90);
+  const int group = ++history.m_nGroupCounter;
+  // Undone in the order made: the rename goes back to "Old" first, then the
+  // record that names "Old" finds it.
+  RecordModifiedChange(
+      &history, kScreenA, *c, HISTORY_ID, group, true,
+      [](ComponentState& s, bool after) { s.ID = after ? L"New" : L"Old"; }, [] {});
+  HistoryRecord move = MakeModifiedRecord(*c, HISTORY_POSITION);
+  move.after.ID = L"Old";
+  move.before.x = 5;
+  move.after.x = 10;
+  history.AddHistory(kScreenA, move, group);
+  EditUndo(history);
+  EXPECT_EQ(c->ID, L"Old");
+  EXPECT_EQ(c->x, 5);
+  EXPECT_EQ(canvas.list().GetAt(1)->x, 90) << "the other component is untouched";
 }
 
 TEST_F(HistoryTest, ANewAppRestartsAtGroupOneAndItsFirstGestureIsUndoneAtOnce) {

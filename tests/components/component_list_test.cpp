@@ -188,7 +188,7 @@ TEST_F(ComponentList, DeleteSelectedTakesComponentsAndCells) {
   list.components[2]->selected = 1;
   list.DeleteSelected();
   EXPECT_EQ(Ids(list), (std::vector<std::wstring>{L"List1"}));
-  EXPECT_EQ(ui.clipboardEmptied, 2);
+  EXPECT_EQ(ui.clipboardEmptied, 1) << "emptied once for the two";
 }
 
 TEST_F(ComponentList, ThreeSelectedGoToTheFrontInOrderAndToTheBackReversed) {

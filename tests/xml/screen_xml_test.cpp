@@ -403,6 +403,29 @@ TEST(ScreenXml, EveryOtherKindIsReproducedByteForByte) {
   EXPECT_EQ(WithoutVersion(CParser().SaveXml(screen.get())), kStoredContentScreen);
 }
 
+TEST(ScreenXml, ComponentsAloneAreWrittenAsTheScreenWritesThem) {
+  // The elements between a text's UITEMPLATE tags.
+  auto elements = [](const std::wstring& text) {
+    const size_t open = text.find(L"<UITEMPLATE");
+    const size_t from = text.find(L">\r\n", open) + 3;
+    const size_t to = text.find(L"</UITEMPLATE>");
+    return open == std::wstring::npos || to == std::wstring::npos ? std::wstring() : text.substr(from, to - from);
+  };
+  for (const std::wstring* stored : {&kStoredScreen, &kStoredContentScreen}) {
+    auto screen = NewScreen();
+    CParser().LoadXml(*stored, screen.get());
+    const std::vector<CUIComponent*>& all = screen->m_pComponentList->components;
+    const std::wstring whole = elements(CParser().SaveXml(screen.get()));
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(elements(CParser().SaveComponentsXml(all)), whole);
+    for (CUIComponent* c : all) {
+      const std::wstring one = elements(CParser().SaveComponentsXml({c}));
+      EXPECT_FALSE(one.empty()) << c->ID;
+      EXPECT_NE(whole.find(one), std::wstring::npos) << c->ID;
+    }
+  }
+}
+
 TEST(ScreenXml, ListsCellsItemsAndContentMembersAreRead) {
   auto screen = NewScreen();
   CParser().LoadXml(kStoredContentScreen, screen.get());
