@@ -121,7 +121,7 @@ void CProjectTreeCtrl::OpenSelectedNode() {
   if (app->nServerSeq != m_nPreviousSelectedProjectSeq) {
     InitResource(app);
     m_nPreviousSelectedProjectSeq = app->nServerSeq;
-    if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
+    FlushMouseMessages();
   }
   data = GetSelectedNodeData();
   if (!data || !m_bHasMainWindow) return;

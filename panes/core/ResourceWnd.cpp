@@ -28,10 +28,6 @@ int ShowBox(const std::wstring& text, int captionId, UINT style) {
   return pellora::ui::AfxMessageBox(text, style);
 }
 
-void FlushMouse() {
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
-}
-
 // The size of a file that opens for reading; -1 when it does not open.
 long long OpenedFileSize(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -127,7 +123,7 @@ void CResourceWnd::RefreshResourceTree() {
     m_tree.Expand(m_wndResourceTree.m_hMediaGroup);
     ShowTree(true);
   }
-  FlushMouse();
+  FlushMouseMessages();
   if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->InitProperty();
 }
 
@@ -150,7 +146,7 @@ void CResourceWnd::Refill(Kind kind) {
     m_tree.Expand(kind == Kind::Image ? m_wndResourceTree.m_hImageGroup : m_wndResourceTree.m_hMediaGroup);
     ShowTree(true);
   }
-  FlushMouse();
+  FlushMouseMessages();
 }
 
 int CResourceWnd::OnShowResourcePreview(const ProjectTreeItemData* node) {
@@ -312,7 +308,7 @@ void CResourceWnd::Delete(Kind kind) {
   switch (db->m_nLastError) {
     case DB_BAD_RESOURCE_INFO: pellora::ui::AfxMessageBox(LoadLangString(8081), pellora::ui::MB_OK); break;
     case DB_RESOURCE_IN_USE: pellora::ui::AfxMessageBox(LoadLangString(8082)); break;
-    default: FlushMouse(); break;
+    default: FlushMouseMessages(); break;
   }
 }
 

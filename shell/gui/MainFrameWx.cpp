@@ -34,7 +34,7 @@
 #include "shell/gui/ScreenPageCanvas.h"
 #include "shell/gui/WxArtwork.h"
 #include "xml/ScreenData.h"
-#include "works/ShowScriptDlg.h"
+#include "works/VariableManagerDlg.h"
 
 using namespace pellora::shell;
 
