@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/core/Splitter.h"
-#include "dialogs/core/StaticImage.h"
-#include "server/ProjectTreeItemData.h"
+#include "appbase/Splitter.h"
+#include "appbase/StaticImage.h"
 #include "panes/core/ResourceTreeCtrl.h"
+#include "server/ProjectTreeItemData.h"
 
 class CProjectTreeCtrl;
 

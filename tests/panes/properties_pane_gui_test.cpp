@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "appbase/DocTemplate.h"
+#include "appbase/DynamicValueEditors.h"
 #include "appbase/LangString.h"
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
@@ -30,7 +31,6 @@
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
 #include "document/VerraneDoc.h"
-#include "panes/core/DynamicValueEditors.h"
 #include "panes/gui/PropertiesToolBar.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"

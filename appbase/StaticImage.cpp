@@ -1,8 +1,8 @@
-#include "dialogs/core/StaticImage.h"
+#include "appbase/StaticImage.h"
 
 #include <cairo.h>
 
-#include "dialogs/core/ImageFit.h"
+#include "appbase/ImageFit.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/SolidBrush.h"

@@ -1,4 +1,4 @@
-#include "panes/core/DynamicValueEditors.h"
+#include "appbase/DynamicValueEditors.h"
 
 #include <map>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/Settings.h"
-#include "dialogs/core/Splitter.h"
+#include "appbase/Splitter.h"
 #include "tests/support/TempSettings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/gui/StaticImageWx.h"
+#include "appbase/gui/StaticImageWx.h"
 
 #include <cairo.h>
 #include <wx/dcclient.h>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "dialogs/core/StaticImage.h"
+#include "appbase/StaticImage.h"
 #include "platform/gfx/Graphics.h"
 
 StaticImageWx::StaticImageWx(wxWindow* parent, wxWindowID id, CStaticImage& image, const wxSize& size)

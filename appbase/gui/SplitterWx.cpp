@@ -1,4 +1,4 @@
-#include "dialogs/gui/SplitterWx.h"
+#include "appbase/gui/SplitterWx.h"
 
 #include <wx/dcclient.h>
 #include <wx/settings.h>

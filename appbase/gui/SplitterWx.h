@@ -6,7 +6,7 @@
 #include <wx/overlay.h>
 #include <wx/window.h>
 
-#include "dialogs/core/Splitter.h"
+#include "appbase/Splitter.h"
 
 class CSSplitterWx : public wxWindow {
  public:

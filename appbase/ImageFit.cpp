@@ -1,4 +1,4 @@
-#include "dialogs/core/ImageFit.h"
+#include "appbase/ImageFit.h"
 
 #include <algorithm>
 

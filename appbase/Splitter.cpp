@@ -1,4 +1,4 @@
-#include "dialogs/core/Splitter.h"
+#include "appbase/Splitter.h"
 
 #include <algorithm>
 
