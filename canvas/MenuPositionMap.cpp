@@ -1,4 +1,5 @@
 #include "canvas/MenuPositionMap.h"
+#include "appbase/CommandIds.h"
 
 UINT MenuPositionMap::Add(int index, const std::wstring& name) {
   if (Full()) return 0;
@@ -19,11 +20,11 @@ int MenuPositionMap::IndexOf(UINT command) const {
 }
 
 MenuPositionMap& GetPageMoveMenuMap() {
-  static MenuPositionMap map(kPageMoveFirstCommand, kPageMoveMaxItems);
+  static MenuPositionMap map(ID_PAGE_MOVE_FIRST, kPageMoveMaxItems);
   return map;
 }
 
 MenuPositionMap& GetTableMenuMap() {
-  static MenuPositionMap map(kTableMenuFirstCommand, kTableMenuMaxItems);
+  static MenuPositionMap map(ID_LIST_TABLE_FIRST, kTableMenuMaxItems);
   return map;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appbase/CommandIds.h"
 #include "platform/wintypes.h"
 
 class MenuPositionMap {
@@ -39,13 +40,11 @@ class MenuPositionMap {
   std::vector<Entry> m_entries;
 };
 
-// The canvas's page-move popup: 25100 + position, at most 100 screens
-// (25200 is "None").
-inline constexpr UINT kPageMoveFirstCommand = 25100;
-inline constexpr int kPageMoveMaxItems = 100;
-// The List's table menu: 25050 + position, at most 50 tables.
-inline constexpr UINT kTableMenuFirstCommand = 25050;
-inline constexpr int kTableMenuMaxItems = 50;
+// The canvas's page-move popup: ID_PAGE_MOVE_FIRST + position, at most 100
+// screens (ID_PAGE_MOVE_NONE is "None").
+inline constexpr int kPageMoveMaxItems = ID_PAGE_MOVE_LAST - ID_PAGE_MOVE_FIRST + 1;
+// The List's table menu: ID_LIST_TABLE_FIRST + position, at most 50 tables.
+inline constexpr int kTableMenuMaxItems = ID_LIST_TABLE_LAST - ID_LIST_TABLE_FIRST + 1;
 
 // The process-wide tables of those two menus (user-interface thread only).
 MenuPositionMap& GetPageMoveMenuMap();

@@ -1,5 +1,6 @@
 // The canvas context menu's commands that act on the document's selection.
 
+#include "appbase/CommandIds.h"
 #include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
 #include "document/DocumentUi.h"

@@ -2,6 +2,7 @@
 // or a move to one of the app's screens, the current choice marked.
 #include <string>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kSetActionString = 7678;
 constexpr int kNoneString = 7088;
-constexpr UINT kNoneCommand = 25200;
 // The mark of the current choice.
 constexpr int kChosenMark = 393;
 constexpr int kPageMoveAction = 1;
@@ -61,7 +61,7 @@ void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_
       }
     }
   }
-  AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, kNoneCommand);
+  AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, ID_PAGE_MOVE_NONE);
   const std::wstring title = GetActionTypeText(kPageMoveAction);
   AppendOwnerDrawPopup(*pages, title, pageMoveMarked ? kChosenMark : -1, -1, pageItems);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "appbase/CheckedFormat.h"
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "canvas/ActiveCanvas.h"

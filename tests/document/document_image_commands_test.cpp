@@ -3,6 +3,7 @@
 // taken with a record.
 #include <gtest/gtest.h>
 
+#include "appbase/CommandIds.h"
 #include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
 #include "server/DBManager.h"
@@ -90,7 +91,7 @@ TEST_F(DocumentImageCommandsTest, ImageSettingsHandTheChangedSlotsToTheCanvasMai
     ui.chosenFirst = c.first;
     ui.chosenSecond = c.second;
     doc->SetModifiedFlag(FALSE);
-    EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_IMAGE_SETTINGS));
+    EXPECT_TRUE(doc->OnCmdMsg(ID_IMAGE_SETTINGS));
     EXPECT_EQ(canvas.imageChanges, c.changes);
     EXPECT_EQ(canvas.refreshPosts, c.refreshed ? 1 : 0);
     EXPECT_EQ(doc->IsModified(), c.refreshed ? TRUE : FALSE);
@@ -117,11 +118,11 @@ TEST_F(DocumentImageCommandsTest, OriginalImageSize) {
   image->imageWidth = 64;
   image->imageHeight = 48;
   BOOL enabled = FALSE;
-  EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE, &enabled));
+  EXPECT_TRUE(doc->OnUpdateCmdUi(ID_ORIGINAL_IMAGE_SIZE, &enabled));
   EXPECT_TRUE(enabled);
 
   doc->SetModifiedFlag(FALSE);
-  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE));
+  EXPECT_TRUE(doc->OnCmdMsg(ID_ORIGINAL_IMAGE_SIZE));
   EXPECT_EQ(image->width, 64);
   EXPECT_EQ(image->height, 48);
   EXPECT_TRUE(doc->IsModified());
@@ -152,7 +153,7 @@ TEST_F(DocumentImageCommandsTest, OriginalImageSize) {
   doc->OnOriginalImageSize();
   EXPECT_EQ(canvas.refreshProperties, 2);
   EXPECT_EQ(Records().size(), 1u);
-  EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE, &enabled));
+  EXPECT_TRUE(doc->OnUpdateCmdUi(ID_ORIGINAL_IMAGE_SIZE, &enabled));
   EXPECT_FALSE(enabled) << "its ImageSeq is -1";
 }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"

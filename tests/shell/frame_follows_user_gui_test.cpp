@@ -11,6 +11,7 @@
 #include <wx/propgrid/propgrid.h>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CommandIds.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/ActiveCanvas.h"
 #include "canvas/HistoryDlg.h"
@@ -483,7 +484,7 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
 TEST_F(FrameFollowsUserGuiTest, RibbonLabelsAreReadableOnEveryLook) {
   MainFrameRibbon* ribbon = frame->GetRibbon();
   ASSERT_NE(ribbon, nullptr);
-  for (int look = pellora::shell::ID_VIEW_APPLOOK_FIRST; look <= pellora::shell::ID_VIEW_APPLOOK_LAST; ++look) {
+  for (int look = ID_VIEW_APPLOOK_FIRST; look <= ID_VIEW_APPLOOK_LAST; ++look) {
     frame->Core().OnApplicationLook(look);
     Pump(50);
     EXPECT_GE(ribbon->LeastLabelContrast(), pellora::gfx::kReadableContrast) << look;

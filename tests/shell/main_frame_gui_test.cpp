@@ -23,6 +23,7 @@
 #include <sstream>
 #include <thread>
 
+#include "appbase/CommandIds.h"
 #include "panes/gui/ComponentWndWx.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "appbase/Settings.h"
