@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "appbase/DocTemplate.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "appbase/Document.h"
-#include "canvas/HistoryRecorder.h"
+#include "document/HistoryRecorder.h"
 #include "document/TemplateItems.h"
 #include "platform/wintypes.h"
 #include "xml/ScreenData.h"

@@ -1,8 +1,8 @@
 // The canvas context menu's commands that act on the document's selection.
 
 #include "appbase/CommandIds.h"
-#include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"

@@ -3,12 +3,12 @@
 // or the image settings.
 #include <string>
 
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponent.h"
-#include "platform/text/TextFunctions.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "document/VerraneDoc.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 
 namespace {

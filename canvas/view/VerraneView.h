@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "appbase/Document.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/CanvasGeometry.h"
-#include "canvas/DragSnapshotStore.h"
-#include "canvas/HistoryRecorder.h"
-#include "canvas/ScreenLooks.h"
+#include "canvas/view/CanvasGeometry.h"
 #include "canvas/view/CanvasWindow.h"
+#include "canvas/view/DragSnapshotStore.h"
+#include "canvas/view/ScreenLooks.h"
 #include "components/UIAssistant.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryRecorder.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"

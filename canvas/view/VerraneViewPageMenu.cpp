@@ -6,10 +6,10 @@
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
-#include "canvas/MenuPositionMap.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "canvas/view/VerraneView.h"
-#include "document/VerraneDoc.h"
 #include "components/UIComponent.h"
+#include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
 

@@ -6,11 +6,11 @@
 
 #include "appbase/CommandIds.h"
 #include "appbase/ServiceText.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 
 namespace {

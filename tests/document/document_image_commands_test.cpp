@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "appbase/CommandIds.h"
-#include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"

@@ -9,11 +9,11 @@
 
 #include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ComponentWnd.h"
 #include "panes/core/PaletteItems.h"

@@ -24,10 +24,10 @@
 #include <thread>
 
 #include "appbase/CommandIds.h"
-#include "panes/gui/ComponentWndWx.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "appbase/Settings.h"
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
+#include "panes/gui/ComponentWndWx.h"
 #include "platform/olvlog.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/gui/MainFrameRibbon.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/HistoryRecord.h"
-#include "canvas/HistoryRecorder.h"
+#include "document/HistoryRecord.h"
+#include "document/HistoryRecorder.h"
 
 class CUIComponent;
 class CUIComponentList;

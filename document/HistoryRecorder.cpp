@@ -1,7 +1,7 @@
-#include "canvas/HistoryRecorder.h"
+#include "document/HistoryRecorder.h"
 
-#include "canvas/HistoryDlg.h"
 #include "components/UIComponent.h"
+#include "document/HistoryModel.h"
 
 HistoryRecord MakeModifiedRecord(const CUIComponent& component, int changeCode) {
   HistoryRecord record;

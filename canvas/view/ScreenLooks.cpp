@@ -1,4 +1,4 @@
-#include "canvas/ScreenLooks.h"
+#include "canvas/view/ScreenLooks.h"
 
 #include <cstring>
 #include <unordered_map>

@@ -1,5 +1,5 @@
-#include "canvas/MenuPositionMap.h"
 #include "appbase/CommandIds.h"
+#include "canvas/view/MenuPositionMap.h"
 
 UINT MenuPositionMap::Add(int index, const std::wstring& name) {
   if (Full()) return 0;

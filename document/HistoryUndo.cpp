@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
 #include "platform/text/TextFunctions.h"
 #include "xml/ScreenData.h"
 

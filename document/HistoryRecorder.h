@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "canvas/HistoryRecord.h"
+#include "document/HistoryRecord.h"
 
 class CUIComponent;
 class HistoryDlg;

@@ -1,4 +1,4 @@
-#include "canvas/HistoryRecord.h"
+#include "document/HistoryRecord.h"
 
 #include "appbase/LangString.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "platform/text/TextFunctions.h"
 #include "xml/ScreenData.h"
 

@@ -1,11 +1,11 @@
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
 
 #include <new>
 
 #include "appbase/LangString.h"
-#include "canvas/HistoryRecorder.h"
-#include "platform/text/TextFunctions.h"
+#include "document/HistoryRecorder.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cwchar>
 #include <string>
 
-#include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
+#include "document/HistoryRecorder.h"
 #include "platform/text/TextFunctions.h"
 
 namespace {

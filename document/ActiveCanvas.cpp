@@ -1,4 +1,4 @@
-#include "canvas/ActiveCanvas.h"
+#include "document/ActiveCanvas.h"
 
 #include <utility>
 

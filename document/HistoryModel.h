@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/HistoryListBox.h"
-#include "canvas/HistoryRecord.h"
+#include "document/HistoryListBox.h"
+#include "document/HistoryRecord.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Types.h"

@@ -4,7 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 

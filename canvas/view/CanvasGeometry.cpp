@@ -1,4 +1,4 @@
-#include "canvas/CanvasGeometry.h"
+#include "canvas/view/CanvasGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "canvas/DragSnapshotStore.h"
+#include "canvas/view/DragSnapshotStore.h"
 
-#include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 
 void DragSnapshotStore::ResetSnapshots() {
   m_arrSnapshots.assign(kInitialSlots, ComponentState());

@@ -3,7 +3,7 @@
 // of a screen item, and texts kept inside the item.
 #include <gtest/gtest.h>
 
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 

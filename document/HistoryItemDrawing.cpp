@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "appbase/LangString.h"
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
 #include "platform/gfx/ResourceDrawing.h"
 
 namespace {
