@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
 #include "platform/ui.h"
 
@@ -48,7 +49,7 @@ void Record(UINT command, const std::wstring& text, int icon, int stringId) {
 
 void AppendOwnerDrawItem(Menu& menu, const std::wstring& text, int icon, int stringId, UINT commandOrFlag) {
   if (commandOrFlag == MF_SEPARATOR) {
-    menu.AppendItem(MF_SEPARATOR, kOwnerDrawSeparatorId, L"");
+    menu.AppendItem(MF_SEPARATOR, ID_OWNER_DRAW_SEPARATOR, L"");
     return;
   }
   OwnerDrawMenuItem shown{commandOrFlag, stringId, text, icon};

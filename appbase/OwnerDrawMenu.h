@@ -13,9 +13,6 @@
 #include "platform/menu.h"
 #include "platform/wintypes.h"
 
-// The id of the plain separators of these menus.
-inline constexpr UINT kOwnerDrawSeparatorId = 27000;
-
 struct OwnerDrawMenuItem {
   UINT command = 0;   // the command id, or the submenu's handle for a popup item
   int stringId = -1;  // -1: the text is given

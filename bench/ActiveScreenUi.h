@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
 #include "panes/core/ObjectComboBox.h"
 #include "panes/core/PropertyCtrl.h"
 #include "platform/ui.h"

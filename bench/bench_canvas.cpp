@@ -11,7 +11,7 @@
 #include "appbase/DocTemplate.h"
 #include "bench/ActiveScreenUi.h"
 #include "bench/DragSweep.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"

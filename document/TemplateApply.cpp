@@ -7,6 +7,7 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "platform/FolderDelete.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"

@@ -4,6 +4,7 @@
 #include "appbase/LangString.h"
 #include "document/TemplateCommon.h"
 #include "document/VerraneDoc.h"
+#include "platform/FolderDelete.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/ui.h"

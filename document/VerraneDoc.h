@@ -8,7 +8,7 @@
 #include <string>
 
 #include "appbase/Document.h"
-#include "canvas/HistoryRecorder.h"
+#include "document/HistoryRecorder.h"
 #include "document/TemplateItems.h"
 #include "platform/wintypes.h"
 #include "xml/ScreenData.h"
@@ -19,16 +19,6 @@ struct WorkAction;
 
 class CVerraneDoc : public CScreenData, public CDocument {
  public:
-  // The canvas context menu's commands the document handles.
-  enum : UINT {
-    ID_POSITION_LOCK = 25009,
-    ID_UICOMPONENT_DELETE = 25010,
-    ID_COMPONENT_WORKS = 25011,
-    ID_ITEM_SETTINGS = 32903,
-    ID_IMAGE_SETTINGS = 32810,
-    ID_ORIGINAL_IMAGE_SIZE = 32811,
-  };
-
   CVerraneDoc();
   // The screen data frees the component list and the local variables.
   ~CVerraneDoc() override;

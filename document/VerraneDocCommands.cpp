@@ -1,7 +1,8 @@
 // The canvas context menu's commands that act on the document's selection.
 
-#include "canvas/ActiveCanvas.h"
+#include "appbase/CommandIds.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"

@@ -1,13 +1,13 @@
 // The selected component's picture commands: the image picker for its two
 // image slots (32810) and the size of its loaded picture (32811).
 #include "appbase/LangString.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
 #include "components/UIComponentList.h"
-#include "platform/text/TextFunctions.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "document/VerraneDoc.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/AppResourceLists.h"
 #include "server/DBManager.h"

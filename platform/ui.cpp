@@ -110,3 +110,8 @@ int AfxMessageBox(const std::wstring& text, UINT style) {
 }
 
 }  // namespace pellora::ui
+
+int FlushMouseMessages() {
+  if (auto* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
+  return 1;
+}

@@ -182,3 +182,7 @@ int RunModalJob(ModalJob& job);
 int RunModalJobWithoutWindow(ModalJob& job);
 
 }  // namespace pellora::ui
+
+// Drops queued mouse clicks of the user interface, so that a double click
+// that opened a window leaves no click behind. Always 1.
+int FlushMouseMessages();

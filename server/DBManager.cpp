@@ -7,6 +7,7 @@
 #include <new>
 #include <thread>
 
+#include "platform/HostLookup.h"
 #include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderDelete.h"
 #include "uninstall/UniqueFd.h"
 
 namespace pellora::uninstall {

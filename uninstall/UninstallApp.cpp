@@ -9,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+#include "platform/FolderDelete.h"
 #include "uninstall/FolderContents.h"
 #include "uninstall/InstallFolder.h"
 #include "uninstall/InstallPath.h"

@@ -54,7 +54,7 @@ void CProjectWorkTreeCtrl::OpenItem() {
   while (app && m_tree->GetParentItem(app)) app = m_tree->GetParentItem(app);
   if (const ProjectTreeItemData* appData = GetNodeData(*m_tree, app); appData && appData->nServerSeq != m_nLastProjectSeq) {
     m_nLastProjectSeq = appData->nServerSeq;
-    if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
+    FlushMouseMessages();
   }
   if (data->nodeType == NODE_VERSION) LoadVersionScreens(item);
   if (data->flag == 1) m_tree->Expand(item);

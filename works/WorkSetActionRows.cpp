@@ -56,7 +56,7 @@ void WorkSetDlg::CreateActionRows(int plusId, int firstId) {
     const int top = plus.y + m_nRowPitch * r;
     m_controls.Add(row, ControlKind::CheckBox, {R + 5, top, 55, 21}).text = LoadLangString(7265);
     m_controls.Add(row + 1, ControlKind::DropList, {R + 62, top, 180, kComboList});
-    for (int type = WORK_ACTION_PAGEMOVE; type <= WORK_ACTION_DB_SELECT_DATA; ++type)
+    for (int type = WORK_ACTION_PAGEMOVE; type < kWorkActionTypeCount; ++type)
       m_controls.AddString(row + 1, GetActionTypeText(type), type);
     m_controls.SetCurSel(row + 1, 0);
     for (int k = 0; k < 4; ++k) {

@@ -7,7 +7,7 @@
 
 #include <wx/dialog.h>
 
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
 
 class wxCommandEvent;
 class wxCloseEvent;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appbase/AppGlobals.h"
-#include "canvas/CoveringParts.h"
+#include "canvas/view/CoveringParts.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"

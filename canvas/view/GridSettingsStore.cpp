@@ -3,7 +3,7 @@
 #include <string>
 
 #include "appbase/Settings.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 
 namespace {

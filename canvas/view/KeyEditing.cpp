@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "appbase/DocTemplate.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/propertypane.h"

@@ -3,10 +3,10 @@
 // component on a double click. A drag or resize is one group of records.
 #include <algorithm>
 
-#include "canvas/GridSettings.h"
-#include "canvas/HistoryDlg.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/propertypane.h"

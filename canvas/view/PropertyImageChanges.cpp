@@ -4,12 +4,12 @@
 #include <string>
 
 #include "appbase/LangString.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponent.h"
-#include "platform/text/TextFunctions.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "document/VerraneDoc.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/AppResourceLists.h"
 #include "server/DBManager.h"

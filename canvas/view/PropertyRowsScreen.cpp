@@ -2,13 +2,13 @@
 // description as the service keeps them, its background, resolution and
 // full-screen setting, its local variables and the canvas grid's settings.
 #include "appbase/DisplayTexts.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/PropertyRowPatterns.h"
 #include "canvas/view/VerraneView.h"
-#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 
 using pellora::ui::PropertyGrid;

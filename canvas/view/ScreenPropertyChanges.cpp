@@ -5,15 +5,15 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "canvas/GridSettings.h"
-#include "canvas/HistoryDlg.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
-#include "platform/text/TextFunctions.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 

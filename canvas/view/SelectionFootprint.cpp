@@ -1,4 +1,4 @@
-#include "canvas/CoveringParts.h"
+#include "canvas/view/CoveringParts.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"

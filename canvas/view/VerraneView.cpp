@@ -6,17 +6,17 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/ShellUtilities.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
-#include "platform/text/TextFunctions.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/ScaledResourceImage.h"
-#include "server/DBManager.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
+#include "server/DBManager.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Graphics;

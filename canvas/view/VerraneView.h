@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "appbase/Document.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/CanvasGeometry.h"
-#include "canvas/DragSnapshotStore.h"
-#include "canvas/HistoryRecorder.h"
-#include "canvas/ScreenLooks.h"
+#include "canvas/view/CanvasGeometry.h"
 #include "canvas/view/CanvasWindow.h"
+#include "canvas/view/DragSnapshotStore.h"
+#include "canvas/view/ScreenLooks.h"
 #include "components/UIAssistant.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryRecorder.h"
 #include "document/VerraneDoc.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"

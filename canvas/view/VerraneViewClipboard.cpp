@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClipRecord.h"
 #include "components/UIComponentList.h"
 #include "components/UIComponentType.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
 #include "platform/propertypane.h"

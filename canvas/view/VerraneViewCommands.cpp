@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CommandIds.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
 
 namespace {
-
-enum : UINT {
-  ID_BRING_TO_FRONT = 32812,
-  ID_SEND_TO_BACK = 32813,
-  ID_ALIGN_LEFT = 25013,
-  ID_ALIGN_RIGHT = 25014,
-  ID_ALIGN_TOP = 25015,
-  ID_ALIGN_BOTTOM = 25016,
-  ID_SAME_WIDTH = 25017,
-  ID_SAME_HEIGHT = 25018,
-  ID_SAME_SIZE = 25019,
-  ID_FILE_SAVE = 57603,
-};
 
 // One component lined up on, or sized like, the anchor; a moved List takes
 // its cells along.

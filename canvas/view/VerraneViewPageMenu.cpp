@@ -3,14 +3,15 @@
 // current choice marked.
 #include <string>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
-#include "canvas/MenuPositionMap.h"
-#include "canvas/PageMoveTargets.h"
+#include "canvas/view/MenuPositionMap.h"
+#include "canvas/view/PageMoveTargets.h"
 #include "canvas/view/VerraneView.h"
-#include "document/VerraneDoc.h"
 #include "components/UIComponent.h"
+#include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kSetActionString = 7678;
 constexpr int kNoneString = 7088;
-constexpr UINT kNoneCommand = 25200;
 // The mark of the current choice.
 constexpr int kChosenMark = 393;
 constexpr int kPageMoveAction = 1;
@@ -60,7 +60,7 @@ void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_
       if (number >= 0) target = db->FindScreenByNumber(doc->m_nProjectSeq, doc->m_nVersionSeq, number);
     }
   }
-  AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, kNoneCommand);
+  AppendOwnerDrawItem(*pages, LoadLangString(kNoneString), noneMarked ? kChosenMark : -1, kNoneString, ID_PAGE_MOVE_NONE);
   const std::wstring title = GetActionTypeText(kPageMoveAction);
   AppendOwnerDrawPopup(*pages, title, pageMoveMarked ? kChosenMark : -1, -1, pageItems);
 

@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appbase/CommandIds.h"
 #include "appbase/ServiceText.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 
 namespace {
-
-constexpr int kTextEditorId = 25008;
 
 // The kinds whose text is not edited in place.
 bool HasNoInPlaceText(int type) {
@@ -66,7 +65,7 @@ void CVerraneView::BeginTextEdit() {
     CancelTextEdit();
     return;
   }
-  if (!m_pTextEditor && m_pWindow) m_pTextEditor = m_pWindow->CreateTextEditor(kTextEditorId);
+  if (!m_pTextEditor && m_pWindow) m_pTextEditor = m_pWindow->CreateTextEditor(ID_TEXT_EDITOR);
   if (!m_pTextEditor || HasNoInPlaceText(c->type)) return;
   m_pEditedComponent = c;
   m_pTextEditor->SetText(*EditedText(*c));

@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "appbase/ImageFit.h"
 #include "appbase/LangString.h"
-#include "dialogs/core/ImageFit.h"
 #include "platform/codepage.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"

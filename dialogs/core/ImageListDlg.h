@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/core/StaticImage.h"
+#include "appbase/StaticImage.h"
 #include "platform/gfx/Surface.h"
 #include "platform/gfx/Types.h"
 #include "platform/ui.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "appbase/LangString.h"
-#include "canvas/ActiveCanvas.h"
 #include "components/UIChoices.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
 #include "platform/ui.h"
 #include "xml/ScreenData.h"
 

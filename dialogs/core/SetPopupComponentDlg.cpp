@@ -4,8 +4,8 @@
 #include <string>
 
 #include "appbase/LangString.h"
-#include "canvas/ActiveCanvas.h"
 #include "components/UIMedia.h"
+#include "document/ActiveCanvas.h"
 #include "platform/ui.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
-#include "canvas/ActiveCanvas.h"
+#include "document/ActiveCanvas.h"
 #include "platform/ui.h"
 
 namespace {

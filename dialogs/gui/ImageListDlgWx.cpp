@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/core/ImageFit.h"
+#include "appbase/ImageFit.h"
+#include "appbase/gui/StaticImageWx.h"
 #include "dialogs/core/ImageListDlg.h"
 #include "dialogs/gui/DialogButtons.h"
-#include "dialogs/gui/StaticImageWx.h"
 
 using pellora::gfx::Point;
 using pellora::gfx::Rect;

@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "appbase/DynamicValueEditors.h"
 #include "components/UIComponentType.h"
 #include "components/UIMedia.h"
 #include "document/DocumentUi.h"
-#include "panes/core/DynamicValueEditors.h"
 #include "platform/ui.h"
 
 using pellora::ui::IDCANCEL;

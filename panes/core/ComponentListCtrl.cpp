@@ -2,11 +2,11 @@
 
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/PaletteItems.h"
 #include "platform/log.h"

@@ -2,12 +2,12 @@
 
 #include "appbase/OwnerDrawMenu.h"
 #include "appbase/ShellUtilities.h"
-#include "canvas/MenuPositionMap.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentType.h"
-#include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 

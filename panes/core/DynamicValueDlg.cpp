@@ -4,10 +4,10 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "canvas/ActiveCanvas.h"
-#include "platform/text/TextFunctions.h"
+#include "document/ActiveCanvas.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

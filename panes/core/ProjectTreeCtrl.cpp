@@ -1,20 +1,20 @@
 #include "panes/core/ProjectTreeCtrl.h"
 
-#include "appbase/LangString.h"
 #include "appbase/DocTemplate.h"
-#include "canvas/ActiveCanvas.h"
+#include "appbase/LangString.h"
 #include "components/UIComponentList.h"
-#include "platform/text/TextFunctions.h"
+#include "document/ActiveCanvas.h"
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
-#include "server/ProjectJobs.h"
 #include "panes/core/ProjectRecords.h"
-#include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
+#include "server/ProjectTreeLookups.h"
 
 CProjectTreeCtrl::CProjectTreeCtrl(CTreeCtrl& tree, CProjectWnd& pane) : m_tree(tree), m_pane(pane) {}
 
@@ -121,7 +121,7 @@ void CProjectTreeCtrl::OpenSelectedNode() {
   if (app->nServerSeq != m_nPreviousSelectedProjectSeq) {
     InitResource(app);
     m_nPreviousSelectedProjectSeq = app->nServerSeq;
-    if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
+    FlushMouseMessages();
   }
   data = GetSelectedNodeData();
   if (!data || !m_bHasMainWindow) return;

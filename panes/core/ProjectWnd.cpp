@@ -1,5 +1,6 @@
 #include "panes/core/ProjectWnd.h"
 
+#include "appbase/CommandIds.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
@@ -248,7 +249,7 @@ void CProjectWnd::OnDeleteSelectedNode() {
 bool CProjectWnd::OnCommand(UINT id) {
   switch (id) {
     case ID_PROJECT_CREATE:
-    case ID_RIBBON_NEW_APP: OnAddProjectCreate(); return true;
+    case ID_NEW_APP: OnAddProjectCreate(); return true;
     case ID_PROJECT_VERSION_READ: OnProjectVersionListRead(); return true;
     case ID_PROJECT_VERSION_CREATE: OnAddVersionCreate(); return true;
     case ID_PROJECT_DELETE: OnDeleteProject(); return true;

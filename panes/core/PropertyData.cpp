@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/text/TextFunctions.h"
-#include "panes/core/DynamicValueEditors.h"
+#include "appbase/DynamicValueEditors.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/TypedValues.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 
 CPropertyData::CPropertyData(CPropertyCtrl* grid, PropertyKind kind, std::wstring name, std::wstring description)
     : m_pGrid(grid), m_kind(kind), m_strName(std::move(name)), m_strDescription(std::move(description)) {}

@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include "appbase/CheckedFormat.h"
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
-#include "canvas/ActiveCanvas.h"
-#include "platform/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
+#include "document/ActiveCanvas.h"
 #include "panes/core/ProjectTreeCtrl.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/AppResourceLists.h"
 #include "server/DBErrorCode.h"
@@ -27,10 +28,6 @@ int ShowBox(const std::wstring& text, int captionId, UINT style) {
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
     return ui->MessageBox(text, LoadLangString(captionId), style);
   return pellora::ui::AfxMessageBox(text, style);
-}
-
-void FlushMouse() {
-  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
 }
 
 // The size of a file that opens for reading; -1 when it does not open.
@@ -128,7 +125,7 @@ void CResourceWnd::RefreshResourceTree() {
     m_tree.Expand(m_wndResourceTree.m_hMediaGroup);
     ShowTree(true);
   }
-  FlushMouse();
+  FlushMouseMessages();
   if (ActiveCanvas* canvas = GetActiveCanvas()) canvas->InitProperty();
 }
 
@@ -151,7 +148,7 @@ void CResourceWnd::Refill(Kind kind) {
     m_tree.Expand(kind == Kind::Image ? m_wndResourceTree.m_hImageGroup : m_wndResourceTree.m_hMediaGroup);
     ShowTree(true);
   }
-  FlushMouse();
+  FlushMouseMessages();
 }
 
 int CResourceWnd::OnShowResourcePreview(const ProjectTreeItemData* node) {
@@ -317,7 +314,7 @@ void CResourceWnd::Delete(Kind kind) {
   switch (db->m_nLastError) {
     case DB_BAD_RESOURCE_INFO: pellora::ui::AfxMessageBox(LoadLangString(8081), pellora::ui::MB_OK); break;
     case DB_RESOURCE_IN_USE: pellora::ui::AfxMessageBox(LoadLangString(8082)); break;
-    default: FlushMouse(); break;
+    default: FlushMouseMessages(); break;
   }
 }
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/core/Splitter.h"
-#include "dialogs/core/StaticImage.h"
-#include "server/ProjectTreeItemData.h"
+#include "appbase/Splitter.h"
+#include "appbase/StaticImage.h"
 #include "panes/core/ResourceTreeCtrl.h"
+#include "server/ProjectTreeItemData.h"
 
 class CProjectTreeCtrl;
 
@@ -27,12 +27,6 @@ class CResourceWnd : public ResourcePreviewPane {
   enum : UINT {
     IDC_RESOURCE_TREE = 10022,
     IDC_RESOURCE_PREVIEW = 10023,
-    ID_ADD_IMAGE = 25032,
-    ID_RESET_IMAGE = 25033,
-    ID_DELETE_IMAGE = 25034,
-    ID_ADD_MEDIA = 25035,
-    ID_RESET_MEDIA = 25036,
-    ID_DELETE_MEDIA = 25037,
   };
   // The images of the tree strip (bitmap 314).
   enum : int { IMAGE_APP = 1, IMAGE_MEDIA = 4, IMAGE_IMAGE = 5 };

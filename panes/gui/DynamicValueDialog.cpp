@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "panes/core/DynamicValueEditors.h"
+#include "appbase/DynamicValueEditors.h"
 #include "platform/ui.h"
 
 using pellora::ui::IDCANCEL;

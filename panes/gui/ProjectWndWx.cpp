@@ -6,7 +6,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "dialogs/gui/SplitterWx.h"
+#include "appbase/gui/SplitterWx.h"
 #include "panes/gui/ProjectDialogsWx.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gui/ScreenTreeImages.h"

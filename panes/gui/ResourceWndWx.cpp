@@ -2,8 +2,8 @@
 
 #include <wx/sizer.h>
 
-#include "dialogs/gui/SplitterWx.h"
-#include "dialogs/gui/StaticImageWx.h"
+#include "appbase/gui/SplitterWx.h"
+#include "appbase/gui/StaticImageWx.h"
 #include "platform/gui/ScreenTreeImages.h"
 #include "platform/log.h"
 

@@ -13,6 +13,7 @@
 #include <wx/webview.h>
 
 #include "appbase/AppGlobals.h"
+#include "platform/FolderDelete.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "platform/programfolder.h"

@@ -1,17 +1,9 @@
 #include "platform/text/TextFunctions.h"
 
-#include <arpa/inet.h>
-#include <dirent.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cwctype>
 
 #include "platform/codepage.h"
-#include "platform/ui.h"
 
 std::string WideToAnsi(const std::wstring& text) { return pellora::codepage::WideToCp949(text); }
 
@@ -157,112 +149,5 @@ int VisibleTextToBool(const std::wstring& text) {
   if (text.size() != kVisible.size()) return 0;
   for (size_t i = 0; i < text.size(); ++i)
     if (std::towlower(static_cast<wint_t>(text[i])) != static_cast<wint_t>(kVisible[i])) return 0;
-  return 1;
-}
-
-std::string ResolveHostToIp(const char* host) {
-  if (!host || !host[0]) return {};
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* list = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &list) != 0 || !list) return {};
-  std::string result;
-  for (addrinfo* a = list; a; a = a->ai_next) {
-    if (a->ai_family != AF_INET || !a->ai_addr) continue;
-    const auto* sin = reinterpret_cast<const sockaddr_in*>(a->ai_addr);
-    if (sin->sin_addr.s_addr == 0) continue;
-    char buf[INET_ADDRSTRLEN];
-    if (inet_ntop(AF_INET, &sin->sin_addr, buf, sizeof buf)) result = buf;
-    break;
-  }
-  freeaddrinfo(list);
-  return result;
-}
-
-namespace {
-
-// An absolute folder other than "/" with no "." or ".." step.
-bool IsDeletableFolder(const std::string& path) {
-  if (path.size() < 2 || path[0] != '/') return false;
-  size_t pos = 0;
-  while (pos < path.size()) {
-    size_t next = path.find('/', pos + 1);
-    std::string step = path.substr(pos + 1, (next == std::string::npos ? path.size() : next) - pos - 1);
-    if (step == "." || step == "..") return false;
-    if (next == std::string::npos) break;
-    pos = next;
-  }
-  return path.find_first_not_of('/') != std::string::npos;
-}
-
-std::string StripTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
-// Empties the folder opened as dirFd (takes ownership of it). Links are
-// removed, never followed; what cannot be removed is skipped.
-void EmptyFolderAt(int dirFd) {
-  DIR* dir = fdopendir(dirFd);
-  if (!dir) {
-    close(dirFd);
-    return;
-  }
-  while (dirent* e = readdir(dir)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st{};
-    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      int child = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (child >= 0) EmptyFolderAt(child);
-      unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
-    } else {
-      unlinkat(dirFd, name.c_str(), 0);
-    }
-  }
-  closedir(dir);
-}
-
-int OpenFolderNoFollow(const std::string& path) {
-  return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-}  // namespace
-
-BOOL DeleteFolder(const std::wstring& pattern) {
-  std::string p = pellora::codepage::WideToUtf8(pattern);
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  size_t slash = p.rfind('/');
-  if (slash == std::string::npos) return FALSE;
-  std::string last = p.substr(slash + 1);
-  // The pattern names the folder's entries ("*.*", "*"); the folder is before it.
-  std::string folder = (last.find('*') != std::string::npos) ? p.substr(0, slash) : p;
-  folder = StripTrailingSlashes(folder);
-  if (!IsDeletableFolder(folder)) return FALSE;
-  struct stat st{};
-  if (lstat(folder.c_str(), &st) != 0) return FALSE;
-  if (S_ISLNK(st.st_mode)) return unlink(folder.c_str()) == 0 ? TRUE : FALSE;
-  int fd = OpenFolderNoFollow(folder);
-  if (fd < 0) return FALSE;
-  EmptyFolderAt(fd);
-  return rmdir(folder.c_str()) == 0 ? TRUE : FALSE;
-}
-
-void DeleteFolderContents(const std::wstring& folderText) {
-  std::string folder = pellora::codepage::WideToUtf8(folderText);
-  for (char& c : folder)
-    if (c == '\\') c = '/';
-  folder = StripTrailingSlashes(folder);
-  if (!IsDeletableFolder(folder)) return;
-  int fd = OpenFolderNoFollow(folder);
-  if (fd < 0) return;
-  EmptyFolderAt(fd);
-}
-
-int FlushMouseMessages() {
-  if (auto* ui = pellora::ui::GetUserInterface()) ui->FlushMouseMessages();
   return 1;
 }

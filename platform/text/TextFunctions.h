@@ -1,4 +1,4 @@
-// Small text, colour, URL, escaping, folder and host functions used by every
+// Small text, colour, URL and escaping functions used by every
 // part of the program. Their results are exact: stored screens, requests to
 // the service and many callers depend on them.
 #pragma once
@@ -37,18 +37,3 @@ std::wstring ColorToHex(COLORREF colour);
 COLORREF HexToColor(const std::wstring& text);
 std::wstring FormatSizeText(int width, int height);
 int VisibleTextToBool(const std::wstring& text);
-
-// The dotted IPv4 address of a host; empty when it cannot be resolved.
-std::string ResolveHostToIp(const char* host);
-
-// pattern: a folder followed by "/*.*" (or "\*.*"). Deletes what is inside and
-// the folder itself. Refuses an empty, relative or root folder; a symbolic
-// link is removed itself, never followed. FALSE when nothing was found or the
-// folder could not be removed.
-BOOL DeleteFolder(const std::wstring& pattern);
-// Deletes what is inside the folder; the folder stays. Same refusals.
-void DeleteFolderContents(const std::wstring& folder);
-
-// Drops queued mouse clicks of the user interface, so that a double click
-// that opened a window leaves no click behind. Always 1.
-int FlushMouseMessages();

@@ -2,13 +2,12 @@
 // the colours the ribbon and the docking panes take in it.
 #pragma once
 
+#include "appbase/CommandIds.h"
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
 
 namespace pellora::shell {
 
-inline constexpr UINT ID_VIEW_APPLOOK_FIRST = 205;
-inline constexpr UINT ID_VIEW_APPLOOK_LAST = 219;
 inline constexpr int kDefaultAppLook = 215;
 
 enum class LookScheme {

@@ -47,7 +47,9 @@ CommandUi GetCommandUi(UINT id, const FrameCommandState& s) {
     return ui;
   }
   // The context menus of the apps pane, the palette and the canvas.
-  if ((id >= 25020 && id <= 25028) || id == 25030 || id == 25031 || (id >= 25050 && id <= 25200)) return ui;
+  if ((id >= ID_PROJECT_CREATE && id <= ID_SCREEN_DELETE) || id == ID_SCREEN_SCREEN_CREATE || id == ID_SCREEN_FOLDER_CREATE ||
+      (id >= ID_LIST_TABLE_FIRST && id <= ID_PAGE_MOVE_NONE))
+    return ui;
   return CommandUi{};
 }
 

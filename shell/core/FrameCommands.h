@@ -1,50 +1,13 @@
-// The main window's command ids, when each is enabled or checked, and its
+// When each of the main window's commands is enabled or checked, and its
 // accelerator table (resource 128).
 #pragma once
 
 #include <vector>
 
+#include "appbase/CommandIds.h"
 #include "platform/wintypes.h"
 
 namespace pellora::shell {
-
-enum : UINT {
-  ID_LOGIN = 57682,
-  ID_LOGOUT = 20002,
-  ID_ADD_ACCOUNT = 20004,
-  ID_NEW_APP = 20008,
-  ID_RIBBON_SAVE = 20005,
-  ID_FILE_SAVE = 57603,
-  ID_FILE_NEW = 57600,
-  ID_FILE_OPEN = 57601,
-  ID_FILE_PRINT = 57607,
-  ID_TEMPLATE_MARKET = 20007,
-  ID_TEMPLATE_UPLOAD = 20006,
-  ID_WORK_MANAGER = 20014,
-  ID_DATA_MANAGER = 20016,
-  ID_WINDOW_APPS = 10051,
-  ID_WINDOW_MEDIA = 10052,
-  ID_WINDOW_EDITOR = 10053,
-  ID_WINDOW_COMPONENTS = 10054,
-  ID_SETTINGS = 20009,
-  ID_VIEWER_INFO = 20017,
-  ID_HELP = 20018,
-  ID_EDIT_UNDO = 57643,
-  ID_EDIT_COPY = 57634,
-  ID_EDIT_CUT = 57635,
-  ID_EDIT_PASTE = 57637,
-  ID_GRID_TOGGLE = 32992,
-  ID_ZOOM_SLIDER = 20013,
-  ID_VARIABLE_MANAGER = 20015,
-  ID_NEXT_PANE = 57680,
-  ID_PREV_PANE = 57681,
-  // The context menus' list and page-move commands.
-  ID_LIST_TABLE_FIRST = 25050,
-  ID_LIST_TABLE_LAST = 25099,
-  ID_PAGE_MOVE_FIRST = 25100,
-  ID_PAGE_MOVE_LAST = 25199,
-  ID_PAGE_MOVE_NONE = 25200,
-};
 
 // What the enable rules read.
 struct FrameCommandState {

@@ -8,7 +8,7 @@ BOOL CRibbonStatusBar::Create(StatusBarTarget* bar) {
   if (!bar->AddMessagePane(ID_STATUSBAR_PANE_MESSAGE, L"Pellora")) return FALSE;
   if (!bar->AddProgressBar(ID_STATUSBAR_PROGRESS, 200, 25, 0, 1000, true)) return FALSE;
   if (!bar->AddZoomLabel(ID_STATUSBAR_ZOOM, L"100%", L"1000%")) return FALSE;
-  if (!bar->AddZoomSlider(ID_STATUSBAR_ZOOM_SLIDER, 100, 0, 200, 100)) return FALSE;
+  if (!bar->AddZoomSlider(ID_ZOOM_SLIDER, 100, 0, 200, 100)) return FALSE;
   m_bar = bar;
   return TRUE;
 }

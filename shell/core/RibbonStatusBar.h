@@ -4,14 +4,10 @@
 
 #include <string>
 
+#include "appbase/CommandIds.h"
 #include "platform/wintypes.h"
 
 namespace pellora::shell {
-
-inline constexpr UINT ID_STATUSBAR_PANE_MESSAGE = 21024;
-inline constexpr UINT ID_STATUSBAR_PROGRESS = 20011;
-inline constexpr UINT ID_STATUSBAR_ZOOM = 20012;
-inline constexpr UINT ID_STATUSBAR_ZOOM_SLIDER = 20013;
 
 // The bar as the status bar fills and drives it; the wx status bar and the
 // tests' fake implement it.

@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ShellUtilities.h"
 #include "appbase/TransportSettings.h"
+#include "platform/HostLookup.h"
 #include "platform/text/TextFunctions.h"
 #include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"

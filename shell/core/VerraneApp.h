@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "appbase/CommandIds.h"
 #include "platform/wintypes.h"
 #include "shell/core/SingleInstance.h"
-
-// The application's own command: the about box.
-inline constexpr UINT ID_APP_ABOUT = 57664;
 
 // What the application asks of its window side.
 class CAppHost {

@@ -6,6 +6,7 @@
 
 #include <wx/frame.h>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "panes/gui/WebViewData.h"

@@ -1,7 +1,7 @@
 #include "shell/gui/ScreenPageCanvas.h"
 
-#include "canvas/GridSettings.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "document/VerraneDoc.h"
 

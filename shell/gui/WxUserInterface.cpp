@@ -27,10 +27,12 @@
 #include "shell/gui/TerminateRequest.h"
 #include "works/DBActionDlg.h"
 #include "works/ShowScriptDlg.h"
+#include "works/VariableManagerDlg.h"
 #include "works/WorkManagerDlg.h"
 #include "works/WorkSetDlg.h"
 #include "works/gui/DBActionDialog.h"
 #include "works/gui/ShowScriptDialog.h"
+#include "works/gui/VariableManagerDialog.h"
 #include "works/gui/WorkManagerDialog.h"
 #include "works/gui/WorkSetDialog.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "appbase/DocTemplate.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
 #include "components/ComponentFactory.h"

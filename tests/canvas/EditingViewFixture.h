@@ -10,11 +10,11 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
-#include "canvas/GridSettings.h"
-#include "canvas/HistoryDlg.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 #include "tests/support/CanvasTestBed.h"

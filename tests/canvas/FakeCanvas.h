@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "canvas/ActiveCanvas.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
 #include "xml/ScreenData.h"
 
 class FakeCanvas : public ActiveCanvas {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "appbase/LangString.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
 #include "tests/canvas/CanvasGridFixture.h"
 
 namespace propertytest {

@@ -4,9 +4,9 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
-#include "appbase/OwnerDrawMenu.h"
-#include "canvas/MenuPositionMap.h"
 #include "appbase/LangString.h"
+#include "appbase/OwnerDrawMenu.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "components/UIImages.h"
 #include "components/UIMedia.h"
 #include "platform/codepage.h"

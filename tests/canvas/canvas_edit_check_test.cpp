@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "canvas/ActiveCanvas.h"
 #include "components/ComponentDrawing.h"
+#include "document/ActiveCanvas.h"
 #include "tests/canvas/CanvasViewFixture.h"
 
 namespace {

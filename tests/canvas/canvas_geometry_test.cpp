@@ -2,7 +2,7 @@
 // scroll sizes, skin, grid dots and design points.
 #include <gtest/gtest.h>
 
-#include "canvas/CanvasGeometry.h"
+#include "canvas/view/CanvasGeometry.h"
 
 using pellora::gfx::Point;
 using pellora::gfx::Rect;

@@ -3,7 +3,7 @@
 // that are never swallowed, and the fit and restore zoom keys.
 #include <gtest/gtest.h>
 
-#include "canvas/ActiveCanvas.h"
+#include "document/ActiveCanvas.h"
 #include "tests/canvas/CanvasViewFixture.h"
 
 namespace {

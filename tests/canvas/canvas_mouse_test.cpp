@@ -3,8 +3,8 @@
 // snap, the records of a gesture and the rubber band.
 #include <gtest/gtest.h>
 
-#include "canvas/ActiveCanvas.h"
 #include "components/UIAssistant.h"
+#include "document/ActiveCanvas.h"
 #include "document/DocumentUi.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"

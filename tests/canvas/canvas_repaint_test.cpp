@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
 #include "canvas/view/PropertyRowNames.h"
+#include "document/ActiveCanvas.h"
 #include "panes/core/ObjectComboBox.h"
 #include "tests/canvas/CanvasGridFixture.h"
 #include "tests/canvas/EditingViewFixture.h"

@@ -9,7 +9,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "canvas/DragSnapshotStore.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
+#include "canvas/view/DragSnapshotStore.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A few parts that cover many rectangles: every pixel of each rectangle
 // inside the bounds lies in a part, the parts lie inside the bounds, there
 // are no more than asked for, and a cluster is covered near where it is.
-#include "canvas/CoveringParts.h"
+#include "canvas/view/CoveringParts.h"
 
 #include <gtest/gtest.h>
 

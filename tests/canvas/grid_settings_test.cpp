@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/Settings.h"
-#include "canvas/GridSettings.h"
+#include "canvas/view/GridSettings.h"
 #include "canvas/view/VerraneView.h"
 #include "tests/support/TempSettings.h"
 

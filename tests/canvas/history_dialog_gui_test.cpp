@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "canvas/HistoryRecorder.h"
 #include "canvas/gui/HistoryDialog.h"
+#include "document/HistoryRecorder.h"
 #include "server/DBManager.h"
 
 namespace {

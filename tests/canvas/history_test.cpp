@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "canvas/DragSnapshotStore.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/HistoryRecorder.h"
+#include "canvas/view/DragSnapshotStore.h"
 #include "components/ComponentClasses.h"
 #include "components/ComponentFactory.h"
+#include "document/HistoryModel.h"
+#include "document/HistoryRecorder.h"
 #include "server/DBManager.h"
 #include "tests/canvas/FakeCanvas.h"
 #include "tests/support/RecordingUi.h"

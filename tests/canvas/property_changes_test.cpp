@@ -5,8 +5,8 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
-#include "canvas/HistoryRecorder.h"
 #include "components/ComponentClasses.h"
+#include "document/HistoryRecorder.h"
 #include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"
 #include "tests/support/ResourceLists.h"

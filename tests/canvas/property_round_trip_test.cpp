@@ -11,7 +11,7 @@
 #include "appbase/AppGlobals.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LanguagePack.h"
-#include "canvas/HistoryRecorder.h"
+#include "document/HistoryRecorder.h"
 #include "platform/text/CompareNoCase.h"
 #include "platform/text/TextFunctions.h"
 #include "tests/canvas/PropertyChangesFixture.h"

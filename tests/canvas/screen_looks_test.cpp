@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "canvas/ScreenLooks.h"
+#include "canvas/view/ScreenLooks.h"
 #include "components/ComponentDrawing.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/core/ImageFit.h"
+#include "appbase/ImageFit.h"
+#include "appbase/StaticImage.h"
 #include "dialogs/core/ImageListDlg.h"
-#include "dialogs/core/StaticImage.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Surface.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
 #include "components/UIChoices.h"
 #include "components/UIMedia.h"
@@ -325,7 +326,7 @@ TEST(ItemSettingsCommand, RunsTheEnteredEditorOfTheSelectedKind) {
 
   auto* box = static_cast<CUISelectBox*>(doctest::AddComponent(*document, UI_SELECTBOX));
   box->selected = 1;
-  EXPECT_TRUE(document->OnCmdMsg(CVerraneDoc::ID_ITEM_SETTINGS));
+  EXPECT_TRUE(document->OnCmdMsg(ID_ITEM_SETTINGS));
   ASSERT_EQ(box->items.size(), 1u);
   EXPECT_EQ(box->items[0]->GetName(), L"n");
   EXPECT_TRUE(document->IsModified());
@@ -333,7 +334,7 @@ TEST(ItemSettingsCommand, RunsTheEnteredEditorOfTheSelectedKind) {
   box->selected = 0;
   auto* popup = static_cast<CUIPopup*>(doctest::AddComponent(*document, UI_POPUP));
   popup->selected = 1;
-  document->OnCmdMsg(CVerraneDoc::ID_ITEM_SETTINGS);
+  document->OnCmdMsg(ID_ITEM_SETTINGS);
   EXPECT_EQ(popup->GetTitle(), L"Asked");
   EXPECT_EQ(kinds, std::vector<int>{UI_SELECTBOX});
 

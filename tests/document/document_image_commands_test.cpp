@@ -3,14 +3,15 @@
 // taken with a record.
 #include <gtest/gtest.h>
 
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
-#include "canvas/HistoryDlg.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "server/AppResourceLists.h"
 #include "server/DBManager.h"
 #include "tests/document/document_support.h"
-#include "tests/support/ResourceLists.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(DocumentImageCommandsTest, ImageSettingsHandTheChangedSlotsToTheCanvasMai
     ui.chosenFirst = c.first;
     ui.chosenSecond = c.second;
     doc->SetModifiedFlag(FALSE);
-    EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_IMAGE_SETTINGS));
+    EXPECT_TRUE(doc->OnCmdMsg(ID_IMAGE_SETTINGS));
     EXPECT_EQ(canvas.imageChanges, c.changes);
     EXPECT_EQ(canvas.refreshPosts, c.refreshed ? 1 : 0);
     EXPECT_EQ(doc->IsModified(), c.refreshed ? TRUE : FALSE);
@@ -127,7 +128,7 @@ TEST_F(DocumentImageCommandsTest, ImageSettingsWithAnotherAppsListsAndNoServiceS
   CUIComponent* comp = Selected(UI_BUTTON);
   comp->ImageSeq = 11;
   ui.chosenFirst = 12;
-  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_IMAGE_SETTINGS));
+  EXPECT_TRUE(doc->OnCmdMsg(ID_IMAGE_SETTINGS));
   EXPECT_TRUE(ui.shown.empty());
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(kOtherAppResourceMessage));
@@ -144,11 +145,11 @@ TEST_F(DocumentImageCommandsTest, OriginalImageSize) {
   image->imageWidth = 64;
   image->imageHeight = 48;
   BOOL enabled = FALSE;
-  EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE, &enabled));
+  EXPECT_TRUE(doc->OnUpdateCmdUi(ID_ORIGINAL_IMAGE_SIZE, &enabled));
   EXPECT_TRUE(enabled);
 
   doc->SetModifiedFlag(FALSE);
-  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE));
+  EXPECT_TRUE(doc->OnCmdMsg(ID_ORIGINAL_IMAGE_SIZE));
   EXPECT_EQ(image->width, 64);
   EXPECT_EQ(image->height, 48);
   EXPECT_TRUE(doc->IsModified());
@@ -179,7 +180,7 @@ TEST_F(DocumentImageCommandsTest, OriginalImageSize) {
   doc->OnOriginalImageSize();
   EXPECT_EQ(canvas.refreshProperties, 2);
   EXPECT_EQ(Records().size(), 1u);
-  EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ORIGINAL_IMAGE_SIZE, &enabled));
+  EXPECT_TRUE(doc->OnUpdateCmdUi(ID_ORIGINAL_IMAGE_SIZE, &enabled));
   EXPECT_FALSE(enabled) << "its ImageSeq is -1";
 }
 

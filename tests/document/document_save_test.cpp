@@ -5,6 +5,7 @@
 // answered without a result code, and the commands that save first.
 #include <gtest/gtest.h>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "components/UIComponentList.h"
 #include "platform/text/TextFunctions.h"
@@ -178,7 +179,7 @@ TEST_F(DocumentSaveTest, AFailedFetchOfTheStoredCopyUploadsNothing) {
 
 TEST_F(DocumentSaveTest, WorksOfTheComponentSaveFirstWithoutAsking) {
   Serve({NeverSaved(), NeverSaved(), Stored()});
-  EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_COMPONENT_WORKS));
+  EXPECT_TRUE(doc->OnCmdMsg(ID_COMPONENT_WORKS));
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(Requests().size(), 3u);

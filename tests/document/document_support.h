@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "canvas/ActiveCanvas.h"
+#include "document/ActiveCanvas.h"
 #include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "components/ChoiceItems.h"
 #include "components/ComponentFactory.h"
@@ -173,7 +174,7 @@ TEST(ScreenDocument, PositionLockOfASelectedListLeavesItsCells) {
   ListScreen s;
   s.list->selected = 1;
   s.cells[0]->selected = 1;
-  EXPECT_TRUE(s.doc->OnCmdMsg(CVerraneDoc::ID_POSITION_LOCK));
+  EXPECT_TRUE(s.doc->OnCmdMsg(ID_POSITION_LOCK));
   EXPECT_EQ(s.list->positionLock, 1);
   EXPECT_EQ(s.cells[0]->positionLock, 0);
   EXPECT_EQ(s.other->positionLock, 0);
@@ -202,7 +203,7 @@ TEST(ScreenDocument, DeleteRemovesTheSelectionAndRenewsTheCanvas) {
   EXPECT_EQ(canvas.initProperties, 0);
 
   s.other->selected = 1;
-  EXPECT_TRUE(s.doc->OnCmdMsg(CVerraneDoc::ID_UICOMPONENT_DELETE));
+  EXPECT_TRUE(s.doc->OnCmdMsg(ID_UICOMPONENT_DELETE));
   ASSERT_EQ(s.doc->m_pComponentList->GetCount(), 1);
   EXPECT_EQ(s.doc->m_pComponentList->GetAt(0), s.list);
   EXPECT_EQ(canvas.initProperties, 1);
@@ -219,9 +220,9 @@ TEST(ScreenDocument, ItemSettingsOpenTheEditorOfTheSelectedKind) {
   RecordingDocumentUi ui;
   auto doc = NewScreenDocument();
   BOOL enabled = TRUE;
-  EXPECT_TRUE(doc->OnUpdateCmdUi(CVerraneDoc::ID_ITEM_SETTINGS, &enabled));
+  EXPECT_TRUE(doc->OnUpdateCmdUi(ID_ITEM_SETTINGS, &enabled));
   EXPECT_FALSE(enabled);  // nothing selected
-  EXPECT_FALSE(doc->OnUpdateCmdUi(CVerraneDoc::ID_POSITION_LOCK, &enabled));
+  EXPECT_FALSE(doc->OnUpdateCmdUi(ID_POSITION_LOCK, &enabled));
   EXPECT_FALSE(doc->OnCmdMsg(40001));  // no command of the document
 
   struct Case {
@@ -235,7 +236,7 @@ TEST(ScreenDocument, ItemSettingsOpenTheEditorOfTheSelectedKind) {
     ASSERT_NE(component, nullptr) << c.kind;
     component->selected = 1;
     EXPECT_EQ(doc->OnUpdateItemSettings(), c.enabled) << c.kind;
-    EXPECT_TRUE(doc->OnCmdMsg(CVerraneDoc::ID_ITEM_SETTINGS));
+    EXPECT_TRUE(doc->OnCmdMsg(ID_ITEM_SETTINGS));
     EXPECT_EQ(ui.selectBox.size(), c.selectBoxes) << c.kind;
     EXPECT_EQ(ui.popups.size(), c.popups) << c.kind;
   }

@@ -4,15 +4,15 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
-#include "platform/text/TextFunctions.h"
-#include "panes/core/DynamicValueEditors.h"
+#include "appbase/DynamicValueEditors.h"
 #include "panes/gui/DynamicValueDialog.h"
+#include "platform/text/TextFunctions.h"
 #include "platform/ui.h"
 #include "server/DBManager.h"
-#include "xml/DynamicValue.h"
 #include "tests/canvas/FakeCanvas.h"
 #include "tests/dialogs/DialogGuiTest.h"
 #include "tests/server/record_peer_support.h"
+#include "xml/DynamicValue.h"
 
 namespace {
 

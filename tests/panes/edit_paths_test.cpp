@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
 #include "components/UIComponentList.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/ComponentWnd.h"
 #include "panes/core/PaletteItems.h"
@@ -131,7 +132,7 @@ TEST_F(EditPathsTest, EveryEditMarksTheDocumentAndClosingAsks) {
       {"Ctrl+1", [](EditPathsTest& t) { t.ControlKey('1'); }},
       {"Ctrl+3", [](EditPathsTest& t) { t.ControlKey('3'); }},
       {"Ctrl+5", [](EditPathsTest& t) { t.ControlKey('5'); }},
-      {"menu Delete", [](EditPathsTest& t) { t.doc->OnCmdMsg(CVerraneDoc::ID_UICOMPONENT_DELETE); }},
+      {"menu Delete", [](EditPathsTest& t) { t.doc->OnCmdMsg(ID_UICOMPONENT_DELETE); }},
       {"arrow", [](EditPathsTest& t) { t.view->OnKeyDown(CVerraneView::KEY_RIGHT); }},
       {"Delete key", [](EditPathsTest& t) { t.view->OnKeyDown(CVerraneView::KEY_DELETE); }},
       {"palette drop", [](EditPathsTest& t) {

@@ -8,10 +8,10 @@
 
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
-#include "canvas/HistoryDlg.h"
-#include "canvas/MenuPositionMap.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "panes/core/ComponentWnd.h"
 #include "panes/core/PaletteItems.h"
 #include "server/DBManager.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"
@@ -115,7 +116,7 @@ TEST_F(ProjectPaneServiceTest, NewAppSendsItsFourRequestsAndOpensTheDefaultScree
   EXPECT_TRUE(window.shownLoaded);
   EXPECT_EQ(tree.GetItemText(AccountItem()), AnsiToWide(id) + L"(" + LoadLangString(7016) + L")");
   WriteSettingText(kSettingCreate, L"");
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   const std::vector<std::string> sent = Requests("_CREATE.asp");
   const std::vector<std::string> updates = Requests("API_PROJECT_VERSION_UPDATE.asp");
   ASSERT_EQ(sent.size(), 3u);
@@ -177,7 +178,7 @@ TEST_F(ProjectPaneServiceTest, RefusedPermissionsSendNothing) {
 
 TEST_F(ProjectPaneServiceTest, ScreensNestUnderTheirOwnVersionsFolders) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   HTREEITEM app = Child(AccountItem(), L"App 1");
   tree.SelectItem(app);
   window.onVersionNew = [](CVersionNewDlg& dialog) {
@@ -235,7 +236,7 @@ TEST_F(ProjectPaneServiceTest, ScreensNestUnderTheirOwnVersionsFolders) {
 
 TEST_F(ProjectPaneServiceTest, ADuplicateNameKeepsTheDialogOpen) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   HTREEITEM version = Child(Child(AccountItem(), L"App 1"), L"0.1");
   int attempts = 0;
   window.onScreenNew = [&](CScreenNewDlg& dialog) {
@@ -264,7 +265,7 @@ TEST_F(ProjectPaneServiceTest, ADuplicateNameKeepsTheDialogOpen) {
 
 TEST_F(ProjectPaneServiceTest, AFolderIsDeletedBeforeItsContentsAndShiftSkipsTheQuestion) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   HTREEITEM version = Child(Child(AccountItem(), L"App 1"), L"0.1");
   HTREEITEM folder = NewScreen(version, L"Folder", TRUE);
   HTREEITEM a = NewScreen(folder, L"A", FALSE);
@@ -293,7 +294,7 @@ TEST_F(ProjectPaneServiceTest, AFolderIsDeletedBeforeItsContentsAndShiftSkipsThe
 
 TEST_F(ProjectPaneServiceTest, ARefusedVersionDeleteKeepsItsScreensOpen) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   ASSERT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
   HTREEITEM version = Child(Child(AccountItem(), L"App 1"), L"0.1");
   tree.SelectItem(version);
@@ -308,7 +309,7 @@ TEST_F(ProjectPaneServiceTest, ARefusedVersionDeleteKeepsItsScreensOpen) {
 
 TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesItsScreensAndDropsItsImageCache) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   ASSERT_EQ(GetFirstDocTemplate()->GetDocumentCount(), 1);
   HTREEITEM app = Child(AccountItem(), L"App 1");
   const int projectSeq = GetNodeData(tree, app)->nServerSeq;
@@ -326,7 +327,7 @@ TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesItsScreensAndDropsItsImageCach
 
 TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   HTREEITEM version = Child(Child(AccountItem(), L"App 1"), L"0.1");
   HTREEITEM folder = NewScreen(version, L"Pages", TRUE);
   HTREEITEM screen = Child(version, LoadLangString(7278));
@@ -403,7 +404,7 @@ TEST_F(ProjectPaneServiceTest, AVersionMadeForAnAppWithoutVersionsShowsOnce) {
 
 TEST_F(ProjectPaneServiceTest, GridEditsReachTheServiceAndStayAfterSigningInAgain) {
   pane.ReadProjectList();
-  pane.OnCommand(ID_RIBBON_NEW_APP);
+  pane.OnCommand(ID_NEW_APP);
   ui.propertyGrid = &grid;
   HTREEITEM app = Child(AccountItem(), L"App 1");
   HTREEITEM version = Child(app, L"0.1");

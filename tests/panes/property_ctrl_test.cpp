@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "panes/core/DynamicValueEditors.h"
+#include "appbase/DynamicValueEditors.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/TypedValues.h"
 #include "tests/support/RecordingPropertyWindow.h"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "appbase/CommandIds.h"
 #include "appbase/LangString.h"
 #include "platform/text/TextFunctions.h"
 #include "panes/core/ProjectWnd.h"
@@ -148,7 +149,7 @@ TEST_F(ResourcePaneServiceTest, UploadsNameTheFileByItsFirstDotAndRefillTheTree)
   pane.Clear();
   EXPECT_EQ(tree.GetRootItem(), nullptr) << "signing out empties the tree";
   bool enabled = true;
-  pane.OnUpdateCommand(CResourceWnd::ID_ADD_IMAGE, &enabled);
+  pane.OnUpdateCommand(ID_ADD_IMAGE, &enabled);
   EXPECT_FALSE(enabled);
 }
 

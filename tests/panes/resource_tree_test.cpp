@@ -7,14 +7,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "appbase/LangString.h"
 #include "appbase/DocTemplate.h"
-#include "canvas/HistoryDlg.h"
+#include "appbase/LangString.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIMedia.h"
 #include "dialogs/core/ExternalApiDlg.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/ResourceDropCanvas.h"

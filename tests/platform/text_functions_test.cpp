@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include "platform/FolderDelete.h"
+#include "platform/HostLookup.h"
+#include "platform/ui.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
 

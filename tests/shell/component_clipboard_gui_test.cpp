@@ -19,11 +19,11 @@
 #include <string>
 
 #include "appbase/DocTemplate.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 #include "shell/gui/LeftControlFilter.h"

@@ -208,7 +208,7 @@ class DesignerEndToEndTest : public ::testing::Test {
 
 TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
   // Sign in with the ribbon's button; the dialog is typed into.
-  wxRibbonButtonBar* signIn = frame->GetRibbon()->ButtonBarOf(pellora::shell::ID_LOGIN);
+  wxRibbonButtonBar* signIn = frame->GetRibbon()->ButtonBarOf(ID_LOGIN);
   ASSERT_NE(signIn, nullptr);
   int phase = 0;
   Driver login(
@@ -234,8 +234,8 @@ TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
         return false;
       },
       30000);
-  Click(signIn->ClientToScreen(signIn->GetItemRect(pellora::shell::ID_LOGIN).GetPosition() +
-                               signIn->GetItemRect(pellora::shell::ID_LOGIN).GetSize() / 2));
+  Click(signIn->ClientToScreen(signIn->GetItemRect(ID_LOGIN).GetPosition() +
+                               signIn->GetItemRect(ID_LOGIN).GetSize() / 2));
   ASSERT_TRUE(PumpUntil([&] { return g_pDBManager && g_pDBManager->m_bLoggedIn == 1; }, 30000));
   EXPECT_FALSE(login.TimedOut());
   ASSERT_TRUE(PumpUntil([&] { return Apps()->GetFirstChild(Apps()->GetRootItem(), cookie).IsOk(); }));

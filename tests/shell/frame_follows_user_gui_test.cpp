@@ -11,16 +11,17 @@
 #include <wx/propgrid/propgrid.h>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CommandIds.h"
 #include "appbase/ShellUtilities.h"
-#include "canvas/ActiveCanvas.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/PropertyRowNames.h"
+#include "document/ActiveCanvas.h"
+#include "document/HistoryModel.h"
 #include "panes/core/ProjectSubTreeCtrl.h"
-#include "platform/gfx/Contrast.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
+#include "platform/gfx/Contrast.h"
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "tests/shell/screen_canvas_fixture.h"
@@ -590,7 +591,7 @@ TEST_F(FrameFollowsUserGuiTest, ViewerInfoAsksForTheShownScreensAppAndVersion) {
 TEST_F(FrameFollowsUserGuiTest, RibbonLabelsAreReadableOnEveryLook) {
   MainFrameRibbon* ribbon = frame->GetRibbon();
   ASSERT_NE(ribbon, nullptr);
-  for (int look = pellora::shell::ID_VIEW_APPLOOK_FIRST; look <= pellora::shell::ID_VIEW_APPLOOK_LAST; ++look) {
+  for (int look = ID_VIEW_APPLOOK_FIRST; look <= ID_VIEW_APPLOOK_LAST; ++look) {
     frame->Core().OnApplicationLook(look);
     Pump(50);
     EXPECT_GE(ribbon->LeastLabelContrast(), pellora::gfx::kReadableContrast) << look;

@@ -2,7 +2,7 @@
 // bound to the table of the chosen menu position, with a cell per column.
 #include <gtest/gtest.h>
 
-#include "canvas/MenuPositionMap.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
 #include "platform/text/TextFunctions.h"

@@ -23,10 +23,11 @@
 #include <sstream>
 #include <thread>
 
-#include "panes/gui/ComponentWndWx.h"
+#include "appbase/CommandIds.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "appbase/Settings.h"
-#include "canvas/HistoryDlg.h"
+#include "document/HistoryModel.h"
+#include "panes/gui/ComponentWndWx.h"
 #include "platform/olvlog.h"
 #include "shell/core/MainFrameSettings.h"
 #include "shell/gui/MainFrameRibbon.h"

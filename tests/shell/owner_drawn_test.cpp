@@ -2,6 +2,7 @@
 // caption, drawn into memory surfaces.
 #include <gtest/gtest.h>
 
+#include "appbase/CommandIds.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "platform/gfx/ResourceDrawing.h"
 #include "platform/gfx/ResourceImage.h"
@@ -47,7 +48,7 @@ TEST(OwnerDrawMenu, RecordsItemsButNotSeparators) {
 
   ASSERT_EQ(menu.Items().size(), 5u);
   EXPECT_TRUE(menu.Items()[1].IsSeparator());
-  EXPECT_EQ(menu.Items()[1].id, kOwnerDrawSeparatorId);
+  EXPECT_EQ(menu.Items()[1].id, ID_OWNER_DRAW_SEPARATOR);
   EXPECT_EQ(menu.Items()[0].text, L"My Apps");
   EXPECT_EQ(menu.Items()[0].flags, ui::MF_OWNERDRAW);
   EXPECT_EQ(menu.Items()[2].text, L"Given");

@@ -4,14 +4,14 @@
 // it off, and the table menu reads the app's tables for a bound List.
 #include <gtest/gtest.h>
 
-#include "canvas/MenuPositionMap.h"
+#include "canvas/view/MenuPositionMap.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "components/UIList.h"
-#include "platform/text/TextFunctions.h"
 #include "panes/core/ComponentWnd.h"
 #include "panes/core/PaletteItems.h"
+#include "platform/text/TextFunctions.h"
 #include "shell/core/MainFrame.h"
 #include "tests/support/OpenScreenCanvas.h"
 #include "tests/support/StandInService.h"

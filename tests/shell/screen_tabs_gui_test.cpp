@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "appbase/CommandIds.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "components/UIList.h"
 #include "panes/core/PropertyCtrl.h"
@@ -182,7 +183,7 @@ TEST_F(ScreenTabsGuiTest, SigningOutOrClosingWithSeveralScreensAssertsNothing) {
     ClickTab(docs.front());
     ClickTab(docs.back());
     if (c.end == End::SignOut) {
-      wxCommandEvent logout(wxEVT_MENU, static_cast<int>(pellora::shell::ID_LOGOUT));
+      wxCommandEvent logout(wxEVT_MENU, static_cast<int>(ID_LOGOUT));
       logout.SetEventObject(frame);
       frame->ProcessWindowEvent(logout);
     } else {

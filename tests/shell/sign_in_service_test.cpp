@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "appbase/AppGlobals.h"
+#include "appbase/CommandIds.h"
 #include "appbase/DocTemplate.h"
 #include "appbase/LangString.h"
 #include "appbase/Settings.h"

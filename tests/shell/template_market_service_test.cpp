@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "appbase/CommandIds.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "appbase/DocTemplate.h"
-#include "canvas/HistoryDlg.h"
 #include "canvas/view/CanvasWindow.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
+#include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderDelete.h"
 #include "tests/uninstall/InstallTree.h"
 #include "uninstall/UniqueFd.h"
 

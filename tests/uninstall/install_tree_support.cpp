@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/FolderDelete.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
 #include "uninstall/FolderContents.h"

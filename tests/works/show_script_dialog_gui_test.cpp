@@ -12,7 +12,9 @@
 #include "tests/support/WxTestApp.h"
 #include "tests/works/works_gui_helpers.h"
 #include "works/ShowScriptDlg.h"
+#include "works/VariableManagerDlg.h"
 #include "works/gui/ShowScriptDialog.h"
+#include "works/gui/VariableManagerDialog.h"
 
 namespace {
 

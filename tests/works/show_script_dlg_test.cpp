@@ -6,6 +6,7 @@
 #include "appbase/LangString.h"
 #include "tests/support/RecordingUi.h"
 #include "works/ShowScriptDlg.h"
+#include "works/VariableManagerDlg.h"
 
 namespace {
 

@@ -26,10 +26,3 @@ int RunShowScriptDialog(ShowScriptDlg& dialog, wxWindow* parent) {
   });
   return window.Run();
 }
-
-int RunVariableManagerDialog(VariableManagerDlg& dialog, wxWindow* parent) {
-  CoreDialogWindow window(parent, dialog);
-  window.MeasureInto(dialog);
-  dialog.OnInitDialog();
-  return window.Run();
-}

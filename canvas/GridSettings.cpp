@@ -1,3 +1,0 @@
-#include "canvas/GridSettings.h"
-
-GridSettings g_GridSettings;

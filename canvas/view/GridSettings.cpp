@@ -1,0 +1,3 @@
+#include "canvas/view/GridSettings.h"
+
+GridSettings g_GridSettings;
