@@ -15,6 +15,7 @@
 #include "components/UIComponentType.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
 
@@ -55,11 +56,11 @@ inline std::wstring StoredScreen(int components) {
     c->height = 24;
     c->Text = L"Caption " + std::to_wstring(i) + L" \uD55C\uAE00";
     source.m_pComponentList->Add(c, FALSE);
-    if (i % 10 == 0) works.AddWork(ClickWork(i, c->ID));
+    if (i % 10 == 0) RecordWorks(works).AddWork(ClickWork(i, c->ID));
   }
   std::wstring xml = CParser().SaveXml(&source);
-  works.BuildWorkManagerSection(xml, kApp, kVersion, kScreen);
-  works.BuildScriptSection(xml, kApp, kVersion, kScreen, L"function user() {}\r\n");
+  RecordWorks(works).BuildWorkManagerSection(xml, kApp, kVersion, kScreen);
+  RecordWorks(works).BuildScriptSection(xml, kApp, kVersion, kScreen, L"function user() {}\r\n");
   return xml;
 }
 

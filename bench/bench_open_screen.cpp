@@ -33,6 +33,7 @@
 #include "tests/support/CanvasTestBed.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 #include "xml/Parser.h"
 
 namespace {
@@ -110,7 +111,7 @@ void BM_OpenScreen3000WarmProcess(benchmark::State& state) {
     }
     screen.Paint();
     state.PauseTiming();
-    service.record.manager.m_works.clear();  // as before the first open
+    WorksOf(service.record.manager).clear();  // as before the first open
     state.ResumeTiming();
   }
 }
@@ -152,7 +153,7 @@ void BM_OpenStepRead(benchmark::State& state) {
     doc.ReadScreenText(Screen());
     benchmark::DoNotOptimize(doc.m_pComponentList->GetCount());
     state.PauseTiming();
-    record.manager.m_works.clear();
+    WorksOf(record.manager).clear();
     state.ResumeTiming();
   }
 }
@@ -173,7 +174,7 @@ void BM_OpenStepFirstPaintWarmProcess(benchmark::State& state) {
     screen->Paint();
     state.PauseTiming();
     screen.reset();
-    service.record.manager.m_works.clear();
+    WorksOf(service.record.manager).clear();
     state.ResumeTiming();
   }
 }

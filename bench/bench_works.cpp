@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ WorkRecord FullWork(int ui, int seq) {
 
 struct Fixture {
   explicit Fixture(int works, int tableSize = kTableSize) {
-    for (int i = 0; i < tableSize - works; ++i) db.AddWork(FullWork(1000 + i % 50, i));
-    for (int i = 0; i < works; ++i) db.AddWork(FullWork(3, i));
+    for (int i = 0; i < tableSize - works; ++i) RecordWorks(db).AddWork(FullWork(1000 + i % 50, i));
+    for (int i = 0; i < works; ++i) RecordWorks(db).AddWork(FullWork(3, i));
     xml = L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n<UITEMPLATE/>\r\n</VERRANE>\r\n";
-    db.BuildWorkManagerSection(xml, 1, 2, 3);
-    db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+    RecordWorks(db).BuildWorkManagerSection(xml, 1, 2, 3);
+    RecordWorks(db).BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
   }
   CDBManager db;
   std::wstring xml;
@@ -61,7 +62,7 @@ void BM_WorkManagerSection(benchmark::State& state) {
   std::wstring xml;
   for (auto _ : state) {
     xml.assign(f.xml);
-    f.db.BuildWorkManagerSection(xml, 1, 2, 3);
+    RecordWorks(f.db).BuildWorkManagerSection(xml, 1, 2, 3);
     benchmark::DoNotOptimize(xml);
   }
   state.SetComplexityN(state.range(0));
@@ -74,8 +75,8 @@ void BM_BothSectionsOf1000In20000(benchmark::State& state) {
   Fixture f(1000, 20000);
   for (auto _ : state) {
     std::wstring xml = f.xml;
-    f.db.BuildWorkManagerSection(xml, 1, 2, 3);
-    f.db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+    RecordWorks(f.db).BuildWorkManagerSection(xml, 1, 2, 3);
+    RecordWorks(f.db).BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
     benchmark::DoNotOptimize(xml);
   }
 }
@@ -86,7 +87,7 @@ void BM_ScriptSection(benchmark::State& state) {
   std::wstring xml;
   for (auto _ : state) {
     xml.assign(f.xml);
-    f.db.BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
+    RecordWorks(f.db).BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
     benchmark::DoNotOptimize(xml);
   }
   state.SetComplexityN(state.range(0));
@@ -98,14 +99,14 @@ BENCHMARK(BM_ScriptSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMilli
 void ReadWorks(benchmark::State& state, int works, int tableSize) {
   Fixture f(works, tableSize);
   CDBManager reader;
-  const size_t others = f.db.m_works.size() - static_cast<size_t>(works);
-  reader.m_works.assign(f.db.m_works.begin(), f.db.m_works.begin() + static_cast<std::ptrdiff_t>(others));
+  const size_t others = WorksOf(f.db).size() - static_cast<size_t>(works);
+  WorksOf(reader).assign(WorksOf(f.db).begin(), WorksOf(f.db).begin() + static_cast<std::ptrdiff_t>(others));
   for (auto _ : state) {
     std::wstring xml = f.xml;
-    CDBManager::ParseWorks(xml, &reader, 1, 2, 3);
-    benchmark::DoNotOptimize(reader.m_works.size());
+    RecordWorks::ParseWorks(xml, &reader, 1, 2, 3);
+    benchmark::DoNotOptimize(WorksOf(reader).size());
     state.PauseTiming();
-    reader.m_works.resize(others);
+    WorksOf(reader).resize(others);
     state.ResumeTiming();
   }
 }

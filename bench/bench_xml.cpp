@@ -15,6 +15,7 @@
 #include "components/UIComponentType.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 #include "xml/XmlDocument.h"
@@ -122,11 +123,11 @@ std::wstring MakeSavedScreenText(size_t targetUnits) {
           c->Add(cell, TRUE, screen.m_pComponentList);
         }
       }
-      if (i % 3 == 0) works.AddWork(ComponentWork(i, *c));
+      if (i % 3 == 0) RecordWorks(works).AddWork(ComponentWork(i, *c));
     }
     text = CParser().SaveXml(&screen);
-    works.BuildWorkManagerSection(text, kApp, kVersion, kScreen);
-    works.BuildScriptSection(text, kApp, kVersion, kScreen,
+    RecordWorks(works).BuildWorkManagerSection(text, kApp, kVersion, kScreen);
+    RecordWorks(works).BuildScriptSection(text, kApp, kVersion, kScreen,
                              L"function total(list) {\r\n\tvar sum = 0;\r\n\tfor (var i = 0; i < list.length; i++)\r\n"
                              L"\t\tsum += list[i];\r\n\treturn sum;\r\n}\r\n");
   }

@@ -8,6 +8,7 @@
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
 #include "platform/FolderDelete.h"
+#include "works/RecordWorks.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -383,7 +384,7 @@ void CVerraneDoc::SaveDetailView(const std::wstring& screenName, const std::wstr
   const DBUIInfo* screen = g_pDBManager->FindUIByName(m_nProjectSeq, m_nVersionSeq, page->newName);
   if (!screen) return;
   std::wstring text = screenText;
-  CDBManager::UpdateXmlVersion(text);
+  RecordWorks::UpdateXmlVersion(text);
   const std::string ansi = WideToAnsi(text);
   if (!templates::JobOk(TemplateJob{DBREQ_UI_SAVE}
                             .Int(m_nProjectSeq)

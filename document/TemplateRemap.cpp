@@ -4,6 +4,7 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "works/RecordWorks.h"
 #include "xml/ScreenXmlValues.h"
 
 using templates::ForEachAction;
@@ -46,7 +47,7 @@ std::wstring CVerraneDoc::GetNewGlobalVariableName(const std::wstring& name) con
 
 void CVerraneDoc::RemapWorkPageMoves() {
   if (!g_pDBManager) return;
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType != WORK_ACTION_PAGEMOVE) return;
@@ -62,7 +63,7 @@ void CVerraneDoc::RemapWorkGlobalVariables() {
     const std::wstring renamed = GetNewGlobalVariableName(value);
     if (!renamed.empty()) value = renamed;
   };
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     if (work.uiType == WORK_SOURCE_DB_RESULT) {
       if (work.eventParam1Type == WORK_OPERAND_GLOBAL) remap(work.eventParam1);
@@ -117,7 +118,7 @@ void CVerraneDoc::RemapDbColumnVariables(std::wstring& value) {
 
 void CVerraneDoc::RemapWorkTables() {
   if (!g_pDBManager) return;
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) { RemapActionTable(action); });
   }

@@ -9,6 +9,7 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "works/RecordWorks.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -109,11 +110,11 @@ void CVerraneDoc::SaveTemplate(int templateSeq) {
     ReleaseTemplateBuffers();
     CParser parser;
     std::wstring text = parser.SaveXml(this);
-    db.BuildWorkManagerSection(text, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+    RecordWorks(db).BuildWorkManagerSection(text, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
     m_strTemplateScreenXml = text;
     TemplateJobResult stored = service.RunJob(
         TemplateJob{DBREQ_UI_LOAD}.Int(m_nProjectSeq).Int(m_nVersionSeq).Int(m_nUISeq).Int(m_nResolution));
-    m_strTemplateUserScript = CDBManager::ExtractUserScript(stored.text);
+    m_strTemplateUserScript = RecordWorks::ExtractUserScript(stored.text);
     // The pictures are those of this app, whatever app was shown last; a
     // reference to one it does not have stops the publish here.
     if (!CheckTemplateResources()) {
@@ -251,7 +252,7 @@ BOOL CVerraneDoc::UploadTemplateResourceFile(int templateSeq) {
 void CVerraneDoc::CollectTemplatePages() {
   if (!g_pDBManager) return;
   CDBManager& db = *g_pDBManager;
-  for (WorkRecord& work : db.m_works) {
+  for (WorkRecord& work : WorksOf(db)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType != WORK_ACTION_PAGEMOVE) return;
@@ -273,7 +274,7 @@ void CVerraneDoc::CollectTemplatePages() {
 
 void CVerraneDoc::CollectTemplateWorks() {
   if (!g_pDBManager) return;
-  for (const WorkRecord& work : g_pDBManager->m_works) {
+  for (const WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq) || work.componentId != L"CallByWork") continue;
     bool listed = false;
     for (const TemplateWorkItem& item : m_arrTemplateWorks) listed = listed || item.seq == work.seq;
@@ -284,7 +285,7 @@ void CVerraneDoc::CollectTemplateWorks() {
 void CVerraneDoc::CollectTemplateGlobalVariables() {
   if (!g_pDBManager) return;
   CStringArray names;
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     if (work.uiType == WORK_SOURCE_DB_RESULT) {
       if (work.eventParam1Type == WORK_OPERAND_GLOBAL) AddUnique(names, work.eventParam1);
@@ -338,7 +339,7 @@ void CVerraneDoc::CollectTemplateTables() {
     }
   }
   if (!g_pDBManager) return;
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType < 18 || action.uiActionType > 21) return;
@@ -384,7 +385,7 @@ std::wstring CVerraneDoc::BuildTemplateDescriptor() {
 
 const DBUIInfo* CVerraneDoc::FindDetailViewScreen() {
   if (!g_pDBManager) return nullptr;
-  for (WorkRecord& work : g_pDBManager->m_works) {
+  for (WorkRecord& work : WorksOf(*g_pDBManager)) {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq) || work.uiType != kListKind) continue;
     for (int i = 0; i < templates::ActionCount(work.trueCount); ++i) {
       const WorkAction& action = work.trueActions[i];

@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
 
@@ -74,7 +75,7 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
-  CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
   SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
          pellora::codepage::WideToUtf8(xml).c_str());
@@ -110,8 +111,8 @@ void CVerraneDoc::LoadTemplateScreen() {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->ResetContent();
   }
   std::wstring xml = m_strTemplateScreenXml;
-  if (g_pDBManager) g_pDBManager->DeleteWorksOfUI(m_nProjectSeq, m_nVersionSeq, m_nUISeq);
-  CDBManager::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  if (g_pDBManager) RecordWorks(*g_pDBManager).DeleteWorksOfUI(m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
          pellora::codepage::WideToUtf8(xml).c_str());
   CParser parser;
@@ -119,9 +120,9 @@ void CVerraneDoc::LoadTemplateScreen() {
   RemapWorkPageMoves();
   RemapWorkGlobalVariables();
   RemapWorkTables();
-  std::wstring text = CDBManager::ReplaceUserScript(xml, L"", m_strTemplateUserScript);
+  std::wstring text = RecordWorks::ReplaceUserScript(xml, L"", m_strTemplateUserScript);
   if (!text.empty()) {
-    CDBManager::UpdateXmlVersion(text);
+    RecordWorks::UpdateXmlVersion(text);
     const std::string ansi = WideToAnsi(text);
     const TemplateJobResult saved = GetTemplateService().RunJob(TemplateJob{DBREQ_UI_SAVE}
                                                                     .Int(m_nProjectSeq)
@@ -201,11 +202,11 @@ bool CVerraneDoc::SaveScreen() {
   // Without the stored copy the user script and the works would be lost;
   // a screen the service holds cannot have become one never saved.
   if (!loaded || (m_bHasStoredCopy && stored.empty())) return false;
-  if (!stored.empty()) m_strUserScript = CDBManager::ExtractUserScript(stored);
-  if (!db.LoadWorks(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution)) return false;
-  if (!db.BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
-  if (!db.BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
-  if (db.SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
+  if (!stored.empty()) m_strUserScript = RecordWorks::ExtractUserScript(stored);
+  if (!RecordWorks(db).LoadWorks(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution)) return false;
+  if (!RecordWorks(db).BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
+  if (!RecordWorks(db).BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
+  if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
   m_bHasStoredCopy = true;
   return true;
 }

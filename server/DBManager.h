@@ -10,15 +10,22 @@
 // the direct calls); there is no lock.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/wintypes.h"
 #include "server/DBErrorCode.h"
 #include "server/DBRecords.h"
-#include "works/WorksTable.h"
 
 class CDBConnection;
+
+// What a layer above keeps in the record for as long as the record lives
+// (the works of the screens read): that layer makes and reads it.
+class RecordPart {
+ public:
+  virtual ~RecordPart() = default;
+};
 
 // How a load of a stored text (a screen, a template package) ended.
 enum class DBLoadOutcome {
@@ -152,84 +159,6 @@ class CDBManager {
   // Shows the message of m_nLastError with an OK button; returns the code.
   int ShowErrorMessage();
 
-  // ---- Works (defined in works/) ----
-  // The works table: append-only, a deleted work keeps its place with seq
-  // -1. A returned entry stays valid until the next AddWork.
-  void AddWork(WorkRecord work);
-  bool ContainsWork(WorkRecord work);
-  void DeleteWork(WorkRecord work);
-  void DeleteWorksOfUI(int projectSeq, int versionSeq, int uiSeq);
-  WorkRecord* FindWorkByName(int projectSeq, int versionSeq, int uiSeq, const std::wstring& name);
-  WorkRecord* FindWorkByComponentId(int projectSeq, int versionSeq, int uiSeq, const std::wstring& componentId);
-  WorkRecord* FindWorkByComponentEvent(const std::wstring& componentId, int eventNumber, int projectSeq,
-                                       int versionSeq, int uiSeq);
-  bool HasOtherWorkForEvent(int excludeSeq, WorkRecord work);
-  int GetWorkCount(int projectSeq, int versionSeq, int uiSeq);
-  int GetMaxWorkSeq(int projectSeq, int versionSeq, int uiSeq);
-
-  // The WORKMANAGER section: the works of a screen as data. True when the
-  // section was placed (an old section replaced, or a new one after HEAD);
-  // false leaves xml unchanged.
-  bool BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq);
-  // Appends the work's WORK element to a section being built.
-  static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
-  // Reads every WORK element of xml into record's table under the keys,
-  // cutting each one out of xml.
-  static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
-  // The first element of tag as text, or empty; remove cuts it out of text.
-  static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
-  static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);
-  static void ParseTrueActions(std::wstring& element, WorkRecord* work);
-  static void ParseFalseActions(std::wstring& element, WorkRecord* work);
-
-  // The SCRIPT section: the generated script and the user's own.
-  bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
-                          const std::wstring& userScript);
-  static std::wstring ExtractUserScript(const std::wstring& xml);
-  static std::wstring ExtractSystemScript(const std::wstring& xml);
-  static std::wstring ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
-                                        const std::wstring& userScript);
-  static void InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,
-                               const std::wstring& text);
-  static void IndentText(std::wstring& text, const std::wstring& lineEnd, int depth);
-
-  // One work as script: its function, statements, conditions and operands.
-  // Appends the work's function block (header, braces, statements) to a
-  // system script being built; nothing for a work without one.
-  static void BuildWorkFunction(std::wstring& body, const WorkRecord& work);
-  // The whole block of a component event; empty for an event without one.
-  static std::wstring BuildComponentHandlerBlock(const WorkRecord& work);
-  // Appends the work's statements, indented by depth TABs, to the block
-  // being built in target.
-  static void BuildWorkStatements(std::wstring& target, const WorkRecord& work, int depth);
-  static std::wstring FormatTrueActions(const WorkRecord& work);
-  static std::wstring FormatFalseActions(const WorkRecord& work);
-  static std::wstring FormatCondition(const WorkCondition& condition);
-  static std::wstring FormatComparison(int kind, const std::wstring& first, const std::wstring& second);
-  static std::wstring FormatOperand(int type, const std::wstring& text);
-  static std::wstring GetMediaCommand(int command);
-  static std::wstring GetWorkFunctionName(const WorkRecord& work);
-
-  // Handlers of Popup buttons and of the replies to DB actions (appended
-  // to the body being built), DB calls.
-  void BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq);
-  void BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq);
-  void BuildSelectResultStatements(std::wstring& code, const WorkRecord& work);
-  std::wstring FindDbSelectColumns(const WorkRecord& work);
-  static std::wstring FormatDbCall(int type, const std::wstring& head, const std::wstring& columns);
-  static std::wstring FormatDbJson(int type, const std::wstring& columns, bool conditionsOnly);
-  int GetNextDbActionNumber(const std::wstring& typeText);
-
-  // Works of a screen on the service (jobs through CDBManagerProgress).
-  // loaded (when given) tells whether the load job got an answer.
-  static void UpdateXmlVersion(std::wstring& xml);
-  // 1 when the service stored the document, else 0 (logged).
-  int SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml);
-  int UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, int resolution);
-  std::wstring LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded = nullptr);
-  // False when the screen's works were needed and could not be loaded.
-  bool LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resolution);
-
   // Where the "image" and "video" caches live (the program's data folder
   // unless set).
   void SetDataFolder(const std::string& folder) { m_strDataFolder = folder; }
@@ -260,7 +189,8 @@ class CDBManager {
   // The same for m_videos and m_nVideoListProjectSeq.
   bool m_bVideoListLoaded = false;
   int m_nVideoListProjectSeq = 0;
-  WorksTable m_works;
+  // The works table (works/RecordWorks.h).
+  std::unique_ptr<RecordPart> m_worksPart;
   std::vector<DBTableInfo> m_tables;
   std::vector<DBTemplateCategoryInfo> m_templateCategories;
   std::vector<DBTemplateResourceInfo> m_templateResources;
@@ -298,9 +228,6 @@ class CDBManager {
 
   std::string m_strDataFolder;
   bool m_bPauses = true;
-  // Where a generated section is built: its room is kept from one save to
-  // the next, so that a big screen is not allocated anew on every save.
-  std::wstring m_sectionText;
 };
 
 extern CDBManager* g_pDBManager;

@@ -8,6 +8,7 @@
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
+#include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
@@ -211,7 +212,7 @@ bool DBActionDlg::OnOK() {
 
   if (!m_bEditMode) {
     CDBManager* db = CDBManager::GetInstance();
-    const int highest = db ? db->GetNextDbActionNumber(GetTitle()) : GetDbActionBase(m_nActionType);
+    const int highest = db ? RecordWorks(*db).GetNextDbActionNumber(GetTitle()) : GetDbActionBase(m_nActionType);
     const int number = std::max(highest, m_nHighestOpenNumber) + 1;
     if (number <= GetDbActionBase(m_nActionType) || number > GetDbActionLast(m_nActionType)) {
       ShowDialogMessage(LoadLangString(8106), L"", pellora::ui::MB_OK);

@@ -7,6 +7,7 @@
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
+#include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -55,7 +56,7 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
   for (const std::wstring& item : works::Fields(columns, L"#")) {
     const CStringArray f = works::Fields(item, L":");
     if (f.size() < 4 || f[1] == L"3") continue;
-    code += L"\t" + x + CDBManager::FormatOperand(ReadXmlInt(f[1]), f[2]) +
+    code += L"\t" + x + RecordWorks::FormatOperand(ReadXmlInt(f[1]), f[2]) +
             L" = (jsonResult.data.length > 0) ? jsonResult.data[0]." + f[0] + L" : \"\";" + L"\r\n" + L"\t";
   }
   code += x + L"}\r\n" + L"\r\n";
@@ -67,7 +68,7 @@ bool AnswersSelect(const WorkRecord& work) {
 
 }  // namespace
 
-void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
+void RecordWorks::BuildComponentResultHandlers(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
   CStringArray popups;
   for (const WorkRecord& w : m_works)
     if (w.seq != -1 && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.uiType == kPopupType &&
@@ -87,7 +88,7 @@ void CDBManager::BuildComponentResultHandlers(std::wstring& body, int projectSeq
   }
 }
 
-void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
+void RecordWorks::BuildApiResultHandler(std::wstring& body, int projectSeq, int versionSeq, int uiSeq) {
   // The branches go straight into the body behind the function's header,
   // which is taken back when no work answers a reply.
   const size_t mark = body.size();
@@ -129,11 +130,11 @@ void CDBManager::BuildApiResultHandler(std::wstring& body, int projectSeq, int v
     body.resize(mark);
 }
 
-void CDBManager::BuildSelectResultStatements(std::wstring& code, const WorkRecord& work) {
+void RecordWorks::BuildSelectResultStatements(std::wstring& code, const WorkRecord& work) {
   if (AnswersSelect(work)) AppendSelectBlock(code, work, FindDbSelectColumns(work));
 }
 
-std::wstring CDBManager::FindDbSelectColumns(const WorkRecord& work) {
+std::wstring RecordWorks::FindDbSelectColumns(const WorkRecord& work) {
   std::wstring found;
   ForEachSelectAction(m_works, work, [&](int number, const std::wstring& columns) {
     if (number != work.eventNumber) return false;
@@ -143,7 +144,7 @@ std::wstring CDBManager::FindDbSelectColumns(const WorkRecord& work) {
   return found;
 }
 
-std::wstring CDBManager::FormatDbCall(int type, const std::wstring& head, const std::wstring& columns) {
+std::wstring RecordWorks::FormatDbCall(int type, const std::wstring& head, const std::wstring& columns) {
   const wchar_t* name = nullptr;
   switch (type) {
     case WORK_ACTION_DB_INSERT: name = L"insert"; break;
@@ -161,7 +162,7 @@ std::wstring CDBManager::FormatDbCall(int type, const std::wstring& head, const 
   return std::wstring(name) + L"(" + args + FormatDbJson(type, columns, false) + L")";
 }
 
-std::wstring CDBManager::FormatDbJson(int type, const std::wstring& columns, bool conditionsOnly) {
+std::wstring RecordWorks::FormatDbJson(int type, const std::wstring& columns, bool conditionsOnly) {
   // A JavaScript string expression: quoted literal parts joined with the
   // operands, which the phone evaluates.
   const bool plain = type == WORK_ACTION_DB_INSERT || type == WORK_ACTION_DB_UPDATE || type == WORK_ACTION_DB_DELETE;
@@ -198,7 +199,7 @@ std::wstring CDBManager::FormatDbJson(int type, const std::wstring& columns, boo
   return e;
 }
 
-int CDBManager::GetNextDbActionNumber(const std::wstring& typeText) {
+int RecordWorks::GetNextDbActionNumber(const std::wstring& typeText) {
   const int type = ParseActionType(typeText);
   int result = GetDbActionBase(type);
   for (const WorkRecord& w : m_works) {  // every screen cached, deleted works too

@@ -3,6 +3,7 @@
 // search; nothing in it is escaped.
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "works/WorkText.h"
 
 namespace {
@@ -15,7 +16,7 @@ const std::wstring kBodyMarker = L"#SCRIPT_BODY#\r\n";
 
 }  // namespace
 
-bool CDBManager::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
+bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                     const std::wstring& userScript) {
   size_t from = 0, to = 0;
   if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &from, &to)) return false;
@@ -43,7 +44,7 @@ bool CDBManager::BuildScriptSection(std::wstring& xml, int projectSeq, int versi
   return true;
 }
 
-std::wstring CDBManager::ExtractUserScript(const std::wstring& xml) {
+std::wstring RecordWorks::ExtractUserScript(const std::wstring& xml) {
   const size_t data = xml.find(kCDataStart);
   if (data == std::wstring::npos) return {};
   const size_t user = xml.find(kUserMarker, data + kCDataStart.size());
@@ -54,7 +55,7 @@ std::wstring CDBManager::ExtractUserScript(const std::wstring& xml) {
   return xml.substr(from, end - from);
 }
 
-std::wstring CDBManager::ExtractSystemScript(const std::wstring& xml) {
+std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) {
   const size_t data = xml.find(kCDataStart);
   if (data == std::wstring::npos) return {};
   const size_t from = data + kCDataStart.size();
@@ -64,7 +65,7 @@ std::wstring CDBManager::ExtractSystemScript(const std::wstring& xml) {
   return xml.substr(from, end - from);
 }
 
-std::wstring CDBManager::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
+std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                            const std::wstring& userScript) {
   const size_t start = xml.find(kScriptStart);
   if (start != std::wstring::npos) {
@@ -82,7 +83,7 @@ std::wstring CDBManager::ReplaceUserScript(const std::wstring& xml, const std::w
          L"\r\n]]>\r\n</SCRIPT>" + works::From(xml, headEnd + 7);
 }
 
-void CDBManager::InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,
+void RecordWorks::InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,
                                   const std::wstring& text) {
   const size_t at = anchor.empty() ? std::wstring::npos : target.find(anchor);
   size_t place = target.find(marker, at == std::wstring::npos ? 0 : at);
@@ -90,7 +91,7 @@ void CDBManager::InsertScriptText(std::wstring& target, const std::wstring& anch
   target.insert(place, text);
 }
 
-void CDBManager::IndentText(std::wstring& text, const std::wstring& lineEnd, int depth) {
+void RecordWorks::IndentText(std::wstring& text, const std::wstring& lineEnd, int depth) {
   for (int i = 0; i < depth; ++i) {
     text.insert(0, 1, L'\t');
     if (!lineEnd.empty() && text.find(lineEnd) != std::wstring::npos)

@@ -1,6 +1,7 @@
 // One work as JavaScript for the phone-side runtime: the function that the
 // runtime calls for the event, and the work's statements inside it.
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -64,45 +65,45 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
       if (v1 == L"-1") return false;
       out = L"page.move(" + Dec(ReadXmlInt(v1)) + L");";
       return true;
-    case WORK_ACTION_CALL: out = L"app.call(" + Dec(t1) + L", " + CDBManager::FormatOperand(t2, v2) + L");"; return true;
+    case WORK_ACTION_CALL: out = L"app.call(" + Dec(t1) + L", " + RecordWorks::FormatOperand(t2, v2) + L");"; return true;
     case WORK_ACTION_EXITAPP: out = L"app.exit();"; return true;
     case WORK_ACTION_REFRESH: out = L"app.refresh();"; return true;
     case WORK_ACTION_ALBUM: out = L"app.album();"; return true;
     case WORK_ACTION_CAMERA: out = L"app.camera();"; return true;
     case WORK_ACTION_SETGV:
       if (v1.empty()) return false;
-      out = L"config." + v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      out = L"config." + v1 + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
       return true;
     case WORK_ACTION_SETLV:
       if (v1.empty()) return false;
-      out = L"page." + v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      out = L"page." + v1 + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
       return true;
-    case WORK_ACTION_URL: out = L"app.url(" + CDBManager::FormatOperand(t1, v1) + L");"; return true;
+    case WORK_ACTION_URL: out = L"app.url(" + RecordWorks::FormatOperand(t1, v1) + L");"; return true;
     case WORK_ACTION_CALLBYWORK:
       if (v1 == L"-1") return false;
       out = L"Work" + v1 + L"(data);";
       return true;
     case WORK_ACTION_SETPROPERTY:
       if (v1.empty()) return false;
-      out = v1 + L" = " + CDBManager::FormatOperand(t2, v2) + L";";
+      out = v1 + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
       return true;
     case WORK_ACTION_POPUP: out = v1 + L".show();"; return true;
     case WORK_ACTION_URL_MOVE:
       if (v1.empty()) return false;
-      out = v1 + L".loadUrl(" + CDBManager::FormatOperand(t2, v2) + L");";
+      out = v1 + L".loadUrl(" + RecordWorks::FormatOperand(t2, v2) + L");";
       return true;
     case WORK_ACTION_AUDIO_CONTROL:
     case WORK_ACTION_VIDEO_CONTROL:
       if (v1.empty()) return false;
-      out = v1 + L"." + CDBManager::GetMediaCommand(t2) + L";";
+      out = v1 + L"." + RecordWorks::GetMediaCommand(t2) + L";";
       return true;
     case WORK_ACTION_RADIO_GET_DATA:
       if (v1.empty()) return false;
-      out = CDBManager::FormatOperand(t2, v2) + L" = " + v1 + L".checkName;";
+      out = RecordWorks::FormatOperand(t2, v2) + L" = " + v1 + L".checkName;";
       return true;
     case WORK_ACTION_RADIO_GET_VALUE:
       if (v1.empty()) return false;
-      out = CDBManager::FormatOperand(t2, v2) + L" = " + v1 + L".checkValue;";
+      out = RecordWorks::FormatOperand(t2, v2) + L" = " + v1 + L".checkValue;";
       return true;
     case WORK_ACTION_DB_INSERT:
     case WORK_ACTION_DB_SELECT:
@@ -110,13 +111,13 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
     case WORK_ACTION_DB_DELETE:
       // Without a head the line stays, empty.
       if (v1.find(L'#') != std::wstring::npos)
-        out = L"api." + CDBManager::FormatDbCall(a.uiActionType, v1, v2) + L";";
+        out = L"api." + RecordWorks::FormatDbCall(a.uiActionType, v1, v2) + L";";
       return true;
     case WORK_ACTION_DB_GET_DATA:
     case WORK_ACTION_DB_SELECT_DATA: {
       const CStringArray fields = works::Fields(v2, L"#");
       if (fields.size() < 2) return true;
-      const std::wstring target = CDBManager::FormatOperand(t1, v1);
+      const std::wstring target = RecordWorks::FormatOperand(t1, v1);
       if (a.uiActionType == WORK_ACTION_DB_GET_DATA)
         out = target + L" = data." + fields[1] + L";";
       else
@@ -149,7 +150,7 @@ std::wstring FormatActions(const WorkRecord& work, const std::array<WorkAction, 
 
 }  // namespace
 
-std::wstring CDBManager::FormatOperand(int type, const std::wstring& text) {
+std::wstring RecordWorks::FormatOperand(int type, const std::wstring& text) {
   if (text.empty()) return L"\"\"";
   switch (type) {
     case WORK_OPERAND_GLOBAL: return L"config." + text;
@@ -160,7 +161,7 @@ std::wstring CDBManager::FormatOperand(int type, const std::wstring& text) {
   }
 }
 
-std::wstring CDBManager::GetMediaCommand(int command) {
+std::wstring RecordWorks::GetMediaCommand(int command) {
   switch (command) {
     case 0: return L"play()";
     case 1: return L"resume()";
@@ -170,7 +171,7 @@ std::wstring CDBManager::GetMediaCommand(int command) {
   }
 }
 
-std::wstring CDBManager::FormatComparison(int kind, const std::wstring& first, const std::wstring& second) {
+std::wstring RecordWorks::FormatComparison(int kind, const std::wstring& first, const std::wstring& second) {
   switch (kind) {
     case 0: return L"Number(" + first + L")";
     case 1: return L"String(" + first + L")";
@@ -179,7 +180,7 @@ std::wstring CDBManager::FormatComparison(int kind, const std::wstring& first, c
   }
 }
 
-std::wstring CDBManager::FormatCondition(const WorkCondition& condition) {
+std::wstring RecordWorks::FormatCondition(const WorkCondition& condition) {
   const std::wstring a = FormatOperand(condition.firstOperandType, condition.firstOperand);
   const std::wstring b = FormatOperand(condition.secondOperandType, condition.secondOperand);
   const int op = condition.type;
@@ -191,10 +192,10 @@ std::wstring CDBManager::FormatCondition(const WorkCondition& condition) {
   return {};
 }
 
-std::wstring CDBManager::FormatTrueActions(const WorkRecord& work) { return FormatActions(work, work.trueActions); }
-std::wstring CDBManager::FormatFalseActions(const WorkRecord& work) { return FormatActions(work, work.falseActions); }
+std::wstring RecordWorks::FormatTrueActions(const WorkRecord& work) { return FormatActions(work, work.trueActions); }
+std::wstring RecordWorks::FormatFalseActions(const WorkRecord& work) { return FormatActions(work, work.falseActions); }
 
-void CDBManager::BuildWorkStatements(std::wstring& target, const WorkRecord& work, int depth) {
+void RecordWorks::BuildWorkStatements(std::wstring& target, const WorkRecord& work, int depth) {
   // Unindented statements go straight where they belong.
   std::wstring indented;
   std::wstring& text = depth > 0 ? indented : target;
@@ -218,7 +219,7 @@ void CDBManager::BuildWorkStatements(std::wstring& target, const WorkRecord& wor
   target += indented;
 }
 
-std::wstring CDBManager::BuildComponentHandlerBlock(const WorkRecord& work) {
+std::wstring RecordWorks::BuildComponentHandlerBlock(const WorkRecord& work) {
   const int slot = HandlerSlot(work.uiType, work.eventNumber);
   if (slot < 0) return {};
   std::wstring block = ComponentHeader(work, slot) + L"\r\n{\r\n";
@@ -235,7 +236,7 @@ std::wstring CDBManager::BuildComponentHandlerBlock(const WorkRecord& work) {
   return block + L"}\r\n";
 }
 
-void CDBManager::BuildWorkFunction(std::wstring& body, const WorkRecord& work) {
+void RecordWorks::BuildWorkFunction(std::wstring& body, const WorkRecord& work) {
   // Appended where it goes: the body is the whole document being built.
   if (IsScreenEvent(work.componentId)) {
     body += L"page.";
@@ -258,7 +259,7 @@ void CDBManager::BuildWorkFunction(std::wstring& body, const WorkRecord& work) {
   body += L"}\r\n\r\n";
 }
 
-std::wstring CDBManager::GetWorkFunctionName(const WorkRecord& work) {
+std::wstring RecordWorks::GetWorkFunctionName(const WorkRecord& work) {
   if (IsScreenEvent(work.componentId)) return L"page." + work.componentId + L" = function()";
   if (IsCallByWork(work.componentId)) return L"Work" + Dec(work.seq) + L" = function(data)";
   if (work.uiType == WORK_SOURCE_DB_RESULT) return L"requestCode == " + Dec(work.eventNumber);

@@ -17,6 +17,7 @@
 #include "server/DBManagerProgress.h"
 #include "server/ProjectJobs.h"
 #include "server/ProjectTreeLookups.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/ShowScriptDlg.h"
 #include "works/WorkSetDlg.h"
@@ -288,10 +289,10 @@ void WorkManagerDlg::FillWorkList(int reload) {
   if (!db) return;
   if (reload == 0) {
     m_strScreenXml = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution);
-    CDBManager::ParseWorks(m_strScreenXml, db, m_nProjectSeq, m_nVersionSeq, m_nUiSeq);
+    RecordWorks::ParseWorks(m_strScreenXml, db, m_nProjectSeq, m_nVersionSeq, m_nUiSeq);
   }
-  for (size_t i = 0; i < db->m_works.size(); ++i) {
-    const WorkRecord& w = db->m_works[i];
+  for (size_t i = 0; i < WorksOf(*db).size(); ++i) {
+    const WorkRecord& w = WorksOf(*db)[i];
     if (w.seq != -1 && w.projectSeq == m_nProjectSeq && w.versionSeq == m_nVersionSeq && w.uiSeq == m_nUiSeq)
       m_workList.AddString(w.name, static_cast<int>(i));
   }
@@ -300,8 +301,8 @@ void WorkManagerDlg::FillWorkList(int reload) {
 const WorkRecord* WorkManagerDlg::GetItemWork(int index) const {
   CDBManager* db = CDBManager::GetInstance();
   const int at = m_workList.GetItemData(index);
-  if (!db || at < 0 || at >= static_cast<int>(db->m_works.size())) return nullptr;
-  return &db->m_works[static_cast<size_t>(at)];
+  if (!db || at < 0 || at >= static_cast<int>(WorksOf(*db).size())) return nullptr;
+  return &WorksOf(*db)[static_cast<size_t>(at)];
 }
 
 std::wstring WorkManagerDlg::GetScreenEventText(int event) {
@@ -385,11 +386,11 @@ bool WorkManagerDlg::DeleteWork(int item) {
     db->ShowErrorMessage();
     return false;
   }
-  db->DeleteWork(work);
+  RecordWorks(*db).DeleteWork(work);
   if (!FinishScreenWorksSave(*db, save)) {
     // Told; the work comes back into the table.
     const size_t at = static_cast<size_t>(m_workList.GetItemData(item));
-    if (at < db->m_works.size()) db->m_works[at].seq = work.seq;
+    if (at < WorksOf(*db).size()) WorksOf(*db)[at].seq = work.seq;
     return false;
   }
   PostMessage(WM_WORKS_REFRESH, 1, 0);
@@ -429,15 +430,15 @@ void WorkManagerDlg::OnEditScript() {
   if (!db) return;
   const std::wstring xml = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution);
   if (xml.empty()) return;
-  const std::wstring system = CDBManager::ExtractSystemScript(xml);
-  const std::wstring user = CDBManager::ExtractUserScript(xml);
+  const std::wstring system = RecordWorks::ExtractSystemScript(xml);
+  const std::wstring user = RecordWorks::ExtractUserScript(xml);
   ShowScriptDlg viewer;
   viewer.m_strSystemScript = system;
   viewer.m_strUserScript = user;
   if (viewer.DoModal() != pellora::ui::IDOK || viewer.GetUserScript() == user) return;
-  std::wstring replaced = CDBManager::ReplaceUserScript(xml, system, viewer.GetUserScript());
+  std::wstring replaced = RecordWorks::ReplaceUserScript(xml, system, viewer.GetUserScript());
   if (replaced.empty()) return;
-  if (db->UpdateVersionAndSaveXML(replaced, m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution) != 1)
+  if (RecordWorks(*db).UpdateVersionAndSaveXML(replaced, m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution) != 1)
     pellora::ui::AfxMessageBox(LoadLangString(8044));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -99,7 +100,7 @@ class WorkCutter {
 int Clamp(int count, int most) { return std::clamp(count, 0, most); }
 
 int ReadInt(const std::wstring& element, const wchar_t* attribute) {
-  return ReadXmlInt(CDBManager::GetAttributeValue(element, attribute));
+  return ReadXmlInt(RecordWorks::GetAttributeValue(element, attribute));
 }
 // A byte field keeps the low 8 bits of its number.
 BYTE ReadByte(const std::wstring& element, const wchar_t* attribute) {
@@ -110,7 +111,7 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
                   std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
   count = Clamp(count, WorkRecord::kMaxActions);
   while (count < WorkRecord::kMaxActions) {
-    std::wstring text = CDBManager::ExtractElement(element, tag, 1);
+    std::wstring text = RecordWorks::ExtractElement(element, tag, 1);
     if (text.empty()) break;
     WorkAction& action = actions[count];
     action.bUseAction = ReadByte(text, L"bUseAction");
@@ -118,9 +119,9 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
     action.useParameter = ReadByte(text, L"useParameter");
     if (action.useParameter == 1) {
       for (WorkActionParam& param : action.params) {
-        const std::wstring p = CDBManager::ExtractElement(text, L"PARAM", 1);
+        const std::wstring p = RecordWorks::ExtractElement(text, L"PARAM", 1);
         param.type = ReadInt(p, L"type");
-        param.value = CDBManager::GetAttributeValue(p, L"value");
+        param.value = RecordWorks::GetAttributeValue(p, L"value");
       }
     }
     ++count;
@@ -129,7 +130,7 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
 
 }  // namespace
 
-bool CDBManager::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
+bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
   size_t from = 0, to = 0;
   if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &from, &to)) return false;
   // Built in the record's own buffer, whose room stays from save to save,
@@ -146,7 +147,7 @@ bool CDBManager::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int 
   return true;
 }
 
-void CDBManager::BuildWorkXml(std::wstring& section, const WorkRecord& work) {
+void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) {
   std::wstring& e = section;
   e += L"<WORK seq=\"";
   e += Dec(work.seq);
@@ -185,7 +186,7 @@ void CDBManager::BuildWorkXml(std::wstring& section, const WorkRecord& work) {
   e += L"</WORK>\r\n\r\n";
 }
 
-std::wstring CDBManager::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
+std::wstring RecordWorks::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
   const size_t start = text.find(L"<" + tag + L" ");
   if (start == std::wstring::npos) return {};
   const size_t end = ElementEnd(text, L"</" + tag + L">", start);
@@ -195,7 +196,7 @@ std::wstring CDBManager::ExtractElement(std::wstring& text, const std::wstring& 
   return element;
 }
 
-std::wstring CDBManager::GetAttributeValue(const std::wstring& element, const std::wstring& attribute) {
+std::wstring RecordWorks::GetAttributeValue(const std::wstring& element, const std::wstring& attribute) {
   const std::wstring key = attribute + L"=";
   const size_t at = element.find(key);
   if (at == std::wstring::npos) return {};
@@ -206,15 +207,15 @@ std::wstring CDBManager::GetAttributeValue(const std::wstring& element, const st
   return element.substr(open + 1, close - open - 1);
 }
 
-void CDBManager::ParseTrueActions(std::wstring& element, WorkRecord* work) {
+void RecordWorks::ParseTrueActions(std::wstring& element, WorkRecord* work) {
   if (work) ParseActions(element, L"TRUEACTION", work->trueCount, work->trueActions);
 }
 
-void CDBManager::ParseFalseActions(std::wstring& element, WorkRecord* work) {
+void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
   if (work) ParseActions(element, L"FALSEACTION", work->falseCount, work->falseActions);
 }
 
-void CDBManager::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
+void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
   WorkCutter cutter(xml);
   for (;;) {
@@ -251,6 +252,6 @@ void CDBManager::ParseWorks(std::wstring& xml, CDBManager* record, int projectSe
     }
     ParseTrueActions(element, &w);
     ParseFalseActions(element, &w);
-    record->AddWork(std::move(w));
+    RecordWorks(*record).AddWork(std::move(w));
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDlg.h"
+#include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -164,7 +165,7 @@ void WorkSetDlg::FillScreenCombo(int id) {
 void WorkSetDlg::FillCallWorkCombo(int id) {
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return;
-  for (const WorkRecord& w : db->m_works)
+  for (const WorkRecord& w : WorksOf(*db))
     if (w.seq != -1 && w.projectSeq == m_nProjectSeq && w.versionSeq == m_nVersionSeq && w.uiSeq == m_nUiSeq &&
         w.componentId == L"CallByWork")
       m_controls.AddString(id, w.name, w.seq);

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -196,7 +197,7 @@ void WorkSetDlg::FillSourceCombo() {
   c.AddString(IDC_SOURCE, screenName, WORK_SOURCE_SCREEN);
   bool hasDbAction = false;
   if (db) {
-    for (const WorkRecord& w : db->m_works) {
+    for (const WorkRecord& w : WorksOf(*db)) {
       if (!IsLiveWorkOf(w, m_nProjectSeq, m_nVersionSeq, m_nUiSeq)) continue;
       for (int k = 0; k < WorkRecord::kMaxActions; ++k)
         if (IsDbAction(w.trueActions[k].uiActionType) || IsDbAction(w.falseActions[k].uiActionType)) hasDbAction = true;
@@ -296,7 +297,7 @@ void WorkSetDlg::OnSourceSelChange() {
 void WorkSetDlg::FillDbResultEvents() {
   CDBManager* db = CDBManager::GetInstance();
   if (!db) return;
-  for (const WorkRecord& w : db->m_works) {
+  for (const WorkRecord& w : WorksOf(*db)) {
     if (!IsLiveWorkOf(w, m_nProjectSeq, m_nVersionSeq, m_nUiSeq)) continue;
     for (int k = 0; k < WorkRecord::kMaxActions; ++k)
       for (const WorkAction* a : {&w.trueActions[k], &w.falseActions[k]}) {
@@ -493,7 +494,7 @@ void WorkSetDlg::LoadWork() {
     m_controls.SetWindowText(LoadLangString(7299));
     c.SetWindowText(pellora::ui::IDOK, LoadLangString(7329));
     if (CDBManager* db = CDBManager::GetInstance())
-      for (const WorkRecord& w : db->m_works)
+      for (const WorkRecord& w : WorksOf(*db))
         if (IsLiveWorkOf(w, m_nProjectSeq, m_nVersionSeq, m_nUiSeq) && w.seq == m_nWorkSeq) {
           work = &w;
           break;

@@ -3,6 +3,7 @@
 #include "appbase/LangString.h"
 #include "server/DBErrorCode.h"
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkSetDlg.h"
 #include "works/WorkTextCheck.h"
@@ -53,7 +54,7 @@ bool WorkSetDlg::OnOK() {
 
   const bool isNew = m_nWorkSeq == -1;
   const bool callByWork = source == 0 && event == WORK_SCREEN_CALL_BY_WORK;
-  if (isNew && !callByWork && db->HasOtherWorkForEvent(-1, work)) {
+  if (isNew && !callByWork && RecordWorks(*db).HasOtherWorkForEvent(-1, work)) {
     AfxMessageBox(LoadLangString(8105), MB_OK);
     return false;
   }
@@ -63,19 +64,19 @@ bool WorkSetDlg::OnOK() {
   WorkRecord* edited = nullptr;
   WorkRecord before;
   if (isNew) {
-    if (db->FindWorkByName(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, work.name)) {
+    if (RecordWorks(*db).FindWorkByName(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, work.name)) {
       AfxMessageBox(LoadLangString(8102), MB_OK);
       return false;
     }
-    work.seq = db->GetWorkCount(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) == 0
+    work.seq = RecordWorks(*db).GetWorkCount(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) == 0
                    ? 0
-                   : db->GetMaxWorkSeq(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) + 1;
-    const size_t count = db->m_works.size();
-    db->AddWork(work);
-    if (db->m_works.size() > count) addedIndex = count;
+                   : RecordWorks(*db).GetMaxWorkSeq(m_nProjectSeq, m_nVersionSeq, m_nUiSeq) + 1;
+    const size_t count = WorksOf(*db).size();
+    RecordWorks(*db).AddWork(work);
+    if (WorksOf(*db).size() > count) addedIndex = count;
   } else {
     work.seq = m_nWorkSeq;
-    for (WorkRecord& w : db->m_works)
+    for (WorkRecord& w : WorksOf(*db))
       if (w.seq == m_nWorkSeq && w.projectSeq == m_nProjectSeq && w.versionSeq == m_nVersionSeq &&
           w.uiSeq == m_nUiSeq) {
         edited = &w;
@@ -91,7 +92,7 @@ bool WorkSetDlg::OnOK() {
 
   if (!FinishScreenWorksSave(*db, save)) {
     // Told; the table goes back so that OK can be tried again.
-    if (addedIndex < db->m_works.size()) db->m_works[addedIndex].seq = -1;
+    if (addedIndex < WorksOf(*db).size()) WorksOf(*db)[addedIndex].seq = -1;
     if (edited) *edited = before;
     return false;
   }

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
@@ -28,8 +29,8 @@ std::tm LocalNow() {
   return local;
 }
 
-bool HasWorksOfScreen(const CDBManager& db, int projectSeq, int versionSeq, int uiSeq) {
-  for (const WorkRecord& w : db.m_works)  // deleted entries count: the screen was read
+bool HasWorksOfScreen(const WorksTable& works, int projectSeq, int versionSeq, int uiSeq) {
+  for (const WorkRecord& w : works)  // deleted entries count: the screen was read
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq) return true;
   return false;
 }
@@ -51,7 +52,7 @@ std::wstring LoadScreenXml(int projectSeq, int versionSeq, int uiSeq, int resolu
   return job.GetResultString();
 }
 
-void CDBManager::UpdateXmlVersion(std::wstring& xml) {
+void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
   const std::wstring stamp = FormatVersionStamp(LocalNow());
   const size_t open = xml.find(L"<VERSION>");
   if (open == std::wstring::npos) return;
@@ -60,7 +61,7 @@ void CDBManager::UpdateXmlVersion(std::wstring& xml) {
   xml = works::Left(xml, open + 9) + stamp + xml.substr(close);
 }
 
-int CDBManager::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
+int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
   const std::string ansi = WideToAnsi(xml);
   CDBManagerProgress job;
   job.m_nRequestCode = DBREQ_UI_SAVE;
@@ -73,28 +74,29 @@ int CDBManager::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolutio
   job.AddParamInt(static_cast<int>(ansi.size()));
   const bool ran = job.DoModal() != -1;
   if (ran && job.m_nResult == 1) return 1;
-  PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
+  // Logged under the service call's own name, as every save failure is.
+  PLOG_PLAIN(1, "[%s:%d] [ERROR] 데이타 저장 실패\n", "CDBManager::SaveXML", __LINE__);
   return 0;
 }
 
-int CDBManager::UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
+int RecordWorks::UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                         int resolution) {
   UpdateXmlVersion(xml);
   return SaveXML(projectSeq, versionSeq, uiSeq, resolution, xml);
 }
 
-std::wstring CDBManager::LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded) {
+std::wstring RecordWorks::LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded) {
   const std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, loaded);
   if (xml.empty()) return {};
   return ExtractUserScript(xml);
 }
 
-bool CDBManager::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resolution) {
-  if (HasWorksOfScreen(*this, projectSeq, versionSeq, uiSeq)) return true;
+bool RecordWorks::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resolution) {
+  if (HasWorksOfScreen(m_works, projectSeq, versionSeq, uiSeq)) return true;
   bool loaded = false;
   std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, &loaded);
   if (!loaded) return false;
-  ParseWorks(xml, this, projectSeq, versionSeq, uiSeq);
+  ParseWorks(xml, &m_db, projectSeq, versionSeq, uiSeq);
   return true;
 }
 
@@ -102,8 +104,8 @@ bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
   bool loaded = false;
   save.xml = LoadScreenXml(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
   if (loaded) {
-    CDBManager::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
-    save.userScript = db.LoadUserScript(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
+    RecordWorks::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
+    save.userScript = RecordWorks(db).LoadUserScript(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
   }
   if (!loaded) {
     // An unanswered load must not pass for an empty screen: saving now
@@ -116,14 +118,14 @@ bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
 
 bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
   std::wstring xml = save.xml;
-  if (!db.BuildWorkManagerSection(xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
-      !db.BuildScriptSection(xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
+  if (!RecordWorks(db).BuildWorkManagerSection(xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
+      !RecordWorks(db).BuildScriptSection(xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
     // No stored document to put the works into (never saved, or damaged).
     pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
     return false;
   }
   save.xml = xml;
-  if (db.UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1)
+  if (RecordWorks(db).UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1)
     return true;
   // The user learns that the service does not hold the change.
   pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool SameWork(const WorkRecord& a, const WorkRecord& b) {
 
 }  // namespace
 
-void CDBManager::AddWork(WorkRecord work) {
+void RecordWorks::AddWork(WorkRecord work) {
   if (ContainsWork(work)) return;
   try {
     m_works.push_back(std::move(work));
@@ -28,9 +29,9 @@ void CDBManager::AddWork(WorkRecord work) {
   }
 }
 
-bool CDBManager::ContainsWork(WorkRecord work) { return m_works.HasLiveTwin(work); }
+bool RecordWorks::ContainsWork(WorkRecord work) { return m_works.HasLiveTwin(work); }
 
-void CDBManager::DeleteWork(WorkRecord work) {
+void RecordWorks::DeleteWork(WorkRecord work) {
   for (WorkRecord& w : m_works) {
     if (IsLive(w) && SameWork(w, work)) {
       w.seq = -1;
@@ -39,25 +40,25 @@ void CDBManager::DeleteWork(WorkRecord work) {
   }
 }
 
-void CDBManager::DeleteWorksOfUI(int projectSeq, int versionSeq, int uiSeq) {
+void RecordWorks::DeleteWorksOfUI(int projectSeq, int versionSeq, int uiSeq) {
   for (WorkRecord& w : m_works)
     if (OfScreen(w, projectSeq, versionSeq, uiSeq)) w.seq = -1;
 }
 
-WorkRecord* CDBManager::FindWorkByName(int projectSeq, int versionSeq, int uiSeq, const std::wstring& name) {
+WorkRecord* RecordWorks::FindWorkByName(int projectSeq, int versionSeq, int uiSeq, const std::wstring& name) {
   for (WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.name == name) return &w;
   return nullptr;
 }
 
-WorkRecord* CDBManager::FindWorkByComponentId(int projectSeq, int versionSeq, int uiSeq,
+WorkRecord* RecordWorks::FindWorkByComponentId(int projectSeq, int versionSeq, int uiSeq,
                                               const std::wstring& componentId) {
   for (WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.componentId == componentId) return &w;
   return nullptr;
 }
 
-WorkRecord* CDBManager::FindWorkByComponentEvent(const std::wstring& componentId, int eventNumber, int projectSeq,
+WorkRecord* RecordWorks::FindWorkByComponentEvent(const std::wstring& componentId, int eventNumber, int projectSeq,
                                                  int versionSeq, int uiSeq) {
   for (WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.componentId == componentId &&
@@ -66,7 +67,7 @@ WorkRecord* CDBManager::FindWorkByComponentEvent(const std::wstring& componentId
   return nullptr;
 }
 
-bool CDBManager::HasOtherWorkForEvent(int excludeSeq, WorkRecord work) {
+bool RecordWorks::HasOtherWorkForEvent(int excludeSeq, WorkRecord work) {
   for (const WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, work.projectSeq, work.versionSeq, work.uiSeq) && w.seq != excludeSeq &&
         w.componentId == work.componentId && w.eventNumber == work.eventNumber)
@@ -74,14 +75,14 @@ bool CDBManager::HasOtherWorkForEvent(int excludeSeq, WorkRecord work) {
   return false;
 }
 
-int CDBManager::GetWorkCount(int projectSeq, int versionSeq, int uiSeq) {
+int RecordWorks::GetWorkCount(int projectSeq, int versionSeq, int uiSeq) {
   int count = 0;
   for (const WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq)) ++count;
   return count;
 }
 
-int CDBManager::GetMaxWorkSeq(int projectSeq, int versionSeq, int uiSeq) {
+int RecordWorks::GetMaxWorkSeq(int projectSeq, int versionSeq, int uiSeq) {
   int highest = -1;
   for (const WorkRecord& w : m_works)
     if (IsLive(w) && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.seq > highest) highest = w.seq;

@@ -27,6 +27,7 @@
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "works/ComponentWorks.h"
+#include "works/RecordWorks.h"
 
 using pellora::ui::PropertyGrid;
 
@@ -343,7 +344,7 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   ComponentWorksRename works;
   if (g_pDBManager) {
     const auto plan = [&](bool keepOld) {
-      return PlanComponentRename(g_pDBManager->m_works, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
+      return PlanComponentRename(WorksOf(*g_pDBManager), doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
                                  id, keepOld);
     };
     works = plan(false);
@@ -356,12 +357,12 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   record.works = works;
   if (HistoryDlg* history = GetHistoryDlg()) history->AddHistory(doc->GetHistoryScreen(), std::move(record), -1);
   comp->SetID(id);
-  if (g_pDBManager) ApplyComponentRename(g_pDBManager->m_works, works);
+  if (g_pDBManager) ApplyComponentRename(WorksOf(*g_pDBManager), works);
   doc->OnScreenEdited();
 }
 
 void CVerraneView::UndoComponentWorks(const ComponentWorksRename& rename) {
-  if (g_pDBManager) UndoComponentRename(g_pDBManager->m_works, rename);
+  if (g_pDBManager) UndoComponentRename(WorksOf(*g_pDBManager), rename);
 }
 
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {

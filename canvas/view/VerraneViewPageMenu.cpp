@@ -14,6 +14,7 @@
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ void CVerraneView::BuildPageMoveMenu(pellora::ui::Menu& main, const std::shared_
   if (!doc || !db) return;
   AppendOwnerDrawPopup(main, LoadLangString(kSetActionString), -1, kSetActionString, pages);
 
-  db->LoadWorks(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, doc->m_nResolution);
+  RecordWorks(*db).LoadWorks(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, doc->m_nResolution);
   const WorkRecord* work =
-      db->FindWorkByComponentId(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, component->ID);
+      RecordWorks(*db).FindWorkByComponentId(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, component->ID);
   bool noneMarked = false, pageMoveMarked = false;
   // The stored number names a page of this screen's own version only.
   const DBUIInfo* target = nullptr;

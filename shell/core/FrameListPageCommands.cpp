@@ -20,6 +20,7 @@
 #include "platform/ui.h"
 #include "server/DBManager.h"
 #include "shell/core/MainFrame.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 
 namespace pellora::shell {
@@ -63,7 +64,7 @@ bool FindClickSource(CDBManager& db, const char* caller, int line, ClickSource* 
   source->button = OnlySelected(*doc->m_pComponentList);
   if (!source->button) return false;
   source->keys = KeysOf(*doc);
-  db.LoadWorks(source->keys.projectSeq, source->keys.versionSeq, source->keys.uiSeq, source->keys.resolution);
+  RecordWorks(db).LoadWorks(source->keys.projectSeq, source->keys.versionSeq, source->keys.uiSeq, source->keys.resolution);
   return true;
 }
 
@@ -90,7 +91,7 @@ bool BeginStore(CDBManager& db, const ScreenKeys& keys, ScreenWorksSave& save) {
 void StoreChangedWork(CDBManager& db, const ScreenKeys& keys, const WorkRecord& copy) {
   ScreenWorksSave save;
   if (!BeginStore(db, keys, save)) return;
-  WorkRecord* stored = db.FindWorkByName(keys.projectSeq, keys.versionSeq, keys.uiSeq, copy.name);
+  WorkRecord* stored = RecordWorks(db).FindWorkByName(keys.projectSeq, keys.versionSeq, keys.uiSeq, copy.name);
   if (!stored) return;
   *stored = copy;
   if (save.xml.empty()) return;
@@ -101,7 +102,7 @@ void StoreChangedWork(CDBManager& db, const ScreenKeys& keys, const WorkRecord& 
 std::wstring NewClickWorkName(CDBManager& db, const ScreenKeys& keys, const std::wstring& id) {
   const std::wstring base = id + L" " + LoadLangString(kClickTextId);
   std::wstring name = base;
-  for (int n = 1; db.FindWorkByName(keys.projectSeq, keys.versionSeq, keys.uiSeq, name); ++n)
+  for (int n = 1; RecordWorks(db).FindWorkByName(keys.projectSeq, keys.versionSeq, keys.uiSeq, name); ++n)
     name = base + std::to_wstring(n);
   return name;
 }
@@ -185,7 +186,7 @@ void CMainFrame::OnClickPagePopup(UINT id) {
 
   // The button's click work, when it has one: it moves to the new page.
   if (WorkRecord* work =
-          db->FindWorkByComponentEvent(button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq)) {
+          RecordWorks(*db).FindWorkByComponentEvent(button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq)) {
     WorkAction& action = work->trueActions[0];
     if (!action.bUseAction) work->trueCount = std::min(work->trueCount + 1, WorkRecord::kMaxActions);
     action.bUseAction = 1;
@@ -216,10 +217,10 @@ void CMainFrame::OnClickPagePopup(UINT id) {
   ScreenWorksSave save;
   // Without the stored works the new seq could repeat one: nothing is made.
   if (!BeginStore(*db, keys, save)) return;
-  work.seq = db->GetWorkCount(keys.projectSeq, keys.versionSeq, keys.uiSeq) == 0
+  work.seq = RecordWorks(*db).GetWorkCount(keys.projectSeq, keys.versionSeq, keys.uiSeq) == 0
                  ? 0
-                 : db->GetMaxWorkSeq(keys.projectSeq, keys.versionSeq, keys.uiSeq) + 1;
-  db->AddWork(work);
+                 : RecordWorks(*db).GetMaxWorkSeq(keys.projectSeq, keys.versionSeq, keys.uiSeq) + 1;
+  RecordWorks(*db).AddWork(work);
   // A screen never saved keeps the work in the table for its first save.
   if (save.xml.empty()) return;
   FinishScreenWorksSave(*db, save);
@@ -230,7 +231,7 @@ void CMainFrame::OnNoneUseAction() {
   ClickSource source;
   if (!db || !FindClickSource(*db, LOG_FUNCTION_NAME, __LINE__, &source)) return;
   const ScreenKeys keys = source.keys;
-  WorkRecord* work = db->FindWorkByComponentEvent(source.button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq);
+  WorkRecord* work = RecordWorks(*db).FindWorkByComponentEvent(source.button->ID, 0, keys.projectSeq, keys.versionSeq, keys.uiSeq);
   if (!work || !work->trueActions[0].bUseAction) return;
   work->trueActions[0].bUseAction = 0;
   if (work->trueCount > 0) --work->trueCount;

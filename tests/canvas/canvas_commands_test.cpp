@@ -11,6 +11,7 @@
 #include "components/UIMedia.h"
 #include "platform/codepage.h"
 #include "tests/canvas/EditingViewFixture.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ class SetActionMenuTest : public EditingViewTest {
     WorkRecord other;
     other.projectSeq = 1, other.versionSeq = 2, other.uiSeq = doc->m_nUISeq;
     other.componentId = L"Label9";
-    manager.AddWork(other);
+    RecordWorks(manager).AddWork(other);
     // As the context menu does before it builds.
     ResetOwnerDrawMenuTable();
   }
@@ -347,7 +348,7 @@ class SetActionMenuTest : public EditingViewTest {
     work.trueActions[0].bUseAction = 1;
     work.trueActions[0].uiActionType = 1;
     work.trueActions[0].params[0].value = page;
-    manager.AddWork(work);
+    RecordWorks(manager).AddWork(work);
   }
   const pellora::ui::Menu& Popup(const pellora::ui::Menu& menu, size_t index) { return *menu.Items().at(index).popup; }
   int Icon(const pellora::ui::MenuItem& item) {
@@ -411,7 +412,7 @@ TEST_F(SetActionMenuTest, OnlyThisVersionsOtherScreensAreOfferedAndMarked) {
   const Case cases[] = {{L"2", 0}, {L"3", 1}, {L"1", -1}, {L"4", -1}, {L"5", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.stored));
-    manager.m_works.clear();
+    WorksOf(manager).clear();
     AddClickMoveTo(c.stored);
     ResetOwnerDrawMenuTable();
     pellora::ui::Menu main;
@@ -433,7 +434,7 @@ TEST_F(SetActionMenuTest, NoActionMarksNoneAndTheRangeHoldsAHundredScreens) {
   work.projectSeq = 1, work.versionSeq = 2, work.uiSeq = doc->m_nUISeq;
   work.seq = 1;
   work.componentId = button->ID;
-  manager.AddWork(work);
+  RecordWorks(manager).AddWork(work);
   pellora::ui::Menu main;
   auto pages = std::make_shared<pellora::ui::Menu>(), items = std::make_shared<pellora::ui::Menu>();
   view->BuildPageMoveMenu(main, pages, items, button);

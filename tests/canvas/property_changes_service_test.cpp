@@ -9,6 +9,7 @@
 #include "tests/canvas/PropertyChangesFixture.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkRecord.h"
 
@@ -88,10 +89,10 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     const size_t from = stored.find(L"<WORKMANAGER>"), to = stored.find(L"</WORKMANAGER>");
     EXPECT_TRUE(from != std::wstring::npos && to != std::wstring::npos);
     if (from == std::wstring::npos || to == std::wstring::npos) return {};
-    Saved result{CDBManager::ExtractSystemScript(stored), stored.substr(from, to - from), {}};
+    Saved result{RecordWorks::ExtractSystemScript(stored), stored.substr(from, to - from), {}};
     CDBManager reader;
-    CDBManager::ParseWorks(stored, &reader, app, version, saved->m_nUISeq);
-    result.read = reader.m_works;
+    RecordWorks::ParseWorks(stored, &reader, app, version, saved->m_nUISeq);
+    result.read = WorksOf(reader);
     return result;
   }
 
@@ -173,7 +174,7 @@ TEST_F(ScreenPropertyServiceTest, AnOverLongNameOrDescriptionSendsNothing) {
 // button's works along into both saved sections, and its undo brings them
 // back. The screen's own work stays whatever the button is called.
 TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAndUndoBringsThemBack) {
-  db->m_works.clear();
+  WorksOf(*db).clear();
   CUIComponent* button = Add(UI_BUTTON, L"Button1");
   auto work = [&](int seq, const std::wstring& name, int uiType, const std::wstring& id) {
     WorkRecord w;
@@ -182,7 +183,7 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
     w.trueCount = 1;
     w.trueActions[0].bUseAction = 1;
     w.trueActions[0].uiActionType = WORK_ACTION_EXITAPP;
-    db->AddWork(w);
+    RecordWorks(*db).AddWork(w);
   };
   work(0, L"tap", UI_BUTTON, L"Button1");
   work(1, L"start", WORK_SOURCE_SCREEN, L"onLoad");
@@ -192,8 +193,8 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   EndRows();
   ASSERT_TRUE(Edit(rows::kId, L"OkButton"));
   ASSERT_EQ(button->ID, L"OkButton");
-  EXPECT_EQ(db->m_works[0].componentId, L"OkButton");
-  EXPECT_EQ(db->m_works[1].componentId, L"onLoad");
+  EXPECT_EQ(WorksOf(*db)[0].componentId, L"OkButton");
+  EXPECT_EQ(WorksOf(*db)[1].componentId, L"onLoad");
   Saved renamed = Save();
   EXPECT_NE(renamed.works.find(L"componentId=\"OkButton\""), std::wstring::npos);
   EXPECT_NE(renamed.script.find(L"OkButton"), std::wstring::npos);
@@ -206,7 +207,7 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
 
   UndoAll();
   EXPECT_EQ(button->ID, L"Button1");
-  EXPECT_EQ(db->m_works[0].componentId, L"Button1");
+  EXPECT_EQ(WorksOf(*db)[0].componentId, L"Button1");
   EXPECT_TRUE(doc->IsModified());
   Saved undone = Save();
   EXPECT_NE(undone.works.find(L"componentId=\"Button1\""), std::wstring::npos);
@@ -214,14 +215,14 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   EXPECT_EQ(undone.script.find(L"OkButton"), std::wstring::npos);
   ASSERT_EQ(undone.read.size(), 2u);
   EXPECT_EQ(undone.read[0].componentId, L"Button1");
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 // Every operand that names the button follows its new ID into both stored
 // sections, in the rename's own record; a typed text that merely holds the
 // characters stays; the undo brings every one back.
 TEST_F(ScreenPropertyServiceTest, ARenameRewritesTheOperandsThatNameTheComponentAndItsUndoRestoresThem) {
-  db->m_works.clear();
+  WorksOf(*db).clear();
   CUIComponent* button = Add(UI_BUTTON, L"Button1");
   Add(UI_LABEL, L"Label1");
   WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
@@ -233,8 +234,8 @@ TEST_F(ScreenPropertyServiceTest, ARenameRewritesTheOperandsThatNameTheComponent
   load.conditions[0] = {1, WORK_OP_EQUAL, WORK_OPERAND_COMPONENT, L"Button1.text", WORK_OPERAND_VALUE, L"go"};
   AddAction(load, WORK_ACTION_SETLV, L"title", WORK_OPERAND_COMPONENT, L"Button1.text");
   AddAction(load, WORK_ACTION_SETPROPERTY, L"Label1.text", WORK_OPERAND_VALUE, L"Button1.text is nice");
-  db->AddWork(tap);
-  db->AddWork(load);
+  RecordWorks(*db).AddWork(tap);
+  RecordWorks(*db).AddWork(load);
 
   // Each work's text in the stored sections after the rename and after its
   // undo.
@@ -273,18 +274,18 @@ TEST_F(ScreenPropertyServiceTest, ARenameRewritesTheOperandsThatNameTheComponent
   }
   EXPECT_FALSE(Holds(undone.works, L"OkButton"));
   EXPECT_FALSE(Holds(undone.script, L"OkButton"));
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 // Button2 was deleted and its work stayed on "Button2"; Button1 takes the
 // free ID and the undo gives it back: the deleted button's work stays on
 // "Button2" and Button1 keeps only its own.
 TEST_F(ScreenPropertyServiceTest, UndoingARenameOntoADeletedComponentsIdLeavesThatComponentsWorks) {
-  db->m_works.clear();
+  WorksOf(*db).clear();
   CUIComponent* first = Add(UI_BUTTON, L"Button1");
   CUIComponent* second = Add(UI_BUTTON, L"Button2");
-  db->AddWork(ScreenWork(0, L"tap1", UI_BUTTON, L"Button1"));
-  db->AddWork(ScreenWork(1, L"tap2", UI_BUTTON, L"Button2"));
+  RecordWorks(*db).AddWork(ScreenWork(0, L"tap1", UI_BUTTON, L"Button1"));
+  RecordWorks(*db).AddWork(ScreenWork(1, L"tap2", UI_BUTTON, L"Button2"));
   Select(second);
   doc->OnUicomponentDelete();
   Rename(first, L"Button2");
@@ -295,7 +296,7 @@ TEST_F(ScreenPropertyServiceTest, UndoingARenameOntoADeletedComponentsIdLeavesTh
   ASSERT_NE(saved.Named(L"tap2"), nullptr);
   EXPECT_EQ(saved.Named(L"tap1")->componentId, L"Button1");
   EXPECT_EQ(saved.Named(L"tap2")->componentId, L"Button2") << "the deleted button's work does not move";
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 // The screen at 1002 still has Button1, open in another tab or only stored:
@@ -305,7 +306,7 @@ TEST_F(ScreenPropertyServiceTest, UndoingARenameOntoADeletedComponentsIdLeavesTh
 TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopiesTheWorks) {
   for (const bool keepOpen : {true, false}) {
     SCOPED_TRACE(keepOpen ? "open at 1002" : "stored at 1002");
-    db->m_works.clear();
+    WorksOf(*db).clear();
     doc->m_pComponentList->DeleteAll();
     CUIComponent* button = Add(UI_BUTTON, L"Button1");
     WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
@@ -315,8 +316,8 @@ TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopies
     load.ifCount = 1;
     load.conditions[0] = {1, WORK_OP_EQUAL, WORK_OPERAND_COMPONENT, L"Button1.text", WORK_OPERAND_VALUE, L"go"};
     AddAction(load, WORK_ACTION_EXITAPP, L"", 0, L"");
-    db->AddWork(tap);
-    db->AddWork(load);
+    RecordWorks(*db).AddWork(tap);
+    RecordWorks(*db).AddWork(load);
 
     CVerraneDoc* other = canvastest::OpenScreenDocument(*docs);
     ASSERT_NE(other, nullptr);
@@ -355,7 +356,7 @@ TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopies
     EXPECT_FALSE(Holds(undone.script, L"OkButton"));
     if (keepOpen) docs->CloseDocument(other);
   }
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 }  // namespace

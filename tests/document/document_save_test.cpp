@@ -15,6 +15,7 @@
 #include "tests/server/record_peer_support.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class DocumentSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(g_pDBManager, nullptr);
-    g_pDBManager->m_works.clear();
+    WorksOf(*g_pDBManager).clear();
     g_hLog = InitLog(logs.path() + "/doc.log");
     doc = NewScreenDocument();
     AddComponent(*doc, UI_BUTTON)->selected = 1;
@@ -51,7 +52,7 @@ class DocumentSaveTest : public ::testing::Test {
   void TearDown() override {
     CloseLog(g_hLog);
     g_hLog = nullptr;
-    g_pDBManager->m_works.clear();
+    WorksOf(*g_pDBManager).clear();
   }
   void Serve(std::vector<std::string> answers) {
     service = std::make_unique<ScriptedService>(std::move(answers));
@@ -243,7 +244,7 @@ TEST_F(DocumentSaveTest, ACutFetchBeforeTheUploadOfAStoredScreenStopsTheSave) {
   auto stored = NewScreenDocument();
   AddComponent(*stored, UI_BUTTON);
   std::wstring text = ScreenText(*stored);
-  ASSERT_TRUE(g_pDBManager->BuildScriptSection(text, kApp, kVersion, kScreen, L"var mine = 1;"));
+  ASSERT_TRUE(RecordWorks(*g_pDBManager).BuildScriptSection(text, kApp, kVersion, kScreen, L"var mine = 1;"));
   Serve({HttpReply(DBReplyBytes(0, {{WideToAnsi(text)}})), CutAfterTheCode(), Stored()});
 
   doc = NewScreenDocument();

@@ -12,6 +12,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkRecord.h"
 #include "xml/DynamicValue.h"
@@ -40,7 +41,7 @@ class DocumentServiceTest : public ::testing::Test {
     ASSERT_NE(g_pDBManager, nullptr);
     db = g_pDBManager;
     standin::UseStandIn(*db, port, data.path());
-    db->m_works.clear();
+    WorksOf(*db).clear();
     ASSERT_TRUE(standin::SignUpAndIn(*db, "d")) << db->m_nLastError;
     ASSERT_EQ(db->GetResolutionList(), 1) << db->m_nLastError;
     ASSERT_EQ(db->SetProjectCreate(WideToAnsi(L"\uC571"), "d", kResolution), 1) << db->m_nLastError;
@@ -52,7 +53,7 @@ class DocumentServiceTest : public ::testing::Test {
   }
   void TearDown() override {
     db->Close();
-    db->m_works.clear();
+    WorksOf(*db).clear();
   }
 
   // A document of the test's screen, opened as the project tree opens one.
@@ -90,8 +91,8 @@ TEST_F(DocumentServiceTest, AnEditedScreenIsSavedWithItsSectionsAndOpensEqual) {
   // The stored copy holds a user script written by hand.
   auto doc = Open();
   std::wstring first = ScreenText(*doc);
-  ASSERT_TRUE(db->BuildScriptSection(first, app, version, screen, L"mine();\r\n"));
-  ASSERT_EQ(db->SaveXML(app, version, screen, kResolution, first), 1);
+  ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(first, app, version, screen, L"mine();\r\n"));
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, screen, kResolution, first), 1);
   ASSERT_TRUE(doc->LoadXml());
   CUIComponent* button = AddComponent(*doc, UI_BUTTON, 10, 20);
   button->Text = L"\uD655\uC778 \"OK\" <&>";
@@ -113,7 +114,7 @@ TEST_F(DocumentServiceTest, AnEditedScreenIsSavedWithItsSectionsAndOpensEqual) {
   work.seq = 1;
   work.name = L"\uC791\uC5C5";
   work.componentId = button->GetID();
-  db->AddWork(work);
+  RecordWorks(*db).AddWork(work);
 
   ui.answers = {IDYES};
   ASSERT_TRUE(doc->SaveModified());
@@ -126,10 +127,10 @@ TEST_F(DocumentServiceTest, AnEditedScreenIsSavedWithItsSectionsAndOpensEqual) {
   ASSERT_NE(script, std::wstring::npos);
   ASSERT_NE(works, std::wstring::npos);
   EXPECT_LT(script, works);
-  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), L"mine();\r\n");
   EXPECT_NE(stored.find(L"\uC791\uC5C5"), std::wstring::npos);
 
-  db->m_works.clear();
+  WorksOf(*db).clear();
   auto reopened = Open();
   ASSERT_TRUE(reopened->LoadXml());
   EXPECT_EQ(WithoutStamp(ScreenText(*reopened)), WithoutStamp(ScreenText(*doc)));
@@ -141,8 +142,8 @@ TEST_F(DocumentServiceTest, AnEditedScreenIsSavedWithItsSectionsAndOpensEqual) {
   EXPECT_EQ(reopened->m_arrLocalVariables[0]->GetName(), L"\uC218");
   EXPECT_EQ(reopened->m_arrLocalVariables[0]->GetValue(), L"\uAC12 1");
   // The works came back into the table with the load.
-  ASSERT_EQ(db->m_works.size(), 1u);
-  EXPECT_EQ(db->m_works[0].name, L"\uC791\uC5C5");
+  ASSERT_EQ(WorksOf(*db).size(), 1u);
+  EXPECT_EQ(WorksOf(*db)[0].name, L"\uC791\uC5C5");
   EXPECT_FALSE(reopened->HasUITemplateChanged());
 }
 
@@ -226,8 +227,8 @@ TEST_F(DocumentServiceTest, TwoSavesOfAScreenWhoseWorksHaveKoreanNamesListEachWo
   click.name = L"\uB204\uB974\uAE30 \u20AC";
   click.uiType = UI_BUTTON;
   click.componentId = button->GetID();
-  db->AddWork(onLoad);
-  db->AddWork(click);
+  RecordWorks(*db).AddWork(onLoad);
+  RecordWorks(*db).AddWork(click);
 
   auto countIn = [](const std::wstring& text, const std::wstring& what) {
     int n = 0;
@@ -241,8 +242,8 @@ TEST_F(DocumentServiceTest, TwoSavesOfAScreenWhoseWorksHaveKoreanNamesListEachWo
     // Choosing the screen again reads its works back into the table.
     const std::wstring stored = LoadScreenXml(app, version, screen, kResolution);
     std::wstring read = stored;
-    CDBManager::ParseWorks(read, db, app, version, screen);
-    EXPECT_EQ(db->GetWorkCount(app, version, screen), 2);
+    RecordWorks::ParseWorks(read, db, app, version, screen);
+    EXPECT_EQ(RecordWorks(*db).GetWorkCount(app, version, screen), 2);
     EXPECT_EQ(countIn(stored, L"<WORK "), 2);
     EXPECT_EQ(countIn(stored, L"name=\"" + onLoad.name + L"\""), 1);
     EXPECT_EQ(countIn(stored, L"name=\"" + click.name + L"\""), 1);

@@ -18,6 +18,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
 
 namespace {
@@ -40,7 +41,7 @@ class TemplateServiceTest : public ::testing::Test {
     db = g_pDBManager;
     ASSERT_NE(db, nullptr);
     standin::UseStandIn(*db, port, data.path());
-    db->m_works.clear();
+    WorksOf(*db).clear();
     ASSERT_TRUE(standin::SignUpAndIn(*db, "t")) << db->m_nLastError;
     ASSERT_EQ(db->GetResolutionList(), 1) << db->m_nLastError;
     savedTemp = g_strTempPath;
@@ -50,7 +51,7 @@ class TemplateServiceTest : public ::testing::Test {
   void TearDown() override {
     g_strTempPath = savedTemp;
     db->Close();
-    db->m_works.clear();
+    WorksOf(*db).clear();
   }
 
   App CreateApp(const char* name) {
@@ -187,7 +188,7 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   work.trueActions[0] = Action(1, std::to_wstring(detailNumber));
   work.trueActions[1] = Action(7, L"count", L"1", 0, 3);
   work.trueActions[2] = Action(18, L"Orders#" + std::to_wstring(orders) + L"#0#0", L"title:0:count:1");
-  db->AddWork(work);
+  RecordWorks(*db).AddWork(work);
 
   const int templateSeq = NewTemplate();
   ASSERT_GT(templateSeq, 0);
@@ -199,7 +200,7 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   App other = CreateApp("other");
   CreateScreen(other, "Detail");
   ASSERT_EQ(db->SetGlobalVariables("String,count,9,", other.seq), 1);
-  db->m_works.clear();
+  WorksOf(*db).clear();
   const std::wstring package = LoadPackage(templateSeq);
   ASSERT_NE(package.find(kTemplateSeparator), std::wstring::npos);
   auto target = Open(other);
@@ -225,12 +226,12 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   EXPECT_NE(stored.find(L"ImageSeq=\"" + std::to_wstring(newLogo) + L"\""), std::wstring::npos);
   EXPECT_NE(stored.find(L"//USER_SCRIPT\r\nvar mine = 1;"), std::wstring::npos);
   CDBManager reread;
-  CDBManager::ParseWorks(stored, &reread, other.seq, other.version, other.main);
-  ASSERT_EQ(reread.m_works.size(), 1u);
-  EXPECT_EQ(reread.m_works[0].trueActions[0].params[0].value, std::to_wstring(detail1Number));
-  EXPECT_EQ(reread.m_works[0].trueActions[1].params[0].value, L"count1");
-  EXPECT_EQ(reread.m_works[0].trueActions[2].params[0].value, L"Orders#" + std::to_wstring(newBoard) + L"#0#0");
-  EXPECT_EQ(reread.m_works[0].trueActions[2].params[1].value, L"title:0:count1:1");
+  RecordWorks::ParseWorks(stored, &reread, other.seq, other.version, other.main);
+  ASSERT_EQ(WorksOf(reread).size(), 1u);
+  EXPECT_EQ(WorksOf(reread)[0].trueActions[0].params[0].value, std::to_wstring(detail1Number));
+  EXPECT_EQ(WorksOf(reread)[0].trueActions[1].params[0].value, L"count1");
+  EXPECT_EQ(WorksOf(reread)[0].trueActions[2].params[0].value, L"Orders#" + std::to_wstring(newBoard) + L"#0#0");
+  EXPECT_EQ(WorksOf(reread)[0].trueActions[2].params[1].value, L"title:0:count1:1");
   EXPECT_TRUE(std::filesystem::is_empty(data.path() + "/temp"));
 }
 

@@ -22,6 +22,7 @@
 #include "tests/document/template_support.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
+#include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
@@ -144,7 +145,7 @@ class TemplateTest : public ::testing::Test {
     Reset();
   }
   void Reset() {
-    db->m_works.clear();
+    WorksOf(*db).clear();
     db->m_images.clear();
     db->m_videos.clear();
     db->m_uis.clear();
@@ -188,21 +189,21 @@ class TemplateTest : public ::testing::Test {
     service->storedScreen = kStoredWithScript;
     service->storedScreens[80] = L"<DETAIL/>";
 
-    db->m_works.push_back(Work(kApp, kVersion, kScreen, 1, L"onLoad", WORK_SOURCE_SCREEN, L"",
+    WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 1, L"onLoad", WORK_SOURCE_SCREEN, L"",
                                {Action(1, L"7"), Action(7, L"count", L"1", 0, 3),
                                 Action(18, L"Orders#5#x#0", L"name:0:user:1#qty:3:2:1")},
                                {Action(2, L"a", L"count", 3, 0)}));
-    db->m_works.push_back(Work(kApp, kVersion, kScreen, 2, L"helper", WORK_SOURCE_SCREEN, L"CallByWork",
+    WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 2, L"helper", WORK_SOURCE_SCREEN, L"CallByWork",
                                {Action(1, L"7")}));
     WorkRecord result = Work(kApp, kVersion, kScreen, 3, L"dbResult", WORK_SOURCE_DB_RESULT, L"", {});
     result.eventParam1Type = 0;
     result.eventParam1 = L"result";
     result.eventParam2Type = 1;
     result.eventParam2 = L"local";
-    db->m_works.push_back(result);
-    db->m_works.push_back(Work(kApp, kVersion, kScreen, 4, L"listClick", UI_LIST, L"LIST_1", {Action(1, L"8")}));
+    WorksOf(*db).push_back(result);
+    WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 4, L"listClick", UI_LIST, L"LIST_1", {Action(1, L"8")}));
     // Another screen's work is none of this template's.
-    db->m_works.push_back(Work(kApp, kVersion, 99, 5, L"other", WORK_SOURCE_SCREEN, L"CallByWork", {Action(1, L"9")}));
+    WorksOf(*db).push_back(Work(kApp, kVersion, 99, 5, L"other", WORK_SOURCE_SCREEN, L"CallByWork", {Action(1, L"9")}));
     return doc;
   }
 
@@ -256,7 +257,7 @@ TEST_F(TemplateTest, APublishedScreenGivesTheGoldenDescriptorAndPackage) {
   auto doc = PublishedScreen();
   CParser parser;
   std::wstring screen = parser.SaveXml(doc.get());
-  ASSERT_TRUE(db->BuildWorkManagerSection(screen, kApp, kVersion, kScreen));
+  ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(screen, kApp, kVersion, kScreen));
 
   doc->SaveTemplate(777);
 
@@ -530,26 +531,26 @@ TEST_F(TemplateTest, RemappingPointsThisScreensWorksAtTheCreatedItems) {
   table.name = "Orders1";
   db->m_tables = {table};
 
-  db->m_works.push_back(Work(kApp, kVersion, kScreen, 1, L"w", WORK_SOURCE_SCREEN, L"",
+  WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 1, L"w", WORK_SOURCE_SCREEN, L"",
                              {Action(1, L"12"), Action(1, L"13"), Action(7, L"count", L"count", 3, 3)},
                              {Action(18, L"Orders#5#x#0", L"name:0:count:1#b:0:count:0#c:1:count:1#d:0:count:1:z#e:0:count", 3, 3),
                               Action(18, L"Orders#5#x#0", L"name:0:count:1", 3, 3, 0),
                               Action(1, L"12", L"", 3, 3, 0), Action(1, L"12")}));
-  db->m_works.back().falseCount = 3;  // the fourth false action is not meaningful
-  db->m_works.push_back(Work(kApp, kVersion, kScreen, 2, L"e", WORK_SOURCE_DB_RESULT, L"", {}));
-  db->m_works.back().eventParam1Type = 0;
-  db->m_works.back().eventParam1 = L"count";
-  db->m_works.back().eventParam2Type = 1;
-  db->m_works.back().eventParam2 = L"count";
-  db->m_works.push_back(Work(kApp, kVersion, 99, 3, L"other", WORK_SOURCE_SCREEN, L"", {Action(1, L"12")}));
-  db->m_works.push_back(Work(kApp, kVersion, kScreen, 4, L"big", WORK_SOURCE_SCREEN, L"", {Action(1, L"12")}));
-  db->m_works.back().trueCount = 99;  // a stored count beyond the five actions
+  WorksOf(*db).back().falseCount = 3;  // the fourth false action is not meaningful
+  WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 2, L"e", WORK_SOURCE_DB_RESULT, L"", {}));
+  WorksOf(*db).back().eventParam1Type = 0;
+  WorksOf(*db).back().eventParam1 = L"count";
+  WorksOf(*db).back().eventParam2Type = 1;
+  WorksOf(*db).back().eventParam2 = L"count";
+  WorksOf(*db).push_back(Work(kApp, kVersion, 99, 3, L"other", WORK_SOURCE_SCREEN, L"", {Action(1, L"12")}));
+  WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 4, L"big", WORK_SOURCE_SCREEN, L"", {Action(1, L"12")}));
+  WorksOf(*db).back().trueCount = 99;  // a stored count beyond the five actions
 
   doc->RemapWorkPageMoves();
   doc->RemapWorkGlobalVariables();
   doc->RemapWorkTables();
 
-  const WorkRecord& w = db->m_works[0];
+  const WorkRecord& w = WorksOf(*db)[0];
   EXPECT_EQ(w.trueActions[0].params[0].value, L"40");
   EXPECT_EQ(w.trueActions[1].params[0].value, L"13");  // no page of the template
   EXPECT_EQ(w.trueActions[2].params[0].value, L"count1");
@@ -562,10 +563,10 @@ TEST_F(TemplateTest, RemappingPointsThisScreensWorksAtTheCreatedItems) {
   EXPECT_EQ(w.falseActions[1].params[1].value, L"name:0:count:1");
   EXPECT_EQ(w.falseActions[2].params[0].value, L"40");
   EXPECT_EQ(w.falseActions[3].params[0].value, L"12");
-  EXPECT_EQ(db->m_works[1].eventParam1, L"count1");
-  EXPECT_EQ(db->m_works[1].eventParam2, L"count");
-  EXPECT_EQ(db->m_works[2].trueActions[0].params[0].value, L"12");
-  EXPECT_EQ(db->m_works[3].trueActions[0].params[0].value, L"40");
+  EXPECT_EQ(WorksOf(*db)[1].eventParam1, L"count1");
+  EXPECT_EQ(WorksOf(*db)[1].eventParam2, L"count");
+  EXPECT_EQ(WorksOf(*db)[2].trueActions[0].params[0].value, L"12");
+  EXPECT_EQ(WorksOf(*db)[3].trueActions[0].params[0].value, L"40");
 }
 
 TEST_F(TemplateTest, AWholeApplicationRunsItsJobsInOrderWithTheirSlots) {
@@ -608,7 +609,7 @@ TEST_F(TemplateTest, AWholeApplicationRunsItsJobsInOrderWithTheirSlots) {
   const std::string stored = service->Slots(DBREQ_UI_SAVE, 2).at(4);
   EXPECT_NE(stored.find("//USER_SCRIPT\r\nalert('hi');\r\n"), std::string::npos);
   // Its works lead to what was created.
-  const WorkRecord* onLoad = db->FindWorkByName(kOtherApp, kOtherVersion, kOtherScreen, L"onLoad");
+  const WorkRecord* onLoad = RecordWorks(*db).FindWorkByName(kOtherApp, kOtherVersion, kOtherScreen, L"onLoad");
   ASSERT_NE(onLoad, nullptr);
   EXPECT_EQ(onLoad->trueActions[0].params[0].value, L"60");
   EXPECT_EQ(onLoad->trueActions[1].params[0].value, L"count1");

@@ -41,6 +41,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WxTestApp.h"
+#include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
 
 namespace {
@@ -656,27 +657,27 @@ TEST_F(PropertiesPaneGuiTest, ATypedIdTakesTheButtonsWorkAlongAndUndoBringsItBac
   ASSERT_NE(screen.view, nullptr);
   CUIComponent* button = screen.AddSelected(UI_BUTTON);
   ASSERT_EQ(button->ID, L"Button1");
-  g_pDBManager->m_works.clear();
+  WorksOf(*g_pDBManager).clear();
   WorkRecord click;
   click.projectSeq = screen.doc->m_nProjectSeq, click.versionSeq = screen.doc->m_nVersionSeq;
   click.uiSeq = screen.doc->m_nUISeq;
   click.name = L"tap", click.uiType = UI_BUTTON, click.componentId = L"Button1";
-  g_pDBManager->AddWork(click);
+  RecordWorks(*g_pDBManager).AddWork(click);
   screen.view->InitProperty();
   Pump(100);
 
   Type(PropertyRowName(property_rows::kId), "OkButton");
   EXPECT_EQ(button->ID, L"OkButton");
-  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"OkButton");
+  EXPECT_EQ(WorksOf(*g_pDBManager)[0].componentId, L"OkButton");
   Pump(150);  // the posted rebuild
   EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(PropertyRowName(property_rows::kId)), L"OkButton");
   SavePicture("properties_pane_renamed_button.png");
 
   screen.history.UndoGroup(screen.history.m_nGroupCounter);
   EXPECT_EQ(button->ID, L"Button1");
-  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"Button1");
+  EXPECT_EQ(WorksOf(*g_pDBManager)[0].componentId, L"Button1");
   Pump(150);  // the rebuild the undo posted, while its window is here
-  g_pDBManager->m_works.clear();
+  WorksOf(*g_pDBManager).clear();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "server/DBManager.h"
 #include "appbase/AppGlobals.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class RecordTest : public ::testing::Test {
     table.name = "orders";
     table.columnNames[29] = "total";
     r.m_tables = {table};
-    r.m_works.push_back(WorkRecord{});
+    WorksOf(r).push_back(WorkRecord{});
     r.m_templateCategories.push_back({3, L"General"});
     r.m_templateResources.push_back({});
     r.m_templateUseTables = {L"orders"};
@@ -92,7 +93,7 @@ TEST_F(RecordTest, CloseSignsOutButKeepsTablesWorksTemplatesAndTempLists) {
   EXPECT_EQ(r.m_nLastError, 0);
   EXPECT_EQ(r.m_bLoggedIn, 0);
   EXPECT_EQ(r.m_tables.size(), 1u);
-  EXPECT_EQ(r.m_works.size(), 1u);
+  EXPECT_EQ(WorksOf(r).size(), 1u);
   EXPECT_EQ(r.m_templateCategories.size(), 1u);
   EXPECT_EQ(r.m_templateResources.size(), 1u);
   EXPECT_EQ(r.m_templateUseTables.size(), 1u);

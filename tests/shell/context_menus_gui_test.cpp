@@ -17,6 +17,7 @@
 #include "shell/gui/OwnerDrawMenuPopup.h"
 #include "tests/shell/screen_canvas_fixture.h"
 #include "tests/support/WindowManagerSession.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 
 namespace {
@@ -173,8 +174,8 @@ class ContextMenuGuiTest : public ScreenCanvasGuiTest {
     const std::wstring page = std::to_wstring(db->FindUIBySeq(secondUi)->uiNumber);
     std::wstring xml = LoadScreenXml(app, version, mainUi, kResolution);
     CDBManager reader;
-    CDBManager::ParseWorks(xml, &reader, app, version, mainUi);
-    for (const WorkRecord& w : reader.m_works) {
+    RecordWorks::ParseWorks(xml, &reader, app, version, mainUi);
+    for (const WorkRecord& w : WorksOf(reader)) {
       const WorkAction& first = w.trueActions[0];
       if (w.componentId == button && w.eventNumber == 0 && first.bUseAction == 1 && first.uiActionType == 1 &&
           first.params[0].value == page)

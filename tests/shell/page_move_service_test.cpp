@@ -17,6 +17,7 @@
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 
 namespace {
@@ -38,7 +39,7 @@ class PageMoveServiceTest : public TempSettingsTest {
     db = g_pDBManager;
     ASSERT_NE(db, nullptr);
     standin::UseStandIn(*db, port, data.path());
-    db->m_works.clear();
+    WorksOf(*db).clear();
     ASSERT_TRUE(standin::SignUpAndIn(*db, "pm")) << db->m_nLastError;
     ASSERT_EQ(db->SetProjectCreate("Moves", "d", 1001), 1);
     app = db->m_projects.back().projectSeq;
@@ -57,20 +58,20 @@ class PageMoveServiceTest : public TempSettingsTest {
     GetPageMoveMenuMap().Clear();
     GetTableMenuMap().Clear();
     db->Close();
-    db->m_works.clear();
+    WorksOf(*db).clear();
   }
   // Stores Main with the works now in the table, then forgets them: the
   // commands read them back from the service.
   void StoreMain(std::vector<WorkRecord> works = {}) {
     for (WorkRecord& w : works) {
       w.projectSeq = app, w.versionSeq = version, w.uiSeq = mainUi;
-      db->AddWork(w);
+      RecordWorks(*db).AddWork(w);
     }
     std::wstring xml = kDocument;
-    ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, mainUi));
-    ASSERT_TRUE(db->BuildScriptSection(xml, app, version, mainUi, L"mine();\r\n"));
-    ASSERT_EQ(db->SaveXML(app, version, mainUi, 1001, xml), 1);
-    db->m_works.clear();
+    ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(xml, app, version, mainUi));
+    ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(xml, app, version, mainUi, L"mine();\r\n"));
+    ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, mainUi, 1001, xml), 1);
+    WorksOf(*db).clear();
   }
   // Main open with Button1 (and Label1) on it, Button1 selected; the page
   // menu offers A and B.
@@ -89,8 +90,8 @@ class PageMoveServiceTest : public TempSettingsTest {
   std::vector<WorkRecord> Stored() {
     std::wstring xml = StoredText();
     CDBManager reader;
-    CDBManager::ParseWorks(xml, &reader, app, version, mainUi);
-    return reader.m_works;
+    RecordWorks::ParseWorks(xml, &reader, app, version, mainUi);
+    return WorksOf(reader);
   }
   std::wstring Page(int index) { return std::to_wstring(db->m_uis[static_cast<size_t>(index)].uiNumber); }
   static WorkRecord Work(const wchar_t* name, const wchar_t* component, int event, int seq) {
@@ -132,7 +133,7 @@ TEST_F(PageMoveServiceTest, AThenBKeepsOneClickWork) {
   EXPECT_EQ(works[0].trueActions[0].useParameter, 1);
   EXPECT_EQ(works[0].trueActions[0].params[0].value, Page(aIndex));
   EXPECT_NE(StoredText().find(L"page.move(" + Page(aIndex) + L");"), std::wstring::npos);
-  EXPECT_EQ(CDBManager::ExtractUserScript(StoredText()), L"mine();\r\n");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(StoredText()), L"mine();\r\n");
 
   frame->OnCommand(25101);
   works = Stored();
@@ -213,14 +214,14 @@ TEST_F(PageMoveServiceTest, NewClickWorksBesideOtherEventsAndTakenNames) {
     EXPECT_EQ(made.componentId, L"Button1");
     EXPECT_EQ(made.trueActions[0].params[0].value, Page(bIndex));
     EXPECT_EQ(works[0].trueActions[0].uiActionType, WORK_ACTION_EXITAPP);  // the old one untouched
-    db->m_works.clear();
+    WorksOf(*db).clear();
   }
 }
 
 TEST_F(PageMoveServiceTest, NoneWithoutAClickWorkSendsNothing) {
   StoreMain({Work(L"press", L"Button1", 1, 0)});
   OpenMain();
-  db->LoadWorks(app, version, mainUi, 1001);
+  RecordWorks(*db).LoadWorks(app, version, mainUi, 1001);
   const std::wstring before = StoredText();
   ui.jobs = 0;
   ASSERT_TRUE(frame->OnCommand(25200));
@@ -261,7 +262,7 @@ TEST_F(PageMoveServiceTest, AScreenNeverSavedKeepsTheWorkForItsFirstSave) {
   OpenMain();  // Main was never stored
   frame->OnCommand(25100);
   EXPECT_EQ(StoredText(), L"");
-  ASSERT_NE(db->FindWorkByName(app, version, mainUi, L"Button1 Click"), nullptr);
+  ASSERT_NE(RecordWorks(*db).FindWorkByName(app, version, mainUi, L"Button1 Click"), nullptr);
   EXPECT_TRUE(ui.boxes.empty());
 }
 

@@ -31,6 +31,7 @@
 #include "tests/support/StandInService.h"
 #include "tests/support/TempSettings.h"
 #include "tests/support/WxTestApp.h"
+#include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
 
@@ -151,7 +152,7 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
     label->Text.clear();
     screen.m_pComponentList->Add(label, FALSE);
     CParser parser;
-    EXPECT_EQ(db->SaveXML(app, version, ui, kResolution, parser.SaveXml(&screen)), 1);
+    EXPECT_EQ(RecordWorks(*db).SaveXML(app, version, ui, kResolution, parser.SaveXml(&screen)), 1);
     return ui;
   }
 

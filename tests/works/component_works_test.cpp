@@ -11,6 +11,7 @@
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/ComponentWorks.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ std::vector<Operand> Operands() {
 class ComponentWorksTest : public ::testing::Test {
  protected:
   ComponentWorksRename Rename(const std::wstring& from, const std::wstring& to, bool keepOld = false) {
-    ComponentWorksRename rename = PlanComponentRename(db.m_works, kProject, kVersion, kUi, from, to, keepOld);
-    ApplyComponentRename(db.m_works, rename);
+    ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, to, keepOld);
+    ApplyComponentRename(WorksOf(db), rename);
     return rename;
   }
   CDBManager db;
@@ -107,42 +108,42 @@ class ComponentWorksTest : public ::testing::Test {
 
 TEST_F(ComponentWorksTest, EveryOperandNamingTheComponentFollowsItAndTheUndoPutsEachBack) {
   const std::vector<Operand> cases = Operands();
-  for (const Operand& c : cases) db.m_works.push_back(c.work);
+  for (const Operand& c : cases) WorksOf(db).push_back(c.work);
   const ComponentWorksRename rename = Rename(L"Button1", L"OkButton");
-  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].read(db.m_works[i]), cases[i].renamed) << cases[i].what;
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].read(WorksOf(db)[i]), cases[i].renamed) << cases[i].what;
   EXPECT_TRUE(rename.copies.empty());
 
-  UndoComponentRename(db.m_works, rename);
+  UndoComponentRename(WorksOf(db), rename);
   for (size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(cases[i].read(db.m_works[i]), cases[i].read(cases[i].work)) << cases[i].what;
+    EXPECT_EQ(cases[i].read(WorksOf(db)[i]), cases[i].read(cases[i].work)) << cases[i].what;
 }
 
 // Button2 was deleted and its work stayed on "Button2"; Button1 renamed to
 // Button2 and back: the deleted button's work stays where it was.
 TEST_F(ComponentWorksTest, TheUndoMovesBackOnlyWhatTheRenameMoved) {
-  db.m_works.push_back(Work(0, L"tap1", UI_BUTTON, L"Button1"));
-  db.m_works.push_back(Work(1, L"tap2", UI_BUTTON, L"Button2"));
-  db.m_works.push_back(WithCondition(2, 2, L"Button2.text", 3, L"x"));
-  db.m_works.push_back(WithCondition(3, 2, L"Button1.text", 3, L"y"));
+  WorksOf(db).push_back(Work(0, L"tap1", UI_BUTTON, L"Button1"));
+  WorksOf(db).push_back(Work(1, L"tap2", UI_BUTTON, L"Button2"));
+  WorksOf(db).push_back(WithCondition(2, 2, L"Button2.text", 3, L"x"));
+  WorksOf(db).push_back(WithCondition(3, 2, L"Button1.text", 3, L"y"));
   const ComponentWorksRename rename = Rename(L"Button1", L"Button2");
-  EXPECT_EQ(db.m_works[0].componentId, L"Button2");
-  EXPECT_EQ(db.m_works[1].componentId, L"Button2");
-  EXPECT_EQ(db.m_works[3].conditions[0].firstOperand, L"Button2.text");
-  UndoComponentRename(db.m_works, rename);
-  EXPECT_EQ(db.m_works[0].componentId, L"Button1");
-  EXPECT_EQ(db.m_works[1].componentId, L"Button2") << "the deleted button's work";
-  EXPECT_EQ(db.m_works[2].conditions[0].firstOperand, L"Button2.text");
-  EXPECT_EQ(db.m_works[3].conditions[0].firstOperand, L"Button1.text");
+  EXPECT_EQ(WorksOf(db)[0].componentId, L"Button2");
+  EXPECT_EQ(WorksOf(db)[1].componentId, L"Button2");
+  EXPECT_EQ(WorksOf(db)[3].conditions[0].firstOperand, L"Button2.text");
+  UndoComponentRename(WorksOf(db), rename);
+  EXPECT_EQ(WorksOf(db)[0].componentId, L"Button1");
+  EXPECT_EQ(WorksOf(db)[1].componentId, L"Button2") << "the deleted button's work";
+  EXPECT_EQ(WorksOf(db)[2].conditions[0].firstOperand, L"Button2.text");
+  EXPECT_EQ(WorksOf(db)[3].conditions[0].firstOperand, L"Button1.text");
 }
 
 TEST_F(ComponentWorksTest, ATextChangedSinceTheRenameIsLeftToTheUndo) {
-  db.m_works.push_back(Work(0, L"tap", UI_BUTTON, L"Button1"));
-  db.m_works.push_back(WithCondition(1, 2, L"Button1.text", 3, L"go"));
+  WorksOf(db).push_back(Work(0, L"tap", UI_BUTTON, L"Button1"));
+  WorksOf(db).push_back(WithCondition(1, 2, L"Button1.text", 3, L"go"));
   const ComponentWorksRename rename = Rename(L"Button1", L"OkButton");
-  db.m_works[1].conditions[0].firstOperand = L"Label1.text";  // edited in the work editor
-  UndoComponentRename(db.m_works, rename);
-  EXPECT_EQ(db.m_works[0].componentId, L"Button1");
-  EXPECT_EQ(db.m_works[1].conditions[0].firstOperand, L"Label1.text");
+  WorksOf(db)[1].conditions[0].firstOperand = L"Label1.text";  // edited in the work editor
+  UndoComponentRename(WorksOf(db), rename);
+  EXPECT_EQ(WorksOf(db)[0].componentId, L"Button1");
+  EXPECT_EQ(WorksOf(db)[1].conditions[0].firstOperand, L"Label1.text");
 }
 
 // Another resolution still has Button1: its works stay whole, and OkButton
@@ -151,32 +152,32 @@ TEST_F(ComponentWorksTest, ATextChangedSinceTheRenameIsLeftToTheUndo) {
 TEST_F(ComponentWorksTest, WhileTheOldIdIsInUseTheComponentsWorksAreCopied) {
   WorkRecord tap = Work(0, L"tap", UI_BUTTON, L"Button1");
   AddTrue(tap, Action(WORK_ACTION_SETPROPERTY, L"Button1.text", L"Button1.text is nice", 0, WORK_OPERAND_VALUE));
-  db.m_works.push_back(tap);
-  db.m_works.push_back(WithCondition(4, 2, L"Button1.text", 3, L"go"));
-  db.m_works.push_back(Work(1, L"tap (OkButton)", UI_BUTTON, L"Other"));
-  db.m_works.push_back(Work(7, L"held", UI_BUTTON, L"Button1"));
-  db.m_works.back().seq = -1;  // deleted: not copied
-  const std::vector<WorkRecord> before = db.m_works;
+  WorksOf(db).push_back(tap);
+  WorksOf(db).push_back(WithCondition(4, 2, L"Button1.text", 3, L"go"));
+  WorksOf(db).push_back(Work(1, L"tap (OkButton)", UI_BUTTON, L"Other"));
+  WorksOf(db).push_back(Work(7, L"held", UI_BUTTON, L"Button1"));
+  WorksOf(db).back().seq = -1;  // deleted: not copied
+  const std::vector<WorkRecord> before = WorksOf(db);
 
   const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", true);
   EXPECT_TRUE(rename.texts.empty());
-  ASSERT_EQ(db.m_works.size(), before.size() + 1);
+  ASSERT_EQ(WorksOf(db).size(), before.size() + 1);
   for (size_t i = 0; i < before.size(); ++i) {
-    EXPECT_EQ(db.m_works[i].componentId, before[i].componentId) << i;
-    EXPECT_EQ(db.m_works[i].conditions[0].firstOperand, before[i].conditions[0].firstOperand) << i;
+    EXPECT_EQ(WorksOf(db)[i].componentId, before[i].componentId) << i;
+    EXPECT_EQ(WorksOf(db)[i].conditions[0].firstOperand, before[i].conditions[0].firstOperand) << i;
   }
-  const WorkRecord& copy = db.m_works.back();
+  const WorkRecord& copy = WorksOf(db).back();
   EXPECT_EQ(copy.componentId, L"OkButton");
   EXPECT_EQ(copy.seq, 5) << "above every live seq of the screen";
   EXPECT_EQ(copy.name, L"tap (OkButton) 2") << "a name no live work has";
   EXPECT_EQ(copy.trueActions[0].params[0].value, L"OkButton.text");
   EXPECT_EQ(copy.trueActions[0].params[1].value, L"Button1.text is nice");
-  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 4);
+  EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion, kUi), 4);
 
-  UndoComponentRename(db.m_works, rename);
-  EXPECT_EQ(db.m_works.back().seq, -1);
-  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 3);
-  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"OkButton"), nullptr);
+  UndoComponentRename(WorksOf(db), rename);
+  EXPECT_EQ(WorksOf(db).back().seq, -1);
+  EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion, kUi), 3);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"OkButton"), nullptr);
 }
 
 }  // namespace

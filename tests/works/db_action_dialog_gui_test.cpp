@@ -15,6 +15,7 @@
 #include "tests/support/WxTestApp.h"
 #include "tests/works/works_gui_helpers.h"
 #include "works/DBActionDlg.h"
+#include "works/RecordWorks.h"
 #include "works/gui/DBActionDialog.h"
 
 namespace {
@@ -38,7 +39,7 @@ class DBActionDialogGuiTest : public ::testing::Test {
     empty.boardSeq = 72;
     empty.name = "empty";
     g_pDBManager->m_tables = {members, empty};
-    g_pDBManager->m_works.clear();
+    WorksOf(*g_pDBManager).clear();
   }
   void TearDown() override { g_pDBManager->m_tables.clear(); }
 };

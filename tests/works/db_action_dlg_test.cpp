@@ -8,6 +8,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class DBActionDlgTest : public ::testing::Test {
   void SetUp() override {
     db = CDBManager::GetInstance();
     db->m_tables.clear();
-    db->m_works.clear();
+    WorksOf(*db).clear();
     // A row left from another app, then this app's two tables; the second
     // has a gap among its column slots.
     db->m_tables.push_back(Table(9, 70, "other", {"x"}));
@@ -39,7 +40,7 @@ class DBActionDlgTest : public ::testing::Test {
   }
   void TearDown() override {
     db->m_tables.clear();
-    db->m_works.clear();
+    WorksOf(*db).clear();
   }
   void Open(DBActionDlg& dlg, int type) {
     dlg.SetContext(kProject, type, kVersion, kUi);
@@ -53,9 +54,9 @@ class DBActionDlgTest : public ::testing::Test {
   }
   // A DB action of the type with the number, in the cached works.
   void CacheAction(int type, int number) {
-    WorkRecord w = Work(static_cast<int>(db->m_works.size()), L"w");
+    WorkRecord w = Work(static_cast<int>(WorksOf(*db).size()), L"w");
     AddTrue(w, Action(type, L"members#71#a#" + std::to_wstring(number), L""));
-    db->AddWork(w);
+    RecordWorks(*db).AddWork(w);
   }
 
   CDBManager* db = nullptr;

@@ -8,6 +8,7 @@
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDefinition.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ class ResultHandlersTest : public ::testing::Test {
   CDBManager db;
   std::wstring Popups() {
     std::wstring body;
-    db.BuildComponentResultHandlers(body, kProject, kVersion, kUi);
+    RecordWorks(db).BuildComponentResultHandlers(body, kProject, kVersion, kUi);
     return body;
   }
   std::wstring Api() {
     std::wstring body;
-    db.BuildApiResultHandler(body, kProject, kVersion, kUi);
+    RecordWorks(db).BuildApiResultHandler(body, kProject, kVersion, kUi);
     return body;
   }
 };
@@ -39,8 +40,8 @@ TEST_F(ResultHandlersTest, PopupExample) {
   AddTrue(first, Action(WORK_ACTION_PAGEMOVE, L"2"));
   WorkRecord third = Work(1, L"b", 35, L"pop1", 2);
   AddTrue(third, Action(WORK_ACTION_EXITAPP));
-  db.AddWork(first);
-  db.AddWork(third);
+  RecordWorks(db).AddWork(first);
+  RecordWorks(db).AddWork(third);
   EXPECT_EQ(Popups(),
             L"pop1.onResult = function(type)\r\n"
             L"{\r\n"
@@ -63,19 +64,19 @@ TEST_F(ResultHandlersTest, PopupExample) {
 }
 
 TEST_F(ResultHandlersTest, PopupsInOrderOfTheirFirstWorksThenTheApiHandler) {
-  db.AddWork(Work(0, L"a", 35, L"popB", 3));  // a button the popup does not have
-  db.AddWork(Work(1, L"b", 35, L"popA", 1));
-  db.AddWork(Work(2, L"c", 35, L"popB", 4));
+  RecordWorks(db).AddWork(Work(0, L"a", 35, L"popB", 3));  // a button the popup does not have
+  RecordWorks(db).AddWork(Work(1, L"b", 35, L"popA", 1));
+  RecordWorks(db).AddWork(Work(2, L"c", 35, L"popB", 4));
   WorkRecord deleted = Work(3, L"d", 35, L"popC", 0);
-  db.AddWork(deleted);
-  db.DeleteWork(deleted);
+  RecordWorks(db).AddWork(deleted);
+  RecordWorks(db).DeleteWork(deleted);
   EXPECT_EQ(Popups(),
             L"popB.onResult = function(type)\r\n{\r\n}\r\n\r\n"
             L"popA.onResult = function(type)\r\n{\r\n\tif (\r\n\t\t\"1\" == type\r\n\t)\r\n\t{\r\n\t\r\n\t}\r\n}\r\n\r\n");
 
-  db.AddWork(Work(4, L"r", WORK_SOURCE_DB_RESULT, L"DB Result", 3));
+  RecordWorks(db).AddWork(Work(4, L"r", WORK_SOURCE_DB_RESULT, L"DB Result", 3));
   std::wstring xml = L"<HEAD></HEAD>\r\n";
-  ASSERT_TRUE(db.BuildScriptSection(xml, kProject, kVersion, kUi, L""));
+  ASSERT_TRUE(RecordWorks(db).BuildScriptSection(xml, kProject, kVersion, kUi, L""));
   EXPECT_LT(xml.find(L"popA.onResult"), xml.find(L"api.onResult"));
   EXPECT_EQ(xml.find(L"requestCode == 3"), xml.rfind(L"requestCode == 3"));
 }
@@ -83,18 +84,18 @@ TEST_F(ResultHandlersTest, PopupsInOrderOfTheirFirstWorksThenTheApiHandler) {
 TEST_F(ResultHandlersTest, SelectReplyWithOneBoundColumn) {
   WorkRecord find = Work(0, L"find", 0, L"btnFind", 0);
   AddTrue(find, Action(WORK_ACTION_DB_SELECT, L"tbl#12#find#50", L"name:1:title:0#age:3:20:1#nick:0::0"));
-  db.AddWork(find);
+  RecordWorks(db).AddWork(find);
   WorkRecord reply = Work(1, L"reply", WORK_SOURCE_DB_RESULT, L"DB Result", 50);
   reply.eventParam1Type = 0;
   reply.eventParam1 = L"code";
   reply.eventParam2Type = 1;
   reply.eventParam2 = L"msg";
   AddTrue(reply, Action(WORK_ACTION_SETLV, L"done", L"1", 0, 3));
-  db.AddWork(reply);
+  RecordWorks(db).AddWork(reply);
   WorkRecord insertReply = Work(2, L"ins", WORK_SOURCE_DB_RESULT, L"DB Result", 3);
   insertReply.eventParam1Type = 3;  // no variable
   insertReply.eventParam1 = L"x";
-  db.AddWork(insertReply);
+  RecordWorks(db).AddWork(insertReply);
   EXPECT_EQ(Api(),
             L"api.onResult = function(requestCode, jsonResult)\r\n"
             L"{\r\n"
@@ -121,20 +122,20 @@ TEST_F(ResultHandlersTest, SelectReplyWithOneBoundColumn) {
             L"\t\r\n"
             L"\t}\r\n"
             L"}\r\n");
-  EXPECT_EQ(db.FindDbSelectColumns(reply), L"name:1:title:0#age:3:20:1#nick:0::0");
+  EXPECT_EQ(RecordWorks(db).FindDbSelectColumns(reply), L"name:1:title:0#age:3:20:1#nick:0::0");
 }
 
 TEST_F(ResultHandlersTest, SelectBlockUnderConditionsAndWithoutItsAction) {
   WorkRecord reply = Work(1, L"reply", WORK_SOURCE_DB_RESULT, L"DB Result", 51);
   reply.useIf = 1;
   std::wstring code;
-  db.BuildSelectResultStatements(code, reply);
+  RecordWorks(db).BuildSelectResultStatements(code, reply);
   EXPECT_EQ(code,
             L"\t\tif (jsonResult.data != undefined)\r\n\t\t{\r\n\t\t\tconfig.queryData = jsonResult.data[0];\r\n"
             L"\t\t}\r\n\r\n");
   reply.eventNumber = 100;
   code.clear();
-  db.BuildSelectResultStatements(code, reply);
+  RecordWorks(db).BuildSelectResultStatements(code, reply);
   EXPECT_EQ(code, L"");
   EXPECT_EQ(Api(), L"");
 }
@@ -143,7 +144,7 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
   const std::wstring expression = Join({L"\"{&apos;data&apos;:[\"", L"\"{&apos;name&apos;:&apos;\"", L"page.title",
                                         L"\"&apos;}\"", L"\",\"", L"\"{&apos;age&apos;:&apos;\"", L"\"20\"",
                                         L"\"&apos;}\"", L"\"]}\""});
-  EXPECT_EQ(CDBManager::FormatDbCall(WORK_ACTION_DB_INSERT, L"tbl#12#add#3", L"name:1:title:0#age:3:20:0"),
+  EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_INSERT, L"tbl#12#add#3", L"name:1:title:0#age:3:20:0"),
             L"insert(3, 12, " + expression + L")");
 
   const std::wstring conditions =
@@ -151,16 +152,16 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
   const std::wstring all = Join({L"\"{&apos;data&apos;:[\"", L"\"{&apos;a&apos;:&apos;\"", L"config.x",
                                  L"\"&apos;}\"", L"\",\"", L"\"{&apos;b&apos;:&apos;\"", L"config.y", L"\"&apos;}\"",
                                  L"\"]}\""});
-  EXPECT_EQ(CDBManager::FormatDbCall(WORK_ACTION_DB_UPDATE, L"t#5#u#101", L"a:0:x:1#b:0:y:0"),
+  EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_UPDATE, L"t#5#u#101", L"a:0:x:1#b:0:y:0"),
             L"update(101, 5, " + conditions + L", " + all + L")");
 
-  EXPECT_EQ(CDBManager::FormatDbCall(WORK_ACTION_DB_DELETE, L"t#5#d#150", L""),
+  EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_DELETE, L"t#5#d#150", L""),
             L"delete(150, 5, \"{&apos;data&apos;:[\"+\"]}\")");
-  EXPECT_EQ(CDBManager::FormatDbJson(WORK_ACTION_DB_SELECT, L"n:3:it's \"x\":0#e:3::1", false),
+  EXPECT_EQ(RecordWorks::FormatDbJson(WORK_ACTION_DB_SELECT, L"n:3:it's \"x\":0#e:3::1", false),
             Join({L"\"{&apos;top&apos;:&apos;1&apos;,&apos;count&apos;:&apos;20&apos;,&apos;data&apos;:[\"",
                   L"\"{&apos;n&apos;:&apos;\"", L"\"it&apos;s \"x\"\"", L"\"&apos;}\"", L"\"]}\""}));
-  EXPECT_EQ(CDBManager::FormatDbCall(WORK_ACTION_DB_SELECT, L"t#5#s", L""), L"");
-  EXPECT_EQ(CDBManager::FormatDbCall(WORK_ACTION_DB_GET_DATA, L"t#5#s#50", L""), L"");
+  EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_SELECT, L"t#5#s", L""), L"");
+  EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_GET_DATA, L"t#5#s#50", L""), L"");
 }
 
 TEST(DbCalls, DefinitionTexts) {
@@ -176,8 +177,8 @@ TEST(DbCalls, DefinitionTexts) {
 
 TEST(DbActionNumbers, HighestInUseOrTheBase) {
   CDBManager db;
-  EXPECT_EQ(db.GetNextDbActionNumber(L"DB_SELECT"), 49);
-  EXPECT_EQ(db.GetNextDbActionNumber(L"DB Insert Item"), -1);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB_SELECT"), 49);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB Insert Item"), -1);
   WorkRecord a = Work(0, L"a");
   AddTrue(a, Action(WORK_ACTION_DB_SELECT, L"t#1#s#50"));
   AddFalse(a, Action(WORK_ACTION_DB_UPDATE, L"t#1#u#120"));
@@ -185,13 +186,13 @@ TEST(DbActionNumbers, HighestInUseOrTheBase) {
   b.uiSeq = kUi + 4;  // another screen counts too
   AddTrue(b, Action(WORK_ACTION_DB_SELECT, L"t#1#s#57"));
   b.trueActions[1] = Action(WORK_ACTION_DB_SELECT, L"t#1#s#90");  // beyond the count
-  db.AddWork(a);
-  db.AddWork(b);
-  db.DeleteWork(b);  // deleted works keep their numbers
-  EXPECT_EQ(db.GetNextDbActionNumber(L"DB_SELECT"), 57);
-  EXPECT_EQ(db.GetNextDbActionNumber(L"db select item"), 57);
-  EXPECT_EQ(db.GetNextDbActionNumber(L"DB_UPDATE"), 120);
-  EXPECT_EQ(db.GetNextDbActionNumber(L"DB_DELETE"), 149);
+  RecordWorks(db).AddWork(a);
+  RecordWorks(db).AddWork(b);
+  RecordWorks(db).DeleteWork(b);  // deleted works keep their numbers
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB_SELECT"), 57);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"db select item"), 57);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB_UPDATE"), 120);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB_DELETE"), 149);
 }
 
 }  // namespace

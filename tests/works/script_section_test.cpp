@@ -8,6 +8,7 @@
 
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -44,21 +45,21 @@ class ScriptSectionTest : public ::testing::Test {
   CDBManager db;
   std::wstring Build(const std::wstring& xml, const std::wstring& user = L"") {
     std::wstring text = xml;
-    placed = db.BuildScriptSection(text, kProject, kVersion, kUi, user);
+    placed = RecordWorks(db).BuildScriptSection(text, kProject, kVersion, kUi, user);
     return text;
   }
   bool placed = false;
 };
 
 TEST_F(ScriptSectionTest, WorkedExampleWithAndWithoutConditions) {
-  db.AddWork(ExampleButtonWork());
+  RecordWorks(db).AddWork(ExampleButtonWork());
   EXPECT_EQ(Build(kHead + kTail), kHead + Section(kExampleBlock) + kTail);
   EXPECT_TRUE(placed);
 
   CDBManager plain;
-  plain.AddWork(ExampleButtonWork(0));
+  RecordWorks(plain).AddWork(ExampleButtonWork(0));
   std::wstring xml = kHead + kTail;
-  ASSERT_TRUE(plain.BuildScriptSection(xml, kProject, kVersion, kUi, L"var x = 1;"));
+  ASSERT_TRUE(RecordWorks(plain).BuildScriptSection(xml, kProject, kVersion, kUi, L"var x = 1;"));
   EXPECT_EQ(xml, kHead +
                      Section(L"btn1.onClick = function(data)\r\n{\r\n\tpage.move(2);\r\n}\r\n\r\n"
                              L"//USER_SCRIPT\r\nvar x = 1;") +
@@ -66,7 +67,7 @@ TEST_F(ScriptSectionTest, WorkedExampleWithAndWithoutConditions) {
 }
 
 TEST_F(ScriptSectionTest, BothSectionsInAWriterDocument) {
-  db.AddWork(ExampleButtonWork());
+  RecordWorks(db).AddWork(ExampleButtonWork());
   CScreenData screen;
   screen.m_nWidth = 320;
   screen.m_nHeight = 480;
@@ -75,8 +76,8 @@ TEST_F(ScriptSectionTest, BothSectionsInAWriterDocument) {
   ASSERT_GT(headEnd, 9u);
 
   std::wstring xml = saved;
-  ASSERT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
-  ASSERT_TRUE(db.BuildScriptSection(xml, kProject, kVersion, kUi, L"u();\r\n"));
+  ASSERT_TRUE(RecordWorks(db).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+  ASSERT_TRUE(RecordWorks(db).BuildScriptSection(xml, kProject, kVersion, kUi, L"u();\r\n"));
   const std::wstring script = Section(kExampleBlock + L"//USER_SCRIPT\r\nu();\r\n");
   const std::wstring works = L"<WORKMANAGER>\r\n";
   ASSERT_EQ(xml.substr(0, headEnd), saved.substr(0, headEnd));
@@ -86,14 +87,14 @@ TEST_F(ScriptSectionTest, BothSectionsInAWriterDocument) {
 
   // Saving again replaces both in place.
   std::wstring again = xml;
-  ASSERT_TRUE(db.BuildWorkManagerSection(again, kProject, kVersion, kUi));
-  ASSERT_TRUE(db.BuildScriptSection(again, kProject, kVersion, kUi, L"u();\r\n"));
+  ASSERT_TRUE(RecordWorks(db).BuildWorkManagerSection(again, kProject, kVersion, kUi));
+  ASSERT_TRUE(RecordWorks(db).BuildScriptSection(again, kProject, kVersion, kUi, L"u();\r\n"));
   EXPECT_EQ(again, xml);
   // Extract then replace gives the section back.
-  EXPECT_EQ(CDBManager::ExtractSystemScript(xml), kExampleBlock);
-  EXPECT_EQ(CDBManager::ExtractUserScript(xml), L"u();\r\n");
-  EXPECT_EQ(CDBManager::ReplaceUserScript(xml, CDBManager::ExtractSystemScript(xml),
-                                          CDBManager::ExtractUserScript(xml)),
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(xml), kExampleBlock);
+  EXPECT_EQ(RecordWorks::ExtractUserScript(xml), L"u();\r\n");
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(xml, RecordWorks::ExtractSystemScript(xml),
+                                          RecordWorks::ExtractUserScript(xml)),
             xml);
 }
 
@@ -113,47 +114,47 @@ TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
   // The body marker's text is lost from a user script, nothing else.
   EXPECT_EQ(Build(kHead, L"a#SCRIPT_BODY#\r\nb&lt;"), kHead + Section(L"//USER_SCRIPT\r\nab&lt;"));
   const std::wstring cut = Build(kHead, L"x ]]> y");
-  EXPECT_EQ(CDBManager::ExtractUserScript(cut), L"x ");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(cut), L"x ");
   const std::wstring twice = Build(kHead, L"//USER_SCRIPT\r\nz");
-  EXPECT_EQ(CDBManager::ExtractSystemScript(twice), L"");
-  EXPECT_EQ(CDBManager::ExtractUserScript(twice), L"//USER_SCRIPT\r\nz");
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(twice), L"");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(twice), L"//USER_SCRIPT\r\nz");
 }
 
 TEST(ScriptText, ExtractorsAndReplacement) {
   const std::wstring empty = L"<HEAD></HEAD>\r\n<SCRIPT><![CDATA[]]></SCRIPT>\r\n";
-  EXPECT_EQ(CDBManager::ExtractUserScript(empty), L"");
-  EXPECT_EQ(CDBManager::ExtractSystemScript(empty), L"");
-  EXPECT_EQ(CDBManager::ReplaceUserScript(empty, L"s", L"u"), L"");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(empty), L"");
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(empty), L"");
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(empty, L"s", L"u"), L"");
 
   const std::wstring withScript = L"<SCRIPT>\r\n<![CDATA[\r\nold\r\n//USER_SCRIPT\r\nmine]]>\r\n</SCRIPT>\r\n";
-  EXPECT_EQ(CDBManager::ExtractSystemScript(withScript), L"old\r\n");
-  EXPECT_EQ(CDBManager::ReplaceUserScript(withScript, L"S\r\n", L"U"),
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(withScript), L"old\r\n");
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(withScript, L"S\r\n", L"U"),
             L"<SCRIPT>\r\n<![CDATA[\r\nS\r\n//USER_SCRIPT\r\nU]]>\r\n</SCRIPT>\r\n");
-  EXPECT_EQ(CDBManager::ReplaceUserScript(withScript, L"S\r\n", L""),
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(withScript, L"S\r\n", L""),
             L"<SCRIPT>\r\n<![CDATA[\r\nS\r\n]]>\r\n</SCRIPT>\r\n");
   // Without a section one is made after the HEAD end tag, marker line and all.
-  EXPECT_EQ(CDBManager::ReplaceUserScript(L"<HEAD></HEAD>\r\n<UITEMPLATE/>", L"S", L""),
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(L"<HEAD></HEAD>\r\n<UITEMPLATE/>", L"S", L""),
             L"<HEAD></HEAD>\r\n<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n\r\n]]>\r\n</SCRIPT>\r\n<UITEMPLATE/>");
-  EXPECT_EQ(CDBManager::ReplaceUserScript(L"<UITEMPLATE/>", L"S", L"U"), L"");
-  EXPECT_EQ(CDBManager::ExtractSystemScript(L"<![CDATA[\r\nonly"), L"");
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(L"<UITEMPLATE/>", L"S", L"U"), L"");
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(L"<![CDATA[\r\nonly"), L"");
 }
 
 TEST(ScriptText, InsertAndIndent) {
   std::wstring t = L"A{#M}B{#M}";
-  CDBManager::InsertScriptText(t, L"B", L"#M", L"x");
+  RecordWorks::InsertScriptText(t, L"B", L"#M", L"x");
   EXPECT_EQ(t, L"A{#M}B{x#M}");
-  CDBManager::InsertScriptText(t, L"none", L"#M", L"y");
+  RecordWorks::InsertScriptText(t, L"none", L"#M", L"y");
   EXPECT_EQ(t, L"A{y#M}B{x#M}");
-  CDBManager::InsertScriptText(t, L"A", L"#none", L"z");
+  RecordWorks::InsertScriptText(t, L"A", L"#none", L"z");
   EXPECT_EQ(t, L"zA{y#M}B{x#M}");
 
   std::wstring lines = L"a\r\nb\r\n";
-  CDBManager::IndentText(lines, L"\r\n", 2);
+  RecordWorks::IndentText(lines, L"\r\n", 2);
   EXPECT_EQ(lines, L"\t\ta\r\n\t\tb\r\n\t\t");
   std::wstring word = L"w";
-  CDBManager::IndentText(word, L"\r\n", 1);
+  RecordWorks::IndentText(word, L"\r\n", 1);
   EXPECT_EQ(word, L"\tw");
-  CDBManager::IndentText(word, L"\r\n", 0);
+  RecordWorks::IndentText(word, L"\r\n", 0);
   EXPECT_EQ(word, L"\tw");
 }
 
@@ -169,15 +170,15 @@ TEST(VersionStamp, TwoDigitsAfterTheYearAndAnyOldLength) {
     return t;
   });
   std::wstring xml = L"<HEAD><VERSION>1</VERSION></HEAD><VERSION>x</VERSION>";
-  CDBManager::UpdateXmlVersion(xml);
+  RecordWorks::UpdateXmlVersion(xml);
   EXPECT_EQ(xml, L"<HEAD><VERSION>20250107090500</VERSION></HEAD><VERSION>x</VERSION>");
-  CDBManager::UpdateXmlVersion(xml);
+  RecordWorks::UpdateXmlVersion(xml);
   EXPECT_EQ(xml, L"<HEAD><VERSION>20250107090500</VERSION></HEAD><VERSION>x</VERSION>");
   std::wstring open = L"<VERSION>1";
-  CDBManager::UpdateXmlVersion(open);
+  RecordWorks::UpdateXmlVersion(open);
   EXPECT_EQ(open, L"<VERSION>1");
   std::wstring shortEnd = L"<VERSION></VERSION>";
-  CDBManager::UpdateXmlVersion(shortEnd);
+  RecordWorks::UpdateXmlVersion(shortEnd);
   EXPECT_EQ(shortEnd, L"<VERSION>20250107090500</VERSION>");
   SetVersionClock(nullptr);
 }

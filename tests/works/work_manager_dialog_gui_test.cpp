@@ -13,6 +13,7 @@
 #include "tests/support/WxTestApp.h"
 #include "tests/works/works_gui_helpers.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/WorkManagerDlg.h"
 #include "works/WorkSetDlg.h"
 #include "works/gui/WorkManagerDialog.h"
@@ -33,11 +34,11 @@ class WorkManagerDialogGuiTest : public ::testing::Test {
     db->m_loginInfo.serverIp = "127.0.0.1";
     db->m_loginInfo.serverPort = 1;
     db->m_projects = {{kProject, "Demo App", "", 1001}};
-    db->m_works.clear();
-    db->AddWork(ExampleButtonWork());
+    WorksOf(*db).clear();
+    RecordWorks(*db).AddWork(ExampleButtonWork());
   }
   void TearDown() override {
-    db->m_works.clear();
+    WorksOf(*db).clear();
     db->Close();
   }
   static void ClickAt(wxWindow* window, const wxPoint& client) {
@@ -59,7 +60,7 @@ TEST_F(WorkManagerDialogGuiTest, AScreenClickedListsItsWorksAndEditOpensTheEdito
     auto& editor = static_cast<WorkSetDlg&>(d);
     editor.OnInitDialog();
     editorTitle = editor.GetTitle();
-    db->m_works[0].name = L"renamed";  // what the editor's OK stores
+    WorksOf(*db)[0].name = L"renamed";  // what the editor's OK stores
     return int(pellora::ui::IDOK);
   });
   const int result = DriveModal([&] { return RunWorkManagerDialog(dlg, nullptr); }, [&](wxWindow* dialog) {

@@ -10,6 +10,7 @@
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/WorkManagerDlg.h"
 #include "works/WorkSetDlg.h"
 
@@ -21,30 +22,30 @@ class WorkManagerDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db = CDBManager::GetInstance();
-    db->m_works.clear();
+    WorksOf(*db).clear();
     // Listed without a reload: the works come from the table.
     dlg.SetScreen(kProject, kVersion, kUi, 1001, L"Main");
   }
-  void TearDown() override { db->m_works.clear(); }
+  void TearDown() override { WorksOf(*db).clear(); }
   CDBManager* db = nullptr;
   RecordingUi ui;
   WorkManagerDlg dlg;
 };
 
 TEST_F(WorkManagerDlgTest, ListsLiveWorksOfTheScreenByTableIndex) {
-  db->AddWork(Work(0, L"a"));
+  RecordWorks(*db).AddWork(Work(0, L"a"));
   WorkRecord other = Work(0, L"elsewhere");
   other.uiSeq = kUi + 1;
-  db->AddWork(other);
-  db->AddWork(Work(1, L"b"));
-  db->DeleteWork(Work(1, L"b"));
-  db->AddWork(Work(2, L"c"));
+  RecordWorks(*db).AddWork(other);
+  RecordWorks(*db).AddWork(Work(1, L"b"));
+  RecordWorks(*db).DeleteWork(Work(1, L"b"));
+  RecordWorks(*db).AddWork(Work(2, L"c"));
   dlg.FillWorkList(1);
   ASSERT_EQ(dlg.m_workList.GetCount(), 2);
   EXPECT_EQ(dlg.m_workList.GetText(1), L"c");
   EXPECT_EQ(dlg.m_workList.GetItemData(1), 3);
   // The table may move as it grows: the item still finds its work.
-  for (int i = 0; i < 100; ++i) db->AddWork(Work(10 + i, L"more" + std::to_wstring(i)));
+  for (int i = 0; i < 100; ++i) RecordWorks(*db).AddWork(Work(10 + i, L"more" + std::to_wstring(i)));
   ASSERT_NE(dlg.GetItemWork(1), nullptr);
   EXPECT_EQ(dlg.GetItemWork(1)->name, L"c");
   EXPECT_EQ(dlg.GetItemWork(5), nullptr);
@@ -60,10 +61,10 @@ TEST_F(WorkManagerDlgTest, SummaryTexts) {
   button.seq = 1;
   for (int k = 0; k < 3; ++k) AddTrue(button, Action(WORK_ACTION_EXITAPP));
   WorkRecord popup = Work(2, L"pop", 35, L"pop1", 2);
-  db->AddWork(screen);
-  db->AddWork(button);
-  db->AddWork(popup);
-  for (int i = 3; i < 12; ++i) db->AddWork(Work(i, L"w" + std::to_wstring(i)));
+  RecordWorks(*db).AddWork(screen);
+  RecordWorks(*db).AddWork(button);
+  RecordWorks(*db).AddWork(popup);
+  for (int i = 3; i < 12; ++i) RecordWorks(*db).AddWork(Work(i, L"w" + std::to_wstring(i)));
   dlg.FillWorkList(1);
 
   const auto first = dlg.DrawWorkSummary(0);
@@ -110,8 +111,8 @@ TEST_F(WorkManagerDlgTest, ButtonsHitTestAndHover) {
 }
 
 TEST_F(WorkManagerDlgTest, EditAndNewWorkRunTheEditor) {
-  db->AddWork(Work(0, L"a"));
-  db->AddWork(Work(4, L"b"));
+  RecordWorks(*db).AddWork(Work(0, L"a"));
+  RecordWorks(*db).AddWork(Work(4, L"b"));
   dlg.FillWorkList(1);
   int editedSeq = -2;
   ui.dialogAnswers.push_back([&](pellora::ui::ModalDialog& d) {
@@ -147,17 +148,17 @@ TEST_F(WorkManagerDlgTest, EditAndNewWorkRunTheEditor) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8104));
   EXPECT_EQ(ui.boxes[0].caption, L"a");
-  EXPECT_EQ(db->m_works[0].seq, 0);
+  EXPECT_EQ(WorksOf(*db)[0].seq, 0);
 }
 
 // A work renamed in the editor is shown by its new name at once: the item
 // and its header follow the record, not the list's old text.
 TEST_F(WorkManagerDlgTest, AnEditedWorksItemShowsItsNewName) {
-  db->AddWork(Work(0, L"a"));
-  db->AddWork(Work(1, L"b"));
+  RecordWorks(*db).AddWork(Work(0, L"a"));
+  RecordWorks(*db).AddWork(Work(1, L"b"));
   dlg.FillWorkList(1);
   ui.dialogAnswers.push_back([&](pellora::ui::ModalDialog&) {
-    db->FindWorkByName(kProject, kVersion, kUi, L"b")->name = L"renamed";  // what the editor's OK stores
+    RecordWorks(*db).FindWorkByName(kProject, kVersion, kUi, L"b")->name = L"renamed";  // what the editor's OK stores
     return int(pellora::ui::IDOK);
   });
   dlg.OnWorkListClick(1, WorkList::HIT_EDIT);
@@ -176,8 +177,8 @@ using namespace workstest;
 // button's hovered frame.
 TEST(WorkManagerDrawingTest, SelectedBackgroundAndHoveredDeleteFrame) {
   CDBManager* db = CDBManager::GetInstance();
-  db->m_works.clear();
-  db->AddWork(ExampleButtonWork());
+  WorksOf(*db).clear();
+  RecordWorks(*db).AddWork(ExampleButtonWork());
   WorkManagerDlg dlg;
   dlg.SetScreen(kProject, kVersion, kUi, 1001, L"Main");
   dlg.FillWorkList(1);
@@ -209,7 +210,7 @@ TEST(WorkManagerDrawingTest, SelectedBackgroundAndHoveredDeleteFrame) {
   EXPECT_NE(hovered->GetPixel(x, y), before) << "the hovered frame";
   EXPECT_EQ(hovered->GetPixel(dlg.m_workList.EditRect(item).x + 3, y), plain->GetPixel(dlg.m_workList.EditRect(item).x + 3, y));
   EXPECT_TRUE(selected->WritePng(std::string(PELLORA_BUILD_DIR) + "/work_list_item.png"));
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -40,26 +41,26 @@ class WorkManagerSectionTest : public ::testing::Test {
   CDBManager db;
   std::wstring Section() {
     std::wstring xml = kHead + kTail;
-    EXPECT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+    EXPECT_TRUE(RecordWorks(db).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
     return xml.substr(kHead.size(), xml.size() - kHead.size() - kTail.size());
   }
 };
 
 TEST_F(WorkManagerSectionTest, ExampleWorkBytes) {
-  db.AddWork(ExampleButtonWork());
+  RecordWorks(db).AddWork(ExampleButtonWork());
   EXPECT_EQ(Section(), L"<WORKMANAGER>\r\n" + kExampleWork + L"</WORKMANAGER>\r\n");
 }
 
 TEST_F(WorkManagerSectionTest, WithoutConditionsNoIfLinesAndScreenOnlyLiveWorks) {
   WorkRecord w = ExampleButtonWork(0);
   w.ifCount = 2;
-  db.AddWork(w);
+  RecordWorks(db).AddWork(w);
   WorkRecord deleted = Work(7, L"gone");
-  db.AddWork(deleted);
-  db.DeleteWork(deleted);
+  RecordWorks(db).AddWork(deleted);
+  RecordWorks(db).DeleteWork(deleted);
   WorkRecord elsewhere = Work(8, L"elsewhere");
   elsewhere.uiSeq = kUi + 1;
-  db.AddWork(elsewhere);
+  RecordWorks(db).AddWork(elsewhere);
 
   std::wstring expected = kExampleWork;
   expected.replace(expected.find(L"useIf=\"1\""), 9, L"useIf=\"0\"");
@@ -76,7 +77,7 @@ TEST_F(WorkManagerSectionTest, EmptyScreenAndSignedBytes) {
   a.bUseAction = 200;
   a.useParameter = 255;
   AddTrue(w, a);
-  db.AddWork(w);
+  RecordWorks(db).AddWork(w);
   const std::wstring section = Section();
   EXPECT_NE(section.find(L"useIf=\"-56\" errTrace=\"btn1.onClick = function(data)\">\r\n"
                          L"\t<TRUEACTION bUseAction=\"-56\" uiActionType=\"9\" useParameter=\"-1\">\r\n"),
@@ -85,7 +86,7 @@ TEST_F(WorkManagerSectionTest, EmptyScreenAndSignedBytes) {
 }
 
 TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
-  db.AddWork(Work(0, L"a", 0, L"b"));
+  RecordWorks(db).AddWork(Work(0, L"a", 0, L"b"));
   const std::wstring section =
       L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"a\" description=\"\" uiType=\"0\" componentId=\"b\" "
       L"eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" "
@@ -108,7 +109,7 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::wstring xml = c.before;
-    const bool placed = db.BuildWorkManagerSection(xml, kProject, kVersion, kUi);
+    const bool placed = RecordWorks(db).BuildWorkManagerSection(xml, kProject, kVersion, kUi);
     EXPECT_EQ(placed, !c.after.empty());
     EXPECT_EQ(xml, c.after.empty() ? c.before : c.after);
   }
@@ -180,32 +181,32 @@ TEST_F(WorkManagerSectionTest, FullRecordRoundTripsIntoAnEmptyTable) {
   WorkRecord plain = Work(13, L"#WORK_BODY#\r\n#PARAM#\r\n#WORKDATA_BODY#");
   AddTrue(plain, Action(WORK_ACTION_SETGV, L"#PARAM#", L"#WORK_BODY#\r\n"));
   plain.trueActions[0].useParameter = 0;  // parameters not read back
-  db.AddWork(full);
-  db.AddWork(plain);
+  RecordWorks(db).AddWork(full);
+  RecordWorks(db).AddWork(plain);
   std::wstring xml = kHead + kTail;
-  ASSERT_TRUE(db.BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+  ASSERT_TRUE(RecordWorks(db).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
 
   CDBManager reader;
   std::wstring text = xml;
-  CDBManager::ParseWorks(text, &reader, kProject, kVersion, kUi);
-  ASSERT_EQ(reader.m_works.size(), 2u);
-  ExpectSameWork(reader.m_works[0], full);
+  RecordWorks::ParseWorks(text, &reader, kProject, kVersion, kUi);
+  ASSERT_EQ(WorksOf(reader).size(), 2u);
+  ExpectSameWork(WorksOf(reader)[0], full);
   plain.trueActions[0].params = {};
-  ExpectSameWork(reader.m_works[1], plain);
+  ExpectSameWork(WorksOf(reader)[1], plain);
   // The WORK elements are cut out; the section's tags and line breaks stay.
   EXPECT_EQ(text, kHead + L"<WORKMANAGER>\r\n\r\n\r\n\r\n\r\n</WORKMANAGER>\r\n" + kTail);
   // A fresh copy read again adds nothing.
   text = xml;
-  CDBManager::ParseWorks(text, &reader, kProject, kVersion, kUi);
-  EXPECT_EQ(reader.m_works.size(), 2u);
+  RecordWorks::ParseWorks(text, &reader, kProject, kVersion, kUi);
+  EXPECT_EQ(WorksOf(reader).size(), 2u);
 }
 
 WorkRecord ReadOne(const std::wstring& element) {
   CDBManager reader;
   std::wstring text = element;
-  CDBManager::ParseWorks(text, &reader, 7, 8, 9);
-  EXPECT_EQ(reader.m_works.size(), 1u) << std::string(element.begin(), element.end());
-  return reader.m_works.empty() ? WorkRecord{} : reader.m_works[0];
+  RecordWorks::ParseWorks(text, &reader, 7, 8, 9);
+  EXPECT_EQ(WorksOf(reader).size(), 1u) << std::string(element.begin(), element.end());
+  return WorksOf(reader).empty() ? WorkRecord{} : WorksOf(reader)[0];
 }
 
 TEST(WorkReader, NumbersBytesAndTexts) {
@@ -266,49 +267,49 @@ TEST(WorkReader, RowLimitsAndParametersOnlyWhenUsed) {
 TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
   CDBManager reader;
   std::wstring text = L"x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" name=\"b\">z";
-  CDBManager::ParseWorks(text, &reader, 1, 2, 3);
-  ASSERT_EQ(reader.m_works.size(), 1u);
-  EXPECT_EQ(reader.m_works[0].name, L"a");
+  RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
+  ASSERT_EQ(WorksOf(reader).size(), 1u);
+  EXPECT_EQ(WorksOf(reader)[0].name, L"a");
   EXPECT_EQ(text, L"xy<WORK seq=\"2\" name=\"b\">z");
   // The section's own start tag is not a WORK element.
   std::wstring section = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
-  CDBManager::ParseWorks(section, &reader, 1, 2, 3);
-  EXPECT_EQ(reader.m_works.size(), 1u);
-  CDBManager::ParseWorks(text, nullptr, 1, 2, 3);
+  RecordWorks::ParseWorks(section, &reader, 1, 2, 3);
+  EXPECT_EQ(WorksOf(reader).size(), 1u);
+  RecordWorks::ParseWorks(text, nullptr, 1, 2, 3);
 
   // A cut can join a start tag together, which the next search finds.
   CDBManager joined;
   std::wstring seam = L"x<WO<WORK name=\"a\"/>RK seq=\"5\" name=\"j\"/>y";
-  CDBManager::ParseWorks(seam, &joined, 1, 2, 3);
-  ASSERT_EQ(joined.m_works.size(), 2u);
-  EXPECT_EQ(joined.m_works[1].seq, 5);
-  EXPECT_EQ(joined.m_works[1].name, L"j");
+  RecordWorks::ParseWorks(seam, &joined, 1, 2, 3);
+  ASSERT_EQ(WorksOf(joined).size(), 2u);
+  EXPECT_EQ(WorksOf(joined)[1].seq, 5);
+  EXPECT_EQ(WorksOf(joined)[1].name, L"j");
   EXPECT_EQ(seam, L"xy");
 }
 
 TEST(WorkReader, ElementsAndAttributes) {
   std::wstring text = L"a <T x=\"1\"><T y=\"2\"/></T> b";
-  EXPECT_EQ(CDBManager::ExtractElement(text, L"T", 0), L"<T x=\"1\"><T y=\"2\"/></T>");
+  EXPECT_EQ(RecordWorks::ExtractElement(text, L"T", 0), L"<T x=\"1\"><T y=\"2\"/></T>");
   EXPECT_EQ(text, L"a <T x=\"1\"><T y=\"2\"/></T> b");
-  EXPECT_EQ(CDBManager::ExtractElement(text, L"T", 1), L"<T x=\"1\"><T y=\"2\"/></T>");
+  EXPECT_EQ(RecordWorks::ExtractElement(text, L"T", 1), L"<T x=\"1\"><T y=\"2\"/></T>");
   EXPECT_EQ(text, L"a  b");
   std::wstring single = L"<P v=\"1\"/><P v=\"2\"/>";
-  EXPECT_EQ(CDBManager::ExtractElement(single, L"P", 1), L"<P v=\"1\"/>");
+  EXPECT_EQ(RecordWorks::ExtractElement(single, L"P", 1), L"<P v=\"1\"/>");
   std::wstring open = L"<P v=\"1\">";
-  EXPECT_EQ(CDBManager::ExtractElement(open, L"P", 1), L"");
+  EXPECT_EQ(RecordWorks::ExtractElement(open, L"P", 1), L"");
   EXPECT_EQ(open, L"<P v=\"1\">");
   std::wstring longer = L"<PARAMS a=\"1\"/>";
-  EXPECT_EQ(CDBManager::ExtractElement(longer, L"PARAM", 1), L"");
+  EXPECT_EQ(RecordWorks::ExtractElement(longer, L"PARAM", 1), L"");
 
-  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=\"&amp;\" b=\"2\"/>", L"a"), L"&amp;");
+  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=\"&amp;\" b=\"2\"/>", L"a"), L"&amp;");
   // The first "b=" anywhere wins, also inside a longer name.
-  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E ab=\"1\" b=\"2\"/>", L"b"), L"1");
-  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E eventParam1Type=\"1\" eventParam1=\"v\"/>", L"eventParam1"), L"v");
-  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=\"open/>", L"a"), L"");
-  EXPECT_EQ(CDBManager::GetAttributeValue(L"<E a=/>", L"a"), L"");
+  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E ab=\"1\" b=\"2\"/>", L"b"), L"1");
+  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E eventParam1Type=\"1\" eventParam1=\"v\"/>", L"eventParam1"), L"v");
+  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=\"open/>", L"a"), L"");
+  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=/>", L"a"), L"");
   WorkRecord* none = nullptr;
   std::wstring element = L"<TRUEACTION/>";
-  CDBManager::ParseTrueActions(element, none);
+  RecordWorks::ParseTrueActions(element, none);
   EXPECT_EQ(element, L"<TRUEACTION/>");
 }
 

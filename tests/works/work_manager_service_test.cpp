@@ -4,6 +4,7 @@
 
 #include "server/DBManager.h"
 #include "tests/works/works_service_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/ShowScriptDlg.h"
 #include "works/WorkManagerDlg.h"
@@ -25,8 +26,8 @@ class WorkManagerServiceTest : public WorksServiceTest {
   size_t StoredWorks() {
     std::wstring stored = LoadScreenXml(app, version, ui, 1001);
     CDBManager reader;
-    CDBManager::ParseWorks(stored, &reader, app, version, ui);
-    return reader.m_works.size();
+    RecordWorks::ParseWorks(stored, &reader, app, version, ui);
+    return WorksOf(reader).size();
   }
   WorkManagerDlg dlg;
 };
@@ -42,7 +43,7 @@ TEST_F(WorkManagerServiceTest, DeleteReachesTheServiceAndAFailedLoadKeepsTheWork
 
   // The screen gone from the service: the user is told, the work stays.
   dlg.SetScreen(app, version, ui + 100000, 1001, L"Main");
-  for (WorkRecord& w : db->m_works) w.uiSeq = ui + 100000;
+  for (WorkRecord& w : WorksOf(*db)) w.uiSeq = ui + 100000;
   dlg.FillWorkList(1);
   ASSERT_EQ(dlg.m_workList.GetCount(), 1);
   counting.boxes.clear();
@@ -64,7 +65,7 @@ TEST_F(WorkManagerServiceTest, EditScriptStoresAChangedUserScript) {
   dlg.OnEditScript();
   EXPECT_EQ(shown, L"a < b;\r\n");
   const std::wstring stored = LoadScreenXml(app, version, ui, 1001);
-  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"x = &apos;y&apos;;\r\n");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), L"x = &apos;y&apos;;\r\n");
   EXPECT_EQ(StoredWorks(), 2u) << "the works stay";
   EXPECT_TRUE(counting.boxes.empty());
 }

@@ -9,6 +9,7 @@
 #include "server/ProjectTreeLookups.h"
 #include "tests/works/works_service_support.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkManagerDlg.h"
 #include "works/WorkSetDlg.h"
@@ -138,7 +139,7 @@ TEST_F(WorkManagerTreeTest, ComponentModeOpensTheEditorForTheComponentsWork) {
   const Case cases[] = {{L"btn1", 7299}, {L"btn9", 7300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.componentId);
-    db->m_works.clear();
+    WorksOf(*db).clear();
     db->ClearTempLists();
     WorkManagerDlg manager;
     manager.PresetComponent(appIndex, version, ui, c.componentId);

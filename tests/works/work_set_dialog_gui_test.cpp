@@ -16,6 +16,7 @@
 #include "tests/works/works_gui_helpers.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
+#include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
 #include "works/gui/DBActionDialog.h"
 #include "works/gui/WorkSetDialog.h"
@@ -51,7 +52,7 @@ class WorkSetDialogGuiTest : public ::testing::Test {
     DBTableInfo table;
     table.projectSeq = 1, table.boardSeq = 71, table.name = "members", table.columnNames[0] = "name";
     g_pDBManager->m_tables = {table};
-    g_pDBManager->m_works.clear();
+    WorksOf(*g_pDBManager).clear();
   }
   void TearDown() override {
     g_pDBManager->m_tempUis.clear();
@@ -114,7 +115,7 @@ TEST_F(WorkSetDialogGuiTest, RowsCarryTheirIdsTypesUseTheirSlotsAndPlusGrowsTheD
   });
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(ui.dialogTemplates, (std::vector<UINT>{DBActionDlg::IDD}));
-  EXPECT_TRUE(g_pDBManager->m_works.empty()) << "Close stores nothing";
+  EXPECT_TRUE(WorksOf(*g_pDBManager).empty()) << "Close stores nothing";
 }
 
 // Opened on a work whose button is no longer on the screen, the editor
@@ -122,7 +123,7 @@ TEST_F(WorkSetDialogGuiTest, RowsCarryTheirIdsTypesUseTheirSlotsAndPlusGrowsTheD
 TEST_F(WorkSetDialogGuiTest, AWorkOfAGoneButtonShowsItsSourceMarked) {
   WorkRecord w = Work(0, L"tap", 0, L"OkButton", 0);
   w.projectSeq = 1, w.versionSeq = 2, w.uiSeq = 3;
-  g_pDBManager->AddWork(w);
+  RecordWorks(*g_pDBManager).AddWork(w);
   WorkSetDlg dlg;
   dlg.SetContext(kScreen, 1, 2, 3, 1008);
   dlg.SetWorkSeq(0);
@@ -145,8 +146,8 @@ TEST_F(WorkSetDialogGuiTest, AWorkOfAGoneButtonShowsItsSourceMarked) {
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(source, "OkButton (not on the screen)");
   EXPECT_EQ(event, wxString(LoadLangString(7296)));
-  EXPECT_EQ(g_pDBManager->m_works[0].componentId, L"OkButton");
-  g_pDBManager->m_works.clear();
+  EXPECT_EQ(WorksOf(*g_pDBManager)[0].componentId, L"OkButton");
+  WorksOf(*g_pDBManager).clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
+#include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
 
 namespace {
@@ -59,7 +60,7 @@ class WorkSetDlgTest : public ::testing::Test {
   }
   void TearDown() override { Clear(); }
   void Clear() {
-    db->m_works.clear();
+    WorksOf(*db).clear();
     db->m_tempUis.clear();
     db->m_globalVariables.clear();
     db->m_tables.clear();
@@ -128,7 +129,7 @@ TEST_F(WorkSetDlgTest, DbResultSourceOnlyWithADbActionAndPresetSources) {
   WorkRecord w = Work(0, L"w");
   AddTrue(w, Action(WORK_ACTION_DB_SELECT, L"A#70#find#52", L""));
   AddFalse(w, Action(WORK_ACTION_DB_INSERT, L"A#70#add#3", L""));
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkSetDlg dlg;
   Open(dlg, -1, L"sel");
   EXPECT_EQ(dlg.m_controls.GetLBText(WorkSetDlg::IDC_SOURCE, 1), LoadLangString(7378));
@@ -216,7 +217,7 @@ TEST_F(WorkSetDlgTest, ActionRowsFillReadAndLoadPerType) {
       {WORK_ACTION_EXITAPP, [](WorkSetDlg&, int) {}, {0, L""}, {0, L""}, [](const WorkSetDlg&, int) {}},
   };
   for (const Case& c : cases) {
-    db->m_works.clear();
+    WorksOf(*db).clear();
     WorkSetDlg dlg;
     Open(dlg);
     const int row = WorkSetDlg::TrueId(0, 0);
@@ -235,7 +236,7 @@ TEST_F(WorkSetDlgTest, ActionRowsFillReadAndLoadPerType) {
     EXPECT_EQ(a.params[1].value, c.p2.value) << c.type;
 
     // The stored work shown again.
-    db->AddWork(w);
+    RecordWorks(*db).AddWork(w);
     WorkSetDlg edit;
     Open(edit, 0);
     EXPECT_EQ(edit.GetRowActionType(row), c.type);
@@ -267,7 +268,7 @@ TEST_F(WorkSetDlgTest, MoveWithoutScreensStoresMinusOneAndCheckedRowsArePacked) 
   EXPECT_EQ(w.trueActions[1].uiActionType, WORK_ACTION_EXITAPP);
   EXPECT_EQ(w.falseCount, 0);
 
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkSetDlg edit;
   Open(edit, 0);
   EXPECT_EQ(edit.GetVisibleTrueRows(), 2);
@@ -302,7 +303,7 @@ TEST_F(WorkSetDlgTest, ConditionRowsReadPackedAndLoadBack) {
   EXPECT_EQ(w.conditions[1].type, WORK_OP_INCLUDE);
   EXPECT_EQ(w.conditions[1].firstOperand, L"btn1.text");
 
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkSetDlg edit;
   Open(edit, 0);
   EXPECT_EQ(edit.GetVisibleConditionRows(), 2);
@@ -318,11 +319,11 @@ TEST_F(WorkSetDlgTest, EditLoadsSourceEventAndEventValues) {
   w.description = L"d";
   w.eventParam1Type = WORK_OPERAND_LOCAL, w.eventParam1 = L"count";
   w.eventParam2Type = WORK_OPERAND_GLOBAL, w.eventParam2 = L"user";
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkRecord bad = Work(1, L"bad", 0, L"btn1", 12);  // a stored event out of range
   bad.trueActions[0].bUseAction = 1, bad.trueActions[0].uiActionType = 99;
   bad.trueCount = 1;
-  db->AddWork(bad);
+  RecordWorks(*db).AddWork(bad);
   WorkSetDlg dlg;
   Open(dlg, 0);
   const DialogControls& c = dlg.m_controls;
@@ -413,7 +414,7 @@ TEST_F(WorkSetDlgTest, SettingsRunsTheDbActionEditorAndKeepsItsDefinition) {
   dlg.OnCommand(other + 6, BN_CLICKED);
   EXPECT_EQ(ui.dialogTemplates.size(), 2u);
 
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkSetDlg edit;
   Open(edit, 0);
   EXPECT_EQ(edit.m_controls.GetWindowText(row + 6), L"Add");
@@ -433,7 +434,7 @@ TEST_F(WorkSetDlgTest, OkRefusesATypedValueTheServiceCannotKeep) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_NE(ui.boxes[0].text.find(L"The character \u2713 cannot be used"), std::wstring::npos);
   EXPECT_EQ(dlg.m_controls.GetWindowText(row1 + 5), L"5 \u2713") << "what was typed stays";
-  EXPECT_TRUE(db->m_works.empty());
+  EXPECT_TRUE(WorksOf(*db).empty());
 }
 
 TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
@@ -456,7 +457,7 @@ TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
     EXPECT_FALSE(dlg.OnOK());
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_NE(ui.boxes[0].text.find(c.message), std::wstring::npos);
-    EXPECT_TRUE(db->m_works.empty());
+    EXPECT_TRUE(WorksOf(*db).empty());
   }
   EXPECT_EQ(WorkSetDlg::GetScreenEventName(5), L"CallByWork");
   EXPECT_EQ(WorkSetDlg::GetScreenEventName(6), L"");

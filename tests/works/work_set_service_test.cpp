@@ -10,6 +10,7 @@
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "tests/works/works_service_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkSetDlg.h"
 
@@ -22,8 +23,8 @@ class WorkSetServiceTest : public WorksServiceTest {
   void SetUp() override {
     WorksServiceTest::SetUp();
     std::wstring xml = kDocument;
-    ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
-    ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
+    ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
+    ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, ui, 1001, xml), 1);
   }
   // A new work of the screen's event, confirmed: the dialog's result.
   bool Create(const std::wstring& name, int event, int uiSeq = -1, int resolution = 1001) {
@@ -41,25 +42,25 @@ class WorkSetServiceTest : public WorksServiceTest {
   std::vector<WorkRecord> Stored() {
     std::wstring stored = LoadScreenXml(app, version, ui, 1001);
     CDBManager reader;
-    CDBManager::ParseWorks(stored, &reader, app, version, ui);
-    return reader.m_works;
+    RecordWorks::ParseWorks(stored, &reader, app, version, ui);
+    return WorksOf(reader);
   }
 };
 
 TEST_F(WorkSetServiceTest, ScreenWorksAreStoredOnceForEachEventButCallByWork) {
   ASSERT_TRUE(Create(L"load", WORK_SCREEN_ON_LOAD));
   EXPECT_TRUE(counting.boxes.empty());
-  ASSERT_EQ(db->m_works.size(), 1u);
-  EXPECT_EQ(db->m_works[0].componentId, L"onLoad");
-  EXPECT_EQ(db->m_works[0].uiType, WORK_SOURCE_SCREEN);
+  ASSERT_EQ(WorksOf(*db).size(), 1u);
+  EXPECT_EQ(WorksOf(*db)[0].componentId, L"onLoad");
+  EXPECT_EQ(WorksOf(*db)[0].uiType, WORK_SOURCE_SCREEN);
   // Both sections reach the service: the work and the user script.
   std::wstring stored = LoadScreenXml(app, version, ui, 1001);
-  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), L"mine();\r\n");
   ASSERT_EQ(Stored().size(), 1u);
   EXPECT_EQ(Stored()[0].name, L"load");
 
   // A second Load: refused, nothing stored.
-  db->m_works.clear();
+  WorksOf(*db).clear();
   EXPECT_FALSE(Create(L"again", WORK_SCREEN_ON_LOAD));
   ASSERT_EQ(counting.boxes.size(), 1u);
   EXPECT_EQ(counting.boxes[0].text, LoadLangString(8105));
@@ -86,7 +87,7 @@ TEST_F(WorkSetServiceTest, DbResultWorkStoresTheActionNumberAndEditKeepsTheSeq) 
   WorkRecord select = KoreanWork(0);
   select.trueActions[0].uiActionType = WORK_ACTION_DB_SELECT;
   select.trueActions[0].params[0].value = L"T#1#find#52";
-  db->AddWork(select);
+  RecordWorks(*db).AddWork(select);
   WorkSetDlg dlg;
   dlg.SetContext(kDocument, app, version, ui, 1001);
   dlg.OnInitDialog();
@@ -95,7 +96,7 @@ TEST_F(WorkSetServiceTest, DbResultWorkStoresTheActionNumberAndEditKeepsTheSeq) 
   dlg.OnCommand(WorkSetDlg::IDC_SOURCE, CBN_SELCHANGE);
   dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"result");
   ASSERT_TRUE(dlg.OnOK());
-  const WorkRecord* stored = db->FindWorkByName(app, version, ui, L"result");
+  const WorkRecord* stored = RecordWorks(*db).FindWorkByName(app, version, ui, L"result");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->eventNumber, 52);
   EXPECT_EQ(stored->uiType, WORK_SOURCE_DB_RESULT);
@@ -109,9 +110,9 @@ TEST_F(WorkSetServiceTest, DbResultWorkStoresTheActionNumberAndEditKeepsTheSeq) 
   EXPECT_EQ(edit.m_controls.GetComboText(WorkSetDlg::IDC_EVENT), L"find");
   edit.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"renamed");
   ASSERT_TRUE(edit.OnOK());
-  ASSERT_NE(db->FindWorkByName(app, version, ui, L"renamed"), nullptr);
-  EXPECT_EQ(db->FindWorkByName(app, version, ui, L"renamed")->seq, seq);
-  EXPECT_EQ(db->FindWorkByName(app, version, ui, L"result"), nullptr);
+  ASSERT_NE(RecordWorks(*db).FindWorkByName(app, version, ui, L"renamed"), nullptr);
+  EXPECT_EQ(RecordWorks(*db).FindWorkByName(app, version, ui, L"renamed")->seq, seq);
+  EXPECT_EQ(RecordWorks(*db).FindWorkByName(app, version, ui, L"result"), nullptr);
 }
 
 TEST_F(WorkSetServiceTest, FailedLoadsAndUnsavedScreensChangeNothing) {
@@ -119,13 +120,13 @@ TEST_F(WorkSetServiceTest, FailedLoadsAndUnsavedScreensChangeNothing) {
   EXPECT_FALSE(Create(L"x", WORK_SCREEN_ON_LOAD, ui + 100000));
   ASSERT_EQ(counting.boxes.size(), 1u);
   EXPECT_NE(counting.boxes[0].text.find(L"122"), std::wstring::npos);
-  EXPECT_TRUE(db->m_works.empty());
+  EXPECT_TRUE(WorksOf(*db).empty());
   // A resolution never saved: "File does not exist.", nothing stored.
   counting.boxes.clear();
   EXPECT_FALSE(Create(L"x", WORK_SCREEN_ON_LOAD, -1, 1002));
   ASSERT_EQ(counting.boxes.size(), 1u);
   EXPECT_NE(counting.boxes[0].text.find(LoadLangString(8084)), std::wstring::npos);
-  EXPECT_TRUE(db->m_works.empty());
+  EXPECT_TRUE(WorksOf(*db).empty());
   EXPECT_TRUE(Stored().empty());
 }
 
@@ -156,12 +157,12 @@ TEST_F(WorkSetServiceTest, AnEditedWorkKeepsAStoredSourceAndEventTheListsLack) {
   ASSERT_NE(cases[0].source, cases[0].componentId) << "the pack is built";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    db->m_works.clear();
+    WorksOf(*db).clear();
     WorkRecord w = Work(0, L"result", c.uiType, c.componentId, c.event);
     w.projectSeq = app, w.versionSeq = version, w.uiSeq = ui;
     w.eventParam1Type = w.eventParam2Type = WORK_OPERAND_VALUE;
     AddTrue(w, find);  // the screen's DB action
-    db->AddWork(w);
+    RecordWorks(*db).AddWork(w);
     g_nLanguageIndex = c.language;
     WorkSetDlg dlg;
     dlg.SetContext(kDocument, app, version, ui, 1001);
@@ -175,7 +176,7 @@ TEST_F(WorkSetServiceTest, AnEditedWorkKeepsAStoredSourceAndEventTheListsLack) {
     ASSERT_TRUE(done);
     const std::vector<WorkRecord> stored = Stored();
     ASSERT_EQ(stored.size(), 1u);
-    for (const WorkRecord& kept : {db->m_works[0], stored[0]}) {
+    for (const WorkRecord& kept : {WorksOf(*db)[0], stored[0]}) {
       EXPECT_EQ(kept.description, L"changed");
       EXPECT_EQ(kept.componentId, c.componentId);
       EXPECT_EQ(kept.uiType, c.uiType);
@@ -190,7 +191,7 @@ TEST_F(WorkSetServiceTest, AnEditedWorkKeepsAStoredSourceAndEventTheListsLack) {
 TEST_F(WorkSetServiceTest, AWorkOfAGoneButtonCanBeMovedToTheScreen) {
   WorkRecord w = Work(0, L"tap", 0, L"OkButton", 0);
   w.projectSeq = app, w.versionSeq = version, w.uiSeq = ui;
-  db->AddWork(w);
+  RecordWorks(*db).AddWork(w);
   WorkSetDlg dlg;
   dlg.SetContext(kDocument, app, version, ui, 1001);
   dlg.SetWorkSeq(0);
@@ -199,9 +200,9 @@ TEST_F(WorkSetServiceTest, AWorkOfAGoneButtonCanBeMovedToTheScreen) {
   dlg.OnCommand(WorkSetDlg::IDC_SOURCE, CBN_SELCHANGE);
   dlg.m_controls.SetCurSel(WorkSetDlg::IDC_EVENT, WORK_SCREEN_ON_RESUME);
   ASSERT_TRUE(dlg.OnOK());
-  EXPECT_EQ(db->m_works[0].componentId, L"onResume");
-  EXPECT_EQ(db->m_works[0].uiType, WORK_SOURCE_SCREEN);
-  EXPECT_EQ(db->m_works[0].eventNumber, WORK_SCREEN_ON_RESUME);
+  EXPECT_EQ(WorksOf(*db)[0].componentId, L"onResume");
+  EXPECT_EQ(WorksOf(*db)[0].uiType, WORK_SOURCE_SCREEN);
+  EXPECT_EQ(WorksOf(*db)[0].eventNumber, WORK_SCREEN_ON_RESUME);
 }
 
 }  // namespace

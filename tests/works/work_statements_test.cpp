@@ -7,6 +7,7 @@
 
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -64,12 +65,12 @@ TEST(WorkStatements, ActionLineOfEveryType) {
     WorkRecord w = Work(0, L"w");
     AddTrue(w, c.action);
     SCOPED_TRACE(c.action.uiActionType);
-    EXPECT_EQ(CDBManager::FormatTrueActions(w), c.line);
+    EXPECT_EQ(RecordWorks::FormatTrueActions(w), c.line);
     // The same statement in the false slots, indented twice under a condition.
     WorkRecord f = Work(0, L"w");
     f.useIf = 1;
     f.falseActions[0] = c.action;
-    EXPECT_EQ(CDBManager::FormatFalseActions(f), c.line.empty() ? L"" : L"\t" + c.line);
+    EXPECT_EQ(RecordWorks::FormatFalseActions(f), c.line.empty() ? L"" : L"\t" + c.line);
   }
 }
 
@@ -78,7 +79,7 @@ TEST(WorkStatements, EverySlotCountsWhateverTheCount) {
   w.trueActions[1] = Action(WORK_ACTION_SETGV, L"");
   w.trueActions[2] = Action(WORK_ACTION_EXITAPP);
   w.trueActions[4] = Action(WORK_ACTION_DB_GET_DATA, L"v", L"a#b");
-  EXPECT_EQ(CDBManager::FormatTrueActions(w), L"\tapp.exit();\r\n\tconfig.v = data.b;\r\n");
+  EXPECT_EQ(RecordWorks::FormatTrueActions(w), L"\tapp.exit();\r\n\tconfig.v = data.b;\r\n");
 }
 
 TEST(WorkStatements, ConditionsOperandsAndMedia) {
@@ -89,20 +90,20 @@ TEST(WorkStatements, ConditionsOperandsAndMedia) {
       {6, L"config.a.indexOf(\"1\", 0) != -1"},   {7, L""},
       {-1, L""}};
   for (const auto& [op, text] : ops)
-    EXPECT_EQ(CDBManager::FormatCondition(Condition(op, 0, L"a", 3, L"1")), text) << op;
+    EXPECT_EQ(RecordWorks::FormatCondition(Condition(op, 0, L"a", 3, L"1")), text) << op;
 
-  EXPECT_EQ(CDBManager::FormatOperand(0, L"g"), L"config.g");
-  EXPECT_EQ(CDBManager::FormatOperand(1, L"l"), L"page.l");
-  EXPECT_EQ(CDBManager::FormatOperand(2, L"b.text"), L"b.text");
-  EXPECT_EQ(CDBManager::FormatOperand(3, L"a\"b\r\n"), L"\"a\"b\r\n\"");
-  EXPECT_EQ(CDBManager::FormatOperand(4, L"x"), L"");
-  EXPECT_EQ(CDBManager::FormatOperand(4, L""), L"\"\"");
-  EXPECT_EQ(CDBManager::FormatOperand(3, L""), L"\"\"");
-  EXPECT_EQ(CDBManager::FormatComparison(2, L"a", L"b"), L"a.indexOf(b, 0) != -1");
-  EXPECT_EQ(CDBManager::FormatComparison(3, L"a", L"b"), L"");
+  EXPECT_EQ(RecordWorks::FormatOperand(0, L"g"), L"config.g");
+  EXPECT_EQ(RecordWorks::FormatOperand(1, L"l"), L"page.l");
+  EXPECT_EQ(RecordWorks::FormatOperand(2, L"b.text"), L"b.text");
+  EXPECT_EQ(RecordWorks::FormatOperand(3, L"a\"b\r\n"), L"\"a\"b\r\n\"");
+  EXPECT_EQ(RecordWorks::FormatOperand(4, L"x"), L"");
+  EXPECT_EQ(RecordWorks::FormatOperand(4, L""), L"\"\"");
+  EXPECT_EQ(RecordWorks::FormatOperand(3, L""), L"\"\"");
+  EXPECT_EQ(RecordWorks::FormatComparison(2, L"a", L"b"), L"a.indexOf(b, 0) != -1");
+  EXPECT_EQ(RecordWorks::FormatComparison(3, L"a", L"b"), L"");
   const std::vector<std::wstring> media = {L"play()", L"resume()", L"pause()", L"stop()", L""};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(CDBManager::GetMediaCommand(i), media[i]);
-  EXPECT_EQ(CDBManager::GetMediaCommand(-1), L"");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(RecordWorks::GetMediaCommand(i), media[i]);
+  EXPECT_EQ(RecordWorks::GetMediaCommand(-1), L"");
 }
 
 TEST(WorkStatements, ConditionRowsAndTheirJoins) {
@@ -112,7 +113,7 @@ TEST(WorkStatements, ConditionRowsAndTheirJoins) {
   w.conditions[0] = Condition(4, 0, L"a", 3, L"1");
   w.conditions[1] = Condition(2, 1, L"b", 3, L"2");
   std::wstring text;
-  CDBManager::BuildWorkStatements(text, w, 0);
+  RecordWorks::BuildWorkStatements(text, w, 0);
   // Rows 0 and 1 in use with ifCount 3: the "&& " after the second dangles.
   EXPECT_EQ(text,
             L"\tif (\r\n\t\tString(config.a) == String(\"1\")\r\n\t\t&& Number(page.b) > Number(\"2\")\r\n\t\t&& "
@@ -122,7 +123,7 @@ TEST(WorkStatements, ConditionRowsAndTheirJoins) {
   w.conditions[1].useStatement = 0;
   w.conditions[2] = Condition(5, 2, L"c.text", 3, L"x");
   text.clear();
-  CDBManager::BuildWorkStatements(text, w, 0);
+  RecordWorks::BuildWorkStatements(text, w, 0);
   EXPECT_EQ(text,
             L"\tif (\r\n\t\tString(config.a) == String(\"1\")\r\n\t\t&& String(c.text) != String(\"x\")\r\n\t)"
             L"\r\n\t{\r\n\t}\r\n\telse\r\n\t{\r\n\t}\r\n");
@@ -130,13 +131,13 @@ TEST(WorkStatements, ConditionRowsAndTheirJoins) {
   w.conditions = {};
   AddFalse(w, Action(WORK_ACTION_REFRESH));
   text = L"<";
-  CDBManager::BuildWorkStatements(text, w, 1);
+  RecordWorks::BuildWorkStatements(text, w, 1);
   EXPECT_EQ(text, L"<\t\tif (\r\n\t\t\t\r\n\t\t)\r\n\t\t{\r\n\t\t}\r\n\t\telse\r\n\t\t{\r\n\t\t\tapp.refresh();\r\n\t\t}\r\n\t");
 }
 
 std::wstring Function(const WorkRecord& w) {
   std::wstring body;
-  CDBManager::BuildWorkFunction(body, w);
+  RecordWorks::BuildWorkFunction(body, w);
   return body;
 }
 
@@ -144,11 +145,11 @@ TEST(WorkFunctions, BlocksOfEverySource) {
   WorkRecord load = Work(0, L"l", WORK_SOURCE_SCREEN, L"onLoad", 0);
   AddTrue(load, Action(WORK_ACTION_EXITAPP));
   EXPECT_EQ(Function(load), L"page.onLoad = function()\r\n{\r\n\tapp.exit();\r\n}\r\n\r\n");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(load), L"page.onLoad = function()");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(load), L"page.onLoad = function()");
 
   WorkRecord called = Work(5, L"c", WORK_SOURCE_SCREEN, L"CallByWork", 5);
   EXPECT_EQ(Function(called), L"Work5 = function(data)\r\n{\r\n}\r\n\r\n");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(called), L"Work5 = function(data)");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(called), L"Work5 = function(data)");
 
   WorkRecord select = Work(1, L"s", 31, L"sel1", 0);
   select.eventParam1Type = 3;
@@ -162,34 +163,34 @@ TEST(WorkFunctions, BlocksOfEverySource) {
   radio.eventParam1 = L"text";
   radio.eventParam2Type = 1;
   radio.eventParam2 = L"data";
-  EXPECT_EQ(CDBManager::BuildComponentHandlerBlock(radio),
+  EXPECT_EQ(RecordWorks::BuildComponentHandlerBlock(radio),
             L"radio1.onItemSelected = function(itemText, itemData)\r\n{\r\n\tconfig.text = itemText;\r\n"
             L"\tpage.data = itemData;\r\n\r\n}\r\n");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(radio), L"radio1.onItemSelected = function(itemText, itemData)");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(radio), L"radio1.onItemSelected = function(itemText, itemData)");
 
   EXPECT_EQ(Function(Work(3, L"k", 33, L"chk", 0)), L"chk.onCheckedChange = function()\r\n{\r\n}\r\n\r\n");
   EXPECT_EQ(Function(Work(3, L"b", 9, L"badge", 0)), L"badge.onClick = function(data)\r\n{\r\n}\r\n\r\n");
   EXPECT_EQ(Function(Work(4, L"li", 27, L"list1", 0)), L"list1.onItemClick = function(data)\r\n{\r\n}\r\n\r\n");
   const WorkRecord longClick = Work(4, L"li", 27, L"list1", 1);
   EXPECT_EQ(Function(longClick), L"list1.onItemLongClick = function(data)\r\n{\r\n}\r\n\r\n");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(longClick), L"list1.onItemLongClick = function(data)");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(longClick), L"list1.onItemLongClick = function(data)");
 
   // No block: an event the kind does not have, popups, DB replies, others.
   const WorkRecord listTwo = Work(4, L"li", 27, L"list1", 2);
   EXPECT_EQ(Function(listTwo), L"");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(listTwo), L"");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(listTwo), L"");
   EXPECT_EQ(Function(Work(0, L"b", 0, L"btn1", 1)), L"");
-  EXPECT_EQ(CDBManager::BuildComponentHandlerBlock(Work(0, L"b", 0, L"btn1", 1)), L"");
+  EXPECT_EQ(RecordWorks::BuildComponentHandlerBlock(Work(0, L"b", 0, L"btn1", 1)), L"");
   for (int button = 0; button < 3; ++button) {
     const WorkRecord popup = Work(6, L"p", 35, L"pop1", button);
     EXPECT_EQ(Function(popup), L"");
-    EXPECT_EQ(CDBManager::GetWorkFunctionName(popup), L"pop1.onResult = function(type)");
+    EXPECT_EQ(RecordWorks::GetWorkFunctionName(popup), L"pop1.onResult = function(type)");
   }
   const WorkRecord reply = Work(7, L"d", WORK_SOURCE_DB_RESULT, L"DB Result", 57);
   EXPECT_EQ(Function(reply), L"");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(reply), L"requestCode == 57");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(reply), L"requestCode == 57");
   EXPECT_EQ(Function(Work(8, L"i", 17, L"img", 0)), L"");
-  EXPECT_EQ(CDBManager::GetWorkFunctionName(Work(8, L"i", 17, L"img", 0)), L"");
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(Work(8, L"i", 17, L"img", 0)), L"");
 }
 
 TEST(WorkFunctions, TwoWorksOfOneHeaderKeepTheirOwnStatements) {
@@ -198,8 +199,8 @@ TEST(WorkFunctions, TwoWorksOfOneHeaderKeepTheirOwnStatements) {
   WorkRecord second = Work(1, L"b");
   AddTrue(second, Action(WORK_ACTION_ALBUM));
   std::wstring body;
-  CDBManager::BuildWorkFunction(body, first);
-  CDBManager::BuildWorkFunction(body, second);
+  RecordWorks::BuildWorkFunction(body, first);
+  RecordWorks::BuildWorkFunction(body, second);
   EXPECT_EQ(body,
             L"btn1.onClick = function(data)\r\n{\r\n\tapp.exit();\r\n}\r\n\r\n"
             L"btn1.onClick = function(data)\r\n{\r\n\tapp.album();\r\n}\r\n\r\n");

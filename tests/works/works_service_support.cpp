@@ -3,6 +3,7 @@
 #include "platform/text/TextFunctions.h"
 #include "tests/support/StandInService.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 
 namespace workstest {
@@ -29,7 +30,7 @@ void WorksServiceTest::SetUp() {
   ASSERT_NE(g_pDBManager, nullptr);
   db = g_pDBManager;
   standin::UseStandIn(*db, port, data.path());
-  db->m_works.clear();
+  WorksOf(*db).clear();
   SetVersionClock(NineOhFive);
   ASSERT_TRUE(standin::SignUpAndIn(*db, "w")) << db->m_nLastError;
   ASSERT_EQ(db->SetProjectCreate(WideToAnsi(L"\uC571"), "d", 1001), 1) << db->m_nLastError;
@@ -43,17 +44,17 @@ void WorksServiceTest::SetUp() {
 void WorksServiceTest::TearDown() {
   SetVersionClock(nullptr);
   db->Close();
-  db->m_works.clear();
+  WorksOf(*db).clear();
 }
 
 void WorksServiceTest::StoreScreenWithTwoWorks(const std::wstring& userScript) {
   std::wstring xml = kDocument;
-  db->AddWork(KoreanWork(0));
-  db->AddWork(KoreanWork(1));
-  ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
-  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, userScript));
-  ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
-  db->m_works.clear();
+  RecordWorks(*db).AddWork(KoreanWork(0));
+  RecordWorks(*db).AddWork(KoreanWork(1));
+  ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(xml, app, version, ui));
+  ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(xml, app, version, ui, userScript));
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, ui, 1001, xml), 1);
+  WorksOf(*db).clear();
 }
 
 WorkRecord WorksServiceTest::KoreanWork(int seq) {

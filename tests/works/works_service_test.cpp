@@ -9,6 +9,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/works/works_service_support.h"
 #include "tests/works/works_support.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 
 namespace {
@@ -16,56 +17,56 @@ namespace {
 using namespace workstest;
 
 TEST_F(WorksServiceTest, SavedScreenComesBackWholeAndStamped) {
-  db->AddWork(KoreanWork(0));
+  RecordWorks(*db).AddWork(KoreanWork(0));
   std::wstring user = L"// \uC0AC\uC6A9\uC790\r\n";
   while (WideToAnsi(user).size() < 100000) user += L"var \uAC00\uB098 = \"0123456789\";\r\n";
   std::wstring xml = kDocument;
-  ASSERT_TRUE(db->BuildWorkManagerSection(xml, app, version, ui));
-  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, user));
-  EXPECT_EQ(db->UpdateVersionAndSaveXML(xml, app, version, ui, 1001), 1) << db->m_nLastError;
+  ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(xml, app, version, ui));
+  ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(xml, app, version, ui, user));
+  EXPECT_EQ(RecordWorks(*db).UpdateVersionAndSaveXML(xml, app, version, ui, 1001), 1) << db->m_nLastError;
   EXPECT_NE(xml.find(L"<VERSION>20261216090500</VERSION>"), std::wstring::npos);
   EXPECT_EQ(counting.jobs, 1);
 
   bool loaded = false;
   EXPECT_EQ(LoadScreenXml(app, version, ui, 1001, &loaded), xml);
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(db->LoadUserScript(app, version, ui, 1001, &loaded), user);
+  EXPECT_EQ(RecordWorks(*db).LoadUserScript(app, version, ui, 1001, &loaded), user);
   EXPECT_TRUE(loaded);
 
   // The works are read once; after that the table answers without a job.
-  db->m_works.clear();
+  WorksOf(*db).clear();
   counting.jobs = 0;
-  EXPECT_TRUE(db->LoadWorks(app, version, ui, 1001));
+  EXPECT_TRUE(RecordWorks(*db).LoadWorks(app, version, ui, 1001));
   EXPECT_EQ(counting.jobs, 1);
-  ASSERT_EQ(db->m_works.size(), 1u);
-  EXPECT_EQ(db->m_works[0].name, KoreanWork(0).name);
-  EXPECT_EQ(db->m_works[0].falseActions[0].uiActionType, WORK_ACTION_EXITAPP);
-  db->DeleteWork(db->m_works[0]);
-  EXPECT_TRUE(db->LoadWorks(app, version, ui, 1001));
+  ASSERT_EQ(WorksOf(*db).size(), 1u);
+  EXPECT_EQ(WorksOf(*db)[0].name, KoreanWork(0).name);
+  EXPECT_EQ(WorksOf(*db)[0].falseActions[0].uiActionType, WORK_ACTION_EXITAPP);
+  RecordWorks(*db).DeleteWork(WorksOf(*db)[0]);
+  EXPECT_TRUE(RecordWorks(*db).LoadWorks(app, version, ui, 1001));
   EXPECT_EQ(counting.jobs, 1);
   EXPECT_TRUE(counting.boxes.empty());
 }
 
 TEST_F(WorksServiceTest, SharedSaveOrderKeepsTheUserScriptAndAddsTheWork) {
   std::wstring xml = kDocument;
-  ASSERT_TRUE(db->BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
-  ASSERT_EQ(db->SaveXML(app, version, ui, 1001, xml), 1);
-  db->AddWork(KoreanWork(0));  // cached, not stored: the merge keeps it
+  ASSERT_TRUE(RecordWorks(*db).BuildScriptSection(xml, app, version, ui, L"mine();\r\n"));
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, ui, 1001, xml), 1);
+  RecordWorks(*db).AddWork(KoreanWork(0));  // cached, not stored: the merge keeps it
 
   ScreenWorksSave save{app, version, ui, 1001};
   ASSERT_TRUE(BeginScreenWorksSave(*db, save));
   EXPECT_EQ(save.userScript, L"mine();\r\n");
-  db->AddWork(KoreanWork(db->GetMaxWorkSeq(app, version, ui) + 1));
+  RecordWorks(*db).AddWork(KoreanWork(RecordWorks(*db).GetMaxWorkSeq(app, version, ui) + 1));
   ASSERT_TRUE(FinishScreenWorksSave(*db, save));
   EXPECT_TRUE(counting.boxes.empty());
 
   std::wstring stored = LoadScreenXml(app, version, ui, 1001);
   EXPECT_EQ(stored, save.xml);
-  EXPECT_EQ(CDBManager::ExtractUserScript(stored), L"mine();\r\n");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), L"mine();\r\n");
   CDBManager reader;
-  CDBManager::ParseWorks(stored, &reader, app, version, ui);
-  ASSERT_EQ(reader.m_works.size(), 2u);
-  EXPECT_EQ(reader.m_works[1].seq, 1);
+  RecordWorks::ParseWorks(stored, &reader, app, version, ui);
+  ASSERT_EQ(WorksOf(reader).size(), 2u);
+  EXPECT_EQ(WorksOf(reader)[1].seq, 1);
 }
 
 TEST_F(WorksServiceTest, NeverSavedScreenUploadsNothing) {
@@ -90,10 +91,10 @@ TEST_F(WorksServiceTest, UnknownScreenFailsLoadsAndSave) {
   EXPECT_FALSE(loaded);
   EXPECT_EQ(db->m_nLastError, 122);
   loaded = true;
-  EXPECT_EQ(db->LoadUserScript(app, version, unknown, 1001, &loaded), L"");
+  EXPECT_EQ(RecordWorks(*db).LoadUserScript(app, version, unknown, 1001, &loaded), L"");
   EXPECT_FALSE(loaded);
-  EXPECT_FALSE(db->LoadWorks(app, version, unknown, 1001));
-  EXPECT_EQ(db->SaveXML(app, version, unknown, 1001, kDocument), 0);
+  EXPECT_FALSE(RecordWorks(*db).LoadWorks(app, version, unknown, 1001));
+  EXPECT_EQ(RecordWorks(*db).SaveXML(app, version, unknown, 1001, kDocument), 0);
   EXPECT_EQ(db->m_nLastError, 122);
 
   ScreenWorksSave save{app, version, unknown, 1001};

@@ -9,6 +9,7 @@
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/ComponentWorks.h"
+#include "works/RecordWorks.h"
 
 namespace {
 
@@ -17,48 +18,48 @@ using namespace workstest;
 class WorksTableTest : public ::testing::Test {
  protected:
   CDBManager db;
-  int Count() const { return static_cast<int>(db.m_works.size()); }
+  int Count() const { return static_cast<int>(WorksOf(db).size()); }
   // The seq the editor gives the next new work of the test screen.
-  int NextSeq() { return db.GetWorkCount(kProject, kVersion, kUi) > 0 ? db.GetMaxWorkSeq(kProject, kVersion, kUi) + 1 : 0; }
+  int NextSeq() { return RecordWorks(db).GetWorkCount(kProject, kVersion, kUi) > 0 ? RecordWorks(db).GetMaxWorkSeq(kProject, kVersion, kUi) + 1 : 0; }
 };
 
 TEST_F(WorksTableTest, EmptyTableAnswersNothing) {
-  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"a"), nullptr);
-  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), nullptr);
-  EXPECT_EQ(db.FindWorkByComponentEvent(L"btn1", 0, kProject, kVersion, kUi), nullptr);
-  EXPECT_FALSE(db.ContainsWork(Work(0, L"a")));
-  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, Work(0, L"a")));
-  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 0);
-  EXPECT_EQ(db.GetMaxWorkSeq(kProject, kVersion, kUi), -1);
-  db.DeleteWork(Work(0, L"a"));
-  db.DeleteWorksOfUI(kProject, kVersion, kUi);
+  EXPECT_EQ(RecordWorks(db).FindWorkByName(kProject, kVersion, kUi, L"a"), nullptr);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), nullptr);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentEvent(L"btn1", 0, kProject, kVersion, kUi), nullptr);
+  EXPECT_FALSE(RecordWorks(db).ContainsWork(Work(0, L"a")));
+  EXPECT_FALSE(RecordWorks(db).HasOtherWorkForEvent(-1, Work(0, L"a")));
+  EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion, kUi), 0);
+  EXPECT_EQ(RecordWorks(db).GetMaxWorkSeq(kProject, kVersion, kUi), -1);
+  RecordWorks(db).DeleteWork(Work(0, L"a"));
+  RecordWorks(db).DeleteWorksOfUI(kProject, kVersion, kUi);
   EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(WorksTableTest, TwinsOfLiveAndDeletedEntries) {
-  db.AddWork(Work(0, L"a"));
+  RecordWorks(db).AddWork(Work(0, L"a"));
   EXPECT_EQ(Count(), 1);
   // Same keys, seq and name as a live entry: skipped, even with other actions.
   WorkRecord twin = Work(0, L"a");
   AddTrue(twin, Action(WORK_ACTION_EXITAPP));
-  db.AddWork(twin);
+  RecordWorks(db).AddWork(twin);
   EXPECT_EQ(Count(), 1);
-  EXPECT_EQ(db.m_works[0].trueCount, 0);
+  EXPECT_EQ(WorksOf(db)[0].trueCount, 0);
   // A different name or seq is another work.
-  db.AddWork(Work(0, L"A"));
-  db.AddWork(Work(1, L"a"));
+  RecordWorks(db).AddWork(Work(0, L"A"));
+  RecordWorks(db).AddWork(Work(1, L"a"));
   EXPECT_EQ(Count(), 3);
 
-  db.DeleteWork(Work(0, L"a"));
+  RecordWorks(db).DeleteWork(Work(0, L"a"));
   EXPECT_EQ(Count(), 3);
-  EXPECT_EQ(db.m_works[0].seq, -1);
-  EXPECT_EQ(db.m_works[0].name, L"a");
-  EXPECT_EQ(db.GetWorkCount(kProject, kVersion, kUi), 2);
-  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"a"), &db.m_works[2]);  // seq 1 is still live
+  EXPECT_EQ(WorksOf(db)[0].seq, -1);
+  EXPECT_EQ(WorksOf(db)[0].name, L"a");
+  EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion, kUi), 2);
+  EXPECT_EQ(RecordWorks(db).FindWorkByName(kProject, kVersion, kUi, L"a"), &WorksOf(db)[2]);  // seq 1 is still live
   // The twin of a deleted entry is appended as a new entry.
-  db.AddWork(Work(0, L"a"));
+  RecordWorks(db).AddWork(Work(0, L"a"));
   EXPECT_EQ(Count(), 4);
-  EXPECT_EQ(db.m_works[3].seq, 0);
+  EXPECT_EQ(WorksOf(db)[3].seq, 0);
 }
 
 // The duplicate check answers as a scan of the table does after every way
@@ -67,7 +68,7 @@ TEST_F(WorksTableTest, TwinsOfLiveAndDeletedEntries) {
 // copied and emptied. Names are compared with their case.
 TEST_F(WorksTableTest, TheDuplicateCheckHoldsOnEveryPathIntoTheTable) {
   auto scan = [&](const WorkRecord& w) {
-    for (const WorkRecord& row : db.m_works)
+    for (const WorkRecord& row : WorksOf(db))
       if (row.seq != -1 && row.projectSeq == w.projectSeq && row.versionSeq == w.versionSeq &&
           row.uiSeq == w.uiSeq && row.seq == w.seq && row.name == w.name)
         return true;
@@ -80,88 +81,88 @@ TEST_F(WorksTableTest, TheDuplicateCheckHoldsOnEveryPathIntoTheTable) {
   const WorkRecord probes[] = {Work(0, L"a"), Work(0, L"A"), Work(1, L"a"), Work(1, L"b"), Work(0, L"b"),
                                Work(-1, L"a"), Work(2, L"c"), otherScreen, otherVersion};
   CDBManager source;
-  source.AddWork(Work(2, L"c"));
-  source.AddWork(otherScreen);
+  RecordWorks(source).AddWork(Work(2, L"c"));
+  RecordWorks(source).AddWork(otherScreen);
   struct Step {
     const char* what;
     std::function<void()> change;
     int count;  // rows after the step
   };
   const Step steps[] = {
-      {"adds", [&] { for (const WorkRecord& w : {Work(0, L"a"), Work(1, L"b"), otherScreen, otherVersion}) db.AddWork(w); }, 4},
-      {"twins added", [&] { db.AddWork(Work(0, L"a")); db.AddWork(otherScreen); }, 4},
-      {"another case is another name", [&] { db.AddWork(Work(0, L"A")); }, 5},
-      {"a delete", [&] { db.DeleteWork(Work(0, L"a")); }, 5},
-      {"its undo", [&] { db.m_works[0].seq = 0; }, 5},
-      {"a twin after the undo", [&] { db.AddWork(Work(0, L"a")); }, 5},
-      {"a rename in place", [&] { db.m_works[0].name = L"c"; }, 5},
-      {"the old name added again", [&] { db.AddWork(Work(0, L"a")); }, 6},
-      {"an undone add", [&] { db.m_works.back().seq = -1; }, 6},
-      {"the screen's works dropped", [&] { db.DeleteWorksOfUI(kProject, kVersion, kUi); }, 6},
-      {"and read again", [&] { db.AddWork(Work(0, L"a")); db.AddWork(Work(1, L"b")); db.AddWork(Work(0, L"a")); }, 8},
-      {"the table cut back", [&] { db.m_works.resize(3); }, 3},
-      {"an add after the cut", [&] { db.AddWork(otherVersion); db.AddWork(Work(1, L"b")); }, 5},
-      {"copied from another table", [&] { db.m_works.assign(source.m_works.begin(), source.m_works.end()); }, 2},
-      {"a twin of a copied row", [&] { db.AddWork(Work(2, L"c")); }, 2},
-      {"emptied", [&] { db.m_works.clear(); }, 0},
-      {"filled again", [&] { db.AddWork(Work(0, L"a")); db.AddWork(Work(0, L"a")); }, 1},
+      {"adds", [&] { for (const WorkRecord& w : {Work(0, L"a"), Work(1, L"b"), otherScreen, otherVersion}) RecordWorks(db).AddWork(w); }, 4},
+      {"twins added", [&] { RecordWorks(db).AddWork(Work(0, L"a")); RecordWorks(db).AddWork(otherScreen); }, 4},
+      {"another case is another name", [&] { RecordWorks(db).AddWork(Work(0, L"A")); }, 5},
+      {"a delete", [&] { RecordWorks(db).DeleteWork(Work(0, L"a")); }, 5},
+      {"its undo", [&] { WorksOf(db)[0].seq = 0; }, 5},
+      {"a twin after the undo", [&] { RecordWorks(db).AddWork(Work(0, L"a")); }, 5},
+      {"a rename in place", [&] { WorksOf(db)[0].name = L"c"; }, 5},
+      {"the old name added again", [&] { RecordWorks(db).AddWork(Work(0, L"a")); }, 6},
+      {"an undone add", [&] { WorksOf(db).back().seq = -1; }, 6},
+      {"the screen's works dropped", [&] { RecordWorks(db).DeleteWorksOfUI(kProject, kVersion, kUi); }, 6},
+      {"and read again", [&] { RecordWorks(db).AddWork(Work(0, L"a")); RecordWorks(db).AddWork(Work(1, L"b")); RecordWorks(db).AddWork(Work(0, L"a")); }, 8},
+      {"the table cut back", [&] { WorksOf(db).resize(3); }, 3},
+      {"an add after the cut", [&] { RecordWorks(db).AddWork(otherVersion); RecordWorks(db).AddWork(Work(1, L"b")); }, 5},
+      {"copied from another table", [&] { WorksOf(db).assign(WorksOf(source).begin(), WorksOf(source).end()); }, 2},
+      {"a twin of a copied row", [&] { RecordWorks(db).AddWork(Work(2, L"c")); }, 2},
+      {"emptied", [&] { WorksOf(db).clear(); }, 0},
+      {"filled again", [&] { RecordWorks(db).AddWork(Work(0, L"a")); RecordWorks(db).AddWork(Work(0, L"a")); }, 1},
   };
   for (const Step& step : steps) {
     step.change();
     EXPECT_EQ(Count(), step.count) << step.what;
     for (const WorkRecord& p : probes)
-      EXPECT_EQ(db.ContainsWork(p), scan(p)) << step.what << ": seq " << p.seq << " of screen " << p.uiSeq;
+      EXPECT_EQ(RecordWorks(db).ContainsWork(p), scan(p)) << step.what << ": seq " << p.seq << " of screen " << p.uiSeq;
   }
 }
 
 TEST_F(WorksTableTest, SeqRuleAfterDeletions) {
   EXPECT_EQ(NextSeq(), 0);
-  for (int seq = 0; seq < 3; ++seq) db.AddWork(Work(seq, L"w" + std::to_wstring(seq)));
+  for (int seq = 0; seq < 3; ++seq) RecordWorks(db).AddWork(Work(seq, L"w" + std::to_wstring(seq)));
   EXPECT_EQ(NextSeq(), 3);
-  db.DeleteWork(Work(2, L"w2"));
+  RecordWorks(db).DeleteWork(Work(2, L"w2"));
   EXPECT_EQ(NextSeq(), 2);  // the highest number is given again
-  db.DeleteWork(Work(0, L"w0"));
-  db.DeleteWork(Work(1, L"w1"));
+  RecordWorks(db).DeleteWork(Work(0, L"w0"));
+  RecordWorks(db).DeleteWork(Work(1, L"w1"));
   EXPECT_EQ(NextSeq(), 0);
 }
 
 TEST_F(WorksTableTest, LookupsAreExactAndPerScreen) {
-  db.AddWork(Work(0, L"Open"));
+  RecordWorks(db).AddWork(Work(0, L"Open"));
   WorkRecord other = Work(0, L"Open");
   other.versionSeq = kVersion + 1;  // the same uiSeq in another version
   other.componentId = L"btn2";
-  db.AddWork(other);
+  RecordWorks(db).AddWork(other);
   EXPECT_EQ(Count(), 2);
-  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"open"), nullptr);
-  EXPECT_EQ(db.FindWorkByName(kProject, kVersion, kUi, L"Open"), &db.m_works[0]);
-  EXPECT_EQ(db.FindWorkByName(kProject, kVersion + 1, kUi, L"Open"), &db.m_works[1]);
-  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn2"), nullptr);
-  EXPECT_EQ(db.GetWorkCount(kProject, kVersion + 1, kUi), 1);
+  EXPECT_EQ(RecordWorks(db).FindWorkByName(kProject, kVersion, kUi, L"open"), nullptr);
+  EXPECT_EQ(RecordWorks(db).FindWorkByName(kProject, kVersion, kUi, L"Open"), &WorksOf(db)[0]);
+  EXPECT_EQ(RecordWorks(db).FindWorkByName(kProject, kVersion + 1, kUi, L"Open"), &WorksOf(db)[1]);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"btn2"), nullptr);
+  EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion + 1, kUi), 1);
 
   // Two works of one component: the first added is found, whatever its event.
-  db.AddWork(Work(1, L"Second", 0, L"btn1", 1));
-  EXPECT_EQ(db.FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), &db.m_works[0]);
-  EXPECT_EQ(db.FindWorkByComponentEvent(L"btn1", 1, kProject, kVersion, kUi), &db.m_works[2]);
-  EXPECT_EQ(db.FindWorkByComponentEvent(L"BTN1", 1, kProject, kVersion, kUi), nullptr);
+  RecordWorks(db).AddWork(Work(1, L"Second", 0, L"btn1", 1));
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"btn1"), &WorksOf(db)[0]);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentEvent(L"btn1", 1, kProject, kVersion, kUi), &WorksOf(db)[2]);
+  EXPECT_EQ(RecordWorks(db).FindWorkByComponentEvent(L"BTN1", 1, kProject, kVersion, kUi), nullptr);
 
   // Deleting a screen's works touches deleted entries too and no other screen.
-  db.DeleteWork(Work(1, L"Second"));
-  db.DeleteWorksOfUI(kProject, kVersion, kUi);
-  EXPECT_EQ(db.m_works[0].seq, -1);
-  EXPECT_EQ(db.m_works[2].seq, -1);
-  EXPECT_EQ(db.m_works[1].seq, 0);
+  RecordWorks(db).DeleteWork(Work(1, L"Second"));
+  RecordWorks(db).DeleteWorksOfUI(kProject, kVersion, kUi);
+  EXPECT_EQ(WorksOf(db)[0].seq, -1);
+  EXPECT_EQ(WorksOf(db)[2].seq, -1);
+  EXPECT_EQ(WorksOf(db)[1].seq, 0);
 }
 
 TEST_F(WorksTableTest, OtherWorkForEventExcludesItsOwnSeq) {
   WorkRecord stored = Work(4, L"Click");
-  db.AddWork(stored);
-  EXPECT_FALSE(db.HasOtherWorkForEvent(4, stored));
-  EXPECT_TRUE(db.HasOtherWorkForEvent(-1, stored));
+  RecordWorks(db).AddWork(stored);
+  EXPECT_FALSE(RecordWorks(db).HasOtherWorkForEvent(4, stored));
+  EXPECT_TRUE(RecordWorks(db).HasOtherWorkForEvent(-1, stored));
   WorkRecord otherEvent = stored;
   otherEvent.eventNumber = 1;
-  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, otherEvent));
-  db.DeleteWork(stored);
-  EXPECT_FALSE(db.HasOtherWorkForEvent(-1, stored));
+  EXPECT_FALSE(RecordWorks(db).HasOtherWorkForEvent(-1, otherEvent));
+  RecordWorks(db).DeleteWork(stored);
+  EXPECT_FALSE(RecordWorks(db).HasOtherWorkForEvent(-1, stored));
 }
 
 // A component's new ID carries only its own screen's live component works:
@@ -186,17 +187,17 @@ TEST_F(WorksTableTest, ANewComponentIdCarriesOnlyThatComponentsLiveWorks) {
       {"a deleted work", deleted, false},
       {"another component's", Work(6, L"other", 0, L"onLoad2"), false},
   };
-  for (const Case& c : cases) db.m_works.push_back(c.work);
+  for (const Case& c : cases) WorksOf(db).push_back(c.work);
   // The number of works whose source moved.
   auto carry = [&](const std::wstring& from) {
-    const ComponentWorksRename rename = PlanComponentRename(db.m_works, kProject, kVersion, kUi, from, L"Start", false);
-    ApplyComponentRename(db.m_works, rename);
+    const ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, L"Start", false);
+    ApplyComponentRename(WorksOf(db), rename);
     return std::count_if(rename.texts.begin(), rename.texts.end(),
                          [](const WorkTextChange& c) { return c.slot.field == WorkTextField::ComponentId; });
   };
   EXPECT_EQ(carry(L"onLoad"), 2);
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(db.m_works[i].componentId, cases[i].carried ? L"Start" : cases[i].work.componentId) << cases[i].what;
+    EXPECT_EQ(WorksOf(db)[i].componentId, cases[i].carried ? L"Start" : cases[i].work.componentId) << cases[i].what;
   EXPECT_EQ(carry(L""), 0) << "no ID, no component";
 }
 

@@ -42,11 +42,6 @@ LAYERS = [
     "langpack",
 ]
 
-# Arrows that still run up, each until it is cut: (from folder, to header).
-KNOWN_UPWARD = {
-    ("server", "works/WorksTable.h"),
-}
-
 # Folders that are not part of the program's layers.
 OUTSIDE = ("tests/", "bench/", "tools/")
 
@@ -78,7 +73,7 @@ def check(top):
                     continue
                 header = m.group(1)
                 dst = os.path.dirname(header)
-                if dst == src or (src, header) in KNOWN_UPWARD:
+                if dst == src:
                     continue
                 if dst not in floor:
                     faults.append(f"{path}:{number}: includes {header} from a folder with no place in the layer order")
