@@ -68,21 +68,19 @@ void VisitClass(C& c, F& f) {
 
 // wchar_t text as UTF-16 units: beyond the BMP as a pair, anything that
 // is no character as U+FFFD.
-std::vector<std::uint16_t> ToUtf16(const std::wstring& text) {
-  std::vector<std::uint16_t> units;
-  units.reserve(text.size());
+template <class Sink>
+void ForEachUtf16Unit(const std::wstring& text, Sink&& sink) {
   for (wchar_t ch : text) {
     auto c = static_cast<char32_t>(ch);
     if (c > 0x10FFFF) c = kReplacement;
     if (c >= 0x10000) {
       c -= 0x10000;
-      units.push_back(static_cast<std::uint16_t>(0xD800 + (c >> 10)));
-      units.push_back(static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)));
+      sink(static_cast<std::uint16_t>(0xD800 + (c >> 10)));
+      sink(static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)));
     } else {
-      units.push_back(static_cast<std::uint16_t>(c));
+      sink(static_cast<std::uint16_t>(c));
     }
   }
-  return units;
 }
 
 // A lone surrogate becomes U+FFFD.
@@ -105,9 +103,13 @@ std::wstring FromUtf16(const std::uint16_t* units, size_t count) {
 
 class Writer {
  public:
+  // Appends to out.
+  explicit Writer(std::vector<std::uint8_t>& out) : bytes(out) {}
   void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
   void U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    const size_t at = bytes.size();
+    bytes.resize(at + 4);
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
   }
   void U8(BYTE v) { bytes.push_back(v); }
   void F32(float v) {
@@ -115,25 +117,28 @@ class Writer {
     std::memcpy(&bits, &v, sizeof bits);
     U32(bits);
   }
-  void Units(const std::vector<std::uint16_t>& units) {
-    for (std::uint16_t u : units) bytes.push_back(static_cast<std::uint8_t>(u)), bytes.push_back(u >> 8);
-  }
+  void Unit(std::uint16_t u) { bytes.push_back(static_cast<std::uint8_t>(u)), bytes.push_back(u >> 8); }
   void Text(const std::wstring& text) {
-    const std::vector<std::uint16_t> units = ToUtf16(text);
-    I32(static_cast<int>(units.size()));
-    Units(units);
+    size_t count = 0;
+    ForEachUtf16Unit(text, [&](std::uint16_t) { ++count; });
+    I32(static_cast<int>(count));
+    ForEachUtf16Unit(text, [&](std::uint16_t u) { Unit(u); });
   }
   void Font(const ComponentLogFont& font) {
     I32(font.lfHeight), I32(0), I32(0), I32(0), I32(font.lfWeight);
     U8(font.lfItalic);
     for (int i = 0; i < 7; ++i) U8(0);
-    std::vector<std::uint16_t> face = ToUtf16(font.lfFaceName);
-    // At most 31 units, never half a pair.
-    size_t used = std::min<size_t>(face.size(), kFaceUnits - 1);
-    if (used > 0 && used < face.size() && face[used - 1] >= 0xD800 && face[used - 1] <= 0xDBFF) --used;
-    face.resize(kFaceUnits, 0);
-    std::fill(face.begin() + static_cast<std::ptrdiff_t>(used), face.end(), 0);
-    Units(face);
+    // At most 31 units, never half a pair; one unit past them tells
+    // whether the last is cut from its pair.
+    std::uint16_t face[kFaceUnits + 1] = {};
+    size_t count = 0;
+    ForEachUtf16Unit(font.lfFaceName, [&](std::uint16_t u) {
+      if (count < kFaceUnits) face[count] = u;
+      ++count;
+    });
+    size_t used = std::min<size_t>(count, kFaceUnits - 1);
+    if (used > 0 && used < count && face[used - 1] >= 0xD800 && face[used - 1] <= 0xDBFF) --used;
+    for (size_t i = 0; i < kFaceUnits; ++i) Unit(i < used ? face[i] : 0);
   }
   template <class List>
   void Items(const List& items) {
@@ -141,7 +146,7 @@ class Writer {
     for (const auto& item : items) Text(item->GetName()), Text(item->GetValue());
   }
 
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t>& bytes;
 };
 
 class Reader {
@@ -232,8 +237,9 @@ bool IsExactly(const CUIComponent& c) {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteComponentClipRecord(const CUIComponent& component, int parentLink) {
-  Writer writer;
+bool AppendComponentClipRecord(std::vector<std::uint8_t>& out, const CUIComponent& component, int parentLink) {
+  const size_t start = out.size();
+  Writer writer(out);
   bool known = false;
   VisitComponentClass(component.type, [&]<class T>() {
     if (!IsExactly<T>(component)) return;
@@ -244,8 +250,16 @@ std::vector<std::uint8_t> WriteComponentClipRecord(const CUIComponent& component
     VisitBase(static_cast<const CUIComponent&>(typed), writer);
     VisitClass<const T>(typed, writer);
   });
-  if (!known) return {};
-  return std::move(writer.bytes);
+  if (!known) out.resize(start);
+  return known;
+}
+
+std::vector<std::uint8_t> WriteComponentClipRecord(const CUIComponent& component, int parentLink) {
+  std::vector<std::uint8_t> bytes;
+  // Most records fit: one allocation each.
+  bytes.reserve(512);
+  AppendComponentClipRecord(bytes, component, parentLink);
+  return bytes;
 }
 
 ComponentClipReadResult ReadComponentClipRecord(std::span<const std::uint8_t> bytes, int projectSeq) {

@@ -70,6 +70,9 @@
 // The record of the component with that parent link; empty when the
 // component is of no class the record knows.
 std::vector<std::uint8_t> WriteComponentClipRecord(const CUIComponent& component, int parentLink);
+// The same record appended to out; false (out as it was) for a component
+// of no class the record knows.
+bool AppendComponentClipRecord(std::vector<std::uint8_t>& out, const CUIComponent& component, int parentLink);
 
 struct ComponentClipReadResult {
   std::unique_ptr<CUIComponent> component;  // null when the record was refused

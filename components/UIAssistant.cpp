@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
+#include "platform/gfx/Clip.h"
 #include "platform/gfx/Contrast.h"
 #include "platform/log.h"
 
@@ -223,23 +225,36 @@ void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* compon
   const EdgeRect z = Zoomed(component);
   const int L = z.left, T = z.top, R = z.right, B = z.bottom;
   if (L == 0 && T == 0 && R == 0 && B == 0) return;
-  static const Pen framePen = [] {
-    Pen pen(kTrackerRed, 2.0f);
-    pen.SetDashStyle(pellora::gfx::DashStyle::Dash);
-    return pen;
-  }();
-  graphics->DrawRectangle(framePen, Rect{L, T, R - L, B - T});
-
+  // Nothing of a tracker wholly outside the clip would show (its dashed
+  // frame reaches a pixel beyond the box, a handle past a small box).
+  const int margin = 2 + std::max(m_nHandleWidth, m_nHandleHeight);
+  const Rect reach{std::min(L, R) - margin, std::min(T, B) - margin, std::abs(R - L) + 2 * margin,
+                   std::abs(B - T) + 2 * margin};
+  if (!RectsMeet(reach, pellora::gfx::GetClipBounds(*graphics))) return;
   const bool solid = SolidHandles(list, component, selectedCount);
   const int hw = m_nHandleWidth, hh = m_nHandleHeight;
   const int mx = R - (hw + R - L) / 2, my = B - (hh + B - T) / 2;
-  const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
-                           {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
-  static const SolidBrush red(kTrackerRed), white(kWhite);
-  for (const Point& p : handles) {
-    graphics->FillRectangle(red, Rect{p.x, p.y, hw, hh});
-    if (!solid) graphics->FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
-  }
+  // What the frame (a pixel beyond the box) and the handles (past a small
+  // box) can cover.
+  const int left = std::min({L, R, mx, R - hw}) - 2, right = std::max({L + hw, R, mx + hw}) + 2;
+  const int top = std::min({T, B, my, B - hh}) - 2, bottom = std::max({T + hh, B, my + hh}) + 2;
+  // Every tracker of a size looks the same: one drawing serves them all.
+  m_trackers->Draw(*graphics, {R - L, B - T, solid ? 1 : 0, hw, hh, 0}, Rect{left, top, right - left, bottom - top},
+                   [&](Graphics& g) {
+                     static const Pen framePen = [] {
+                       Pen pen(kTrackerRed, 2.0f);
+                       pen.SetDashStyle(pellora::gfx::DashStyle::Dash);
+                       return pen;
+                     }();
+                     g.DrawRectangle(framePen, Rect{L, T, R - L, B - T});
+                     const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
+                                              {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
+                     static const SolidBrush red(kTrackerRed), white(kWhite);
+                     for (const Point& p : handles) {
+                       g.FillRectangle(red, Rect{p.x, p.y, hw, hh});
+                       if (!solid) g.FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
+                     }
+                   });
 }
 
 BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {

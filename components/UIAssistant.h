@@ -4,11 +4,13 @@
 // and which handle lies under the pointer.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "components/EdgeRect.h"
 #include "components/TrackerHitCode.h"
 #include "platform/gfx/Graphics.h"
+#include "platform/gfx/KeptDrawings.h"
 #include "platform/wintypes.h"
 
 class CUIComponent;
@@ -78,6 +80,8 @@ class CUIAssistant {
   EdgeRect m_rcScreen;  // zoomed, buffer pixels; copied when guides are drawn
 
  private:
+  // The drawn trackers of each size; copies of the assistant share them.
+  std::shared_ptr<pellora::gfx::KeptDrawings> m_trackers = std::make_shared<pellora::gfx::KeptDrawings>();
   // One component's handles at (x, y); sets m_nHitCode, last hit wins.
   BOOL HitTestHandles(const CUIComponent* component, int x, int y);
   // The component's zoomed edges.

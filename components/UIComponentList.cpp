@@ -83,18 +83,24 @@ void CUIComponentList::DrawAll(pellora::gfx::Graphics* graphics, const DrawConte
 
 void CUIComponentList::DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context,
                                const std::vector<pellora::gfx::Rect>& clip,
-                               const std::vector<pellora::gfx::Rect>* drawnBounds) {
+                               const std::vector<pellora::gfx::Rect>* drawnBounds, ComponentPainter* painter) {
   if (!graphics || !context) return;
   const bool known = drawnBounds && drawnBounds->size() == components.size();
   for (size_t i = 0; i < components.size(); ++i) {
     CUIComponent* c = components[i];
     if (!c) continue;
-    if (!clip.empty()) {
-      const pellora::gfx::Rect drawn = known ? (*drawnBounds)[i] : DrawnBounds(*c, *context);
-      if (std::none_of(clip.begin(), clip.end(), [&](const pellora::gfx::Rect& r) { return RectsMeet(r, drawn); }))
-        continue;
+    if (clip.empty() && !painter) {
+      c->Draw(graphics, context);
+      continue;
     }
-    c->Draw(graphics, context);
+    const pellora::gfx::Rect drawn = known ? (*drawnBounds)[i] : DrawnBounds(*c, *context);
+    if (!clip.empty() &&
+        std::none_of(clip.begin(), clip.end(), [&](const pellora::gfx::Rect& r) { return RectsMeet(r, drawn); }))
+      continue;
+    if (painter)
+      painter->Paint(*c, graphics, *context, drawn);
+    else
+      c->Draw(graphics, context);
   }
 }
 

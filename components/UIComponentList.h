@@ -9,6 +9,16 @@
 #include "components/ComponentIdIndex.h"
 #include "components/UIComponent.h"
 
+// What draws a component of a frame for a canvas that draws them its own
+// way (from pixels it kept, say): pixels as the component's Draw makes them.
+class ComponentPainter {
+ public:
+  virtual ~ComponentPainter() = default;
+  // drawn: the component's DrawnBounds under context.
+  virtual void Paint(CUIComponent& component, pellora::gfx::Graphics* graphics, const DrawContext& context,
+                     const pellora::gfx::Rect& drawn) = 0;
+};
+
 class CUIComponentList {
  public:
   CUIComponentList() = default;
@@ -27,9 +37,11 @@ class CUIComponentList {
   // Only those whose drawing meets one of the clip's rectangles (buffer
   // pixels); every one when clip is empty. drawnBounds, when given, holds
   // each component's DrawnBounds under context, in the list's order.
+  // painter, when given, draws each in place of its own Draw.
   void DrawAll(pellora::gfx::Graphics* graphics, const DrawContext* context,
                const std::vector<pellora::gfx::Rect>& clip,
-               const std::vector<pellora::gfx::Rect>* drawnBounds = nullptr);
+               const std::vector<pellora::gfx::Rect>* drawnBounds = nullptr,
+               ComponentPainter* painter = nullptr);
 
   // Design pixels of the screen. Only the left Ctrl key keeps the selection.
   BOOL SelectAtPoint(int x, int y);

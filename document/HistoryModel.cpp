@@ -45,7 +45,21 @@ void HistoryDlg::SetTitle(const std::wstring& title) {
 }
 
 void HistoryDlg::ListsChanged() {
+  if (m_nBatches > 0) {
+    m_bChangedInBatch = true;
+    return;
+  }
   if (m_pWindow) m_pWindow->OnListsChanged();
+}
+
+HistoryDlg::Batch::Batch(HistoryDlg* history) : m_history(history) {
+  if (m_history) ++m_history->m_nBatches;
+}
+
+HistoryDlg::Batch::~Batch() {
+  if (!m_history || --m_history->m_nBatches > 0 || !m_history->m_bChangedInBatch) return;
+  m_history->m_bChangedInBatch = false;
+  m_history->ListsChanged();
 }
 
 int HistoryDlg::ResolveGroup(int group) {

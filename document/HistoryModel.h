@@ -49,6 +49,20 @@ class HistoryDlg {
 
   // The window that shows the dialog (null: none). Not owned.
   void SetWindow(HistoryWindow* window) { m_pWindow = window; }
+
+  // While one lives (they nest), the window hears of the lists' changes
+  // once, when the last goes: a gesture of thousands of records shows its
+  // lists again once, not once a record. Null: nothing.
+  class Batch {
+   public:
+    explicit Batch(HistoryDlg* history);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    HistoryDlg* m_history;
+  };
   // Title "History View"; TRUE.
   BOOL OnInitDialog();
   // Where the lists go in a client area of that size: the screens in the
@@ -121,6 +135,8 @@ class HistoryDlg {
   // While a group is undone: its components by ID.
   ComponentLookup* m_pLookup = nullptr;
   HistoryWindow* m_pWindow = nullptr;
+  int m_nBatches = 0;              // Batch scopes open
+  bool m_bChangedInBatch = false;  // the lists changed inside them
   std::wstring m_strTitle;
   int m_nRestartedGroup = -1;  // the group of the gesture that restarted at 1
   // The screen entry whose records the record list holds; -1 none.

@@ -1,12 +1,33 @@
 #include "canvas/view/DragSnapshotStore.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "components/UIComponentList.h"
 #include "document/HistoryModel.h"
 
+namespace {
+
+// What a gesture writes in a slot, as a new slot has it. A gesture writes
+// nothing else, so the rest of every slot stays as it was made: setting
+// these is setting the whole slot back, without making thousands of
+// states again at every press.
+void ClearSlot(ComponentState& slot) {
+  static const ComponentState kNew;
+  slot.ID.clear();
+  slot.x = kNew.x;
+  slot.y = kNew.y;
+  slot.Width = kNew.Width;
+  slot.Height = kNew.Height;
+}
+
+}  // namespace
+
 void DragSnapshotStore::ResetSnapshots() {
-  m_arrSnapshots.assign(kInitialSlots, ComponentState());
+  if (m_arrSnapshots.size() < static_cast<size_t>(kInitialSlots)) m_arrSnapshots.resize(kInitialSlots);
+  for (int i = 0; i < m_nSlotsUsed; ++i) ClearSlot(m_arrSnapshots[static_cast<size_t>(i)]);
+  m_nSlotsUsed = 0;
   m_nSnapshotCount = 0;
 }
 
@@ -27,7 +48,7 @@ void DragSnapshotStore::TakeSnapshots(const CUIComponentList& list) {
     CUIComponent* component = GestureComponent(top);
     if (!component) continue;
     ComponentState& slot = m_arrSnapshots[m_nSnapshotCount++];
-    slot = ComponentState();
+    ClearSlot(slot);
     slot.ID = component->ID;
     if (m_nSnapshotCode == HISTORY_POSITION) {
       slot.x = component->x;
@@ -40,6 +61,7 @@ void DragSnapshotStore::TakeSnapshots(const CUIComponentList& list) {
       slot.Height = component->height;
     }
   }
+  m_nSlotsUsed = std::max(m_nSlotsUsed, m_nSnapshotCount);
 }
 
 int DragSnapshotStore::FindSnapshot(const std::wstring& id) const {
@@ -52,9 +74,10 @@ int DragSnapshotStore::FindSnapshot(const std::wstring& id) const {
 void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryDlg* history,
                                           const HistoryScreen& screen) {
   if (!history) return;
+  const HistoryDlg::Batch batch(history);
   // The first slot of each ID, as FindSnapshot finds it, looked up once per
   // component: a gesture over thousands costs what it touched.
-  std::unordered_map<std::wstring, int> firstSlot;
+  std::unordered_map<std::wstring_view, int> firstSlot;
   firstSlot.reserve(static_cast<size_t>(m_nSnapshotCount));
   for (int i = 0; i < m_nSnapshotCount; ++i) firstSlot.emplace(m_arrSnapshots[i].ID, i);
   int group = -1;

@@ -40,4 +40,7 @@ class DragSnapshotStore {
   std::vector<ComponentState> m_arrSnapshots;
   int m_nSnapshotCode = HISTORY_POSITION;  // 9004 for a drag, 9005 for a resize
   int m_nSnapshotCount = 0;
+
+ private:
+  int m_nSlotsUsed = 0;  // slots a gesture wrote since the last reset
 };

@@ -58,6 +58,8 @@ CUIComponent* SelectedTopLevel(CUIComponentList& list) {
 }  // namespace
 
 BOOL CVerraneView::OnKeyDown(int key) {
+  // A key that moves or deletes thousands shows the history's lists once.
+  const HistoryDlg::Batch batch(GetHistoryDlg());
   CUIComponentList* list = GetAssistantList();
   if (key == KEY_TAB) {
     if (!list) {

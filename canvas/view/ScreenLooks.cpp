@@ -1,45 +1,12 @@
 #include "canvas/view/ScreenLooks.h"
 
-#include <cstring>
 #include <unordered_map>
 
-#include "components/ComponentClipRecord.h"
+#include "canvas/view/ComponentLooks.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 
 using pellora::gfx::Rect;
-
-namespace {
-
-template <class T>
-void Append(std::vector<std::uint8_t>& out, const T& value) {
-  const size_t at = out.size();
-  out.resize(at + sizeof value);
-  std::memcpy(out.data() + at, &value, sizeof value);
-}
-
-// The clipboard record holds every member the copy carries; what it leaves
-// out (ID, selection, cells, the picture) is added here. False when the
-// record does not know the component's class.
-bool AppendState(std::vector<std::uint8_t>& out, const CUIComponent& c) {
-  const std::vector<std::uint8_t> record = WriteComponentClipRecord(c, -1);
-  bool known = !record.empty();
-  Append(out, record.size());
-  out.insert(out.end(), record.begin(), record.end());
-  Append(out, c.ID.size());
-  for (wchar_t ch : c.ID) Append(out, ch);
-  Append(out, c.selected);
-  Append(out, c.hasChildren);
-  Append(out, c.image.get());
-  Append(out, c.children.size());
-  for (const CUIComponent* cell : c.children) {
-    Append(out, cell);
-    if (cell) known = AppendState(out, *cell) && known;
-  }
-  return known;
-}
-
-}  // namespace
 
 ScreenLooks::ScreenLooks(const CUIComponentList& list, const DrawContext& context) : m_context(context) {
   m_looks.reserve(list.components.size());
@@ -48,7 +15,7 @@ ScreenLooks::ScreenLooks(const CUIComponentList& list, const DrawContext& contex
     Look look;
     look.component = c;
     look.drawn = DrawnBounds(*c, context);
-    look.known = AppendState(look.state, *c);
+    look.known = AppendComponentLooks(look.state, *c, true);
     m_looks.push_back(std::move(look));
   }
 }

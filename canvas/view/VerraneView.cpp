@@ -143,16 +143,18 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
   const std::vector<Rect> clip = m_bRepaintAll ? std::vector<Rect>{} : PartsToDraw(requested);
   if (m_pBufferGraphics) {
     m_bRepaintAll = false;
+    m_keptComponents.BeginFrame();
     // One rectangle at a time: inside a clip of one box Cairo draws what it
     // draws without it, and the buffer's graphics stretch the pictures the
     // box cuts whole before cutting them.
-    if (clip.empty()) DrawFrame(nullptr, {});
     std::vector<Rect> bounds;
-    if (!clip.empty() && doc->m_pComponentList) {
+    if (doc->m_pComponentList) {
       const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
+      bounds.reserve(doc->m_pComponentList->components.size());
       for (const CUIComponent* c : doc->m_pComponentList->components)
         bounds.push_back(c ? DrawnBounds(*c, context) : Rect{});
     }
+    if (clip.empty()) DrawFrame(nullptr, bounds);
     for (const Rect& part : clip) DrawFrame(&part, bounds);
   }
   if (!m_pBitmap) {
@@ -270,7 +272,8 @@ void CVerraneView::DrawFrame(const Rect* part, const std::vector<Rect>& drawnBou
   CUIComponentList* list = doc->m_pComponentList;
   if (list && list->GetCount() > 0) {
     const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq};
-    list->DrawAll(m_pBufferGraphics.get(), &context, clip, &drawnBounds);
+    m_keptComponents.BeginPart(buffer);
+    m_keptComponents.PaintAll(*list, m_pBufferGraphics.get(), context, clip, drawnBounds);
     m_assistant.DrawAll(m_pBufferGraphics.get());
   }
   if (g_GridSettings.nGridPos == 1) DrawGrid(part);

@@ -18,6 +18,7 @@
 #include "canvas/view/CanvasGeometry.h"
 #include "canvas/view/CanvasWindow.h"
 #include "canvas/view/DragSnapshotStore.h"
+#include "canvas/view/KeptComponents.h"
 #include "canvas/view/ScreenLooks.h"
 #include "components/UIAssistant.h"
 #include "document/ActiveCanvas.h"
@@ -259,6 +260,7 @@ class CVerraneView : public CView,
   std::unique_ptr<pellora::gfx::Graphics> m_pBufferGraphics;  // on the back buffer
   std::unique_ptr<pellora::gfx::Surface> m_pBitmap;           // the back buffer
   CUIAssistant m_assistant;
+  KeptComponents m_keptComponents;  // what each component last drew on the buffer
   CDocument* m_pLastActiveDocument = nullptr;
   // The editing state of mouse gestures.
   int m_nMouseMode = 0;

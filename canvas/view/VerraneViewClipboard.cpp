@@ -85,6 +85,7 @@ int CVerraneView::ClipAlloc(CUIComponent* component, int index) {
 }
 
 bool CVerraneView::PasteFromClipboard() {
+  const HistoryDlg::Batch batch(GetHistoryDlg());
   CVerraneDoc* doc = GetDocument();
   CUIComponentList* list = doc ? doc->m_pComponentList : nullptr;
   pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/gfx/Clip.h"
+#include "platform/gfx/HandDrawing.h"
 #include "platform/gfx/KeptPictures.h"
 #include "platform/gfx/LayoutCache.h"
 
@@ -264,8 +265,19 @@ void Graphics::PreparePen(const Pen& pen) {
 Status Graphics::FillRectangle(const SolidBrush& brush, const Rect& rect) {
   const Rect r = Drawable(rect);
   if (r.width <= 0 || r.height <= 0) return Status::Ok;
+  const Color color = brush.GetColor();
+  // An opaque box on whole pixels is those pixels set: thousands of
+  // tracker handles and grid dots a frame cost what they cover.
+  if (color.A() == 255) {
+    if (const std::optional<DeviceClip> clip = DeviceClipOf(m_cr)) {
+      FillOpaqueByHand(m_cr, *clip, Rect{r.x + clip->offset.x, r.y + clip->offset.y, r.width, r.height},
+                       0xFF000000u | (static_cast<unsigned>(color.R()) << 16) |
+                           (static_cast<unsigned>(color.G()) << 8) | color.B());
+      return Status::Ok;
+    }
+  }
   cairo_save(m_cr);
-  SetSource(brush.GetColor());
+  SetSource(color);
   cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
   cairo_fill(m_cr);
   cairo_restore(m_cr);

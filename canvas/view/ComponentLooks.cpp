@@ -1,0 +1,60 @@
+#include "canvas/view/ComponentLooks.h"
+
+#include <cstring>
+
+#include "components/ComponentClipRecord.h"
+#include "components/UIChoices.h"
+#include "components/UIComponent.h"
+#include "platform/gfx/Image.h"
+
+namespace {
+
+template <class T>
+void Append(std::vector<std::uint8_t>& out, const T& value) {
+  const size_t at = out.size();
+  out.resize(at + sizeof value);
+  std::memcpy(out.data() + at, &value, sizeof value);
+}
+
+// Where x and y lie in a clipboard record (after the parent link and the
+// type), little-endian.
+constexpr size_t kPlaceAt = 8;
+
+void PutInt32(std::vector<std::uint8_t>& bytes, size_t at, int value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint64_t SerialOf(const pellora::gfx::Image* picture) { return picture ? picture->Serial() : 0; }
+
+}  // namespace
+
+// The clipboard record holds every member the copy carries; what it leaves
+// out (ID, selection, cells, the pictures) is added here.
+bool AppendComponentLooks(std::vector<std::uint8_t>& out, const CUIComponent& c, bool withSelection,
+                          const pellora::gfx::Point* from) {
+  // The record's size first, filled in once it is written.
+  const size_t sizeAt = out.size();
+  Append(out, size_t{0});
+  bool known = AppendComponentClipRecord(out, c, -1);
+  const size_t recordAt = sizeAt + sizeof(size_t), recordSize = out.size() - recordAt;
+  std::memcpy(out.data() + sizeAt, &recordSize, sizeof recordSize);
+  if (from && recordSize >= kPlaceAt + 8) {
+    PutInt32(out, recordAt + kPlaceAt, static_cast<int>(static_cast<long long>(c.x) - from->x));
+    PutInt32(out, recordAt + kPlaceAt + 4, static_cast<int>(static_cast<long long>(c.y) - from->y));
+  }
+  Append(out, c.ID.size());
+  for (wchar_t ch : c.ID) Append(out, ch);
+  if (withSelection) Append(out, c.selected);
+  Append(out, c.hasChildren);
+  // A picture's serial, not its address: a freed picture's address can
+  // come back with other pixels.
+  Append(out, SerialOf(c.image.get()));
+  if (const auto* box = dynamic_cast<const CUISelectBox*>(&c)) Append(out, SerialOf(box->image.get()));
+  Append(out, c.children.size());
+  for (const CUIComponent* cell : c.children) {
+    Append(out, cell);
+    if (cell) known = AppendComponentLooks(out, *cell, withSelection, from) && known;
+  }
+  return known;
+}

@@ -1,0 +1,357 @@
+#include "canvas/view/KeptComponents.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "canvas/view/ComponentLooks.h"
+#include "components/ComponentDrawing.h"
+#include "components/UIComponent.h"
+#include "components/UIComponentType.h"
+#include "platform/gfx/Clip.h"
+#include "platform/gfx/HandDrawing.h"
+
+using pellora::gfx::Rect;
+
+namespace {
+
+long long Pixels(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
+
+// A clock shows the time of its drawing: its looks do not tell its pixels.
+bool DrawsTheTime(const CUIComponent& c) { return c.type == UI_ANALOGCLOCK || c.type == UI_DIGITALCLOCK; }
+
+// Every place and size of the component and its cells lies where moving
+// it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
+// truncates towards zero).
+bool PlacesMoveAlike(const CUIComponent& c) {
+  constexpr int kFar = 1 << 20;
+  if (c.x < 0 || c.y < 0 || c.x > kFar || c.y > kFar || c.width < 0 || c.height < 0) return false;
+  for (const CUIComponent* cell : c.children)
+    if (cell && !PlacesMoveAlike(*cell)) return false;
+  return true;
+}
+
+bool SameContext(const DrawContext& a, const DrawContext& b) {
+  return a.zoom == b.zoom && a.origin == b.origin && a.projectSeq == b.projectSeq;
+}
+
+}  // namespace
+
+KeptComponents::KeptComponents() = default;
+
+KeptComponents::~KeptComponents() {
+  Clear();
+  m_scratchGraphics.reset();
+  if (m_scratch) cairo_destroy(m_scratch);
+  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
+}
+
+void KeptComponents::Forget(Kept& kept) {
+  if (kept.pixels) cairo_surface_destroy(kept.pixels);
+  kept.pixels = nullptr;
+  m_pixels -= Pixels(kept.covers);
+}
+
+void KeptComponents::Clear() {
+  for (auto& [component, kept] : m_kept) Forget(kept);
+  m_kept.clear();
+  m_pixels = 0;
+}
+
+bool KeptComponents::UseSurfaceSize(int width, int height) {
+  if (m_scratch && width == m_width && height == m_height) return true;
+  Clear();
+  m_scratchGraphics.reset();
+  if (m_scratch) cairo_destroy(m_scratch);
+  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
+  m_scratch = nullptr;
+  m_scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(m_scratchSurface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(m_scratchSurface);
+    m_scratchSurface = nullptr;
+    return false;
+  }
+  m_scratch = cairo_create(m_scratchSurface);
+  m_scratchGraphics = std::make_unique<pellora::gfx::Graphics>(m_scratch);
+  m_width = width;
+  m_height = height;
+  return true;
+}
+
+void KeptComponents::DrawOnScratch(CUIComponent& component, const DrawContext& context, const Rect& covers) {
+  pellora::gfx::ClearPixelsByHand(m_scratchSurface, covers);
+  component.Draw(m_scratchGraphics.get(), &context);
+  cairo_surface_flush(m_scratchSurface);
+}
+
+bool KeptComponents::Moved(const Kept& kept, const CUIComponent& component, const DrawContext& context,
+                           const Rect& drawn, const Rect& covers) {
+  if (!kept.movesAlike || kept.covers != kept.drawn || covers != drawn || drawn.width != kept.drawn.width ||
+      drawn.height != kept.drawn.height || !PlacesMoveAlike(component))
+    return false;
+  const long long dx = static_cast<long long>(component.x) - kept.place.x;
+  const long long dy = static_cast<long long>(component.y) - kept.place.y;
+  const long long zoom = context.zoom;
+  return (zoom * dx) % 100 == 0 && (zoom * dy) % 100 == 0 && drawn.x - kept.drawn.x == zoom * dx / 100 &&
+         drawn.y - kept.drawn.y == zoom * dy / 100;
+}
+
+bool KeptComponents::MakeRoom(long long pixels) {
+  if (m_pixels + pixels <= kMostPixels) return true;
+  // Within a frame what it used stays used: one look for room a frame, or
+  // a screen too big to keep would cost a pass per component.
+  if (m_frameLookedForRoom == m_frame) return false;
+  m_frameLookedForRoom = m_frame;
+  // The longest unused go first, until an eighth of the bound is free.
+  std::vector<std::pair<std::uint64_t, const CUIComponent*>> unused;
+  for (const auto& [component, kept] : m_kept)
+    if (kept.lastFrame != m_frame) unused.emplace_back(kept.lastFrame, component);
+  std::sort(unused.begin(), unused.end());
+  const long long goal = kMostPixels - kMostPixels / 8;
+  for (const auto& [frame, component] : unused) {
+    if (m_pixels + pixels <= goal) break;
+    auto it = m_kept.find(component);
+    Forget(it->second);
+    m_kept.erase(it);
+  }
+  return m_pixels + pixels <= kMostPixels;
+}
+
+bool KeptComponents::UseTarget(cairo_t* cr) {
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  return cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
+         cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 &&
+         UseSurfaceSize(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+}
+
+KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const DrawContext& context,
+                                                 const Rect& drawn) {
+  Prepared prepared;
+  prepared.covers = pellora::gfx::Intersect(drawn, Rect{0, 0, m_width, m_height});
+  // Nothing of it lands on the buffer.
+  if (prepared.covers.width <= 0 || prepared.covers.height <= 0) return prepared;
+  const Rect& covers = prepared.covers;
+  prepared.way = Way::Direct;
+  if (DrawsTheTime(component)) return prepared;
+  auto found = m_kept.find(&component);
+  // Nothing changes within a frame: a component met by several of its
+  // parts is looked at once.
+  if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&
+      found->second.covers == covers && SameContext(found->second.context, context)) {
+    prepared.way = Way::Kept;
+    prepared.kept = &found->second;
+    return prepared;
+  }
+  m_looks.clear();
+  const pellora::gfx::Point place{component.x, component.y};
+  if (!AppendComponentLooks(m_looks, component, false, &place)) return prepared;
+  if (found != m_kept.end() && SameContext(found->second.context, context) && found->second.looks == m_looks) {
+    Kept& kept = found->second;
+    if ((kept.drawn == drawn && kept.covers == covers) || Moved(kept, component, context, drawn, covers)) {
+      kept.drawn = drawn;
+      kept.covers = covers;
+      kept.place = place;
+      kept.lastFrame = m_frame;
+      prepared.way = Way::Kept;
+      prepared.kept = &kept;
+      return prepared;
+    }
+  }
+  // A kept copy of the same size takes the new pixels.
+  cairo_surface_t* reuse = nullptr;
+  if (found != m_kept.end()) {
+    std::swap(reuse, found->second.pixels);
+    m_pixels -= Pixels(found->second.covers);
+    m_kept.erase(found);
+  }
+  DrawOnScratch(component, context, covers);
+  cairo_surface_t* copy = nullptr;
+  if (MakeRoom(Pixels(covers))) {
+    copy = pellora::gfx::CopyPixelsByHand(m_scratchSurface, covers, reuse);
+  } else if (reuse) {
+    cairo_surface_destroy(reuse);
+  }
+  prepared.way = Way::Scratch;
+  if (!copy) return prepared;
+  Kept& kept = m_kept[&component];
+  kept.looks = m_looks;
+  kept.context = context;
+  kept.drawn = drawn;
+  kept.covers = covers;
+  kept.place = place;
+  kept.movesAlike = PlacesMoveAlike(component);
+  kept.pixels = copy;
+  FindRuns(kept);
+  kept.lastFrame = m_frame;
+  m_pixels += Pixels(covers);
+  prepared.way = Way::Kept;
+  prepared.kept = &kept;
+  return prepared;
+}
+
+void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* graphics, const DrawContext& context,
+                           const Rect& drawn) {
+  cairo_t* cr = graphics->Context();
+  if (!UseTarget(cr)) {
+    component.Draw(graphics, &context);
+    return;
+  }
+  const Prepared prepared = Prepare(component, context, drawn);
+  switch (prepared.way) {
+    case Way::Skip: return;
+    case Way::Direct: component.Draw(graphics, &context); return;
+    case Way::Kept:
+      pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, prepared.covers, prepared.covers);
+      return;
+    case Way::Scratch:
+      pellora::gfx::LayDownPixels(cr, m_clip, m_scratchSurface, Rect{0, 0, m_width, m_height}, prepared.covers);
+      return;
+  }
+}
+
+void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* graphics, const DrawContext& context,
+                              const std::vector<Rect>& clip, const std::vector<Rect>& drawnBounds) {
+  cairo_t* cr = graphics->Context();
+  // By hand only under one rectangle of clip (a part, or the whole buffer).
+  if (!UseTarget(cr) || !m_clip || m_clip->rects.size() != 1 || clip.size() > 1 ||
+      drawnBounds.size() != list.components.size()) {
+    list.DrawAll(graphics, &context, clip, nullptr, this);
+    return;
+  }
+  Rect area = pellora::gfx::Intersect(m_clip->rects[0], Rect{0, 0, m_width, m_height});
+  if (!clip.empty()) area = pellora::gfx::Intersect(area, clip[0]);
+  if (area.width <= 0 || area.height <= 0) return;
+  // Top first: what an opaque row of a component hides of those below it
+  // is not laid down. Each row of the area keeps the spans hidden so far.
+  struct Item {
+    CUIComponent* component;
+    Prepared prepared;
+    size_t firstSpan, spanCount;
+  };
+  std::vector<Item> items;
+  m_spans.clear();
+  if (m_hidden.size() < static_cast<size_t>(area.height)) m_hidden.resize(static_cast<size_t>(area.height));
+  for (int row = 0; row < area.height; ++row) m_hidden[static_cast<size_t>(row)].clear();
+  for (size_t i = list.components.size(); i-- > 0;) {
+    CUIComponent* c = list.components[i];
+    if (!c || !RectsMeet(drawnBounds[i], area)) continue;
+    const Rect shown = pellora::gfx::Intersect(pellora::gfx::Intersect(drawnBounds[i], Rect{0, 0, m_width, m_height}), area);
+    if (shown.width <= 0 || shown.height <= 0) continue;
+    Item item{c, Prepared{}, m_spans.size(), 0};
+    for (int y = shown.y; y < shown.y + shown.height; ++y)
+      AddShownSpans(m_hidden[static_cast<size_t>(y - area.y)], y, shown.x, shown.x + shown.width);
+    // Wholly hidden: whatever it looks like, nothing of it shows.
+    if (m_spans.size() == item.firstSpan) continue;
+    item.prepared = Prepare(*c, context, drawnBounds[i]);
+    if (item.prepared.way == Way::Skip) {
+      m_spans.resize(item.firstSpan);
+      continue;
+    }
+    if (item.prepared.way == Way::Kept) {
+      const Kept& kept = *item.prepared.kept;
+      for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        const auto [left, right] = kept.opaque[static_cast<size_t>(y - kept.covers.y)];
+        Hide(m_hidden[static_cast<size_t>(y - area.y)], std::max(left + kept.covers.x, shown.x),
+             std::min(right + kept.covers.x, shown.x + shown.width));
+      }
+      // Only what holds ink is laid down.
+      size_t keptAt = item.firstSpan;
+      for (size_t k = item.firstSpan; k < m_spans.size(); ++k) {
+        Span span = m_spans[k];
+        const auto [inkLeft, inkRight] = kept.ink[static_cast<size_t>(span.y - kept.covers.y)];
+        span.left = std::max(span.left, inkLeft + kept.covers.x);
+        span.right = std::min(span.right, inkRight + kept.covers.x);
+        if (span.left < span.right) m_spans[keptAt++] = span;
+      }
+      m_spans.resize(keptAt);
+    }
+    item.spanCount = m_spans.size() - item.firstSpan;
+    items.push_back(item);
+  }
+  // Then from the bottom up, as the list draws them.
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  cairo_surface_flush(target);
+  for (size_t k = items.size(); k-- > 0;) {
+    const Item& item = items[k];
+    if (item.prepared.way == Way::Direct) {
+      cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
+      item.component->Draw(graphics, &context);
+      cairo_surface_flush(target);
+      continue;
+    }
+    cairo_surface_t* pixels = m_scratchSurface;
+    Rect from{0, 0, m_width, m_height};
+    if (item.prepared.way == Way::Kept) {
+      pixels = item.prepared.kept->pixels;
+      from = item.prepared.covers;
+    } else {
+      // Kept nowhere: drawn again, now that the scratch is free for it.
+      DrawOnScratch(*item.component, context, item.prepared.covers);
+    }
+    for (size_t s = item.firstSpan; s < item.firstSpan + item.spanCount; ++s) {
+      const Span& span = m_spans[s];
+      pellora::gfx::BlendByHand(target, pixels, from, Rect{span.left, span.y, span.right - span.left, 1});
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
+}
+
+void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right) {
+  // hidden is sorted and its spans apart: what of [left, right) lies
+  // between them.
+  int at = left;
+  for (const auto& [hiddenLeft, hiddenRight] : hidden) {
+    if (hiddenRight <= at) continue;
+    if (hiddenLeft >= right) break;
+    if (hiddenLeft > at) m_spans.push_back(Span{y, at, hiddenLeft});
+    at = std::max(at, hiddenRight);
+    if (at >= right) return;
+  }
+  if (at < right) m_spans.push_back(Span{y, at, right});
+}
+
+void KeptComponents::Hide(std::vector<std::pair<int, int>>& hidden, int left, int right) {
+  if (left >= right) return;
+  auto it = std::lower_bound(hidden.begin(), hidden.end(), std::make_pair(left, left));
+  // Joined with a span before it that reaches it.
+  if (it != hidden.begin() && std::prev(it)->second >= left) --it;
+  auto last = it;
+  while (last != hidden.end() && last->first <= right) {
+    left = std::min(left, last->first);
+    right = std::max(right, last->second);
+    ++last;
+  }
+  it = hidden.erase(it, last);
+  hidden.insert(it, std::make_pair(left, right));
+}
+
+void KeptComponents::FindRuns(Kept& kept) {
+  cairo_surface_t* pixels = kept.pixels;
+  cairo_surface_flush(pixels);
+  const int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
+  const int stride = cairo_image_surface_get_stride(pixels);
+  const unsigned char* data = cairo_image_surface_get_data(pixels);
+  kept.opaque.assign(static_cast<size_t>(height), std::make_pair(0, 0));
+  kept.ink.assign(static_cast<size_t>(height), std::make_pair(0, 0));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    int first = 0, last = width;
+    while (first < width && row[first] == 0) ++first;
+    while (last > first && row[last - 1] == 0) --last;
+    kept.ink[static_cast<size_t>(y)] = std::make_pair(first, last);
+    int best = 0;
+    for (int x = first; x < last;) {
+      if ((row[x] >> 24) != 0xFF) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < last && (row[x] >> 24) == 0xFF) ++x;
+      if (x - start > best) {
+        best = x - start;
+        kept.opaque[static_cast<size_t>(y)] = std::make_pair(start, x);
+      }
+    }
+  }
+}

@@ -1,0 +1,121 @@
+// The components of a canvas's screen as they were last drawn, kept
+// between frames, so that a frame costs what changed in it, not what it
+// shows. Each is drawn alone on a transparent scratch of the buffer's
+// size, at its own place and with no clip (as a whole frame draws it), and
+// the pixels it covers are kept; laid down under any clip they are the
+// same. A component whose looks and zoom are those it was kept with is
+// laid down from its copy, where it was or moved by whole pixels; a clock,
+// or a kind its looks do not describe, is drawn each time. What opaque
+// pixels of a component hide of those below it is not laid down at all.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "components/DrawContext.h"
+#include "components/UIComponentList.h"
+#include "platform/gfx/HandDrawing.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Types.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+class KeptComponents : public ComponentPainter {
+ public:
+  // All kept pixels together stay under this; what the frame being drawn
+  // did not use goes first.
+  static constexpr long long kMostPixels = 1LL << 25;
+
+  KeptComponents();
+  ~KeptComponents() override;
+  KeptComponents(const KeptComponents&) = delete;
+  KeptComponents& operator=(const KeptComponents&) = delete;
+
+  // Called before each frame (whole or in parts).
+  void BeginFrame() { ++m_frame; }
+  // Called before the components of a frame or of one of its parts are
+  // painted on cr, with the clip and transform they are painted under.
+  void BeginPart(cairo_t* cr) { m_clip = pellora::gfx::DeviceClipOf(cr); }
+  // Onto graphics, whose context draws on an image surface in its own
+  // pixels (the canvas's back buffer).
+  void Paint(CUIComponent& component, pellora::gfx::Graphics* graphics, const DrawContext& context,
+             const pellora::gfx::Rect& drawn) override;
+
+  // The list's components that meet clip (none: all), as the list draws
+  // them, with drawnBounds their DrawnBounds under context; what an opaque
+  // component hides of those below it in this frame is not laid down.
+  void PaintAll(CUIComponentList& list, pellora::gfx::Graphics* graphics, const DrawContext& context,
+                const std::vector<pellora::gfx::Rect>& clip, const std::vector<pellora::gfx::Rect>& drawnBounds);
+
+  size_t KeptCount() const { return m_kept.size(); }
+  long long KeptPixels() const { return m_pixels; }
+
+ private:
+  struct Kept {
+    std::vector<std::uint8_t> looks;  // counted from the component's place
+    DrawContext context;
+    pellora::gfx::Rect drawn;
+    pellora::gfx::Rect covers;
+    pellora::gfx::Point place;  // the component's design x and y
+    bool movesAlike = false;    // see PlacesMoveAlike
+    cairo_surface_t* pixels = nullptr;
+    // Of each row of pixels, the longest span of opaque ones, and the span
+    // from the first to the last that is not clear, [first, last).
+    std::vector<std::pair<int, int>> opaque;
+    std::vector<std::pair<int, int>> ink;
+    std::uint64_t lastFrame = 0;
+  };
+  // How a component gets onto the buffer this frame.
+  enum class Way {
+    Skip,     // nothing of it lands there
+    Kept,     // from its kept copy
+    Scratch,  // from the scratch, where it was just drawn (no room to keep)
+    Direct,   // drawn there itself (its looks do not tell its pixels)
+  };
+  struct Prepared {
+    Way way = Way::Skip;
+    Kept* kept = nullptr;
+    pellora::gfx::Rect covers;
+  };
+  struct Span {
+    int y, left, right;
+  };
+  // The target is an ARGB32 image; the scratch is of its size.
+  bool UseTarget(cairo_t* cr);
+  // Its kept copy brought up to date, or how else it is to be drawn.
+  Prepared Prepare(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& drawn);
+  // Adds to m_spans what of row y from left to right hidden leaves.
+  void AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right);
+  static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
+  static void FindRuns(Kept& kept);
+  bool UseSurfaceSize(int width, int height);
+  // The kept pixels, moved by whole pixels, are those of the component
+  // drawn where it is now.
+  static bool Moved(const Kept& kept, const CUIComponent& component, const DrawContext& context,
+                    const pellora::gfx::Rect& drawn, const pellora::gfx::Rect& covers);
+  // The component drawn alone on the scratch; what it covers is cleared first.
+  void DrawOnScratch(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
+  // Room for pixels more; false when what this frame uses leaves none.
+  bool MakeRoom(long long pixels);
+  void Forget(Kept& kept);
+  void Clear();
+
+  int m_width = 0;
+  int m_height = 0;
+  cairo_surface_t* m_scratchSurface = nullptr;
+  cairo_t* m_scratch = nullptr;
+  std::unique_ptr<pellora::gfx::Graphics> m_scratchGraphics;
+  std::unordered_map<const CUIComponent*, Kept> m_kept;
+  long long m_pixels = 0;
+  std::uint64_t m_frame = 0;
+  std::uint64_t m_frameLookedForRoom = 0;
+  std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
+  std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted
+  std::vector<Span> m_spans;                           // PaintAll's, reused
+  std::vector<std::vector<std::pair<int, int>>> m_hidden;
+};

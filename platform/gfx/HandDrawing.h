@@ -1,0 +1,56 @@
+// Drawing on a Cairo image by hand: opaque boxes, and pixels kept from an
+// earlier drawing laid over what is there. Where a context allows it (its
+// clip whole-pixel rectangles, nothing but a move by whole pixels between
+// user space and the image), each pixel comes out as Cairo would make it,
+// without Cairo's cost per call: thousands of small pieces a frame cost
+// what they cover.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/gfx/Types.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace pellora::gfx {
+
+struct DeviceClip {
+  Point offset;             // user space (0, 0) in target pixels
+  std::vector<Rect> rects;  // target pixels the clip leaves
+};
+
+// None unless cr draws on an ARGB32 image surface with the OVER or SOURCE
+// operator, a transform that is a whole-pixel move and a clip of
+// whole-pixel rectangles.
+std::optional<DeviceClip> DeviceClipOf(cairo_t* cr);
+
+// rect (target pixels) filled with the opaque colour argb (0xFFRRGGBB)
+// inside the clip's rectangles; the target flushed before, marked after.
+void FillOpaqueByHand(cairo_t* cr, const DeviceClip& clip, const Rect& rect, unsigned int argb);
+
+// What of pixels (an ARGB32 image whose top left lies at from's top left
+// on target, an ARGB32 image) lies in rect, laid over target's pixels as
+// Cairo's OVER lays them; the caller flushes target before and marks it
+// after.
+void BlendByHand(cairo_surface_t* target, cairo_surface_t* pixels, const Rect& from, const Rect& rect);
+
+// rect (target pixels) of an ARGB32 image made transparent.
+void ClearPixelsByHand(cairo_surface_t* image, const Rect& rect);
+// The pixels of rect (inside an ARGB32 image) as an image of their own:
+// into when it is an ARGB32 image of rect's size, else a new one (null
+// when none can be made).
+cairo_surface_t* CopyPixelsByHand(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into);
+
+// What of pixels (an ARGB32 image whose top left lies at from's top left
+// in target pixels) lies in only, laid over what cr shows inside its clip:
+// by hand where DeviceClipOf allows (each pixel as Cairo's OVER makes it),
+// else through cr.
+void LayDownPixels(cairo_t* cr, cairo_surface_t* pixels, const Rect& from, const Rect& only);
+// The same with clip, DeviceClipOf(cr) taken by the caller while cr's clip
+// and transform are what they are now (one part of a frame, say).
+void LayDownPixels(cairo_t* cr, const std::optional<DeviceClip>& clip, cairo_surface_t* pixels, const Rect& from,
+                   const Rect& only);
+
+}  // namespace pellora::gfx

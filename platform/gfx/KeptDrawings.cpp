@@ -1,0 +1,99 @@
+#include "platform/gfx/KeptDrawings.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/gfx/Clip.h"
+#include "platform/gfx/HandDrawing.h"
+
+namespace pellora::gfx {
+
+KeptDrawings::~KeptDrawings() { Clear(); }
+
+void KeptDrawings::Clear() {
+  for (auto& [key, kept] : m_kept) cairo_surface_destroy(kept.pixels);
+  m_kept.clear();
+}
+
+void KeptDrawings::Draw(Graphics& graphics, const Key& key, const Rect& bounds,
+                        const std::function<void(Graphics&)>& draw) {
+  const std::optional<DeviceClip> clip = DeviceClipOf(graphics.Context());
+  if (!clip || bounds.width <= 0 || bounds.height <= 0 ||
+      static_cast<long long>(bounds.width) * bounds.height > kMostPixelsOfOne) {
+    draw(graphics);
+    return;
+  }
+  auto found = m_kept.find(key);
+  if (found == m_kept.end() || found->second.width != bounds.width || found->second.height != bounds.height) {
+    if (found != m_kept.end()) {
+      cairo_surface_destroy(found->second.pixels);
+      m_kept.erase(found);
+    }
+    if (m_kept.size() >= kMostKept) Clear();
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width, bounds.height);
+    cairo_t* cr = cairo_create(pixels);
+    cairo_translate(cr, -bounds.x, -bounds.y);
+    {
+      Graphics own(cr);
+      draw(own);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(pixels);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(pixels);
+      draw(graphics);
+      return;
+    }
+    found = m_kept.emplace(key, Kept{pixels, bounds.width, bounds.height, InkedParts(pixels)}).first;
+  }
+  // Only the parts that hold ink are laid down: a tracker is mostly clear.
+  const Kept& kept = found->second;
+  const Rect at{bounds.x + clip->offset.x, bounds.y + clip->offset.y, bounds.width, bounds.height};
+  cairo_surface_t* target = cairo_get_group_target(graphics.Context());
+  cairo_surface_flush(target);
+  for (const Rect& inked : kept.inked) {
+    const Rect part{at.x + inked.x, at.y + inked.y, inked.width, inked.height};
+    for (const Rect& r : clip->rects) BlendByHand(target, kept.pixels, at, Intersect(part, r));
+  }
+  const Rect marked = Intersect(at, Rect{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+  if (marked.width > 0 && marked.height > 0)
+    cairo_surface_mark_dirty_rectangle(target, marked.x, marked.y, marked.width, marked.height);
+}
+
+std::vector<Rect> KeptDrawings::InkedParts(cairo_surface_t* pixels) {
+  const int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
+  const int stride = cairo_image_surface_get_stride(pixels);
+  const unsigned char* data = cairo_image_surface_get_data(pixels);
+  // The runs of pixels that are not clear, row by row; rows with the same
+  // runs one under another make one rectangle each.
+  std::vector<Rect> parts;
+  std::vector<std::pair<int, int>> above, runs;
+  size_t firstOfAbove = 0;
+  for (int y = 0; y <= height; ++y) {
+    runs.clear();
+    if (y < height) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width;) {
+        if (row[x] == 0) {
+          ++x;
+          continue;
+        }
+        const int start = x;
+        while (x < width && row[x] != 0) ++x;
+        runs.emplace_back(start, x);
+      }
+    }
+    if (y > 0 && runs == above) {
+      for (size_t i = firstOfAbove; i < parts.size(); ++i) ++parts[i].height;
+      continue;
+    }
+    firstOfAbove = parts.size();
+    for (const auto& [left, right] : runs) parts.push_back(Rect{left, y, right - left, 1});
+    above = runs;
+  }
+  return parts;
+}
+
+}  // namespace pellora::gfx

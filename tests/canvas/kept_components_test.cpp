@@ -1,0 +1,218 @@
+// The canvas lays components down from the pixels it kept of them: what it
+// lays down must be what drawing them afresh gives, after a move by whole
+// pixels, after a change of any look and for a clock whose time moved on.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "canvas/view/KeptComponents.h"
+#include "components/ClockSource.h"
+#include "components/ComponentClasses.h"
+#include "components/ComponentDrawing.h"
+#include "components/ComponentFactory.h"
+#include "components/UIComponentType.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Surface.h"
+#include "tests/canvas/FrameDifference.h"
+#include "tests/support/FakeImageSource.h"
+
+namespace {
+
+constexpr int kWidth = 400, kHeight = 300;
+constexpr pellora::gfx::Color kBackground{0xFFE8E4DC};
+
+// A picture of stripes and a soft edge: a stretch of it shows its filter.
+std::vector<unsigned char> StripedPng() {
+  pellora::gfx::Surface s(13, 9);
+  s.Clear(pellora::gfx::Color(0x80336699));
+  cairo_t* cr = s.Context();
+  for (int x = 0; x < 13; x += 3) {
+    cairo_set_source_rgba(cr, 0.9, 0.2 + x / 20.0, 0.1, 1.0);
+    cairo_rectangle(cr, x, 0, 1, 9);
+    cairo_fill(cr);
+  }
+  return s.EncodePng();
+}
+
+// One painter's frame of one component on a fresh background.
+struct Frame {
+  Frame() : surface(kWidth, kHeight), graphics(surface.Context()) { surface.Clear(kBackground); }
+  void Paint(KeptComponents& kept, CUIComponent& c, const DrawContext& context) {
+    kept.BeginFrame();
+    kept.BeginPart(surface.Context());
+    kept.Paint(c, &graphics, context, DrawnBounds(c, context));
+  }
+  pellora::gfx::Surface surface;
+  pellora::gfx::Graphics graphics;
+};
+
+std::unique_ptr<CUIComponent> Make(int kind) {
+  std::unique_ptr<CUIComponent> c(CreateComponent(kind, 20, 30, 400, 300));
+  if (!c) return c;
+  c->Text = L"Caption \uD55C\uAE00";
+  c->width = 90;
+  c->height = 44;
+  if (auto* list = dynamic_cast<CUIList*>(c.get())) list->viewCount = 2;
+  if (auto* radio = dynamic_cast<CUIRadio*>(c.get())) radio->items.Append(L"Small", L"s");
+  if (kind == UI_IMAGE || kind == UI_ROUNDEDIMAGE || kind == UI_SCALEIMAGE || kind == UI_BUTTON) c->SetImageNumber(1, kTestApp);
+  return c;
+}
+
+class KeptComponentsTest : public ::testing::Test {
+ protected:
+  KeptComponentsTest() {
+    images.images[1] = StripedPng();
+    SetClockTime(ClockTime{10, 10, 30});
+  }
+  ~KeptComponentsTest() override { SetClockTime(std::nullopt); }
+  FakeImageSource images;
+};
+
+TEST_F(KeptComponentsTest, AKeptComponentMovedByWholePixelsIsWhatDrawingItThereGives) {
+  for (int zoom : {50, 100, 150, 200}) {
+    for (int i = 0; i < GetPaletteKindCount(); ++i) {
+      const int kind = GetPaletteKindAt(i);
+      SCOPED_TRACE("kind " + std::to_string(kind) + " at " + std::to_string(zoom) + "%");
+      std::unique_ptr<CUIComponent> c = Make(kind);
+      ASSERT_TRUE(c);
+      const DrawContext context{zoom, {5, 7}, kTestApp};
+      KeptComponents kept;
+      Frame first;
+      first.Paint(kept, *c, context);
+      // Two design pixels are whole zoomed pixels at each of these zooms.
+      c->x += 2;
+      c->y += 4;
+      Frame moved, fresh;
+      moved.Paint(kept, *c, context);
+      KeptComponents none;
+      fresh.Paint(none, *c, context);
+      EXPECT_EQ(FirstDifference(moved.surface, fresh.surface), "");
+    }
+  }
+}
+
+TEST_F(KeptComponentsTest, AChangedLookIsDrawnAfresh) {
+  struct Change {
+    const char* what;
+    int kind;
+    int zoom;
+    void (*apply)(CUIComponent&);
+  };
+  const Change changes[] = {
+      {"text", UI_LABEL, 100, [](CUIComponent& c) { c.Text = L"Other"; }},
+      {"size", UI_LABEL, 100, [](CUIComponent& c) { c.width += 1; }},
+      {"colour", UI_LABEL, 100, [](CUIComponent& c) { c.BackgroundMode = 0, c.BackgroundColor = 0x0000FF; }},
+      {"hidden", UI_LABEL, 100, [](CUIComponent& c) { c.Visible = 0; }},
+      {"picture", UI_IMAGE, 100, [](CUIComponent& c) { c.SetImageNumber(-1, kTestApp); }},
+      {"half a pixel's move", UI_LABEL, 150, [](CUIComponent& c) { c.x += 1; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    std::unique_ptr<CUIComponent> c = Make(change.kind);
+    const DrawContext context{change.zoom, {0, 0}, kTestApp};
+    KeptComponents kept;
+    Frame before;
+    before.Paint(kept, *c, context);
+    change.apply(*c);
+    Frame after, fresh;
+    after.Paint(kept, *c, context);
+    KeptComponents none;
+    fresh.Paint(none, *c, context);
+    EXPECT_EQ(FirstDifference(after.surface, fresh.surface), "");
+    EXPECT_NE(FirstDifference(after.surface, before.surface), "");
+  }
+}
+
+TEST_F(KeptComponentsTest, AClockShowsTheTimeOfEachFrame) {
+  for (int kind : {UI_ANALOGCLOCK, UI_DIGITALCLOCK}) {
+    SCOPED_TRACE(kind);
+    std::unique_ptr<CUIComponent> c = Make(kind);
+    c->height = 90;
+    const DrawContext context{100, {0, 0}, kTestApp};
+    KeptComponents kept;
+    Frame ten;
+    ten.Paint(kept, *c, context);
+    SetClockTime(ClockTime{11, 45, 0});
+    Frame later;
+    later.Paint(kept, *c, context);
+    EXPECT_NE(FirstDifference(ten.surface, later.surface), "");
+    SetClockTime(ClockTime{10, 10, 30});
+  }
+}
+
+TEST_F(KeptComponentsTest, OnlyWhatThePartLeavesIsPainted) {
+  std::unique_ptr<CUIComponent> c = Make(UI_BUTTON);
+  const DrawContext context{100, {0, 0}, kTestApp};
+  KeptComponents kept;
+  Frame whole;
+  whole.Paint(kept, *c, context);
+  // Laid down again inside a part of the component's box: the same pixels
+  // inside the part, the background outside it.
+  Frame part;
+  cairo_rectangle(part.surface.Context(), 40, 40, 30, 20);
+  cairo_clip(part.surface.Context());
+  part.Paint(kept, *c, context);
+  cairo_reset_clip(part.surface.Context());
+  for (int y = 0; y < kHeight; y += 3)
+    for (int x = 0; x < kWidth; x += 3) {
+      const bool inside = x >= 40 && x < 70 && y >= 40 && y < 60;
+      ASSERT_EQ(part.surface.GetPixel(x, y), inside ? whole.surface.GetPixel(x, y) : kBackground) << x << "," << y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Components of many kinds stacked over each other, some opaque, a clear
+// label, a clock drawn as it is, one half off the buffer.
+void Stack(CUIComponentList& list) {
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_DIGITALCLOCK, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO};
+  for (int i = 0; i < 40; ++i) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[i % 8]);
+    c->x = 10 + (i * 37) % 300;
+    c->y = 10 + (i * 23) % 240;
+    if (i == 39) c->x = 360;
+    list.Add(c.release(), FALSE);
+  }
+}
+
+std::vector<pellora::gfx::Rect> BoundsOf(const CUIComponentList& list, const DrawContext& context) {
+  std::vector<pellora::gfx::Rect> bounds;
+  for (const CUIComponent* c : list.components) bounds.push_back(DrawnBounds(*c, context));
+  return bounds;
+}
+
+}  // namespace
+
+TEST_F(KeptComponentsTest, WhatAComponentHidesOfThoseBelowIsLeftOutAndChangesNoPixel) {
+  CUIComponentList list;
+  Stack(list);
+  const DrawContext context{100, {3, 4}, kTestApp};
+  const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+  for (const pellora::gfx::Rect part : {pellora::gfx::Rect{0, 0, kWidth, kHeight}, pellora::gfx::Rect{35, 50, 170, 90}}) {
+    SCOPED_TRACE(std::to_string(part.width) + "x" + std::to_string(part.height));
+    // Each laid down whole, one after another.
+    Frame whole;
+    KeptComponents one;
+    one.BeginFrame();
+    cairo_rectangle(whole.surface.Context(), part.x, part.y, part.width, part.height);
+    cairo_clip(whole.surface.Context());
+    one.BeginPart(whole.surface.Context());
+    for (size_t i = 0; i < list.components.size(); ++i) one.Paint(*list.components[i], &whole.graphics, context, bounds[i]);
+    // All at once, twice: the second from the copies the first kept.
+    KeptComponents all;
+    for (int time = 0; time < 2; ++time) {
+      Frame frame;
+      all.BeginFrame();
+      cairo_rectangle(frame.surface.Context(), part.x, part.y, part.width, part.height);
+      cairo_clip(frame.surface.Context());
+      all.BeginPart(frame.surface.Context());
+      all.PaintAll(list, &frame.graphics, context, {part}, bounds);
+      EXPECT_EQ(FirstDifference(frame.surface, whole.surface), "") << "time " << time;
+    }
+  }
+}

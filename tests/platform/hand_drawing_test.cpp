@@ -1,0 +1,163 @@
+// Drawing by hand on a Cairo image (opaque boxes, kept pixels laid down,
+// kept drawings) must give each pixel Cairo itself gives.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "platform/gfx/HandDrawing.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/KeptDrawings.h"
+#include "platform/gfx/Surface.h"
+
+using pellora::gfx::Color;
+using pellora::gfx::Graphics;
+using pellora::gfx::Rect;
+using pellora::gfx::Surface;
+
+namespace {
+
+// Premultiplied pixels of every alpha, some clear, some opaque.
+cairo_surface_t* RandomPixels(int width, int height, unsigned seed) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  std::mt19937 random(seed);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned pick = random() % 8;
+      const unsigned a = pick == 0 ? 0 : pick == 1 ? 255 : random() % 256;
+      auto channel = [&] { return a == 0 ? 0u : static_cast<unsigned>(random() % (a + 1)); };
+      reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = a << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// A background of varied, partly transparent pixels.
+void Fill(Surface& surface, unsigned seed) {
+  cairo_surface_t* noise = RandomPixels(surface.GetWidth(), surface.GetHeight(), seed);
+  cairo_t* cr = surface.Context();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, noise, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(noise);
+}
+
+std::string FirstDifference(Surface& a, Surface& b) {
+  cairo_surface_flush(a.CairoSurface());
+  cairo_surface_flush(b.CairoSurface());
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// Two rectangles of clip and a move of user space, as a part of a frame
+// drawn under a translated transform has them.
+void ClipAndMove(cairo_t* cr) {
+  cairo_rectangle(cr, 3, 4, 40, 30);
+  cairo_rectangle(cr, 50, 10, 33, 47);
+  cairo_clip(cr);
+  cairo_translate(cr, 6, -2);
+}
+
+}  // namespace
+
+TEST(HandDrawing, LaidDownPixelsAreWhatCairosOverGives) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Surface byHand(90, 70), byCairo(90, 70);
+    Fill(byHand, seed);
+    Fill(byCairo, seed);
+    cairo_surface_t* pixels = RandomPixels(37, 23, seed + 100);
+    const Rect from{9, 11, 37, 23}, only{10, 12, 30, 20};
+    ClipAndMove(byHand.Context());
+    ASSERT_TRUE(pellora::gfx::DeviceClipOf(byHand.Context()));
+    pellora::gfx::LayDownPixels(byHand.Context(), pixels, from, only);
+    cairo_t* cr = byCairo.Context();
+    ClipAndMove(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, pixels, from.x, from.y);
+    cairo_rectangle(cr, only.x, only.y, only.width, only.height);
+    cairo_fill(cr);
+    cairo_surface_destroy(pixels);
+    EXPECT_EQ(FirstDifference(byHand, byCairo), "");
+  }
+}
+
+TEST(HandDrawing, AnOpaqueBoxIsWhatCairosFillGives) {
+  Surface byHand(90, 70), byCairo(90, 70);
+  Fill(byHand, 7);
+  Fill(byCairo, 7);
+  ClipAndMove(byHand.Context());
+  ClipAndMove(byCairo.Context());
+  Graphics graphics(byHand.Context());
+  const Color colours[] = {Color(0xFFFF0000), Color(0xFF123456), Color(0x80FFFFFF)};
+  int at = 0;
+  for (const Color& colour : colours) {
+    const Rect box{at, at + 1, 45, 50};
+    at += 9;
+    graphics.FillRectangle(pellora::gfx::SolidBrush(colour), box);
+    cairo_t* cr = byCairo.Context();
+    cairo_set_source_rgba(cr, colour.R() / 255.0, colour.G() / 255.0, colour.B() / 255.0, colour.A() / 255.0);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_fill(cr);
+  }
+  EXPECT_EQ(FirstDifference(byHand, byCairo), "");
+}
+
+TEST(HandDrawing, NoHandWhereCairoMustDrawItself) {
+  struct Case {
+    const char* what;
+    void (*set)(cairo_t*);
+  };
+  const Case cases[] = {
+      {"scaled", [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
+      {"moved by half a pixel", [](cairo_t* cr) { cairo_translate(cr, 0.5, 0); }},
+      {"a round clip", [](cairo_t* cr) {
+         cairo_arc(cr, 20, 20, 10, 0, 2 * M_PI);
+         cairo_clip(cr);
+       }},
+      {"another operator", [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Surface surface(40, 40);
+    c.set(surface.Context());
+    EXPECT_FALSE(pellora::gfx::DeviceClipOf(surface.Context()));
+  }
+  cairo_surface_t* rgb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+  cairo_t* cr = cairo_create(rgb);
+  EXPECT_FALSE(pellora::gfx::DeviceClipOf(cr));
+  cairo_destroy(cr);
+  cairo_surface_destroy(rgb);
+}
+
+TEST(HandDrawing, AKeptDrawingLaidDownElsewhereIsWhatDrawingItThereGives) {
+  // A tracker-like drawing: a dashed two-pixel frame, boxes, a soft line.
+  auto drawing = [](int left, int top) {
+    return [left, top](Graphics& g) {
+      pellora::gfx::Pen dashed(Color(0xFFFF0000), 2.0f);
+      dashed.SetDashStyle(pellora::gfx::DashStyle::Dash);
+      g.DrawRectangle(dashed, Rect{left, top, 41, 23});
+      g.FillRectangle(pellora::gfx::SolidBrush(Color(0xFFFF0000)), Rect{left, top, 7, 7});
+      g.FillRectangle(pellora::gfx::SolidBrush(Color(0xFFFFFFFF)), Rect{left + 1, top + 1, 5, 5});
+      g.DrawLine(pellora::gfx::Pen(Color(0xC0008000), 1.0f), {left, top + 20}, {left + 40, top + 3});
+    };
+  };
+  pellora::gfx::KeptDrawings kept;
+  Surface first(120, 90), moved(120, 90), direct(120, 90);
+  for (Surface* s : {&first, &moved, &direct}) Fill(*s, 3);
+  for (Surface* s : {&first, &moved, &direct}) cairo_translate(s->Context(), 4, 5);
+  Graphics g1(first.Context()), g2(moved.Context()), g3(direct.Context());
+  kept.Draw(g1, {41, 23, 0, 0, 0, 0}, Rect{8, 9, 45, 27}, drawing(10, 11));
+  kept.Draw(g2, {41, 23, 0, 0, 0, 0}, Rect{35, 47, 45, 27}, drawing(37, 49));
+  drawing(37, 49)(g3);
+  EXPECT_EQ(FirstDifference(moved, direct), "");
+}
