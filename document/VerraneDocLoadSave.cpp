@@ -41,6 +41,14 @@ std::wstring_view UITemplatePart(std::wstring_view text) {
   return text.substr(from, end - from);
 }
 
+// The fetched text in the log, as the load's own line. Without a log the
+// whole screen is not converted for nothing.
+void LogScreenText(const std::wstring& xml, int line) {
+  if (!g_hLog) return;
+  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", line,
+         pellora::codepage::WideToUtf8(xml).c_str());
+}
+
 // The end of both saves: the modified mark cleared, or the failure logged
 // under the caller's name and told.
 BOOL EndSave(CVerraneDoc& doc, bool saved, const char* caller) {
@@ -77,15 +85,13 @@ BOOL CVerraneDoc::LoadXml() {
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
-  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
-         pellora::codepage::WideToUtf8(xml).c_str());
+  LogScreenText(xml, __LINE__);
   CParser parser;
   parser.LoadXml(xml, this);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }
-  CParser snapshot;
-  m_strSnapshot = snapshot.SaveXml(this);
+  m_strSnapshot = CParser::ScreenXml(this);
   m_bSnapshotBehind = false;
 }
 
@@ -113,8 +119,7 @@ void CVerraneDoc::LoadTemplateScreen() {
   std::wstring xml = m_strTemplateScreenXml;
   if (g_pDBManager) RecordWorks(*g_pDBManager).DeleteWorksOfUI(m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
-  SetLog(g_hLog, 2, "[%s:%d] [INFO] XML===>\n%s\n", "CVerraneDoc::LoadXml", __LINE__,
-         pellora::codepage::WideToUtf8(xml).c_str());
+  LogScreenText(xml, __LINE__);
   CParser parser;
   parser.LoadXml(xml, this);
   RemapWorkPageMoves();
@@ -147,14 +152,12 @@ void CVerraneDoc::LoadTemplateScreen() {
   if (ui) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }
-  CParser snapshot;
-  m_strSnapshot = snapshot.SaveXml(this);
+  m_strSnapshot = CParser::ScreenXml(this);
   m_bSnapshotBehind = false;
 }
 
 bool CVerraneDoc::HasUITemplateChanged() {
-  CParser parser;
-  std::wstring current = parser.SaveXml(this);
+  std::wstring current = CParser::ScreenXml(this);
   m_bSnapshotBehind = false;
   if (UITemplatePart(current) == UITemplatePart(m_strSnapshot)) return false;
   m_strSnapshot = std::move(current);
@@ -187,15 +190,13 @@ void CVerraneDoc::OnScreenEdited(ScreenEdit edit) {
 void CVerraneDoc::CatchUpSnapshot() {
   if (!m_bSnapshotBehind) return;
   m_bSnapshotBehind = false;
-  CParser parser;
-  m_strSnapshot = parser.SaveXml(this);
+  m_strSnapshot = CParser::ScreenXml(this);
 }
 
 bool CVerraneDoc::SaveScreen() {
   if (m_bLoadRefused || !g_pDBManager) return false;
   CDBManager& db = *g_pDBManager;
-  CParser parser;
-  std::wstring xml = parser.SaveXml(this);
+  std::wstring xml = CParser::ScreenXml(this);
   m_strUserScript.clear();
   bool loaded = false;
   const std::wstring stored = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);

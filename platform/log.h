@@ -19,8 +19,12 @@ std::string MaskAddressSecrets(std::string_view address);
 
 #define LOG_FUNCTION_NAME (::pellora::QualifiedFunctionName(__PRETTY_FUNCTION__).c_str())
 
-#define PLOG(level, format, ...) \
-  ::SetLog(g_hLog, (level), format, LOG_FUNCTION_NAME, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
+// Without a log the name is not worked out for a line nobody writes; the
+// other arguments are evaluated as always.
+#define PLOG(level, format, ...)                                                                                  \
+  ::SetLog(g_hLog, (level), format,                                                                               \
+           (g_hLog ? ::pellora::QualifiedFunctionName(__PRETTY_FUNCTION__) : std::string()).c_str(), __LINE__ \
+               __VA_OPT__(, ) __VA_ARGS__)
 
 #define PLOG_PLAIN(level, format, ...) ::SetLog(g_hLog, (level), format __VA_OPT__(, ) __VA_ARGS__)
 

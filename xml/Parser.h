@@ -18,6 +18,9 @@ class CParser : public CXmlDocument {
 
   // Replaces the text by the screen's HEAD and UITEMPLATE; returns a copy.
   std::wstring SaveXml(CScreenData* document);
+  // The text SaveXml writes of the screen, made in a parser of its own and
+  // handed over without a copy: for a text that is only kept or sent.
+  static std::wstring ScreenXml(CScreenData* document);
   // Replaces the text by the elements of these top-level components (their
   // cells inside) as SaveXml writes them; equal texts of the same
   // components tell that they hold what the screen text holds of them.
@@ -52,6 +55,8 @@ class CParser : public CXmlDocument {
   CUIComponent* _LoadComponentXmlUIRadio(CScreenData* document, CUIComponent* parent);
 
  private:
+  // What SaveXml does, the text left in the document.
+  void WriteScreen(CScreenData* document);
   // A top-level component's element with its cells, or nothing (logged)
   // for a kind that is never written.
   void SaveTopLevelComponent(CUIComponent* component);

@@ -28,7 +28,11 @@ float ScaleFactor(int screen, int stored) {
 
 }  // namespace
 
-int CParser::ReadInt(const wchar_t* name) const { return ReadXmlInt(GetAttribute(name)); }
+int CParser::ReadInt(const wchar_t* name) const {
+  // A number read where it is stored, without a string made for it.
+  std::wstring_view stored;
+  return GetStoredAttribute(name, &stored) ? ReadXmlInt(stored) : ReadXmlInt(GetAttribute(name));
+}
 
 int CParser::ReadImageSeq(const wchar_t* name) const {
   const std::wstring text = GetAttribute(name);
@@ -87,16 +91,15 @@ void CParser::SearchUITemplate(CScreenData* document) {
     EnterElement();
     const std::wstring name = GetElementName();
     CUIComponent* component = CreateComponentFromXml(name, nullptr, document);
-    const std::string id = WideToAnsi(GetAttribute(L"ID"));
-    PLOG(2, "==============================[%s:%d] XML 부모 ID: %s\n", id.c_str());
+    // Each ID is converted for the log only where there is one.
+    if (g_hLog) PLOG(2, "==============================[%s:%d] XML 부모 ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
     // The loaders may have walked the element's children (LIST_DATA): start
     // over from its first child.
     LeaveElement();
     EnterElement();
     while (FindChildElement(nullptr)) {
       EnterElement();
-      const std::string childId = WideToAnsi(GetAttribute(L"ID"));
-      PLOG(2, "==============================[%s:%d] XML 자식ID: %s\n", childId.c_str());
+      if (g_hLog) PLOG(2, "==============================[%s:%d] XML 자식ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
       LoadChildComponents(name, component, GetElementName(), document);
       LeaveElement();
     }

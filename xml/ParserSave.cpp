@@ -34,10 +34,23 @@ std::wstring CParser::GetComponentTagName(int kind) {
 }
 
 std::wstring CParser::SaveXml(CScreenData* document) {
-  PLOG(2, "[%s:%d]\n");
+  WriteScreen(document);
+  return m_strDocument;
+}
+
+std::wstring CParser::ScreenXml(CScreenData* document) {
+  CParser parser;
+  parser.WriteScreen(document);
+  return parser.TakeDocumentText();
+}
+
+void CParser::WriteScreen(CScreenData* document) {
+  // Logged under the name callers know the save by.
+  constexpr const char* kName = "CParser::SaveXml";
+  PLOG_PLAIN(2, "[%s:%d]\n", kName, __LINE__);
   // A bare declaration is never well formed; the text is right all the same.
-  if (!SetDocumentText(kDeclaration)) PLOG(1, "[%s:%d] Well-formed 문서가 아님. \n");
-  if (!document) return m_strDocument;
+  if (!SetDocumentText(kDeclaration)) PLOG_PLAIN(1, "[%s:%d] Well-formed 문서가 아님. \n", kName, __LINE__);
+  if (!document) return;
   // Room for the whole text at once: a screen grows it by thousands of edits.
   size_t expected = 512;
   if (document->m_pComponentList)
@@ -76,7 +89,6 @@ std::wstring CParser::SaveXml(CScreenData* document) {
     }
   }
   LeaveElement();
-  return m_strDocument;
 }
 
 std::wstring CParser::SaveComponentsXml(const std::vector<CUIComponent*>& components) {

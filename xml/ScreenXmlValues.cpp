@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned kNoSettingsId = 7033;
 }
 
-int ReadXmlInt(const std::wstring& text) {
+int ReadXmlInt(std::wstring_view text) {
   size_t p = 0;
   while (p < text.size() && (text[p] == L' ' || (text[p] >= L'\t' && text[p] <= L'\r'))) ++p;
   bool negative = false;

@@ -4,10 +4,11 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 // The leading decimal integer (optional white space and sign, then digits);
 // 0 without digits. Saturates to the int range.
-int ReadXmlInt(const std::wstring& text);
+int ReadXmlInt(std::wstring_view text);
 // trunc(value * scale) in double precision, saturated to the int range.
 int ScaleXmlLength(int value, float scale);
 int SaturatedAdd(int a, int b);

@@ -53,6 +53,12 @@ bool CXmlDocument::SetDocumentText(const wchar_t* text) {
   return IndexText(source, true);
 }
 
+std::wstring CXmlDocument::TakeDocumentText() {
+  std::wstring text = std::move(m_strDocument);
+  SetDocumentText(nullptr);
+  return text;
+}
+
 // ---- index storage ----
 
 bool CXmlDocument::IsValidPosition(int position) const { return position >= 0 && position < m_nFreePos; }

@@ -80,6 +80,10 @@ class CXmlDocument {
   std::wstring GetElementText() const;
   std::wstring GetTextAt(int position) const;
   std::wstring GetAttribute(const wchar_t* name) const;
+  // The attribute's text as stored. True when it is the value GetAttribute
+  // gives (nothing to decode; empty without the attribute), false when the
+  // value is decoded from it. Valid until the text changes.
+  bool GetStoredAttribute(const wchar_t* name, std::wstring_view* stored) const;
 
   // Editing.
   bool SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value);
@@ -89,6 +93,9 @@ class CXmlDocument {
 
   // State.
   const std::wstring& GetDocumentText() const { return m_strDocument; }
+  // Hands the text over without a copy; the document is then the empty
+  // text, as after SetDocumentText(nullptr).
+  std::wstring TakeDocumentText();
   const std::wstring& GetParseResult() const { return m_strResult; }
   int GetParentPosition() const { return m_nParentPos; }
   int GetCurrentPosition() const { return m_nCurrentPos; }

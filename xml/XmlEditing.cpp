@@ -23,7 +23,11 @@ int CXmlDocument::FirstRecordFrom(int offset) const {
 void CXmlDocument::ShiftAfterEdit(int holder, int offset, int oldLength, int delta, int exclude) {
   if (delta == 0) return;
   const int moved = offset + oldLength;
-  for (int position = m_bOrdered ? FirstRecordFrom(moved) : 1; position < m_nFreePos; ++position) {
+  // A writer adds behind the last record: in text order nothing lies behind
+  // the edit then, and no record is searched.
+  const bool nothingBehind = m_bOrdered && (m_nFreePos <= 1 || Rec(m_nFreePos - 1).start < moved);
+  for (int position = nothingBehind ? m_nFreePos : m_bOrdered ? FirstRecordFrom(moved) : 1; position < m_nFreePos;
+       ++position) {
     if (position == exclude) continue;
     XmlElementRecord& r = Rec(position);
     if (r.start >= moved) r.start += delta;

@@ -122,14 +122,20 @@ XmlAttributeSpan CXmlDocument::FindAttribute(int position, std::wstring_view nam
   return m_tagAttributes.Find(m_strDocument, name);
 }
 
-std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
-  if (!m_nCurrentPos || !name) return {};
+bool CXmlDocument::GetStoredAttribute(const wchar_t* name, std::wstring_view* stored) const {
+  *stored = {};
+  if (!m_nCurrentPos || !name) return true;
   const XmlAttributeSpan span = FindAttribute(m_nCurrentPos, name);
-  if (!span.found) return {};
-  const std::wstring_view raw =
+  if (!span.found) return true;
+  *stored =
       std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));
   // Most values hold nothing to decode.
-  if (!HoldsAnyOf(raw, L"&@")) return std::wstring(raw);
+  return !HoldsAnyOf(*stored, L"&@");
+}
+
+std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
+  std::wstring_view raw;
+  if (GetStoredAttribute(name, &raw)) return std::wstring(raw);
   std::wstring value = DecodeXmlEntities(raw);
   // The stored pairing is undone after the entities, "&amp;" first.
   value = ReplaceIfPresent(value, L"&amp;", L"&");

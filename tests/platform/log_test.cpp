@@ -39,6 +39,27 @@ TEST(Log, NullHandleIsIgnored) {
   CloseLog(nullptr);
 }
 
+TEST(Log, ALineWithoutALogStillEvaluatesItsArguments) {
+  OLVLOG kept = g_hLog;
+  g_hLog = nullptr;
+  int evaluated = 0;
+  auto counted = [&evaluated] { return ++evaluated; };
+  PLOG(2, "[%s:%d] %d\n", counted());
+  EXPECT_EQ(evaluated, 1);
+  // With a log, the line names its function as before.
+  TempFolder dir;
+  const std::string path = dir.path() + "/named.log";
+  g_hLog = InitLog(path);
+  ASSERT_NE(g_hLog, nullptr);
+  PLOG(2, "[%s:%d] %d\n", counted());
+  CloseLog(g_hLog);
+  g_hLog = kept;
+  EXPECT_EQ(evaluated, 2);
+  const std::string text = ReadAll(path);
+  EXPECT_NE(text.find("[Log_ALineWithoutALogStillEvaluatesItsArguments_Test::TestBody:"), std::string::npos) << text;
+  EXPECT_NE(text.find("] 2\n"), std::string::npos) << text;
+}
+
 TEST(Log, OneLinePerCallFromManyThreads) {
   TempFolder dir;
   const std::string path = dir.path() + "/" + pellora::LogFileNameForToday();

@@ -194,6 +194,43 @@ TEST(ScreenXml, TwoSavesDifferOnlyInTheVersion) {
   EXPECT_EQ(first.find(L"</VERSION>"), at + 9 + 14);
 }
 
+TEST(ScreenXml, TheTextHandedOverIsTheSavedText) {
+  auto screen = NewScreen();
+  CParser().LoadXml(kStoredScreen, screen.get());
+  EXPECT_EQ(WithoutVersion(CParser::ScreenXml(screen.get())), kStoredScreen);
+  EXPECT_EQ(WithoutVersion(CParser::ScreenXml(nullptr)), kDeclaration);
+  // A parser that saved keeps its text and index; handing the text over
+  // leaves it the empty document.
+  CParser parser;
+  const std::wstring saved = parser.SaveXml(screen.get());
+  EXPECT_EQ(parser.GetDocumentText(), saved);
+  EXPECT_GT(parser.GetRecordCount(), 3);
+  EXPECT_EQ(parser.TakeDocumentText(), saved);
+  EXPECT_TRUE(parser.GetDocumentText().empty());
+  EXPECT_EQ(parser.GetCurrentPosition(), 0);
+  EXPECT_EQ(parser.GetRecordCount(), 1);  // the root record alone
+  EXPECT_FALSE(parser.FindElement(L"VERRANE"));
+}
+
+TEST(ScreenXml, NumbersAreReadThroughTheirEscapes) {
+  // A number is read from its stored text only where nothing is to be
+  // decoded; an escaped digit or sign reads as the decoded value.
+  struct Case {
+    const wchar_t* stored;
+    int x;
+  } cases[] = {{L"40", 40},     {L"&#52;0", 40}, {L"&#45;7", -7}, {L"@quot;5", 0},
+               {L" 12", 12},    {L"", 0},        {L"-0", 0},      {L"&amp;1", 0}};
+  for (const Case& c : cases) {
+    auto screen = NewScreen();
+    CParser().LoadXml(Wrap(std::wstring(L"<UITEMPLATE Width=\"480\" Height=\"800\"><BUTTON ID=\"B\" x=\"") + c.stored +
+                           L"\" Width=\"3\"/></UITEMPLATE>"),
+                      screen.get());
+    ASSERT_NE(At(*screen, 0), nullptr) << c.stored;
+    EXPECT_EQ(At(*screen, 0)->x, c.x) << c.stored;
+    EXPECT_EQ(At(*screen, 0)->y, 0) << c.stored;  // absent
+  }
+}
+
 TEST(ScreenXml, ScreensAreRescaledToTheOpeningSize) {
   const std::wstring text = Wrap(
       L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
