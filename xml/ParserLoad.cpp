@@ -35,11 +35,16 @@ int CParser::ReadInt(const wchar_t* name) const {
 }
 
 int CParser::ReadImageSeq(const wchar_t* name) const {
+  std::wstring_view stored;
+  if (GetStoredAttribute(name, &stored)) return stored.empty() ? -1 : ReadXmlInt(stored);
   const std::wstring text = GetAttribute(name);
   return text.empty() ? -1 : ReadXmlInt(text);
 }
 
-COLORREF CParser::ReadColor(const wchar_t* name) const { return HexToColor(GetAttribute(name)); }
+COLORREF CParser::ReadColor(const wchar_t* name) const {
+  std::wstring_view stored;
+  return GetStoredAttribute(name, &stored) ? HexToColor(stored) : HexToColor(GetAttribute(name));
+}
 
 void CParser::LoadXml(const std::wstring& text, CScreenData* document) {
   PLOG(2, "[%s:%d]\n");

@@ -44,8 +44,9 @@ void CParser::ReadItems(Items& items, const char* logName) {
     if (FindChildElement(L"VALUE")) value = GetTextAt(GetChildPosition());
     using Item = typename Items::value_type::element_type;
     if (auto* item = new (std::nothrow) Item(name, value)) items.emplace_back(item);
-    SetLog(g_hLog, 1, "[%s:%d] strTempName=%s, strTempValue=%s\n", logName, __LINE__,
-           pellora::codepage::WideToUtf8(name).c_str(), pellora::codepage::WideToUtf8(value).c_str());
+    if (g_hLog)
+      SetLog(g_hLog, 1, "[%s:%d] strTempName=%s, strTempValue=%s\n", logName, __LINE__,
+             pellora::codepage::WideToUtf8(name).c_str(), pellora::codepage::WideToUtf8(value).c_str());
     LeaveElement();
   }
 }

@@ -50,8 +50,10 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   const XmlAttributeSpan span = FindAttribute(position, name);
   const size_t nameLength = std::wcslen(name);
   int offset, oldLength;
-  // The value in quotes, behind "=" and the name where they are new.
-  std::wstring insert;
+  // The value in quotes, behind "=" and the name where they are new; built
+  // in a buffer kept from edit to edit, as a save sets thousands.
+  std::wstring& insert = m_strEdit;
+  insert.clear();
   insert.reserve(nameLength + value.size() + 4);
   if (span.found && span.hasValue) {
     offset = span.tokenStart;

@@ -120,7 +120,7 @@ std::wstring ColorToHex(COLORREF colour) {
   return buf;
 }
 
-COLORREF HexToColor(const std::wstring& text) {
+COLORREF HexToColor(std::wstring_view text) {
   // Three "%2x" reads: white space skipped before each, up to two hex digits;
   // reading stops at the first part that has none.
   int parts[3] = {255, 255, 255};

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/wintypes.h"
 
@@ -34,6 +35,6 @@ std::wstring XmlUnescape(std::wstring& text);
 
 // "RRGGBB" of a COLORREF, and back (unreadable parts are 255).
 std::wstring ColorToHex(COLORREF colour);
-COLORREF HexToColor(const std::wstring& text);
+COLORREF HexToColor(std::wstring_view text);
 std::wstring FormatSizeText(int width, int height);
 int VisibleTextToBool(const std::wstring& text);

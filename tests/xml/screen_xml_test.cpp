@@ -229,6 +229,15 @@ TEST(ScreenXml, NumbersAreReadThroughTheirEscapes) {
     EXPECT_EQ(At(*screen, 0)->x, c.x) << c.stored;
     EXPECT_EQ(At(*screen, 0)->y, 0) << c.stored;  // absent
   }
+  // Colours and picture numbers likewise.
+  auto screen = NewScreen();
+  CParser().LoadXml(Wrap(L"<UITEMPLATE BackgroundColor=\"&#70;F0080\"><BUTTON ID=\"B\" ImageSeq=\"&#51;\" "
+                         L"HighlightedImageSeq=\"\"/></UITEMPLATE>"),
+                    screen.get());
+  EXPECT_EQ(screen->m_crBackground, RGB(255, 0, 128));
+  ASSERT_NE(At(*screen, 0), nullptr);
+  EXPECT_EQ(At(*screen, 0)->ImageSeq, 3);
+  EXPECT_EQ(At(*screen, 0)->secondImageSeq, -1);
 }
 
 TEST(ScreenXml, ScreensAreRescaledToTheOpeningSize) {
