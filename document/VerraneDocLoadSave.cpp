@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <new>
+#include <utility>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
@@ -87,7 +88,7 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);
   CParser parser;
-  parser.LoadXml(xml, this);
+  parser.LoadXml(std::move(xml), this);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }

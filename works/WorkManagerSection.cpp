@@ -2,6 +2,8 @@
 // and the reader that turns the elements back into records. Texts are
 // written as they stand (nothing escaped) and read up to their next quote.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
@@ -59,42 +61,50 @@ size_t ElementEnd(const std::wstring& text, const std::wstring& endTag, size_t s
 }
 
 // Cuts the WORK elements out of a document one by one, as repeated
-// ExtractElement calls would, in one pass: the kept text is copied once
-// instead of the rest of the document moving on every cut.
+// ExtractElement calls would, in one pass: the kept text is moved down
+// within the document itself, where it never overtakes what is still to be
+// read, instead of the rest of the document moving on every cut.
 class WorkCutter {
  public:
-  explicit WorkCutter(std::wstring& text) : m_text(text) { m_kept.reserve(text.size()); }
+  explicit WorkCutter(std::wstring& text) : m_text(text) {}
   ~WorkCutter() {
-    m_kept.append(m_text, m_pos, std::wstring::npos);
-    m_text.swap(m_kept);
+    Keep(m_pos, m_text.size());
+    m_text.resize(m_kept);
   }
 
   // The next element, cut out; empty when there is none (or no end).
   std::wstring Next() {
     static const std::wstring kStart = L"<WORK ";
+    const std::wstring_view kept(m_text.data(), m_kept);
     // A start tag may be joined together by the previous cut: the end of
     // the kept text followed by what came after the cut element.
     size_t joined = 0;
-    for (size_t k = std::min(kStart.size() - 1, m_kept.size()); k >= 1 && !joined; --k)
-      if (m_kept.compare(m_kept.size() - k, k, kStart, 0, k) == 0 &&
+    for (size_t k = std::min(kStart.size() - 1, m_kept); k >= 1 && !joined; --k)
+      if (kept.compare(m_kept - k, k, kStart, 0, k) == 0 &&
           m_text.compare(m_pos, kStart.size() - k, kStart, k, std::wstring::npos) == 0)
         joined = k;
     const size_t start = joined ? m_pos : m_text.find(kStart, m_pos);
     if (start == std::wstring::npos) return {};
     const size_t end = ElementEnd(m_text, L"</WORK>", start);
     if (end == std::wstring::npos) return {};
-    std::wstring element = m_kept.substr(m_kept.size() - joined);
-    m_kept.resize(m_kept.size() - joined);
-    m_kept.append(m_text, m_pos, start - m_pos);
+    std::wstring element(m_text, m_kept - joined, joined);
+    m_kept -= joined;
+    Keep(m_pos, start);
     element.append(m_text, start, end - start);
     m_pos = end;
     return element;
   }
 
  private:
+  // The text from..to put behind the kept text, which ends at or before from.
+  void Keep(size_t from, size_t to) {
+    if (from != m_kept) std::copy(m_text.begin() + from, m_text.begin() + to, m_text.begin() + m_kept);
+    m_kept += to - from;
+  }
+
   std::wstring& m_text;
-  std::wstring m_kept;
-  size_t m_pos = 0;
+  size_t m_kept = 0;  // the kept text: the document's first m_kept units
+  size_t m_pos = 0;   // where reading goes on
 };
 
 int Clamp(int count, int most) { return std::clamp(count, 0, most); }

@@ -27,7 +27,8 @@ class CParser : public CXmlDocument {
   std::wstring SaveComponentsXml(const std::vector<CUIComponent*>& components);
   // Reads the local variables, the screen's properties and the components
   // of text into the document; nothing when the document is null.
-  void LoadXml(const std::wstring& text, CScreenData* document);
+  // A text handed in by move is read where it lies, without a copy.
+  void LoadXml(std::wstring text, CScreenData* document);
 
   // The element name of a kind (a preset gives its class kind's); empty for
   // a kind that is never written.

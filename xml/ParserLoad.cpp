@@ -2,6 +2,7 @@
 // properties and its components, rescaled to the screen's size. A damaged
 // text is read as far as its index reaches.
 #include <new>
+#include <utility>
 
 #include "components/UIComponent.h"
 #include "components/UIComponentList.h"
@@ -46,11 +47,11 @@ COLORREF CParser::ReadColor(const wchar_t* name) const {
   return GetStoredAttribute(name, &stored) ? HexToColor(stored) : HexToColor(GetAttribute(name));
 }
 
-void CParser::LoadXml(const std::wstring& text, CScreenData* document) {
+void CParser::LoadXml(std::wstring text, CScreenData* document) {
   PLOG(2, "[%s:%d]\n");
   if (!document) return;
   // Whether the text is well formed is not looked at: every indexed part is read.
-  m_strDocument = text;
+  m_strDocument = std::move(text);
   m_strResult.clear();
   BuildElementIndex();
   SearchHead(document);
@@ -97,14 +98,16 @@ void CParser::SearchUITemplate(CScreenData* document) {
     const std::wstring name = GetElementName();
     CUIComponent* component = CreateComponentFromXml(name, nullptr, document);
     // Each ID is converted for the log only where there is one.
-    if (g_hLog) PLOG(2, "==============================[%s:%d] XML 부모 ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
+    if (g_hLog)
+      PLOG(2, "==============================[%s:%d] XML 부모 ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
     // The loaders may have walked the element's children (LIST_DATA): start
     // over from its first child.
     LeaveElement();
     EnterElement();
     while (FindChildElement(nullptr)) {
       EnterElement();
-      if (g_hLog) PLOG(2, "==============================[%s:%d] XML 자식ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
+      if (g_hLog)
+        PLOG(2, "==============================[%s:%d] XML 자식ID: %s\n", WideToAnsi(GetAttribute(L"ID")).c_str());
       LoadChildComponents(name, component, GetElementName(), document);
       LeaveElement();
     }

@@ -164,9 +164,9 @@ class CXmlDocument {
   // Records lie in text order (true after a parse, and while elements are
   // added behind every other): edits then move only the records behind them.
   bool m_bOrdered = true;
-  // The attributes of one start tag, kept until the text changes.
   // The text an attribute edit puts in, its room kept for the next one.
   std::wstring m_strEdit;
+  // The attributes of one start tag, kept until the text changes.
   mutable XmlTagAttributes m_tagAttributes;
   mutable int m_nAttributesOf = 0;  // its element's position; 0: none kept
   mutable int m_nAttributesStart = 0, m_nAttributesLength = 0;  // its tag then

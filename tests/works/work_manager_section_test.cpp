@@ -287,6 +287,31 @@ TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
   EXPECT_EQ(seam, L"xy");
 }
 
+TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
+  // Kept runs of every length up to longer than a work, none between some
+  // works: what is left is the runs in their order.
+  CDBManager reader;
+  std::wstring text, kept;
+  for (int i = 0; i < 60; ++i) {
+    const std::wstring run(static_cast<size_t>(i % 7 == 0 ? 90 : i % 5), static_cast<wchar_t>(L'a' + i % 26));
+    text += run;
+    kept += run;
+    const std::wstring name = L"w" + std::to_wstring(i);
+    // A work without its end tag reaches the next one's: only the last.
+    text += i == 59 ? L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"/>"
+                  : L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"><IF type=\"1\"/></WORK>";
+  }
+  text += L"\r\nend";
+  kept += L"\r\nend";
+  RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
+  ASSERT_EQ(WorksOf(reader).size(), 60u);
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_EQ(WorksOf(reader)[static_cast<size_t>(i)].seq, i);
+    EXPECT_EQ(WorksOf(reader)[static_cast<size_t>(i)].name, L"w" + std::to_wstring(i));
+  }
+  EXPECT_EQ(text, kept);
+}
+
 TEST(WorkReader, ElementsAndAttributes) {
   std::wstring text = L"a <T x=\"1\"><T y=\"2\"/></T> b";
   EXPECT_EQ(RecordWorks::ExtractElement(text, L"T", 0), L"<T x=\"1\"><T y=\"2\"/></T>");
