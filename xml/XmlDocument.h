@@ -87,7 +87,7 @@ class CXmlDocument {
 
   // Editing.
   bool SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value);
-  bool SetAttribute(const wchar_t* name, std::wstring value);
+  bool SetAttribute(const wchar_t* name, const std::wstring& value);
   bool SetAttributeInt(const wchar_t* name, int value);
   bool AddElement(const wchar_t* name, const wchar_t* text = nullptr, int flags = XML_ADD_SIBLING);
 

@@ -115,9 +115,12 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   return true;
 }
 
-bool CXmlDocument::SetAttribute(const wchar_t* name, std::wstring value) {
-  if (HoldsAnyOf(value, L"\"'<>&")) XmlEscape(value);
-  return SetAttributeRaw(m_nCurrentPos, name, value);
+bool CXmlDocument::SetAttribute(const wchar_t* name, const std::wstring& value) {
+  // Only a value that needs escaping is copied.
+  if (!HoldsAnyOf(value, L"\"'<>&")) return SetAttributeRaw(m_nCurrentPos, name, value);
+  std::wstring escaped = value;
+  XmlEscape(escaped);
+  return SetAttributeRaw(m_nCurrentPos, name, escaped);
 }
 
 bool CXmlDocument::SetAttributeInt(const wchar_t* name, int value) {
