@@ -267,7 +267,7 @@ Status Graphics::FillRectangle(const SolidBrush& brush, const Rect& rect) {
   if (r.width <= 0 || r.height <= 0) return Status::Ok;
   const Color color = brush.GetColor();
   // An opaque box on whole pixels is those pixels set: thousands of
-  // tracker handles and grid dots a frame cost what they cover.
+  // grid dots and boxes a frame cost what they cover.
   if (color.A() == 255) {
     if (const std::optional<DeviceClip> clip = DeviceClipOf(m_cr)) {
       FillOpaqueByHand(m_cr, *clip, Rect{r.x + clip->offset.x, r.y + clip->offset.y, r.width, r.height},
