@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "components/ClockSource.h"
 #include "components/ComponentClipRecord.h"
 #include "components/UIChoices.h"
 #include "components/UIComponent.h"
+#include "components/UIComponentType.h"
 #include "platform/gfx/Image.h"
 
 namespace {
@@ -51,6 +53,13 @@ bool AppendComponentLooks(std::vector<std::uint8_t>& out, const CUIComponent& c,
   // come back with other pixels.
   Append(out, SerialOf(c.image.get()));
   if (const auto* box = dynamic_cast<const CUISelectBox*>(&c)) Append(out, SerialOf(box->image.get()));
+  // A clock draws the time of its drawing.
+  if (c.type == UI_ANALOGCLOCK || c.type == UI_DIGITALCLOCK) {
+    const ClockTime time = GetClockTime();
+    Append(out, time.hour);
+    Append(out, time.minute);
+    Append(out, time.second);
+  }
   Append(out, c.children.size());
   for (const CUIComponent* cell : c.children) {
     Append(out, cell);

@@ -1,6 +1,6 @@
 // Every member a drawing of a component can read, of it and of its cells,
-// as bytes: two components whose bytes are equal draw the same pixels at
-// the same place under the same context.
+// and for a clock the time it shows, as bytes: two components whose bytes
+// are equal draw the same pixels at the same place under the same context.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,6 @@
 #include "canvas/view/ComponentLooks.h"
 #include "components/ComponentDrawing.h"
 #include "components/UIComponent.h"
-#include "components/UIComponentType.h"
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/HandDrawing.h"
 
@@ -17,9 +16,6 @@ using pellora::gfx::Rect;
 namespace {
 
 long long Pixels(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
-
-// A clock shows the time of its drawing: its looks do not tell its pixels.
-bool DrawsTheTime(const CUIComponent& c) { return c.type == UI_ANALOGCLOCK || c.type == UI_DIGITALCLOCK; }
 
 // Every place and size of the component and its cells lies where moving
 // it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
@@ -133,7 +129,6 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   if (prepared.covers.width <= 0 || prepared.covers.height <= 0) return prepared;
   const Rect& covers = prepared.covers;
   prepared.way = Way::Direct;
-  if (DrawsTheTime(component)) return prepared;
   auto found = m_kept.find(&component);
   // Nothing changes within a frame: a component met by several of its
   // parts is looked at once.

@@ -4,8 +4,9 @@
 // size, at its own place and with no clip (as a whole frame draws it), and
 // the pixels it covers are kept; laid down under any clip they are the
 // same. A component whose looks and zoom are those it was kept with is
-// laid down from its copy, where it was or moved by whole pixels; a clock,
-// or a kind its looks do not describe, is drawn each time. What opaque
+// laid down from its copy, where it was or moved by whole pixels (a
+// clock's looks hold the time it shows); a kind its looks do not describe
+// is drawn each time. What opaque
 // pixels of a component hide of those below it is not laid down at all.
 #pragma once
 

@@ -143,6 +143,28 @@ TEST_F(KeptComponentsTest, AClockShowsTheTimeOfEachFrame) {
   }
 }
 
+TEST_F(KeptComponentsTest, AClockInAListShowsTheTimeOfEachFrame) {
+  CUIComponentList list;
+  auto* rows = new CUIList(20, 30, 200, 60);
+  list.Add(rows, FALSE);
+  auto* clock = new CUIDigitalClock(30, 35, 150, 50);
+  clock->parent = rows;
+  rows->hasChildren = 1;
+  ASSERT_TRUE(rows->Add(clock, FALSE, &list));
+  const DrawContext context{100, {0, 0}, kTestApp};
+  KeptComponents kept;
+  Frame ten;
+  ten.Paint(kept, *rows, context);
+  SetClockTime(ClockTime{11, 45, 0});
+  Frame later, fresh;
+  later.Paint(kept, *rows, context);
+  KeptComponents none;
+  fresh.Paint(none, *rows, context);
+  EXPECT_NE(FirstDifference(ten.surface, later.surface), "");
+  EXPECT_EQ(FirstDifference(later.surface, fresh.surface), "");
+  SetClockTime(ClockTime{10, 10, 30});
+}
+
 TEST_F(KeptComponentsTest, OnlyWhatThePartLeavesIsPainted) {
   std::unique_ptr<CUIComponent> c = Make(UI_BUTTON);
   const DrawContext context{100, {0, 0}, kTestApp};
