@@ -17,20 +17,9 @@
 #include "panes/core/ObjectComboBox.h"
 #include "panes/core/PropertyCtrl.h"
 #include "platform/ui.h"
+#include "tests/support/ComboOnView.h"
 
 namespace benchui {
-
-// The object combo's view of the canvas, as the main frame gives it.
-struct ComboOnView : ObjectComboCanvas {
-  explicit ComboOnView(CVerraneView* v) : view(v) {}
-  CUIComponentList* GetComponentList() override { return view->GetAssistantList(); }
-  void InitProperty() override { view->InitProperty(); }
-  void RefreshProperties() override { view->RefreshProperties(); }
-  void Invalidate() override { view->Invalidate(); }
-  void SelectionChanging() override { view->SelectionChanging(); }
-  void SelectionChanged() override { view->SelectionChanged(); }
-  CVerraneView* view;
-};
 
 class ActiveScreenUi : public pellora::ui::UserInterface {
  public:
@@ -80,7 +69,7 @@ class ActiveScreenUi : public pellora::ui::UserInterface {
 
  private:
   CVerraneView* m_view;
-  ComboOnView m_comboCanvas;
+  canvastest::ComboOnView m_comboCanvas;
   pellora::ui::UserInterface* m_previous = nullptr;
 };
 

@@ -130,15 +130,7 @@ class UserScreen {
     Release(doc->m_nWidth + 20, doc->m_nHeight + 20);
     Settle();
   }
-  // Ctrl+Z as the main frame's Undo runs it: the newest group the active
-  // canvas can undo, undone, discarded, and the counter lowered.
-  void Undo() {
-    const int group = history.GetNewestUndoableGroup();
-    if (group <= 0) return;
-    history.UndoGroup(group);
-    history.DiscardGroup(group);
-    history.LowerGroupCounter(group - 1);
-  }
+  void Undo() { canvastest::UndoNewestGroup(history); }
 
   // Declared first: the documents close while it is still the program's.
   canvastest::ProgramDBManager program;

@@ -228,14 +228,7 @@ class TwoResolutionsTest : public CanvasEditingTest {
     CanvasEditingTest::TearDown();
   }
   void Activate(CVerraneDoc* d) { active = canvastest::ViewOf(d); }
-  // Ctrl+Z as the main frame runs it over the history.
-  void Undo() {
-    const int group = history.GetNewestUndoableGroup();
-    if (group <= 0) return;
-    history.UndoGroup(group);
-    history.DiscardGroup(group);
-    history.LowerGroupCounter(group - 1);
-  }
+  void Undo() { canvastest::UndoNewestGroup(history); }
   struct Where {
     int x, y;
     bool operator==(const Where&) const = default;

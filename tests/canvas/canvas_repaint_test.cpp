@@ -15,19 +15,9 @@
 #include "tests/canvas/CanvasGridFixture.h"
 #include "tests/canvas/EditingViewFixture.h"
 #include "tests/canvas/FrameDifference.h"
+#include "tests/support/ComboOnView.h"
 
 namespace {
-
-// The object combo's view of the canvas, as the main frame gives it.
-struct ComboOnView : ObjectComboCanvas {
-  CUIComponentList* GetComponentList() override { return view->GetAssistantList(); }
-  void InitProperty() override { view->InitProperty(); }
-  void RefreshProperties() override { view->RefreshProperties(); }
-  void Invalidate() override { view->Invalidate(); }
-  void SelectionChanging() override { view->SelectionChanging(); }
-  void SelectionChanged() override { view->SelectionChanged(); }
-  CVerraneView* view = nullptr;
-};
 
 // The grid, the left-hand modifiers as the test holds them, and the combo.
 struct RepaintUi : GridUi {
@@ -124,7 +114,7 @@ class CanvasRepaintTest : public TempSettingsTest {
   RepaintUi ui;
   RecordingPropertyWindow rows{ui.grid};
   EditingWindow window;
-  ComboOnView comboCanvas;
+  canvastest::ComboOnView comboCanvas;
   HistoryDlg history;
   canvastest::ProgramDBManager program;
   std::unique_ptr<CDocTemplate> docs;

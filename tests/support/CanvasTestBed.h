@@ -176,4 +176,14 @@ inline std::vector<HistoryRecord> HistoryRecords(const HistoryDlg& history) {
   return all;
 }
 
+// Ctrl+Z as the main frame's Undo runs it: the newest group the active
+// canvas can undo, undone, discarded, and the counter lowered.
+inline void UndoNewestGroup(HistoryDlg& history) {
+  const int group = history.GetNewestUndoableGroup();
+  if (group <= 0) return;
+  history.UndoGroup(group);
+  history.DiscardGroup(group);
+  history.LowerGroupCounter(group - 1);
+}
+
 }  // namespace canvastest
