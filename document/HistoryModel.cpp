@@ -176,6 +176,7 @@ void HistoryDlg::DiscardGroup(int group) {
 }
 
 void HistoryDlg::ClearAll() {
+  ++m_nClears;
   m_listRecords.ResetContent();
   m_nListedEntry = -1;
   m_listScreens.ResetContent();

@@ -5,6 +5,7 @@
 // canvas/gui/HistoryDialog.h) shows the two lists this class holds.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ struct HistoryScreenEntry {
   int uiSeq = 0;
   std::wstring versionName;  // at most 255 characters, shown only
   std::wstring screenName;
-  std::vector<HistoryRecord> records;  // in the order added
+  // In the order added. A deque: a gesture of thousands of records appends
+  // without moving the records already kept.
+  std::deque<HistoryRecord> records;
   int GetRecordCount() const { return static_cast<int>(records.size()); }
 };
 
@@ -141,6 +144,7 @@ class HistoryDlg {
   int m_nRestartedGroup = -1;  // the group of the gesture that restarted at 1
   // The screen entry whose records the record list holds; -1 none.
   int m_nListedEntry = -1;
+  unsigned long long m_nClears = 0;  // ClearAll calls: what an undo under way holds is gone
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
 };
 

@@ -124,20 +124,22 @@ bool HistoryDlg::RestoreScreenSnapshot(const HistoryRecord& record) {
 
 void HistoryDlg::UndoGroup(int group) {
   if (group == -1) return;
-  // The group's records are gathered first: what the canvas does while
-  // they are applied cannot disturb the entries being read.
+  // The group's records are gathered first, by address: a record appended
+  // while they are applied moves none of them, and should the history be
+  // emptied meanwhile the undo stops.
   struct Pending {
     int versionSeq, uiSeq;
-    HistoryRecord record;
+    const HistoryRecord* record;
   };
   std::vector<Pending> pending;
   for (int i = 0; i < m_listScreens.GetCount(); ++i) {
     const HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
     if (!entry) continue;
     for (const HistoryRecord& record : entry->records) {
-      if (record.group == group) pending.push_back({entry->versionSeq, entry->uiSeq, record});
+      if (record.group == group) pending.push_back({entry->versionSeq, entry->uiSeq, &record});
     }
   }
+  const unsigned long long clears = m_nClears;
   ActiveCanvas* canvas = GetActiveCanvas();
   if (!canvas) return;
   // However many records the group holds, the canvas is repainted where
@@ -147,8 +149,8 @@ void HistoryDlg::UndoGroup(int group) {
   m_pLookup = &lookup;
   bool handled = false, changed = false, created = false;
   for (const Pending& item : pending) {
-    const HistoryRecord& record = item.record;
-    if (GetActiveCanvas() != canvas) break;
+    if (GetActiveCanvas() != canvas || m_nClears != clears) break;
+    const HistoryRecord& record = *item.record;
     // A record of another screen or document is never applied here: IDs
     // repeat from screen to screen, and a screen open at two resolutions
     // is two documents.
