@@ -13,14 +13,9 @@
 
 using pellora::gfx::Rect;
 
-namespace {
+long long KeptComponents::Pixels(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
 
-long long Pixels(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
-
-// Every place and size of the component and its cells lies where moving
-// it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
-// truncates towards zero).
-bool PlacesMoveAlike(const CUIComponent& c) {
+bool KeptComponents::PlacesMoveAlike(const CUIComponent& c) {
   constexpr int kFar = 1 << 20;
   if (c.x < 0 || c.y < 0 || c.x > kFar || c.y > kFar || c.width < 0 || c.height < 0) return false;
   for (const CUIComponent* cell : c.children)
@@ -28,19 +23,44 @@ bool PlacesMoveAlike(const CUIComponent& c) {
   return true;
 }
 
-bool SameContext(const DrawContext& a, const DrawContext& b) {
+bool KeptComponents::SameContext(const DrawContext& a, const DrawContext& b) {
   return a.zoom == b.zoom && a.origin == b.origin && a.projectSeq == b.projectSeq;
 }
 
-}  // namespace
-
 KeptComponents::KeptComponents() = default;
 
-KeptComponents::~KeptComponents() {
-  Clear();
-  m_scratchGraphics.reset();
-  if (m_scratch) cairo_destroy(m_scratch);
-  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
+KeptComponents::~KeptComponents() { Clear(); }
+
+KeptComponents::Scratch::~Scratch() {
+  graphics.reset();
+  if (cr) cairo_destroy(cr);
+  if (surface) cairo_surface_destroy(surface);
+}
+
+bool KeptComponents::Scratch::Use(int w, int h) {
+  if (cr && w == width && h == height) return true;
+  graphics.reset();
+  if (cr) cairo_destroy(cr);
+  if (surface) cairo_surface_destroy(surface);
+  cr = nullptr;
+  width = height = 0;
+  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    surface = nullptr;
+    return false;
+  }
+  cr = cairo_create(surface);
+  graphics = std::make_unique<pellora::gfx::Graphics>(cr);
+  width = w;
+  height = h;
+  return true;
+}
+
+void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& context, const Rect& covers) {
+  pellora::gfx::ClearPixelsByHand(surface, covers);
+  component.Draw(graphics.get(), &context);
+  cairo_surface_flush(surface);
 }
 
 void KeptComponents::Forget(Kept& kept) {
@@ -56,29 +76,13 @@ void KeptComponents::Clear() {
 }
 
 bool KeptComponents::UseSurfaceSize(int width, int height) {
-  if (m_scratch && width == m_width && height == m_height) return true;
+  if (m_scratch.cr && width == m_width && height == m_height) return true;
   Clear();
-  m_scratchGraphics.reset();
-  if (m_scratch) cairo_destroy(m_scratch);
-  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
-  m_scratch = nullptr;
-  m_scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(m_scratchSurface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(m_scratchSurface);
-    m_scratchSurface = nullptr;
-    return false;
-  }
-  m_scratch = cairo_create(m_scratchSurface);
-  m_scratchGraphics = std::make_unique<pellora::gfx::Graphics>(m_scratch);
+  m_width = m_height = 0;
+  if (!m_scratch.Use(width, height)) return false;
   m_width = width;
   m_height = height;
   return true;
-}
-
-void KeptComponents::DrawOnScratch(CUIComponent& component, const DrawContext& context, const Rect& covers) {
-  pellora::gfx::ClearPixelsByHand(m_scratchSurface, covers);
-  component.Draw(m_scratchGraphics.get(), &context);
-  cairo_surface_flush(m_scratchSurface);
 }
 
 bool KeptComponents::Moved(const Kept& kept, const CUIComponent& component, const DrawContext& context,
@@ -160,10 +164,10 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     m_pixels -= Pixels(found->second.covers);
     m_kept.erase(found);
   }
-  DrawOnScratch(component, context, covers);
+  m_scratch.Draw(component, context, covers);
   cairo_surface_t* copy = nullptr;
   if (MakeRoom(Pixels(covers))) {
-    copy = pellora::gfx::CopyPixelsByHand(m_scratchSurface, covers, reuse);
+    copy = pellora::gfx::CopyPixelsByHand(m_scratch.surface, covers, reuse);
   } else if (reuse) {
     cairo_surface_destroy(reuse);
   }
@@ -200,7 +204,7 @@ void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* grap
       pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, prepared.covers, prepared.covers);
       return;
     case Way::Scratch:
-      pellora::gfx::LayDownPixels(cr, m_clip, m_scratchSurface, Rect{0, 0, m_width, m_height}, prepared.covers);
+      pellora::gfx::LayDownPixels(cr, m_clip, m_scratch.surface, Rect{0, 0, m_width, m_height}, prepared.covers);
       return;
   }
 }
@@ -217,6 +221,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   Rect area = pellora::gfx::Intersect(m_clip->rects[0], Rect{0, 0, m_width, m_height});
   if (!clip.empty()) area = pellora::gfx::Intersect(area, clip[0]);
   if (area.width <= 0 || area.height <= 0) return;
+  KeepNewOnWorkers(list, context, area, drawnBounds);
   // Top first: what an opaque row of a component hides of those below it
   // is not laid down. Each row of the area keeps the spans hidden so far.
   struct Item {
@@ -275,14 +280,14 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       cairo_surface_flush(target);
       continue;
     }
-    cairo_surface_t* pixels = m_scratchSurface;
+    cairo_surface_t* pixels = m_scratch.surface;
     Rect from{0, 0, m_width, m_height};
     if (item.prepared.way == Way::Kept) {
       pixels = item.prepared.kept->pixels;
       from = item.prepared.covers;
     } else {
       // Kept nowhere: drawn again, now that the scratch is free for it.
-      DrawOnScratch(*item.component, context, item.prepared.covers);
+      m_scratch.Draw(*item.component, context, item.prepared.covers);
     }
     for (size_t s = item.firstSpan; s < item.firstSpan + item.spanCount; ++s) {
       const Span& span = m_spans[s];

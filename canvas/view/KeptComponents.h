@@ -38,7 +38,10 @@ class KeptComponents : public ComponentPainter {
   KeptComponents& operator=(const KeptComponents&) = delete;
 
   // Called before each frame (whole or in parts).
-  void BeginFrame() { ++m_frame; }
+  void BeginFrame() {
+    ++m_frame;
+    m_madeOnWorkers = 0;
+  }
   // Called before the components of a frame or of one of its parts are
   // painted on cr, with the clip and transform they are painted under.
   void BeginPart(cairo_t* cr) { m_clip = pellora::gfx::DeviceClipOf(cr); }
@@ -54,6 +57,8 @@ class KeptComponents : public ComponentPainter {
                 const std::vector<pellora::gfx::Rect>& clip, const std::vector<pellora::gfx::Rect>& drawnBounds);
 
   size_t KeptCount() const { return m_kept.size(); }
+  // How many copies the last frame made on the worker threads.
+  size_t MadeOnWorkers() const { return m_madeOnWorkers; }
   long long KeptPixels() const { return m_pixels; }
 
  private:
@@ -86,6 +91,12 @@ class KeptComponents : public ComponentPainter {
   struct Span {
     int y, left, right;
   };
+  static long long Pixels(const pellora::gfx::Rect& r);
+  // Every place and size of the component and its cells lies where moving
+  // it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
+  // truncates towards zero).
+  static bool PlacesMoveAlike(const CUIComponent& c);
+  static bool SameContext(const DrawContext& a, const DrawContext& b);
   // The target is an ARGB32 image; the scratch is of its size.
   bool UseTarget(cairo_t* cr);
   // Its kept copy brought up to date, or how else it is to be drawn.
@@ -99,20 +110,41 @@ class KeptComponents : public ComponentPainter {
   // drawn where it is now.
   static bool Moved(const Kept& kept, const CUIComponent& component, const DrawContext& context,
                     const pellora::gfx::Rect& drawn, const pellora::gfx::Rect& covers);
-  // The component drawn alone on the scratch; what it covers is cleared first.
-  void DrawOnScratch(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
   // Room for pixels more; false when what this frame uses leaves none.
   bool MakeRoom(long long pixels);
   void Forget(Kept& kept);
   void Clear();
 
+  // A transparent surface of the buffer's size that components are drawn
+  // on alone, one after another.
+  struct Scratch {
+    Scratch() = default;
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    // Of that size from now on; false when it cannot be made.
+    bool Use(int width, int height);
+    // The component drawn alone; what it covers is cleared first.
+    void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
+
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    std::unique_ptr<pellora::gfx::Graphics> graphics;
+    int width = 0;
+    int height = 0;
+  };
+  // Before a frame lays its components down: those that meet area and have
+  // no copy under this context (a first frame, the first after a zoom) are
+  // drawn and kept on the worker threads, when there are enough of them.
+  void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
+                        const std::vector<pellora::gfx::Rect>& drawnBounds);
+
   int m_width = 0;
   int m_height = 0;
-  cairo_surface_t* m_scratchSurface = nullptr;
-  cairo_t* m_scratch = nullptr;
-  std::unique_ptr<pellora::gfx::Graphics> m_scratchGraphics;
+  Scratch m_scratch;
   std::unordered_map<const CUIComponent*, Kept> m_kept;
   long long m_pixels = 0;
+  size_t m_madeOnWorkers = 0;
   std::uint64_t m_frame = 0;
   std::uint64_t m_frameLookedForRoom = 0;
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused

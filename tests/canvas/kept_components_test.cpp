@@ -14,6 +14,7 @@
 #include "components/ComponentDrawing.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentType.h"
+#include "platform/WorkerPool.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "tests/canvas/FrameDifference.h"
@@ -236,5 +237,67 @@ TEST_F(KeptComponentsTest, WhatAComponentHidesOfThoseBelowIsLeftOutAndChangesNoP
       all.PaintAll(list, &frame.graphics, context, {part}, bounds);
       EXPECT_EQ(FirstDifference(frame.surface, whole.surface), "") << "time " << time;
     }
+  }
+}
+
+namespace {
+
+// Every palette kind three times over, scattered and overlapping, some
+// half off the buffer.
+void EveryKindScattered(CUIComponentList& list) {
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < GetPaletteKindCount(); ++i) {
+      std::unique_ptr<CUIComponent> c = Make(GetPaletteKindAt(i));
+      const int n = round * GetPaletteKindCount() + i;
+      c->x = (n * 53) % 380 - 20;
+      c->y = (n * 31) % 290 - 10;
+      list.Add(c.release(), FALSE);
+    }
+}
+
+struct ThreadLimit {
+  explicit ThreadLimit(size_t threads) { pellora::workers::LimitThreads(threads); }
+  ~ThreadLimit() { pellora::workers::LimitThreads(0); }
+};
+
+}  // namespace
+
+TEST_F(KeptComponentsTest, ComponentsDrawnOnTheWorkersAreWhatDrawingThemInTurnGives) {
+  CUIComponentList list;
+  EveryKindScattered(list);
+  const pellora::gfx::Rect whole{0, 0, kWidth, kHeight}, part{60, 40, 150, 120};
+  // A first frame, the first after a zoom, one from the copies, and a part.
+  struct Step {
+    int zoom;
+    pellora::gfx::Rect clip;
+  };
+  const Step steps[] = {{100, whole}, {150, whole}, {150, whole}, {75, part}, {75, whole}};
+  KeptComponents inTurn, onWorkers;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("zoom " + std::to_string(step.zoom) + ", clip " + std::to_string(step.clip.width));
+    const DrawContext context{step.zoom, {5, 7}, kTestApp};
+    const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+    auto paint = [&](KeptComponents& kept, size_t threads) {
+      ThreadLimit limit(threads);
+      auto frame = std::make_unique<Frame>();
+      kept.BeginFrame();
+      cairo_rectangle(frame->surface.Context(), step.clip.x, step.clip.y, step.clip.width, step.clip.height);
+      cairo_clip(frame->surface.Context());
+      kept.BeginPart(frame->surface.Context());
+      kept.PaintAll(list, &frame->graphics, context, {step.clip}, bounds);
+      return frame;
+    };
+    const std::unique_ptr<Frame> expected = paint(inTurn, 1);
+    const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
+    EXPECT_EQ(inTurn.MadeOnWorkers(), 0u);
+    // Only a frame that finds many components without a copy hands them over.
+    if (step.zoom == 150 && &step == &steps[2]) {
+      EXPECT_EQ(onWorkers.MadeOnWorkers(), 0u);
+    } else {
+      EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+    }
+    // The workers also keep those the frame then finds wholly hidden.
+    EXPECT_GE(onWorkers.KeptCount(), inTurn.KeptCount());
+    EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
   }
 }
