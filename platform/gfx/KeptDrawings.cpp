@@ -67,7 +67,10 @@ std::vector<Rect> KeptDrawings::InkedParts(cairo_surface_t* pixels) {
   const int stride = cairo_image_surface_get_stride(pixels);
   const unsigned char* data = cairo_image_surface_get_data(pixels);
   // The runs of pixels that are not clear, row by row; rows with the same
-  // runs one under another make one rectangle each.
+  // runs one under another make one rectangle each. Runs a short gap apart
+  // are one run: the dashes of a frame would otherwise be a part each, and
+  // laying down a part costs more than passing over a few clear pixels.
+  constexpr int kJoinedGap = 16;
   std::vector<Rect> parts;
   std::vector<std::pair<int, int>> above, runs;
   size_t firstOfAbove = 0;
@@ -82,7 +85,11 @@ std::vector<Rect> KeptDrawings::InkedParts(cairo_surface_t* pixels) {
         }
         const int start = x;
         while (x < width && row[x] != 0) ++x;
-        runs.emplace_back(start, x);
+        if (!runs.empty() && start - runs.back().second < kJoinedGap) {
+          runs.back().second = x;
+        } else {
+          runs.emplace_back(start, x);
+        }
       }
     }
     if (y > 0 && runs == above) {
