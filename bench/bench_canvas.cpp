@@ -64,8 +64,8 @@ void BM_CanvasFullRepaint(benchmark::State& state) {
 BENCHMARK(BM_CanvasFullRepaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The crowded screen, laid out in a 800 x 700 client with the grid on:
-// stacked 40 x 20 components at scattered places (each pixel under about
-// sixteen), or side by side in 50 columns and 60 rows.
+// stacked 40 x 20 components at scattered places (3,000: each pixel under
+// about sixteen), or side by side in 50 columns and 60 rows.
 struct CrowdedCanvas {
   std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
   CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
@@ -74,14 +74,14 @@ struct CrowdedCanvas {
   pellora::gfx::Surface client{800, 700};
   CUIComponent* grabbed = nullptr;
 
-  explicit CrowdedCanvas(bool sideBySide) {
+  explicit CrowdedCanvas(bool sideBySide, int components = 3000) {
     view->SetWindow(&window);
     view->m_nDeviceWidth = 320;
     view->m_nDeviceHeight = 480;
     view->m_nStatusBarHeight = 25;
     ShowGrid();
     const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < components; ++i) {
       CUIComponent* c = sideBySide ? CreateComponent(kinds[i % 8], (i % 50) * 6 + 10, (i / 50) * 7 + 10, 320, 455)
                                    : CreateComponent(kinds[i % 8], (i * 37) % 280, (i * 53) % 430, 320, 455);
       c->width = sideBySide ? 5 : 40;
@@ -110,6 +110,29 @@ void BM_CrowdedCanvasFullFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CrowdedCanvasFullFrame)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full frame of a screen of many components, stacked: the same frame
+// again, or every frame at the other of two zooms, so that each component
+// is drawn afresh at a zoom whose captions were shaped before. Goal: a
+// frame of 8,400 at most 1.3 times one of 8,000.
+void BM_FullFrameOfManyComponents(benchmark::State& state) {
+  CrowdedCanvas canvas(false, static_cast<int>(state.range(0)));
+  const bool alternateZoom = state.range(1) == 1;
+  int frame = 0;
+  for (auto _ : state) {
+    if (alternateZoom) {
+      canvas.doc->m_nZoom = (++frame % 2) ? 110 : 100;
+      canvas.view->RecalcLayout();
+    }
+    canvas.view->Invalidate();
+    canvas.view->OnPaint(canvas.client.Context());
+    benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
+  }
+}
+BENCHMARK(BM_FullFrameOfManyComponents)
+    ->ArgNames({"components", "alternateZoom"})
+    ->ArgsProduct({{8000, 8400}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CrowdedCanvasDragStep(benchmark::State& state) {
   CrowdedCanvas canvas(state.range(0) == 1);
