@@ -107,9 +107,9 @@ class Writer {
   explicit Writer(std::vector<std::uint8_t>& out) : bytes(out) {}
   void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
   void U32(std::uint32_t v) {
-    const size_t at = bytes.size();
-    bytes.resize(at + 4);
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                               static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    Put(b, sizeof b);
   }
   void U8(BYTE v) { bytes.push_back(v); }
   void F32(float v) {
@@ -117,12 +117,23 @@ class Writer {
     std::memcpy(&bits, &v, sizeof bits);
     U32(bits);
   }
-  void Unit(std::uint16_t u) { bytes.push_back(static_cast<std::uint8_t>(u)), bytes.push_back(u >> 8); }
+  void Unit(std::uint16_t u) {
+    const std::uint8_t b[2] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
+    Put(b, sizeof b);
+  }
   void Text(const std::wstring& text) {
     size_t count = 0;
     ForEachUtf16Unit(text, [&](std::uint16_t) { ++count; });
     I32(static_cast<int>(count));
-    ForEachUtf16Unit(text, [&](std::uint16_t u) { Unit(u); });
+    // Room for the units first: the canvas writes these for thousands of
+    // components a frame.
+    const size_t at = bytes.size();
+    bytes.resize(at + 2 * count);
+    std::uint8_t* to = bytes.data() + at;
+    ForEachUtf16Unit(text, [&](std::uint16_t u) {
+      *to++ = static_cast<std::uint8_t>(u);
+      *to++ = static_cast<std::uint8_t>(u >> 8);
+    });
   }
   void Font(const ComponentLogFont& font) {
     I32(font.lfHeight), I32(0), I32(0), I32(0), I32(font.lfWeight);
@@ -138,13 +149,20 @@ class Writer {
     });
     size_t used = std::min<size_t>(count, kFaceUnits - 1);
     if (used > 0 && used < count && face[used - 1] >= 0xD800 && face[used - 1] <= 0xDBFF) --used;
-    for (size_t i = 0; i < kFaceUnits; ++i) Unit(i < used ? face[i] : 0);
+    std::uint8_t units[2 * kFaceUnits] = {};
+    for (size_t i = 0; i < used; ++i) {
+      units[2 * i] = static_cast<std::uint8_t>(face[i]);
+      units[2 * i + 1] = static_cast<std::uint8_t>(face[i] >> 8);
+    }
+    Put(units, sizeof units);
   }
   template <class List>
   void Items(const List& items) {
     I32(static_cast<int>(items.size()));
     for (const auto& item : items) Text(item->GetName()), Text(item->GetValue());
   }
+
+  void Put(const std::uint8_t* from, size_t count) { bytes.insert(bytes.end(), from, from + count); }
 
   std::vector<std::uint8_t>& bytes;
 };

@@ -134,6 +134,12 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   const Rect& covers = prepared.covers;
   prepared.way = Way::Direct;
   auto found = m_kept.find(&component);
+  if (m_part && !m_part->triedWorkers &&
+      (found == m_kept.end() || !SameContext(found->second.context, context))) {
+    m_part->triedWorkers = true;
+    KeepNewOnWorkers(*m_part->list, context, m_part->area, *m_part->drawnBounds);
+    found = m_kept.find(&component);
+  }
   // Nothing changes within a frame: a component met by several of its
   // parts is looked at once.
   if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&
@@ -221,7 +227,10 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   Rect area = pellora::gfx::Intersect(m_clip->rects[0], Rect{0, 0, m_width, m_height});
   if (!clip.empty()) area = pellora::gfx::Intersect(area, clip[0]);
   if (area.width <= 0 || area.height <= 0) return;
-  KeepNewOnWorkers(list, context, area, drawnBounds);
+  // The first component found without a copy under this context has the
+  // others like it drawn on the worker threads (Prepare).
+  Part part{&list, area, &drawnBounds};
+  m_part = &part;
   // Top first: what an opaque row of a component hides of those below it
   // is not laid down. Each row of the area keeps the spans hidden so far.
   struct Item {
@@ -295,6 +304,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
     }
   }
   cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
+  m_part = nullptr;
 }
 
 void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right) {

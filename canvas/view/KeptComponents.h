@@ -133,7 +133,14 @@ class KeptComponents : public ComponentPainter {
     int width = 0;
     int height = 0;
   };
-  // Before a frame lays its components down: those that meet area and have
+  // The part PaintAll is painting.
+  struct Part {
+    CUIComponentList* list;
+    pellora::gfx::Rect area;
+    const std::vector<pellora::gfx::Rect>* drawnBounds;
+    bool triedWorkers = false;
+  };
+  // While a frame lays its components down: those that meet area and have
   // no copy under this context (a first frame, the first after a zoom) are
   // drawn and kept on the worker threads, when there are enough of them.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
@@ -142,6 +149,7 @@ class KeptComponents : public ComponentPainter {
   int m_width = 0;
   int m_height = 0;
   Scratch m_scratch;
+  Part* m_part = nullptr;  // while PaintAll runs
   std::unordered_map<const CUIComponent*, Kept> m_kept;
   long long m_pixels = 0;
   size_t m_madeOnWorkers = 0;
