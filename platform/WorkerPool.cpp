@@ -1,5 +1,7 @@
 #include "platform/WorkerPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -15,8 +17,13 @@ namespace {
 
 constexpr size_t kMostThreads = 8;
 
+// The processors this process may run on (a container or taskset may
+// allow fewer than the machine has).
 size_t DefaultThreads() {
-  const size_t processors = std::thread::hardware_concurrency();
+  size_t processors = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) processors = static_cast<size_t>(CPU_COUNT(&allowed));
   return std::clamp<size_t>(processors, 1, kMostThreads);
 }
 
@@ -88,7 +95,8 @@ class Pool {
 
   size_t Threads() {
     std::lock_guard lock(m_mutex);
-    return m_limit ? m_limit : DefaultThreads();
+    static const size_t processors = DefaultThreads();
+    return m_limit ? m_limit : processors;
   }
   void Limit(size_t threads) {
     std::lock_guard lock(m_mutex);
