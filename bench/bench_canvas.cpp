@@ -5,7 +5,8 @@
 // Then a crowded screen of 3,000 components on a 320 x 480 device: one full
 // frame, and one drag step of a selected component (the move and the paint
 // of what it damaged): wiggling in place, and sweeping across the screen on
-// the active canvas, whose every paint the object combo follows.
+// the active canvas, whose every paint the object combo follows. Last, full
+// frames of 8,000 and 8,400 stacked components.
 #include <benchmark/benchmark.h>
 
 #include "appbase/DocTemplate.h"

@@ -231,6 +231,10 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   // others like it drawn on the worker threads (Prepare).
   Part part{&list, area, &drawnBounds};
   m_part = &part;
+  struct PartEnds {
+    Part*& part;
+    ~PartEnds() { part = nullptr; }
+  } partEnds{m_part};
   // Top first: what an opaque row of a component hides of those below it
   // is not laid down. Each row of the area keeps the spans hidden so far.
   struct Item {
@@ -304,7 +308,6 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
     }
   }
   cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
-  m_part = nullptr;
 }
 
 void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right) {

@@ -5,7 +5,6 @@
 // lays the copies down as any other.
 #include <cairo.h>
 
-#include <new>
 #include <thread>
 
 #include "canvas/view/ComponentLooks.h"
@@ -84,7 +83,8 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
       n.kept.pixels = pellora::gfx::CopyPixelsByHand(scratch.surface, n.covers, n.reuse);
       n.reuse = nullptr;
       if (n.kept.pixels) FindRuns(n.kept);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      // What fails here (memory ran out) is left to the frame to draw.
       if (n.kept.pixels) cairo_surface_destroy(n.kept.pixels);
       n.kept.pixels = nullptr;
     }
