@@ -134,8 +134,7 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   const Rect& covers = prepared.covers;
   prepared.way = Way::Direct;
   auto found = m_kept.find(&component);
-  if (m_part && !m_part->triedWorkers &&
-      (found == m_kept.end() || !SameContext(found->second.context, context))) {
+  if (m_part && !m_part->triedWorkers && m_kept.empty()) {
     m_part->triedWorkers = true;
     KeepNewOnWorkers(*m_part->list, context, m_part->area, *m_part->drawnBounds);
     found = m_kept.find(&component);
@@ -227,8 +226,8 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   Rect area = pellora::gfx::Intersect(m_clip->rects[0], Rect{0, 0, m_width, m_height});
   if (!clip.empty()) area = pellora::gfx::Intersect(area, clip[0]);
   if (area.width <= 0 || area.height <= 0) return;
-  // The first component found without a copy under this context has the
-  // others like it drawn on the worker threads (Prepare).
+  // In the canvas's first frame the first component looked at has the
+  // others drawn on the worker threads (Prepare).
   Part part{&list, area, &drawnBounds};
   m_part = &part;
   struct PartEnds {

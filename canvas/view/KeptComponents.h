@@ -141,8 +141,11 @@ class KeptComponents : public ComponentPainter {
     bool triedWorkers = false;
   };
   // While a frame lays its components down: those that meet area and have
-  // no copy under this context (a first frame, the first after a zoom) are
-  // drawn and kept on the worker threads, when there are enough of them.
+  // no copy under this context are drawn and kept on the worker threads,
+  // when there are enough of them. Called for a canvas that keeps nothing
+  // yet (its first frame, or the first at another buffer size): later
+  // frames find the captions they shape in this thread's layouts, and what
+  // opaque components hide is not drawn at all.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
                         const std::vector<pellora::gfx::Rect>& drawnBounds);
 

@@ -1,8 +1,8 @@
-// The first frame of a screen, or the first after a zoom, draws every
-// component afresh: thousands of captions shaped and drawn one after
-// another. Each is drawn alone on a scratch and kept, which needs nothing
-// of the others, so the worker threads share that work; the frame then
-// lays the copies down as any other.
+// The first frame of a screen draws every component afresh: thousands of
+// captions shaped and drawn one after another. Each is drawn alone on a
+// scratch and kept, which needs nothing of the others, so the worker
+// threads share that work; the frame then lays the copies down as any
+// other.
 #include <cairo.h>
 
 #include <thread>

@@ -266,15 +266,24 @@ TEST_F(KeptComponentsTest, ComponentsDrawnOnTheWorkersAreWhatDrawingThemInTurnGi
   CUIComponentList list;
   EveryKindScattered(list);
   const pellora::gfx::Rect whole{0, 0, kWidth, kHeight}, part{60, 40, 150, 120};
-  // A first frame, the first after a zoom, one from the copies, and a part.
+  // A canvas's first frame (whole, or of a part), then frames after it
+  // that draw in turn what they find without a copy: at another zoom, from
+  // the copies, a part at a third zoom.
   struct Step {
     int zoom;
     pellora::gfx::Rect clip;
+    bool first;
   };
-  const Step steps[] = {{100, whole}, {150, whole}, {150, whole}, {75, part}, {75, whole}};
-  KeptComponents inTurn, onWorkers;
+  const Step steps[] = {{100, whole, true}, {150, whole, false}, {150, whole, false}, {75, part, false},
+                        {75, whole, false}, {120, part, true},   {120, whole, false}};
+  std::unique_ptr<KeptComponents> inTurn, onWorkers;
   for (const Step& step : steps) {
-    SCOPED_TRACE("zoom " + std::to_string(step.zoom) + ", clip " + std::to_string(step.clip.width));
+    SCOPED_TRACE("zoom " + std::to_string(step.zoom) + ", clip " + std::to_string(step.clip.width) +
+                 (step.first ? ", first" : ""));
+    if (step.first) {
+      inTurn = std::make_unique<KeptComponents>();
+      onWorkers = std::make_unique<KeptComponents>();
+    }
     const DrawContext context{step.zoom, {5, 7}, kTestApp};
     const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
     auto paint = [&](KeptComponents& kept, size_t threads) {
@@ -287,17 +296,16 @@ TEST_F(KeptComponentsTest, ComponentsDrawnOnTheWorkersAreWhatDrawingThemInTurnGi
       kept.PaintAll(list, &frame->graphics, context, {step.clip}, bounds);
       return frame;
     };
-    const std::unique_ptr<Frame> expected = paint(inTurn, 1);
-    const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
-    EXPECT_EQ(inTurn.MadeOnWorkers(), 0u);
-    // Only a frame that finds many components without a copy hands them over.
-    if (step.zoom == 150 && &step == &steps[2]) {
-      EXPECT_EQ(onWorkers.MadeOnWorkers(), 0u);
+    const std::unique_ptr<Frame> expected = paint(*inTurn, 1);
+    const std::unique_ptr<Frame> frame = paint(*onWorkers, 4);
+    EXPECT_EQ(inTurn->MadeOnWorkers(), 0u);
+    if (step.first) {
+      EXPECT_GT(onWorkers->MadeOnWorkers(), 32u);
+      // The workers also keep those the frame then finds wholly hidden.
+      EXPECT_GE(onWorkers->KeptCount(), inTurn->KeptCount());
     } else {
-      EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+      EXPECT_EQ(onWorkers->MadeOnWorkers(), 0u);
     }
-    // The workers also keep those the frame then finds wholly hidden.
-    EXPECT_GE(onWorkers.KeptCount(), inTurn.KeptCount());
     EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
   }
 }
