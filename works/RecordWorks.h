@@ -13,7 +13,7 @@
 // yet reads as an empty table).
 WorksTable& WorksOf(CDBManager& db);
 const WorksTable& WorksOf(const CDBManager& db);
-// The record's room for building a section, kept between saves.
+// The record's room for building the SCRIPT section, kept between saves.
 std::wstring& SectionTextOf(CDBManager& db);
 
 class RecordWorks {
