@@ -25,6 +25,12 @@ const std::wstring kSectionEnd = L"</WORKMANAGER>\r\n";
 // marker is ever searched for in text that holds the user's names and values.
 struct TextLength {
   size_t units = 0;
+  // A literal's length is known without a search for its end.
+  template <size_t N>
+  TextLength& operator+=(const wchar_t (&literal)[N]) {
+    units += N - 1;
+    return *this;
+  }
   TextLength& operator+=(std::wstring_view text) {
     units += text.size();
     return *this;
@@ -37,6 +43,11 @@ struct TextLength {
 
 struct TextCursor {
   wchar_t* at;
+  template <size_t N>
+  TextCursor& operator+=(const wchar_t (&literal)[N]) {
+    at = std::copy(literal, literal + N - 1, at);
+    return *this;
+  }
   TextCursor& operator+=(std::wstring_view text) {
     at = std::copy(text.begin(), text.end(), at);
     return *this;
@@ -48,7 +59,7 @@ struct TextCursor {
 };
 
 template <typename Out>
-void AppendActionElement(Out& e, const wchar_t* tag, const WorkAction& action) {
+void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action) {
   e += L"\t<";
   e += tag;
   e += L" bUseAction=\"";
@@ -72,7 +83,7 @@ void AppendActionElement(Out& e, const wchar_t* tag, const WorkAction& action) {
 
 // name="value" with the opening space, the value as it stands.
 template <typename Out>
-void AppendAttribute(Out& e, const wchar_t* name, const std::wstring& value) {
+void AppendAttribute(Out& e, std::wstring_view name, const std::wstring& value) {
   e += L' ';
   e += name;
   e += L"=\"";
