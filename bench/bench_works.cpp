@@ -70,11 +70,12 @@ void BM_WorkManagerSection(benchmark::State& state) {
 BENCHMARK(BM_WorkManagerSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Both sections of one screen of 1,000 works in a table of 20,000, as a save
-// builds them.
+// builds them, in a kept buffer as above.
 void BM_BothSectionsOf1000In20000(benchmark::State& state) {
   Fixture f(1000, 20000);
+  std::wstring xml;
   for (auto _ : state) {
-    std::wstring xml = f.xml;
+    xml.assign(f.xml);
     RecordWorks(f.db).BuildWorkManagerSection(xml, 1, 2, 3);
     RecordWorks(f.db).BuildScriptSection(xml, 1, 2, 3, L"user();\r\n");
     benchmark::DoNotOptimize(xml);
@@ -95,19 +96,23 @@ void BM_ScriptSection(benchmark::State& state) {
 BENCHMARK(BM_ScriptSection)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Reads the WORK elements of a screen of n works into a table that holds
-// the other screens' works, as after earlier loads.
+// the other screens' works, as after earlier loads. The fetched text is
+// written anew, untimed, into one kept buffer before each read: the fetch
+// is not the reader's work, and the reader finds its text in memory that
+// the fetch has already written.
 void ReadWorks(benchmark::State& state, int works, int tableSize) {
   Fixture f(works, tableSize);
   CDBManager reader;
   const size_t others = WorksOf(f.db).size() - static_cast<size_t>(works);
   WorksOf(reader).assign(WorksOf(f.db).begin(), WorksOf(f.db).begin() + static_cast<std::ptrdiff_t>(others));
+  std::wstring xml;
   for (auto _ : state) {
-    std::wstring xml = f.xml;
-    RecordWorks::ParseWorks(xml, &reader, 1, 2, 3);
-    benchmark::DoNotOptimize(WorksOf(reader).size());
     state.PauseTiming();
     WorksOf(reader).resize(others);
+    xml.assign(f.xml);
     state.ResumeTiming();
+    RecordWorks::ParseWorks(xml, &reader, 1, 2, 3);
+    benchmark::DoNotOptimize(WorksOf(reader).size());
   }
 }
 

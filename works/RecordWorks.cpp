@@ -7,7 +7,7 @@ namespace {
 // Only this file makes the record's works part, so it is always this type.
 struct WorksPart : RecordPart {
   WorksTable table;
-  // Where a generated section is built: its room is kept from one save to
+  // Where the SCRIPT section is built: its room is kept from one save to
   // the next, so that a big screen is not allocated anew on every save.
   std::wstring sectionText;
 };

@@ -13,7 +13,7 @@
 // yet reads as an empty table).
 WorksTable& WorksOf(CDBManager& db);
 const WorksTable& WorksOf(const CDBManager& db);
-// The record's room for building a section, kept between saves.
+// The record's room for building the SCRIPT section, kept between saves.
 std::wstring& SectionTextOf(CDBManager& db);
 
 class RecordWorks {
@@ -23,7 +23,7 @@ class RecordWorks {
   // The works table: append-only, a deleted work keeps its place with seq
   // -1. A returned entry stays valid until the next AddWork.
   void AddWork(WorkRecord work);
-  bool ContainsWork(WorkRecord work);
+  bool ContainsWork(const WorkRecord& work);
   void DeleteWork(WorkRecord work);
   void DeleteWorksOfUI(int projectSeq, int versionSeq, int uiSeq);
   WorkRecord* FindWorkByName(int projectSeq, int versionSeq, int uiSeq, const std::wstring& name);

@@ -31,7 +31,8 @@ struct ScreenWorksSave {
 // the user has been told and nothing may be saved.
 bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save);
 // The second half, after the table was changed: both sections, stamp and
-// upload. False when the fetched text had no place for the sections (the
-// user is told, nothing is uploaded) or the service refused the upload
-// (the user is told too).
+// upload, all in save.xml (which a failed save leaves unfit for another
+// try: that begins anew with the first half). False when the fetched text
+// had no place for the sections (the user is told, nothing is uploaded) or
+// the service refused the upload (the user is told too).
 bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save);

@@ -22,10 +22,13 @@ bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int vers
   if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &from, &to)) return false;
   // Built in the record's own buffer, whose room stays from save to save,
   // and put in place of the old section within the document's own room.
+  // The old section's size is a fair guess of the new one's, so a first
+  // save that replaces one grows the buffer once, not step by step.
   // Blocks are appended in the order they would take in front of the body
   // marker; the marker itself is never placed among the user's texts.
   std::wstring& body = m_sectionText;
   body.clear();
+  body.reserve(to - from);
   body += L"<SCRIPT>\r\n";
   body += kCDataStart;
   for (const WorkRecord& w : m_works)

@@ -2,6 +2,7 @@
 // and the reader that turns the elements back into records. Texts are
 // written as they stand (nothing escaped) and read up to their next quote.
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,47 @@ namespace {
 const std::wstring kSectionStart = L"<WORKMANAGER>";
 const std::wstring kSectionEnd = L"</WORKMANAGER>\r\n";
 
-// Each element is appended whole, in order, so no marker is ever searched
-// for in text that holds the user's names and values.
-void AppendActionElement(std::wstring& e, const wchar_t* tag, const WorkAction& action) {
+// The section is written twice by the same code: once into a TextLength,
+// to learn its size, then through a TextCursor straight into the room made
+// for it in the document. Each element is appended whole, in order, so no
+// marker is ever searched for in text that holds the user's names and values.
+struct TextLength {
+  size_t units = 0;
+  // A literal's length is known without a search for its end.
+  template <size_t N>
+  TextLength& operator+=(const wchar_t (&literal)[N]) {
+    units += N - 1;
+    return *this;
+  }
+  TextLength& operator+=(std::wstring_view text) {
+    units += text.size();
+    return *this;
+  }
+  TextLength& operator+=(wchar_t) {
+    ++units;
+    return *this;
+  }
+};
+
+struct TextCursor {
+  wchar_t* at;
+  template <size_t N>
+  TextCursor& operator+=(const wchar_t (&literal)[N]) {
+    at = std::copy(literal, literal + N - 1, at);
+    return *this;
+  }
+  TextCursor& operator+=(std::wstring_view text) {
+    at = std::copy(text.begin(), text.end(), at);
+    return *this;
+  }
+  TextCursor& operator+=(wchar_t c) {
+    *at++ = c;
+    return *this;
+  }
+};
+
+template <typename Out>
+void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action) {
   e += L"\t<";
   e += tag;
   e += L" bUseAction=\"";
@@ -43,12 +82,65 @@ void AppendActionElement(std::wstring& e, const wchar_t* tag, const WorkAction& 
 }
 
 // name="value" with the opening space, the value as it stands.
-void AppendAttribute(std::wstring& e, const wchar_t* name, const std::wstring& value) {
+template <typename Out>
+void AppendAttribute(Out& e, std::wstring_view name, const std::wstring& value) {
   e += L' ';
   e += name;
   e += L"=\"";
   e += value;
   e += L'"';
+}
+
+int Clamp(int count, int most) { return std::clamp(count, 0, most); }
+
+template <typename Out>
+void AppendWorkElement(Out& e, const WorkRecord& work) {
+  e += L"<WORK seq=\"";
+  e += Dec(work.seq);
+  e += L'"';
+  AppendAttribute(e, L"name", work.name);
+  AppendAttribute(e, L"description", work.description);
+  AppendAttribute(e, L"uiType", Dec(work.uiType));
+  AppendAttribute(e, L"componentId", work.componentId);
+  AppendAttribute(e, L"eventNumber", Dec(work.eventNumber));
+  AppendAttribute(e, L"eventParam1Type", Dec(work.eventParam1Type));
+  AppendAttribute(e, L"eventParam1", work.eventParam1);
+  AppendAttribute(e, L"eventParam2Type", Dec(work.eventParam2Type));
+  AppendAttribute(e, L"eventParam2", work.eventParam2);
+  AppendAttribute(e, L"useIf", DecByte(work.useIf));
+  AppendAttribute(e, L"errTrace", RecordWorks::GetWorkFunctionName(work));
+  e += L">\r\n";
+  if (work.useIf == 1) {
+    const int rows = Clamp(work.ifCount, WorkRecord::kMaxConditions);
+    for (int i = 0; i < rows; ++i) {
+      const WorkCondition& c = work.conditions[i];
+      e += L"\t<IF";
+      AppendAttribute(e, L"useStatement", DecByte(c.useStatement));
+      AppendAttribute(e, L"type", Dec(c.type));
+      AppendAttribute(e, L"firstOperandType", Dec(c.firstOperandType));
+      AppendAttribute(e, L"firstOperand", c.firstOperand);
+      AppendAttribute(e, L"secondOperandType", Dec(c.secondOperandType));
+      AppendAttribute(e, L"secondOperand", c.secondOperand);
+      e += L"/>\r\n";
+    }
+    e += L"\r\n";
+  }
+  for (int i = 0; i < Clamp(work.trueCount, WorkRecord::kMaxActions); ++i)
+    AppendActionElement(e, L"TRUEACTION", work.trueActions[i]);
+  for (int i = 0; i < Clamp(work.falseCount, WorkRecord::kMaxActions); ++i)
+    AppendActionElement(e, L"FALSEACTION", work.falseActions[i]);
+  e += L"</WORK>\r\n\r\n";
+}
+
+// The whole section: every live work of the screen, in table order.
+template <typename Out>
+void AppendSection(Out& e, const WorksTable& works, int projectSeq, int versionSeq, int uiSeq) {
+  e += kSectionStart;
+  e += L"\r\n";
+  for (const WorkRecord& w : works)
+    if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
+      AppendWorkElement(e, w);
+  e += kSectionEnd;
 }
 
 // Where the element starting at start ends: after its end tag, or after
@@ -107,8 +199,6 @@ class WorkCutter {
   size_t m_pos = 0;   // where reading goes on
 };
 
-int Clamp(int count, int most) { return std::clamp(count, 0, most); }
-
 int ReadInt(const std::wstring& element, const wchar_t* attribute) {
   return ReadXmlInt(RecordWorks::GetAttributeValue(element, attribute));
 }
@@ -143,58 +233,22 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
 bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
   size_t from = 0, to = 0;
   if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &from, &to)) return false;
-  // Built in the record's own buffer, whose room stays from save to save,
-  // and put in place of the old section within the document's own room.
-  std::wstring& section = m_sectionText;
-  section.clear();
-  section += kSectionStart;
-  section += L"\r\n";
-  for (const WorkRecord& w : m_works)
-    if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
-      BuildWorkXml(section, w);
-  section += kSectionEnd;
-  xml.replace(from, to - from, section);
+  // Measured first and then written in place: the document grows at most
+  // once, to its final size, and no copy of the section is ever made.
+  TextLength length;
+  AppendSection(length, m_works, projectSeq, versionSeq, uiSeq);
+  xml.replace(from, to - from, length.units, L'\0');
+  TextCursor cursor{xml.data() + from};
+  AppendSection(cursor, m_works, projectSeq, versionSeq, uiSeq);
+  assert(cursor.at == xml.data() + from + length.units);
+  // The SCRIPT section, which a save builds next in the record's buffer, is
+  // made from the same works and is of the same order: the buffer gets its
+  // room now, once, instead of growing step by step on a first save.
+  m_sectionText.reserve(length.units);
   return true;
 }
 
-void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) {
-  std::wstring& e = section;
-  e += L"<WORK seq=\"";
-  e += Dec(work.seq);
-  e += L'"';
-  AppendAttribute(e, L"name", work.name);
-  AppendAttribute(e, L"description", work.description);
-  AppendAttribute(e, L"uiType", Dec(work.uiType));
-  AppendAttribute(e, L"componentId", work.componentId);
-  AppendAttribute(e, L"eventNumber", Dec(work.eventNumber));
-  AppendAttribute(e, L"eventParam1Type", Dec(work.eventParam1Type));
-  AppendAttribute(e, L"eventParam1", work.eventParam1);
-  AppendAttribute(e, L"eventParam2Type", Dec(work.eventParam2Type));
-  AppendAttribute(e, L"eventParam2", work.eventParam2);
-  AppendAttribute(e, L"useIf", DecByte(work.useIf));
-  AppendAttribute(e, L"errTrace", GetWorkFunctionName(work));
-  e += L">\r\n";
-  if (work.useIf == 1) {
-    const int rows = Clamp(work.ifCount, WorkRecord::kMaxConditions);
-    for (int i = 0; i < rows; ++i) {
-      const WorkCondition& c = work.conditions[i];
-      e += L"\t<IF";
-      AppendAttribute(e, L"useStatement", DecByte(c.useStatement));
-      AppendAttribute(e, L"type", Dec(c.type));
-      AppendAttribute(e, L"firstOperandType", Dec(c.firstOperandType));
-      AppendAttribute(e, L"firstOperand", c.firstOperand);
-      AppendAttribute(e, L"secondOperandType", Dec(c.secondOperandType));
-      AppendAttribute(e, L"secondOperand", c.secondOperand);
-      e += L"/>\r\n";
-    }
-    e += L"\r\n";
-  }
-  for (int i = 0; i < Clamp(work.trueCount, WorkRecord::kMaxActions); ++i)
-    AppendActionElement(e, L"TRUEACTION", work.trueActions[i]);
-  for (int i = 0; i < Clamp(work.falseCount, WorkRecord::kMaxActions); ++i)
-    AppendActionElement(e, L"FALSEACTION", work.falseActions[i]);
-  e += L"</WORK>\r\n\r\n";
-}
+void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) { AppendWorkElement(section, work); }
 
 std::wstring RecordWorks::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
   const size_t start = text.find(L"<" + tag + L" ");

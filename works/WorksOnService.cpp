@@ -117,14 +117,14 @@ bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
 }
 
 bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
-  std::wstring xml = save.xml;
-  if (!RecordWorks(db).BuildWorkManagerSection(xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
-      !RecordWorks(db).BuildScriptSection(xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
+  // Both sections are rebuilt in the fetched text itself: a save that
+  // fails is begun anew, so no copy of the whole text is kept aside.
+  if (!RecordWorks(db).BuildWorkManagerSection(save.xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
+      !RecordWorks(db).BuildScriptSection(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
     // No stored document to put the works into (never saved, or damaged).
     pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
     return false;
   }
-  save.xml = xml;
   if (RecordWorks(db).UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1)
     return true;
   // The user learns that the service does not hold the change.

@@ -29,7 +29,7 @@ void RecordWorks::AddWork(WorkRecord work) {
   }
 }
 
-bool RecordWorks::ContainsWork(WorkRecord work) { return m_works.HasLiveTwin(work); }
+bool RecordWorks::ContainsWork(const WorkRecord& work) { return m_works.HasLiveTwin(work); }
 
 void RecordWorks::DeleteWork(WorkRecord work) {
   for (WorkRecord& w : m_works) {

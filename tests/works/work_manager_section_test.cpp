@@ -99,6 +99,9 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
   const Case cases[] = {
       {"after the HEAD line", kHead + kTail, kHead + section + kTail},
       {"old section replaced", kHead + L"<WORKMANAGER>\r\nold\r\n</WORKMANAGER>\r\n" + kTail, kHead + section + kTail},
+      {"longer old section replaced",
+       kHead + L"<WORKMANAGER>\r\n" + std::wstring(2 * section.size(), L'x') + L"\r\n</WORKMANAGER>\r\n" + kTail,
+       kHead + section + kTail},
       {"tabbed empty section", kHead + L"\t<WORKMANAGER>\r\n\t</WORKMANAGER>\r\n" + kTail,
        kHead + L"\t" + section + kTail},
       {"start tag without end line", kHead + L"<WORKMANAGER>\r\n</WORKMANAGER>", L""},
