@@ -284,6 +284,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   // Then from the bottom up, as the list draws them.
   cairo_surface_t* target = cairo_get_group_target(cr);
   cairo_surface_flush(target);
+  const pellora::gfx::ImagePixels targetPixels = pellora::gfx::PixelsOf(target);
   for (size_t k = items.size(); k-- > 0;) {
     const Item& item = items[k];
     if (item.prepared.way == Way::Direct) {
@@ -301,9 +302,10 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       // Kept nowhere: drawn again, now that the scratch is free for it.
       m_scratch.Draw(*item.component, context, item.prepared.covers);
     }
+    const pellora::gfx::ImagePixels source = pellora::gfx::PixelsOf(pixels);
     for (size_t s = item.firstSpan; s < item.firstSpan + item.spanCount; ++s) {
       const Span& span = m_spans[s];
-      pellora::gfx::BlendByHand(target, pixels, from, Rect{span.left, span.y, span.right - span.left, 1});
+      pellora::gfx::BlendByHand(targetPixels, source, from, Rect{span.left, span.y, span.right - span.left, 1});
     }
   }
   cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);

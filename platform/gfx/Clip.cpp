@@ -18,16 +18,6 @@ int ToPixel(double v, bool up) {
 
 }  // namespace
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  long long left = std::max<long long>(a.x, b.x), top = std::max<long long>(a.y, b.y);
-  long long right = std::min<long long>(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
-  long long bottom =
-      std::min<long long>(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
-  if (right <= left || bottom <= top) return Rect{};
-  return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-              static_cast<int>(bottom - top)};
-}
-
 Rect GetClipBounds(const Graphics& graphics) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(graphics.Context(), &x1, &y1, &x2, &y2);

@@ -3,12 +3,23 @@
 // so that it draws only what can be seen.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gfx/Graphics.h"
 
 namespace pellora::gfx {
 
-// The part two rectangles share; all zero when they do not meet.
-Rect Intersect(const Rect& a, const Rect& b);
+// The part two rectangles share; all zero when they do not meet. Inline:
+// a frame asks it for every piece it lays down.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  long long left = std::max<long long>(a.x, b.x), top = std::max<long long>(a.y, b.y);
+  long long right = std::min<long long>(static_cast<long long>(a.x) + a.width, static_cast<long long>(b.x) + b.width);
+  long long bottom =
+      std::min<long long>(static_cast<long long>(a.y) + a.height, static_cast<long long>(b.y) + b.height);
+  if (right <= left || bottom <= top) return Rect{};
+  return Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+              static_cast<int>(bottom - top)};
+}
 
 // The clip of the graphics in its current (translated) coordinates, widened
 // to whole pixels; the whole surface when nothing is clipped.

@@ -69,14 +69,21 @@ inline __m128i Over4(__m128i src, __m128i dst) {
 
 }  // namespace
 
+ImagePixels PixelsOf(cairo_surface_t* image) {
+  return ImagePixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+                     cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
+}
+
 void BlendByHand(cairo_surface_t* target, cairo_surface_t* pixels, const Rect& from, const Rect& rect) {
-  const Rect area = Intersect(
-      Intersect(from, rect),
-      Rect{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+  BlendByHand(PixelsOf(target), PixelsOf(pixels), from, rect);
+}
+
+void BlendByHand(const ImagePixels& target, const ImagePixels& pixels, const Rect& from, const Rect& rect) {
+  const Rect area = Intersect(Intersect(from, rect), Rect{0, 0, target.width, target.height});
   if (area.width <= 0 || area.height <= 0) return;
-  unsigned char* to = cairo_image_surface_get_data(target);
-  const unsigned char* source = cairo_image_surface_get_data(pixels);
-  const int toStride = cairo_image_surface_get_stride(target), sourceStride = cairo_image_surface_get_stride(pixels);
+  unsigned char* to = target.data;
+  const unsigned char* source = pixels.data;
+  const int toStride = target.stride, sourceStride = pixels.stride;
   for (int y = area.y; y < area.y + area.height; ++y) {
     auto* d = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride) + area.x;
     const auto* s = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::ptrdiff_t>(y - from.y) * sourceStride) +

@@ -36,6 +36,16 @@ void FillOpaqueByHand(cairo_t* cr, const DeviceClip& clip, const Rect& rect, uns
 // after.
 void BlendByHand(cairo_surface_t* target, cairo_surface_t* pixels, const Rect& from, const Rect& rect);
 
+// An ARGB32 image's pixels, looked up once for many small pieces laid
+// down in one frame.
+struct ImagePixels {
+  unsigned char* data = nullptr;
+  int stride = 0, width = 0, height = 0;
+};
+ImagePixels PixelsOf(cairo_surface_t* image);
+// BlendByHand on images already looked up.
+void BlendByHand(const ImagePixels& target, const ImagePixels& pixels, const Rect& from, const Rect& rect);
+
 // rect (target pixels) of an ARGB32 image made transparent.
 void ClearPixelsByHand(cairo_surface_t* image, const Rect& rect);
 // The pixels of rect (inside an ARGB32 image) as an image of their own:

@@ -53,11 +53,12 @@ void KeptDrawings::Draw(Graphics& graphics, const Key& key, const Rect& bounds,
   const Rect at{bounds.x + clip->offset.x, bounds.y + clip->offset.y, bounds.width, bounds.height};
   cairo_surface_t* target = cairo_get_group_target(graphics.Context());
   cairo_surface_flush(target);
+  const ImagePixels to = PixelsOf(target), from = PixelsOf(kept.pixels);
   for (const Rect& inked : kept.inked) {
     const Rect part{at.x + inked.x, at.y + inked.y, inked.width, inked.height};
-    for (const Rect& r : clip->rects) BlendByHand(target, kept.pixels, at, Intersect(part, r));
+    for (const Rect& r : clip->rects) BlendByHand(to, from, at, Intersect(part, r));
   }
-  const Rect marked = Intersect(at, Rect{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+  const Rect marked = Intersect(at, Rect{0, 0, to.width, to.height});
   if (marked.width > 0 && marked.height > 0)
     cairo_surface_mark_dirty_rectangle(target, marked.x, marked.y, marked.width, marked.height);
 }
