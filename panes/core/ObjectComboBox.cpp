@@ -64,9 +64,16 @@ std::vector<std::wstring> CObjectComboBox::EntriesOf(const CUIComponentList& lis
     }
   }
   // The order AddString keeps: without case, equal ones in list order.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const std::wstring& a, const std::wstring& b) { return CompareNoCase(a, b) < 0; });
-  return entries;
+  // Each is folded once, not at every comparison: thousands of IDs are
+  // sorted again after each paste or delete.
+  std::vector<std::pair<std::wstring, size_t>> keys;
+  keys.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(FoldedNoCase(entries[i]), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::wstring> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& [key, at] : keys) sorted.push_back(std::move(entries[at]));
+  return sorted;
 }
 
 void CObjectComboBox::FollowActiveScreen() {

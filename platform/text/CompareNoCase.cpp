@@ -21,3 +21,9 @@ int CompareNoCase(std::wstring_view a, std::wstring_view b) {
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+std::wstring FoldedNoCase(std::wstring_view text) {
+  std::wstring folded(text.size(), L'\0');
+  std::transform(text.begin(), text.end(), folded.begin(), [](wchar_t c) { return static_cast<wchar_t>(Folded(c)); });
+  return folded;
+}

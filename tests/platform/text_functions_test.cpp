@@ -8,6 +8,8 @@
 
 #include "platform/FolderDelete.h"
 #include "platform/HostLookup.h"
+#include "platform/codepage.h"
+#include "platform/text/CompareNoCase.h"
 #include "platform/ui.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/TempFolder.h"
@@ -162,4 +164,15 @@ TEST(Mouse, FlushGoesThroughTheUserInterface) {
   RecordingUi ui;
   EXPECT_EQ(FlushMouseMessages(), 1);
   EXPECT_EQ(ui.flushes, 1);
+}
+
+TEST(NoCase, FoldedTextsCompareAsTheTextsDo) {
+  const std::wstring texts[] = {L"",        L"a",       L"A",          L"b",        L"Button1", L"button10",
+                                L"BUTTON2", L"Label_1", L"label-1",    L"\u00E9t\u00E9", L"\u00C9T\u00C9",
+                                L"\uD55C", L"Z",       L"z\uD55C",     L"[x]",      L"_x"};
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const std::wstring& a : texts)
+    for (const std::wstring& b : texts)
+      EXPECT_EQ(sign(FoldedNoCase(a).compare(FoldedNoCase(b))), sign(CompareNoCase(a, b)))
+          << "\"" << pellora::codepage::WideToUtf8(a) << "\" against \"" << pellora::codepage::WideToUtf8(b) << "\"";
 }
