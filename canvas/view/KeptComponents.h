@@ -140,10 +140,10 @@ class KeptComponents : public ComponentPainter {
     const std::vector<pellora::gfx::Rect>* drawnBounds;
     bool triedWorkers = false;
   };
-  // While a frame lays its components down: those that meet area and have
-  // no copy under this context are drawn and kept on the worker threads,
-  // when there are enough of them. Called for a canvas that keeps nothing
-  // yet (its first frame, or the first at another buffer size): later
+  // While a frame lays its components down: when the canvas keeps nothing
+  // yet (its first frame, or the first at another buffer size), those that
+  // meet area are drawn and kept on the worker threads, when there are
+  // enough of them. Only then: later
   // frames find the captions they shape in this thread's layouts, and what
   // opaque components hide is not drawn at all.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,

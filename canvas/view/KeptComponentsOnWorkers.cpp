@@ -27,11 +27,11 @@ constexpr size_t kFewestOnWorkers = 32;
 
 void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const Rect& area,
                                       const std::vector<Rect>& drawnBounds) {
-  if (pellora::workers::ThreadCount() < 2) return;
+  // Only a canvas that keeps nothing yet: no copy is replaced here.
+  if (!m_kept.empty() || pellora::workers::ThreadCount() < 2) return;
   struct New {
     CUIComponent* component = nullptr;
     Rect drawn, covers;
-    cairo_surface_t* reuse = nullptr;
     Kept kept;
   };
   std::vector<New> fresh;
@@ -41,8 +41,6 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
     if (!c) continue;
     const Rect covers = pellora::gfx::Intersect(drawnBounds[i], buffer);
     if (covers.width <= 0 || covers.height <= 0 || !RectsMeet(covers, area)) continue;
-    const auto found = m_kept.find(c);
-    if (found != m_kept.end() && SameContext(found->second.context, context)) continue;
     New n;
     n.component = c;
     n.drawn = drawnBounds[i];
@@ -54,16 +52,7 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
   // one that finds none is left to the frame, as it would have been.
   size_t kept = 0;
   for (New& n : fresh) {
-    const auto found = m_kept.find(n.component);
-    if (found != m_kept.end()) {
-      std::swap(n.reuse, found->second.pixels);
-      m_pixels -= Pixels(found->second.covers);
-      m_kept.erase(found);
-    }
-    if (!MakeRoom(Pixels(n.covers))) {
-      if (n.reuse) cairo_surface_destroy(n.reuse);
-      continue;
-    }
+    if (!MakeRoom(Pixels(n.covers))) continue;
     m_pixels += Pixels(n.covers);
     fresh[kept++] = std::move(n);
   }
@@ -80,8 +69,7 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
       // A kind its looks do not describe is drawn by the frame itself.
       if (!AppendComponentLooks(n.kept.looks, *n.component, false, &place) || !scratch.Use(width, height)) return;
       scratch.Draw(*n.component, context, n.covers);
-      n.kept.pixels = pellora::gfx::CopyPixelsByHand(scratch.surface, n.covers, n.reuse);
-      n.reuse = nullptr;
+      n.kept.pixels = pellora::gfx::CopyPixelsByHand(scratch.surface, n.covers, nullptr);
       if (n.kept.pixels) FindRuns(n.kept);
     } catch (...) {
       // What fails here (memory ran out) is left to the frame to draw.
@@ -91,7 +79,6 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
   });
 
   for (New& n : fresh) {
-    if (n.reuse) cairo_surface_destroy(n.reuse);
     if (!n.kept.pixels) {
       m_pixels -= Pixels(n.covers);
       continue;
