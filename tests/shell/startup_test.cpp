@@ -120,6 +120,10 @@ TEST(Startup, EarlierWebPageDataIsRemovedBeforeTheWindowByTheStartThatRuns) {
   AppUnderTest secondRun(folders);
   EXPECT_FALSE(secondRun.app.InitInstance({}));
   EXPECT_EQ(secondRun.host.webDataRemovals, 0);
+  // The first answers the second before it raises; its log must still be
+  // there when it writes that line.
+  for (int i = 0; i < 200 && firstRun.host.raised == 0; ++i) usleep(10000);
+  EXPECT_EQ(firstRun.host.raised, 1);
   EndFailedStart(secondRun.app, secondRun.host);
   g_pDBManager = CDBManager::GetInstance();
   firstRun.host.DestroyMainWindow();
