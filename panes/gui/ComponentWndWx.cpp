@@ -1,9 +1,11 @@
 #include "panes/gui/ComponentWndWx.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/dcmemory.h>
 #include <wx/mstream.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <vector>
@@ -35,12 +37,12 @@ CComponentWndWx::CComponentWndWx(wxWindow* parent, wxWindowID id) : wxPanel(pare
   m_core.GetList().SetWindow(this);
   if (m_core.GetList().OnCreate() == 0) InsertPaletteItems();
 
-  m_list->Bind(wxEVT_LIST_BEGIN_DRAG, &CComponentWndWx::OnBeginDrag, this);
   // The generic list draws into a child window, which gets the mouse
   // while nothing is captured; during a drag the list holds the capture.
   std::vector<wxWindow*> targets{m_list};
   for (wxWindow* child : m_list->GetChildren()) targets.push_back(child);
   for (wxWindow* w : targets) {
+    w->Bind(wxEVT_LEFT_DOWN, &CComponentWndWx::OnLeftDown, this);
     w->Bind(wxEVT_MOTION, &CComponentWndWx::OnMotion, this);
     w->Bind(wxEVT_LEFT_UP, &CComponentWndWx::OnLeftUp, this);
     w->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CComponentWndWx::OnCaptureLost, this);
@@ -143,12 +145,30 @@ std::unique_ptr<wxGenericDragImage> CComponentWndWx::CreateDragImageEx(wxPoint* 
   return std::make_unique<wxGenericDragImage>(picture);
 }
 
-void CComponentWndWx::OnBeginDrag(wxListEvent& event) {
+void CComponentWndWx::OnLeftDown(wxMouseEvent& event) {
+  event.Skip();
+  // Where the press was, not where the pointer is by now.
+  const auto* window = static_cast<wxWindow*>(event.GetEventObject());
+  m_pressAt = window ? window->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+  int flags = 0;
+  m_pressedOnItem = m_list->HitTest(m_list->ScreenToClient(m_pressAt), flags) >= 0 && (flags & wxLIST_HITTEST_ONITEM);
+}
+
+bool CComponentWndWx::PastDragThreshold(const wxPoint& screen) const {
+  // The desktop's threshold; where it tells none, the one Windows uses.
+  int dx = wxSystemSettings::GetMetric(wxSYS_DRAG_X, m_list);
+  int dy = wxSystemSettings::GetMetric(wxSYS_DRAG_Y, m_list);
+  if (dx <= 0) dx = 4;
+  if (dy <= 0) dy = 4;
+  return std::abs(screen.x - m_pressAt.x) > dx || std::abs(screen.y - m_pressAt.y) > dy;
+}
+
+void CComponentWndWx::OnBeginDrag() {
   EndDragImage();
   wxPoint corner;
   m_dragImage = CreateDragImageEx(&corner);
   if (!m_dragImage) return;
-  const wxPoint point = event.GetPoint();
+  const wxPoint point = m_list->ScreenToClient(m_pressAt);
   // Over the whole screen: the image follows the mouse onto the canvas.
   if (!m_dragImage->BeginDrag(point - corner, m_list, true)) {
     m_dragImage.reset();
@@ -166,6 +186,16 @@ void CComponentWndWx::OnMotion(wxMouseEvent& event) {
     if (event.LeftIsDown()) m_dragImage->Move(m_list->ScreenToClient(screen));
     return;
   }
+  // The list's own drag event comes only when its third move is still over
+  // an item, so a quick drag off the icon would never start: the drag starts
+  // here once the pointer leaves the threshold around the press.
+  if (m_pressedOnItem && event.LeftIsDown() && PastDragThreshold(screen)) {
+    m_pressedOnItem = false;
+    OnBeginDrag();
+    if (m_dragImage) m_dragImage->Move(m_list->ScreenToClient(screen));
+    return;
+  }
+  if (!event.LeftIsDown()) m_pressedOnItem = false;
   int flags = 0;
   const long item = m_list->HitTest(m_list->ScreenToClient(screen), flags);
   std::wstring tip;
@@ -185,6 +215,7 @@ void CComponentWndWx::ShowTip(const std::wstring& tip) {
 
 void CComponentWndWx::OnLeftUp(wxMouseEvent& event) {
   event.Skip();
+  m_pressedOnItem = false;
   if (!m_dragImage) return;
   const wxPoint screen = wxGetMousePosition();
   EndDragImage();

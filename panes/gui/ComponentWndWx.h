@@ -34,7 +34,12 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
 
  private:
   void InsertPaletteItems();
-  void OnBeginDrag(wxListEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  // Whether the pointer, at that screen point, has left the drag threshold
+  // around the press.
+  bool PastDragThreshold(const wxPoint& screen) const;
+  // The drag of the selected kind, from the press.
+  void OnBeginDrag();
   void OnMotion(wxMouseEvent& event);
   // The palette's tip for the item under the pointer ("": none).
   void ShowTip(const std::wstring& tip);
@@ -47,4 +52,6 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
   wxListCtrl* m_list = nullptr;
   wxImageList m_images;
   std::unique_ptr<wxGenericDragImage> m_dragImage;
+  wxPoint m_pressAt;  // on the screen
+  bool m_pressedOnItem = false;
 };

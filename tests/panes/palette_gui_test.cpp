@@ -1,6 +1,6 @@
 // The real palette pane under a display: its 43 icons in order, the
 // tooltip of the item under the mouse, and a Button dragged out of it with
-// the mouse onto the active screen.
+// the mouse onto the active screen, slowly or in a quick flick.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -140,6 +140,43 @@ TEST_F(PaletteGuiTest, ShowsTheFortyThreeKindsTellsThemAndDropsOneOnTheScreen) {
   EXPECT_EQ(button->x, 20);
   EXPECT_EQ(button->y, 30);
   EXPECT_EQ(button->selected, 1);
+}
+
+// A quick flick: the pointer is off the icon by its second move, long before
+// the list would tell a drag, and the kind still lands where it is let go.
+TEST_F(PaletteGuiTest, AQuickDragOffTheIconStillDropsTheKind) {
+  const wxPoint start = ItemCentre(1);
+  sim.MouseMove(start);
+  PumpWxEvents(100);
+  sim.MouseDown();
+  PumpWxEvents(100);
+  const wxPoint drop(1260 + 40, 1063 + 50);
+  for (int step = 1; step <= 3; ++step) {
+    sim.MouseMove(start + (drop - start) * step / 3);
+    PumpWxEvents(30);
+  }
+  EXPECT_TRUE(pane->IsDragging());
+  sim.MouseUp();
+  PumpWxEvents(200);
+  EXPECT_FALSE(pane->IsDragging());
+  ASSERT_EQ(screen->list().GetCount(), 1);
+  const CUIComponent* dropped = screen->list().GetAt(0);
+  EXPECT_EQ(dropped->type, PaletteItems()[1].type);
+  EXPECT_EQ(dropped->x, 40);
+  EXPECT_EQ(dropped->y, 50);
+
+  // A press that leaves the icons by less than the threshold is a click:
+  // nothing is dragged and nothing more lands.
+  sim.MouseMove(ItemCentre(0));
+  PumpWxEvents(100);
+  sim.MouseDown();
+  PumpWxEvents(50);
+  sim.MouseMove(ItemCentre(0) + wxSize(1, 1));
+  PumpWxEvents(50);
+  EXPECT_FALSE(pane->IsDragging());
+  sim.MouseUp();
+  PumpWxEvents(100);
+  EXPECT_EQ(screen->list().GetCount(), 1);
 }
 
 }  // namespace
