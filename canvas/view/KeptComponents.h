@@ -143,9 +143,9 @@ class KeptComponents : public ComponentPainter {
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that
   // meet area are drawn and kept on the worker threads, when there are
-  // enough of them. Only then: later
-  // frames find the captions they shape in this thread's layouts, and what
-  // opaque components hide is not drawn at all.
+  // enough of them. Only then: later frames find the captions they shape in
+  // this thread's layouts, and what opaque components hide is not drawn at
+  // all.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
                         const std::vector<pellora::gfx::Rect>& drawnBounds);
 
