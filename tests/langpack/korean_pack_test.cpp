@@ -21,7 +21,7 @@ namespace {
 
 bool IsPackId(int id) {
   if (id == 7079 || (id >= 7200 && id <= 7202)) return false;
-  return id == 128 || (id >= 2000 && id <= 9050);
+  return id == 128 || (id >= 2000 && id <= 9119);
 }
 
 class KoreanPackTest : public TempSettingsTest {

@@ -20,9 +20,9 @@ from collections import defaultdict
 
 # The ids a pack carries: the application title and the program's own range,
 # less the ids that no text of the program uses. The framework's ids (below
-# 2000, above 9050) are read from the program's own table only.
+# 2000, above 9119) are read from the program's own table only.
 PACK_ID_FIRST = 2000
-PACK_ID_LAST = 9050
+PACK_ID_LAST = 9119
 TITLE_ID = 128
 UNUSED_IDS = frozenset({7079, 7200, 7201, 7202})
 
