@@ -96,6 +96,9 @@ class RecordWorks {
   std::wstring LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded = nullptr);
   // False when the screen's works were needed and could not be loaded.
   bool LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resolution);
+  // The same from a stored text already fetched (empty for a screen never
+  // saved), so a save reads the service once; the works are cut out of it.
+  void TakeWorksFrom(std::wstring& storedXml, int projectSeq, int versionSeq, int uiSeq);
 
  private:
   CDBManager& m_db;

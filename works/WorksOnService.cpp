@@ -100,12 +100,19 @@ bool RecordWorks::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resol
   return true;
 }
 
+void RecordWorks::TakeWorksFrom(std::wstring& storedXml, int projectSeq, int versionSeq, int uiSeq) {
+  if (HasWorksOfScreen(m_works, projectSeq, versionSeq, uiSeq)) return;
+  ParseWorks(storedXml, &m_db, projectSeq, versionSeq, uiSeq);
+}
+
 bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
   bool loaded = false;
   save.xml = LoadScreenXml(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
   if (loaded) {
+    // One fetch serves both (a large screen on a slow link costs a load
+    // each); the script first, as reading the works cuts them out.
+    if (!save.xml.empty()) save.userScript = RecordWorks::ExtractUserScript(save.xml);
     RecordWorks::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
-    save.userScript = RecordWorks(db).LoadUserScript(save.projectSeq, save.versionSeq, save.uiSeq, save.resolution, &loaded);
   }
   if (!loaded) {
     // An unanswered load must not pass for an empty screen: saving now

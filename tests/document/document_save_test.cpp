@@ -87,8 +87,9 @@ TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
     size_t requests;
   } cases[] = {
       {"not modified", false, 0, {}, TRUE, 0, false, 0},
-      {"yes", true, IDYES, {NeverSaved(), NeverSaved(), Stored()}, TRUE, 1, false, 3},
-      {"yes failing", true, IDYES, {NeverSaved(), NeverSaved(), Refused()}, FALSE, 2, true, 3},
+      // One fetch of the stored screen serves the user script and the works.
+      {"yes", true, IDYES, {NeverSaved(), Stored()}, TRUE, 1, false, 2},
+      {"yes failing", true, IDYES, {NeverSaved(), Refused()}, FALSE, 2, true, 2},
       {"no", true, IDNO, {}, TRUE, 1, false, 0},
       {"cancel", true, IDCANCEL, {}, FALSE, 1, true, 0},
   };
@@ -115,10 +116,10 @@ TEST_F(DocumentSaveTest, TheAnswersOfTheQuestion) {
     EXPECT_EQ(doc->GetTitle(), c.stillModified ? L" Main - 100% *" : L" Main - 100% ");
     const std::vector<std::string> requests = Requests();
     EXPECT_EQ(requests.size(), c.requests);
-    if (c.requests == 3) {
+    if (c.requests == 2) {
       EXPECT_NE(requests[0].find("API_UI_LOAD.asp?"), std::string::npos);
-      EXPECT_NE(requests[2].find("POST /API/API_UI_SAVE.asp"), std::string::npos);
-      EXPECT_NE(requests[2].find("<BUTTON"), std::string::npos);
+      EXPECT_NE(requests[1].find("POST /API/API_UI_SAVE.asp"), std::string::npos);
+      EXPECT_NE(requests[1].find("<BUTTON"), std::string::npos);
     }
   }
   const std::string log = Log();
@@ -146,7 +147,10 @@ TEST_F(DocumentSaveTest, NoThenCancelInOneRoundLeavesEveryScreenAsItWas) {
   const std::vector<std::wstring> titles = {L" Main - 100% *", L" Detail - 100% *"};
   ui.answers = {IDNO, IDCANCEL};
   EXPECT_FALSE(docs.SaveAllModified());
-  EXPECT_EQ(ui.boxes.size(), 2u);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  // Each question is asked with its own screen in front.
+  EXPECT_EQ(ui.boxes[0].front, screens[0]);
+  EXPECT_EQ(ui.boxes[1].front, screens[1]);
   ASSERT_EQ(docs.GetDocumentCount(), 2);
   for (size_t i = 0; i < screens.size(); ++i) {
     EXPECT_TRUE(screens[i]->IsModified()) << i;
@@ -179,11 +183,11 @@ TEST_F(DocumentSaveTest, AFailedFetchOfTheStoredCopyUploadsNothing) {
 }
 
 TEST_F(DocumentSaveTest, WorksOfTheComponentSaveFirstWithoutAsking) {
-  Serve({NeverSaved(), NeverSaved(), Stored()});
+  Serve({NeverSaved(), Stored()});
   EXPECT_TRUE(doc->OnCmdMsg(ID_COMPONENT_WORKS));
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(Requests().size(), 3u);
+  EXPECT_EQ(Requests().size(), 2u);
   ASSERT_EQ(documentUi.workManager.size(), 1u);
   const auto& call = documentUi.workManager[0];
   EXPECT_EQ(call.projectIndex, kAppIndex);
@@ -269,14 +273,14 @@ TEST_F(DocumentSaveTest, ANeverSavedScreenSavesOnceAndIsThenAStoredOne) {
   doc->SetModifiedFlag(TRUE);
 
   // Nothing stored yet: "never saved" before the upload is the truth.
-  Serve({NeverSaved(), NeverSaved(), Stored()});
+  Serve({NeverSaved(), Stored()});
   EXPECT_TRUE(doc->SaveNotMessageBoxModified());
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_TRUE(HasUpload(Requests()));
 
   // Once saved, the same answer can only be a cut one.
   doc->SetModifiedFlag(TRUE);
-  Serve({CutAfterTheCode(), NeverSaved(), Stored()});
+  Serve({CutAfterTheCode(), Stored()});
   EXPECT_FALSE(doc->SaveNotMessageBoxModified());
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, kFailed);
@@ -288,7 +292,7 @@ TEST_F(DocumentSaveTest, AnUploadAnsweredWithoutAResultCodeIsNoSave) {
   for (const std::string& answer : {HttpReply("\r\nOK\x02\x03"), std::string("\r\nOK\x02\x03")}) {
     SCOPED_TRACE(answer);
     ui.boxes.clear();
-    Serve({NeverSaved(), NeverSaved(), answer});
+    Serve({NeverSaved(), answer});
     EXPECT_FALSE(doc->SaveNotMessageBoxModified());
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, kFailed);

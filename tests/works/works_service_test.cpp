@@ -54,7 +54,9 @@ TEST_F(WorksServiceTest, SharedSaveOrderKeepsTheUserScriptAndAddsTheWork) {
   RecordWorks(*db).AddWork(KoreanWork(0));  // cached, not stored: the merge keeps it
 
   ScreenWorksSave save{app, version, ui, 1001};
+  counting.jobs = 0;
   ASSERT_TRUE(BeginScreenWorksSave(*db, save));
+  EXPECT_EQ(counting.jobs, 1);  // one fetch for the user script and the works
   EXPECT_EQ(save.userScript, L"mine();\r\n");
   RecordWorks(*db).AddWork(KoreanWork(RecordWorks(*db).GetMaxWorkSeq(app, version, ui) + 1));
   ASSERT_TRUE(FinishScreenWorksSave(*db, save));
