@@ -200,12 +200,12 @@ bool CVerraneDoc::SaveScreen() {
   std::wstring xml = CParser::ScreenXml(this);
   m_strUserScript.clear();
   bool loaded = false;
-  const std::wstring stored = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
+  std::wstring stored = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, &loaded);
   // Without the stored copy the user script and the works would be lost;
   // a screen the service holds cannot have become one never saved.
   if (!loaded || (m_bHasStoredCopy && stored.empty())) return false;
   if (!stored.empty()) m_strUserScript = RecordWorks::ExtractUserScript(stored);
-  if (!RecordWorks(db).LoadWorks(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution)) return false;
+  RecordWorks(db).TakeWorksFrom(stored, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   if (!RecordWorks(db).BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
   if (!RecordWorks(db).BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
   if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
@@ -231,6 +231,8 @@ CDocument::SaveAnswer CVerraneDoc::AskSaveModified() {
     PLOG_PLAIN(2, "[%s:%d] [INFO] 수정된 내용이 존재하지 않음.\n", kName, __LINE__);
     return SaveAnswer::Go;
   }
+  // Several screens may be asked in one round: the question is about the one on show.
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->ActivateDocumentWindow(*this);
   const int answer = pellora::ui::AfxMessageBox(LoadLangString(kAskSaveId),
                                                 pellora::ui::MB_YESNOCANCEL | pellora::ui::MB_ICONQUESTION);
   if (answer == pellora::ui::IDYES) {

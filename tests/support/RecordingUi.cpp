@@ -5,7 +5,7 @@ RecordingUi::RecordingUi() : m_previous(pellora::ui::GetUserInterface()) { pello
 RecordingUi::~RecordingUi() { pellora::ui::SetUserInterface(m_previous); }
 
 int RecordingUi::MessageBox(const std::wstring& text, const std::wstring& caption, UINT style) {
-  boxes.push_back({text, caption, style});
+  boxes.push_back({text, caption, style, front});
   if (answers.empty()) return pellora::ui::IDOK;
   int a = answers.front();
   answers.pop_front();

@@ -16,6 +16,7 @@ class RecordingUi : public pellora::ui::UserInterface {
     std::wstring text;
     std::wstring caption;
     UINT style;
+    CDocument* front = nullptr;  // the document window brought to the front last
   };
 
   RecordingUi();
@@ -52,6 +53,8 @@ class RecordingUi : public pellora::ui::UserInterface {
   };
   std::deque<FileChoice> fileChoices;
   std::vector<std::wstring> fileFilters;  // of every chooser shown, in order
+  void ActivateDocumentWindow(CDocument& document) override { front = &document; }
+  CDocument* front = nullptr;
   void AddImageResource() override { ++imageResourceAdds; }
   int imageResourceAdds = 0;
 
