@@ -353,6 +353,38 @@ TEST_F(ProjectPaneServiceTest, AScreenHasOneDocumentWhateverRowThePanelShows) {
   ASSERT_EQ(documents->GetDocumentCount(), 1);
   EXPECT_EQ(static_cast<CVerraneDoc*>(documents->GetDocuments()[0])->m_nResolution, 1008);
   EXPECT_EQ(ui.activations, 1) << "the second double click raises the open tab";
+
+  // With the app's basic resolution changed the screen opens at that one
+  // too; deleting the screen closes both, asking nothing.
+  DBProjectInfo* app = &db->m_projects[static_cast<size_t>(GetNodeData(tree, Child(AccountItem(), L"App 1"))->index)];
+  app->basicResolution = 2001;
+  DoubleClick(screen);
+  ASSERT_EQ(documents->GetDocumentCount(), 2);
+  for (CDocument* document : documents->GetDocuments()) document->SetModifiedFlag(TRUE);
+  tree.SelectItem(screen);
+  ui.leftShift = true;
+  ui.boxes.clear();
+  pane.OnDeleteSelectedNode();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(documents->GetDocumentCount(), 0);
+  EXPECT_EQ(Requests("API_UI_DELETE").size(), 1u);
+}
+
+TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesEveryDocumentOfItsScreens) {
+  pane.ReadProjectList();
+  pane.OnCommand(ID_NEW_APP);
+  HTREEITEM appItem = Child(AccountItem(), L"App 1");
+  HTREEITEM screen = Child(Child(appItem, L"0.1"), LoadLangString(7278));
+  ASSERT_NE(screen, nullptr);
+  DBProjectInfo* app = &db->m_projects[static_cast<size_t>(GetNodeData(tree, appItem)->index)];
+  app->basicResolution = 2001;
+  DoubleClick(screen);
+  CDocTemplate* documents = GetFirstDocTemplate();
+  ASSERT_EQ(documents->GetDocumentCount(), 2);
+  tree.SelectItem(appItem);
+  ui.leftShift = true;
+  pane.OnDeleteSelectedNode();
+  EXPECT_EQ(documents->GetDocumentCount(), 0);
 }
 
 TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
