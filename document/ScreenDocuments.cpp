@@ -6,7 +6,6 @@
 
 #include "appbase/DocTemplate.h"
 #include "components/UIComponentList.h"
-#include "document/DocumentUi.h"
 #include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 #include "works/ScreenWorksSave.h"
@@ -54,12 +53,9 @@ bool StoredCopyHasId(const CVerraneDoc& doc, int resolution, const std::wstring&
 
 }  // namespace
 
-CVerraneDoc* FindDocumentForSelectedScreen() {
+CVerraneDoc* FindScreenDocument(int uiSeq, int resolution) {
   CDocTemplate* docTemplate = GetFirstDocTemplate();
-  if (!docTemplate) return nullptr;
-  DocumentUi& ui = GetDocumentUi();
-  const int uiSeq = ui.GetSelectedTreeSeq();
-  const int resolution = ui.GetSelectedResolution();
+  if (!docTemplate || uiSeq < 0) return nullptr;
   for (CDocument* document : docTemplate->GetDocuments()) {
     auto* screen = dynamic_cast<CVerraneDoc*>(document);
     if (screen && screen->m_nUISeq == uiSeq && screen->m_nResolution == resolution) return screen;

@@ -6,10 +6,11 @@
 
 class CVerraneDoc;
 
-// The open document of the screen selected in the apps tree at the
-// resolution selected in the app panel, searched in opening order over the
-// one document template; null when none is open.
-CVerraneDoc* FindDocumentForSelectedScreen();
+// The open document of the screen at the resolution, searched in opening
+// order over the one document template; null when none is open. Opening a
+// screen asks at the resolution it opens, so a screen and resolution has
+// one document.
+CVerraneDoc* FindScreenDocument(int uiSeq, int resolution);
 
 // Whether another resolution of the document's screen still has a
 // component (or List cell) with exactly that ID: another open document of

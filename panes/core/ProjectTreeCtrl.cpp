@@ -148,7 +148,11 @@ CDocument* CProjectTreeCtrl::OpenScreen() {
   ProjectTreeItemData* version = GetSelectedNodeOfType(nullptr, NODE_VERSION);
   ProjectTreeItemData* app = version ? GetSelectedNodeOfType(nullptr, NODE_APP) : nullptr;
   if (!app) return nullptr;
-  if (CVerraneDoc* open = FindDocumentForSelectedScreen()) {
+  CDBManager* db = CDBManager::GetInstance();
+  DBProjectInfo* appRecord = db ? RecordAt(db->m_projects, app->index) : nullptr;
+  // The screen opens at the app's basic resolution, so that is where an
+  // open copy is looked for, whatever row the app panel shows.
+  if (CVerraneDoc* open = appRecord ? FindScreenDocument(screen->nServerSeq, appRecord->basicResolution) : nullptr) {
     if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) ui->ActivateDocumentWindow(*open);
     return open;
   }
@@ -156,9 +160,7 @@ CDocument* CProjectTreeCtrl::OpenScreen() {
   CDocument* opened = docTemplate ? docTemplate->OpenDocumentFile(nullptr) : nullptr;
   auto* document = dynamic_cast<CVerraneDoc*>(opened);
   if (!document) return opened;
-  CDBManager* db = CDBManager::GetInstance();
   DBUIInfo* ui = db ? RecordAt(db->m_uis, screen->index) : nullptr;
-  DBProjectInfo* appRecord = db ? RecordAt(db->m_projects, app->index) : nullptr;
   DBProjectVersionInfo* versionRecord = db ? RecordAt(db->m_versions, version->index) : nullptr;
   if (!ui || !appRecord || !versionRecord) return document;
   document->SetScreenInfo(app->index, version->nServerSeq, app->nServerSeq, screen->nServerSeq, screen->index,

@@ -37,6 +37,12 @@ constexpr int kUpdatePeriods[] = {0, 1, 3, 5, 7, 14};
 // The sign-in flag of cell 17 allows choosing the release version.
 constexpr size_t kReleaseFlag = 14;
 
+// The start-screen row offers, shows and sends the version's screens
+// only: a folder may carry a screen's name.
+bool IsStartScreenChoice(const DBUIInfo& ui, int versionSeq) {
+  return ui.versionSeq == versionSeq && ui.kind == "V" && ui.uiSeq != -1;
+}
+
 }  // namespace
 
 std::wstring GetAccountKindText(int accountKind) {
@@ -145,13 +151,13 @@ void CProjectTreeCtrl::InitProjectVersionProperty() {
   grid->AddGroup(Text(7045));
   std::wstring startPage;
   for (const DBUIInfo& ui : db->m_uis)
-    if (ui.versionSeq == version->versionSeq && ui.uiSeq != -1 && ui.uiNumber == version->startPage) {
+    if (IsStartScreenChoice(ui, version->versionSeq) && ui.uiNumber == version->startPage) {
       startPage = AnsiToWide(ui.name);
       break;
     }
   grid->AddPropertyDataForString(Text(7047), startPage, Text(7048), TRUE);
   for (const DBUIInfo& ui : db->m_uis)
-    if (ui.versionSeq == version->versionSeq && ui.kind == "V" && ui.uiSeq != -1) grid->AddOption(AnsiToWide(ui.name));
+    if (IsStartScreenChoice(ui, version->versionSeq)) grid->AddOption(AnsiToWide(ui.name));
   grid->AddPropertyDataForString(Text(8024), GetUpdatePeriodText(version->updateMethod), Text(8025), TRUE);
   for (int days : kUpdatePeriods) grid->AddOption(GetUpdatePeriodText(days));
   grid->AddPropertyDataForString(Text(7051), GetUseText(AnsiToWide(version->isGPS)), Text(7052), TRUE);
@@ -296,7 +302,7 @@ void CProjectTreeCtrl::PropertyDataChangedVersion(ProjectTreeItemData* versionNo
   const std::string startName = RowText(*grid, 7047);
   int startPage = -1;
   for (const DBUIInfo& ui : db->m_uis)
-    if (ui.versionSeq == version->versionSeq && ui.uiSeq != -1 && ui.name == startName) {
+    if (IsStartScreenChoice(ui, version->versionSeq) && ui.name == startName) {
       startPage = ui.uiNumber;
       break;
     }

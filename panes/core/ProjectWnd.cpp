@@ -1,5 +1,7 @@
 #include "panes/core/ProjectWnd.h"
 
+#include <vector>
+
 #include "appbase/CommandIds.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/DocTemplate.h"
@@ -115,14 +117,18 @@ void CProjectWnd::RemoveScreenItem(int versionSeq, int uiSeq) {
 }
 
 void CProjectWnd::CloseScreenDocument(int uiSeq) {
+  CloseScreenDocumentsWhere([uiSeq](const CVerraneDoc& screen) { return screen.m_nUISeq == uiSeq; });
+}
+
+void CProjectWnd::CloseScreenDocumentsWhere(const std::function<bool(const CVerraneDoc&)>& gone) {
   CDocTemplate* docTemplate = GetFirstDocTemplate();
   if (!docTemplate) return;
-  for (CDocument* document : docTemplate->GetDocuments()) {
+  // Every tab of it, at any resolution, closes without the save question:
+  // the screen is gone. The list is copied as closing changes it.
+  const std::vector<CDocument*> documents = docTemplate->GetDocuments();
+  for (CDocument* document : documents) {
     auto* screen = dynamic_cast<CVerraneDoc*>(document);
-    if (!screen || screen->m_nUISeq != uiSeq) continue;
-    // Closed without the save question: the screen is gone.
-    docTemplate->CloseDocument(screen);
-    return;
+    if (screen && gone(*screen)) docTemplate->CloseDocument(screen);
   }
 }
 

@@ -14,6 +14,7 @@
 class CServiceNewDlg;
 class CVersionNewDlg;
 class CScreenNewDlg;
+class CVerraneDoc;
 
 // What the pane asks of its window (the wx pane, or the tests' fake).
 class ProjectPaneWindow {
@@ -59,7 +60,9 @@ class CProjectWnd {
   // The screen item of that UI seq shows the name (a screen renamed in its
   // properties); nothing when the tree does not show it.
   void RenameScreenItem(int versionSeq, int uiSeq, const std::wstring& name);
+  // Every open document of the screen, at every resolution, closes unsaved.
   void CloseScreenDocument(int uiSeq);
+  void CloseScreenDocumentsWhere(const std::function<bool(const CVerraneDoc&)>& gone);
   // A screen deleted on the service: its item leaves the tree and its
   // document closes unsaved.
   void RemoveScreenItem(int versionSeq, int uiSeq);

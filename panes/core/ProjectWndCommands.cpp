@@ -4,6 +4,7 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "document/VerraneDoc.h"
 #include "platform/text/TextFunctions.h"
 #include "panes/core/ProjectDialogs.h"
 #include "server/ProjectJobs.h"
@@ -299,13 +300,9 @@ bool CProjectWnd::ConfirmDelete(UINT stringId) {
 }
 
 void CProjectWnd::CloseDocumentsOf(int projectSeq, int versionSeq) {
-  CDBManager* db = CDBManager::GetInstance();
-  if (!db) return;
-  std::vector<int> seqs;
-  for (const DBUIInfo& ui : db->m_uis)
-    if (ui.uiSeq > 0 && ui.projectSeq == projectSeq && (versionSeq < 0 || ui.versionSeq == versionSeq))
-      seqs.push_back(ui.uiSeq);
-  for (int seq : seqs) CloseScreenDocument(seq);
+  CloseScreenDocumentsWhere([projectSeq, versionSeq](const CVerraneDoc& screen) {
+    return screen.m_nProjectSeq == projectSeq && (versionSeq < 0 || screen.m_nVersionSeq == versionSeq);
+  });
 }
 
 void CProjectWnd::OnDeleteProject() {
@@ -335,11 +332,10 @@ void CProjectWnd::OnDeleteVersion() {
   if (!version) return;
   const int projectSeq = version->projectSeq;
   const int versionSeq = version->versionSeq;
-  const bool screensRead = version->uisLoaded == 1;
   // Screens close only once the service has agreed, so a refusal keeps
   // their unsaved edits.
   if (RunProjectJob(DBREQ_PROJECT_VERSION_DELETE, {db->m_adminInfo.adminSeq, projectSeq, versionSeq})) {
-    if (screensRead) CloseDocumentsOf(projectSeq, versionSeq);
+    CloseDocumentsOf(projectSeq, versionSeq);
     DeleteTreeNode(item);
     m_wndProjectTree.InitProperty();
   } else {

@@ -248,7 +248,7 @@ TEST(ScreenDocument, TheOpenScreenIsFoundByItsSeqAndResolution) {
   RecordingUi windows;
   RemoveAllDocTemplates();
   AddDocTemplate(std::make_unique<CDocTemplate>(130, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
-  EXPECT_EQ(FindDocumentForSelectedScreen(), nullptr);  // nothing selected, nothing open
+  EXPECT_EQ(FindScreenDocument(5, 1001), nullptr);  // nothing open
   auto* first = static_cast<CVerraneDoc*>(GetFirstDocTemplate()->OpenDocumentFile());
   auto* second = static_cast<CVerraneDoc*>(GetFirstDocTemplate()->OpenDocumentFile());
   ASSERT_NE(first, nullptr);
@@ -256,16 +256,14 @@ TEST(ScreenDocument, TheOpenScreenIsFoundByItsSeqAndResolution) {
   first->m_nUISeq = second->m_nUISeq = 5;
   first->m_nResolution = 1001;
   second->m_nResolution = 1002;
+  // The panel's chosen row plays no part: the caller names the resolution.
   ui.selectedSeq = 5;
   ui.selectedResolution = 1002;
-  EXPECT_EQ(FindDocumentForSelectedScreen(), second);
-  ui.selectedResolution = 1001;
-  EXPECT_EQ(FindDocumentForSelectedScreen(), first);
-  ui.selectedResolution = 1005;  // the same screen at another resolution
-  EXPECT_EQ(FindDocumentForSelectedScreen(), nullptr);
-  ui.selectedSeq = -1;
-  ui.selectedResolution = 1001;
-  EXPECT_EQ(FindDocumentForSelectedScreen(), nullptr);
+  EXPECT_EQ(FindScreenDocument(5, 1001), first);
+  EXPECT_EQ(FindScreenDocument(5, 1002), second);
+  EXPECT_EQ(FindScreenDocument(5, 1005), nullptr);  // the same screen at another resolution
+  EXPECT_EQ(FindScreenDocument(6, 1001), nullptr);
+  EXPECT_EQ(FindScreenDocument(-1, 1001), nullptr);
   RemoveAllDocTemplates();
 }
 

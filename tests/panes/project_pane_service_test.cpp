@@ -325,6 +325,68 @@ TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesItsScreensAndDropsItsImageCach
   ASSERT_EQ(Requests("API_PROJECT_DELETE").size(), 1u);
 }
 
+TEST_F(ProjectPaneServiceTest, AScreenHasOneDocumentWhateverRowThePanelShows) {
+  pane.ReadProjectList();
+  pane.OnCommand(ID_NEW_APP);
+  HTREEITEM screen = Child(Child(Child(AccountItem(), L"App 1"), L"0.1"), LoadLangString(7278));
+  ASSERT_NE(screen, nullptr);
+  const DBUIInfo stored = *db->FindUIBySeq(GetNodeData(tree, screen)->nServerSeq);
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n</VERRANE>\r\n";
+  for (int resolution : {1008, 2001})
+    ASSERT_EQ(db->SaveUIData(xml, stored.projectSeq, stored.versionSeq, stored.uiSeq, resolution), 1);
+  // The version, then the screen: the panel reads the screen's resolutions.
+  TreeRect rect;
+  ASSERT_TRUE(tree.GetItemRect(tree.GetParentItem(screen), &rect, true));
+  pane.GetTree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  ASSERT_TRUE(tree.GetItemRect(screen, &rect, true));
+  pane.GetTree().OnLButtonDown(rect.left + 1, rect.top + 1);
+  CProjectSubTreeCtrl& panel = pane.GetSubPanel();
+  for (int row = 1; row < static_cast<int>(panel.Items().size()) && panel.GetSelectedResolution() != 2001; ++row)
+    panel.OnLButtonDown(5, row * CProjectSubTreeCtrl::kRowHeight + 3);
+  ASSERT_EQ(panel.GetSelectedResolution(), 2001);
+
+  CDocTemplate* documents = GetFirstDocTemplate();
+  while (documents->GetDocumentCount() > 0) documents->CloseDocument(documents->GetDocuments()[0]);
+  ui.activations = 0;
+  DoubleClick(screen);
+  DoubleClick(screen);
+  ASSERT_EQ(documents->GetDocumentCount(), 1);
+  EXPECT_EQ(static_cast<CVerraneDoc*>(documents->GetDocuments()[0])->m_nResolution, 1008);
+  EXPECT_EQ(ui.activations, 1) << "the second double click raises the open tab";
+
+  // With the app's basic resolution changed the screen opens at that one
+  // too; deleting the screen closes both, asking nothing.
+  DBProjectInfo* app = &db->m_projects[static_cast<size_t>(GetNodeData(tree, Child(AccountItem(), L"App 1"))->index)];
+  app->basicResolution = 2001;
+  DoubleClick(screen);
+  ASSERT_EQ(documents->GetDocumentCount(), 2);
+  for (CDocument* document : documents->GetDocuments()) document->SetModifiedFlag(TRUE);
+  tree.SelectItem(screen);
+  ui.leftShift = true;
+  ui.boxes.clear();
+  pane.OnDeleteSelectedNode();
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(documents->GetDocumentCount(), 0);
+  EXPECT_EQ(Requests("API_UI_DELETE").size(), 1u);
+}
+
+TEST_F(ProjectPaneServiceTest, DeletingAnAppClosesEveryDocumentOfItsScreens) {
+  pane.ReadProjectList();
+  pane.OnCommand(ID_NEW_APP);
+  HTREEITEM appItem = Child(AccountItem(), L"App 1");
+  HTREEITEM screen = Child(Child(appItem, L"0.1"), LoadLangString(7278));
+  ASSERT_NE(screen, nullptr);
+  DBProjectInfo* app = &db->m_projects[static_cast<size_t>(GetNodeData(tree, appItem)->index)];
+  app->basicResolution = 2001;
+  DoubleClick(screen);
+  CDocTemplate* documents = GetFirstDocTemplate();
+  ASSERT_EQ(documents->GetDocumentCount(), 2);
+  tree.SelectItem(appItem);
+  ui.leftShift = true;
+  pane.OnDeleteSelectedNode();
+  EXPECT_EQ(documents->GetDocumentCount(), 0);
+}
+
 TEST_F(ProjectPaneServiceTest, AMovedScreenStaysWhereItWasDropped) {
   pane.ReadProjectList();
   pane.OnCommand(ID_NEW_APP);

@@ -295,6 +295,22 @@ TEST_F(ProjectPropertiesTest, AVersionEditSendsItsStartPageByNumber) {
   }
 }
 
+TEST_F(ProjectPropertiesTest, TheStartScreenRowMatchesScreensOnly) {
+  // A folder listed before the screen of its name.
+  db->m_uis.insert(db->m_uis.begin(), Screen(4, 4, "Detail", "F", 1, 0));
+  db->m_versions[0].startPage = 4;
+  Show(v1);
+  EXPECT_EQ(grid.GetPropertyValueText(L"Start screen page"), L"") << "a folder's number names no start screen";
+  Serve({DBReplyBytes(0)});
+  ASSERT_TRUE(gridWindow.Edit(L"Start screen page", L"Detail"));
+  const auto requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(ParamOf(requests[0], "pStartPage"), "3");
+  EXPECT_EQ(db->m_versions[0].startPage, 3);
+  service->Stop();
+  service.reset();
+}
+
 TEST_F(ProjectPropertiesTest, TheGpsPairIsAddedOrRemovedOnlyWhenNeeded) {
   const std::string stored = DBReplyBytes(0, Rows{{"String", "a", "1"}, {"File", "b", ""}});
   const std::string withPair =
