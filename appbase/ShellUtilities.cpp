@@ -33,11 +33,16 @@ std::string KeepValidIDBytes(std::string_view bytes, bool* dropped_out) {
   return kept;
 }
 
-std::wstring GetValidID(const std::wstring& id) {
+std::wstring KeepValidID(const std::wstring& id, bool* dropped_out) {
+  if (dropped_out) *dropped_out = false;
   const std::string bytes = pellora::codepage::WideToCp949(id);
   if (bytes.empty()) return {};
+  return pellora::codepage::Cp949ToWide(KeepValidIDBytes(bytes, dropped_out));
+}
+
+std::wstring GetValidID(const std::wstring& id) {
   bool dropped = false;
-  const std::string kept = KeepValidIDBytes(bytes, &dropped);
+  std::wstring kept = KeepValidID(id, &dropped);
   if (dropped) pellora::ui::AfxMessageBox(LoadLangString(8118), pellora::ui::MB_OK);
-  return pellora::codepage::Cp949ToWide(kept);
+  return kept;
 }

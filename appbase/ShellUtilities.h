@@ -14,6 +14,9 @@ CVerraneView* GetActiveVerraneView();
 // service's code page, ASCII letters and digits. Anything dropped is told
 // once with message 8118.
 std::wstring GetValidID(const std::wstring& id);
+// GetValidID without the message: whether anything was dropped is told to
+// the caller.
+std::wstring KeepValidID(const std::wstring& id, bool* dropped);
 // The byte walk of GetValidID over CP949 text: a byte with the high bit set
 // keeps the next byte with it (a lead byte at the very end is dropped).
 std::string KeepValidIDBytes(std::string_view bytes, bool* dropped);

@@ -23,6 +23,13 @@ class PropertyGridOwner {
  public:
   virtual ~PropertyGridOwner() = default;
   virtual std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  // Asked before a text typed into the named row is committed: false (the
+  // owner has told the user why) keeps the row's editor with the text.
+  virtual bool AcceptEditedText(const std::wstring& rowName, const std::wstring& text) {
+    (void)rowName;
+    (void)text;
+    return true;
+  }
 };
 
 // A row or group as its owner changes it after adding: owners enable and

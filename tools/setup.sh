@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xfonts-base openbox libxtst-dev libx11-dev
   fonts-liberation2 fonts-noto-cjk
   python3 python3-venv sqlite3
+  libxml2-utils nodejs
   libsystemd-dev
 )
 

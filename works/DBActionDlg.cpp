@@ -4,6 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
+#include "appbase/ScriptText.h"
 #include "appbase/ServiceText.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
@@ -203,10 +204,7 @@ bool DBActionDlg::OnOK() {
     const int type = m_controls.GetCurSel(RowSourceId(k));
     values[k] = type == WORK_OPERAND_VALUE ? m_controls.GetWindowText(RowValueId(k))
                                            : m_controls.GetLBText(RowValueId(k), m_controls.GetCurSel(RowValueId(k)));
-    if (wchar_t c = FindForbiddenChar(values[k], kSeparators)) {
-      ShowForbiddenChar(c);
-      return false;
-    }
+    if (!AcceptDbColumnValue(values[k], m_columnNames[k])) return false;
     if (!AcceptServiceText(values[k])) return false;
   }
 

@@ -10,6 +10,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
+#include "appbase/ScriptText.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
@@ -327,6 +328,16 @@ int CVerraneView::PropertyDataChanged() {
   return 1;
 }
 
+bool CVerraneView::AcceptEditedText(const std::wstring& rowName, const std::wstring& text) {
+  if (rowName != PropertyRowName(property_rows::kId)) return true;
+  CVerraneDoc* doc = GetDocument();
+  CUIComponent* comp = doc && doc->m_pComponentList ? doc->m_pComponentList->GetFirstSelected() : nullptr;
+  if (!comp) return true;
+  // Judged as it would be stored; an ID kept as it is stays, whatever it holds.
+  const std::wstring id = KeepValidID(text, nullptr);
+  return id == comp->ID || AcceptComponentId(id);
+}
+
 void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   CVerraneDoc* doc = GetDocument();
   if (!comp || !doc || !doc->m_pComponentList) return;
@@ -335,6 +346,8 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   if (id == old) return;
   m_bRefreshProperty = 1;
   if (id.empty()) return;
+  // The grid asks before the row is committed; this holds where it was not asked.
+  if (!AcceptComponentId(id)) return;
   if (!doc->m_pComponentList->IsIdUnique(id)) {
     if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
       ui->MessageBox(LoadLangString(8034), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);

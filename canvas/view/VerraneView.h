@@ -185,6 +185,8 @@ class CVerraneView : public CView,
   // (WM_PROPERTY_DATA_CHANGED, WM_PROPERTY_SELECTION_CHANGED), answered by
   // the property changes (canvas/view/PropertyGridMessages.cpp).
   std::intptr_t SendMessage(UINT message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  // An ID typed into the ID row is refused while the row still holds it.
+  bool AcceptEditedText(const std::wstring& rowName, const std::wstring& text) override;
   // True while a build runs: a rebuild asked meanwhile is not started.
   bool m_bBuildingProperties = false;
   // ---- end of the property row builders -------------------------------

@@ -137,7 +137,8 @@ void CPropertyCtrl::Send(UINT message) {
 bool CPropertyCtrl::AcceptEditedText(const CPropertyData& row, const std::wstring& text) const {
   // Numbers and colours are read as digits; texts go to the service as they are.
   if (row.GetKind() != PropertyKind::String) return true;
-  return AcceptServiceText(text);
+  if (!AcceptServiceText(text)) return false;
+  return !m_pOwner || m_pOwner->AcceptEditedText(row.GetName(), text);
 }
 
 void CPropertyCtrl::OnPropertyChanged(CPropertyData* row) {

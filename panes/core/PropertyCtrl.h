@@ -49,8 +49,9 @@ class CPropertyCtrl : public pellora::ui::PropertyGrid {
   void ReleaseOwner(pellora::ui::PropertyGridOwner* owner) override;
 
   // Asked by the window before it commits a typed text: false (the user
-  // told which character the service cannot keep) keeps the row's editor
-  // open with the text as typed, and nothing is committed.
+  // told which character the service cannot keep, or told by the owner
+  // what the row cannot hold) keeps the row's editor open with the text as
+  // typed, and nothing is committed.
   bool AcceptEditedText(const CPropertyData& row, const std::wstring& text) const;
   // The window's reports. A committed value is stored in the row first
   // (CPropertyData::StoreEditedText, SetColor), then OnPropertyChanged.
