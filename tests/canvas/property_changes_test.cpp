@@ -17,7 +17,18 @@ namespace {
 using namespace propertytest;
 namespace rows = property_rows;
 
-class PropertyChangesTest : public PropertyChangesFixture {};
+class PropertyChangesTest : public PropertyChangesFixture {
+ protected:
+  // The screen named "Main" in the server record, white.
+  void ListTheScreen() {
+    DBUIInfo entry;
+    entry.uiSeq = doc->m_nUISeq;
+    entry.name = "Main";
+    g_pDBManager->m_uis = {entry};
+    doc->m_nUIIndex = 0;
+    doc->m_crBackground = 0xFFFFFF;
+  }
+};
 
 TEST_F(PropertyChangesTest, NumberRowsAreReadAsDecimalAndCompared) {
   CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
@@ -297,12 +308,7 @@ TEST_F(PropertyChangesTest, ListCellColumnIsSetWithoutARecord) {
 // Every kind of row applier, on a screen just saved, followed by a click
 // that moves nothing: the screen stays marked, so closing it asks.
 TEST_F(PropertyChangesTest, EveryRowsChangeOutlivesAClickThatMovesNothing) {
-  DBUIInfo entry;
-  entry.uiSeq = doc->m_nUISeq;
-  entry.name = "Main";
-  g_pDBManager->m_uis = {entry};
-  doc->m_nUIIndex = 0;
-  doc->m_crBackground = 0xFFFFFF;
+  ListTheScreen();
   DBTableInfo table;
   table.projectSeq = kApp;
   table.boardSeq = 41;
@@ -400,12 +406,7 @@ TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
 }
 
 TEST_F(PropertyChangesTest, ScreenGridRowsAreStoredWithoutARecord) {
-  DBUIInfo entry;
-  entry.uiSeq = doc->m_nUISeq;
-  entry.name = "Main";
-  g_pDBManager->m_uis = {entry};
-  doc->m_nUIIndex = 0;
-  doc->m_crBackground = 0xFFFFFF;
+  ListTheScreen();
   ShowScreenRows();
   ASSERT_TRUE(Edit(rows::kUseGrid, LoadLangString(rows::kValueUse)));
   Drain();
