@@ -144,7 +144,7 @@ void BM_CrowdedCanvasDragStep(benchmark::State& state) {
   for (auto _ : state) {
     const int d = (step++ % 2) ? 0 : 3;
     canvas.window.damaged.clear();
-    canvas.view->OnMouseMove(canvas.ClientX(x + d), canvas.ClientY(y + d), true);
+    canvas.view->OnMouseMove(canvas.ClientX(x + d), canvas.ClientY(y + d));
     canvas.view->OnPaint(canvas.client.Context(), canvas.window.damaged);
     benchmark::DoNotOptimize(canvas.client.GetPixel(400, 300));
   }
@@ -170,7 +170,7 @@ void BM_CrowdedCanvasDragSweepActiveView(benchmark::State& state) {
     pointer = benchdrag::SweepPointer(grab, ++step, canvas.view->m_nDeviceWidth, contentHeight);
     canvas.window.damaged.clear();
     canvas.window.wholes = 0;
-    canvas.view->OnMouseMove(canvas.ClientX(pointer.x), canvas.ClientY(pointer.y), true);
+    canvas.view->OnMouseMove(canvas.ClientX(pointer.x), canvas.ClientY(pointer.y));
     if (canvas.window.wholes > 0)
       canvas.view->OnPaint(canvas.client.Context());
     else

@@ -109,7 +109,7 @@ class UserScreen {
   int ClientX(int x) const { return view->m_rcCanvas.left + x; }
   int ClientY(int y) const { return view->m_rcCanvas.top + y; }
   void Press(int x, int y) { view->OnLButtonDown(ClientX(x), ClientY(y)); }
-  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y), true); }
+  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y)); }
   void Release(int x, int y) { view->OnLButtonUp(ClientX(x), ClientY(y)); }
   void Key(int key) { view->OnKeyDown(key); }
 

@@ -83,7 +83,7 @@ void VerraneCanvasWindow::OnSize(wxSizeEvent& event) {
 void VerraneCanvasWindow::OnMotion(wxMouseEvent& event) {
   m_lastMouse = event.GetPosition();
   if (!m_view || !m_view->OnSetCursor(event.GetX(), event.GetY())) SetCursor(CanvasCursor::Arrow);
-  if (m_view) m_view->OnMouseMove(event.GetX(), event.GetY(), event.LeftIsDown());
+  if (m_view) m_view->OnMouseMove(event.GetX(), event.GetY());
   event.Skip();
 }
 

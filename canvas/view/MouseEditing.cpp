@@ -122,6 +122,7 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   ClientToDesign(bx, by, &dx, &dy);
   PLOG(2, "[%s:%d] ptNew x=%d, y=%d\n", dx, dy);
   m_bButtonDown = TRUE;
+  m_bHeldMotion = FALSE;
   m_assistant.m_bRubberBand = 1;
   m_assistant.SetRubberBandStart(dx, dy);
   m_assistant.SetRubberBandEnd(dx, dy);
@@ -217,7 +218,8 @@ void CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, in
   if (count > 1) m_assistant.m_bMultipleSelection = 1;
 }
 
-void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
+void CVerraneView::OnMouseMove(int clientX, int clientY) {
+  const bool held = m_bButtonDown == TRUE;
   if (m_pWindow) {
     const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
     m_nScrollX = scroll.x;
@@ -231,7 +233,7 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
   auto repaint = [&] {
     // Without the button no component moves: unless the band or the
     // guides of a multiple selection changed, nothing is painted.
-    if (!leftButton && m_assistant.m_bMultipleSelection == multipleBefore &&
+    if (!held && m_assistant.m_bMultipleSelection == multipleBefore &&
         m_assistant.m_bRubberBand == bandBefore && (!bandBefore || m_assistant.m_rcRubberBand == bandRectBefore))
       return;
     InvalidateSelectionChange(before);
@@ -240,10 +242,7 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
   ClientToDesign(clientX + m_nScrollX, clientY + m_nScrollY, &dx, &dy);
   m_assistant.SetRubberBandEnd(dx, dy);
   m_bClickOnSelection = FALSE;
-  if (m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) {
-    m_bButtonDown = FALSE;
-    m_assistant.m_bRubberBand = 0;
-  }
+  if (m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) m_assistant.m_bRubberBand = 0;
   CUIComponentList* list = GetAssistantList();
   if (!list) {
     PLOG(1, "[%s:%d] [ERROR] 컴포넌트 리스트가 없음.\n");
@@ -255,18 +254,24 @@ void CVerraneView::OnMouseMove(int clientX, int clientY, bool leftButton) {
     return;
   }
   const int n = list->CountSelected();
-  if (leftButton) {
-    if (n == 0) {
-      if (IsIncludeFixedChildComponent()) return repaint();
-      DragChildren(first, dx, dy);
-      repaint();
-      return;
-    }
-    if (IsIncludeFixedComponent()) return repaint();
-    DragSelection(dx, dy);
+  if (held) {
+    m_bHeldMotion = TRUE;
+    FollowPointer(dx, dy);
+    if (n == 0 || IsIncludeFixedComponent()) return repaint();
   }
   if (n > 1) m_assistant.m_bMultipleSelection = 1;
   repaint();
+}
+
+void CVerraneView::FollowPointer(int designX, int designY) {
+  CUIComponentList* list = GetAssistantList();
+  CUIComponent* first = list ? list->GetFirstSelected() : nullptr;
+  if (!first) return;
+  if (list->CountSelected() == 0) {
+    if (!IsIncludeFixedChildComponent()) DragChildren(first, designX, designY);
+    return;
+  }
+  if (!IsIncludeFixedComponent()) DragSelection(designX, designY);
 }
 
 void CVerraneView::DragSelection(int designX, int designY) {
@@ -401,9 +406,18 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
   int dx = 0, dy = 0;
   ClientToDesign(bx, by, &dx, &dy);
   m_assistant.SetRubberBandEnd(dx, dy);
-  m_bButtonDown = FALSE;
-  m_assistant.m_bRubberBand = 0;
   CUIComponentList* list = GetAssistantList();
+  // However few moves arrived, the gesture ends where the button was let
+  // go. A press and release on one spot without a move leaves it alone, so
+  // a click on a handle sizes nothing.
+  const bool gesture = m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE;
+  if (list && gesture && m_bButtonDown && (m_bHeldMotion || clientX != m_nDownX || clientY != m_nDownY)) {
+    m_bClickOnSelection = FALSE;
+    FollowPointer(dx, dy);
+  }
+  m_bButtonDown = FALSE;
+  m_bHeldMotion = FALSE;
+  m_assistant.m_bRubberBand = 0;
   if (list) {
     if (CUIComponent* only = SingleSelection(*list)) {
       const int zx = bx - m_rcCanvas.left, zy = by - m_rcCanvas.top;

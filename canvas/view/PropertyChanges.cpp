@@ -385,7 +385,13 @@ void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {
   if (grid.GetChangedPropertyName() != row) return;
   const std::wstring text = grid.GetPropertyValueText(row);
   const std::wstring none = PropertyRowName(property_rows::kValueNoSettings);
+  const std::wstring oldColumn = comp->columnName;
+  const int oldBound = comp->boardBound;
   comp->SetColumnName(text != none ? text : none);
   comp->boardBound = text != none ? 1 : 0;
   m_bRefreshProperty = 1;
+  // No record is made, so the mark is all that keeps the change from being
+  // closed away without a question.
+  if (comp->columnName != oldColumn || comp->boardBound != oldBound)
+    if (CVerraneDoc* doc = GetDocument()) doc->OnScreenEdited();
 }

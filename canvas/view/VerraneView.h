@@ -280,8 +280,9 @@ class CVerraneView : public CView,
   };
 
   void OnLButtonDown(int clientX, int clientY);
-  // leftButton: the left button is held during the move.
-  void OnMouseMove(int clientX, int clientY, bool leftButton);
+  // Whether the move drags is the view's own press-to-release state: the
+  // window's reading of the button may be later than the move.
+  void OnMouseMove(int clientX, int clientY);
   void OnLButtonUp(int clientX, int clientY);
   void OnLButtonDblClk(int clientX, int clientY);
 
@@ -289,6 +290,8 @@ class CVerraneView : public CView,
   void TestClickOnSelection(int bufferX, int bufferY);
   // Grab offsets (and the object combo) for the selected cells of component.
   void GrabSelectedChildren(CUIComponent* component, int designX, int designY);
+  // The held gesture (drag or resize) taken to the pointer's design point.
+  void FollowPointer(int designX, int designY);
   void DragSelection(int designX, int designY);
   void DragSingle(CUIComponent* component, int designX, int designY);
   void DragChildren(CUIComponent* child, int designX, int designY);
@@ -343,7 +346,8 @@ class CVerraneView : public CView,
   CVerraneDoc::ScreenEdit GestureEdit();
   int m_nDownX = 0;  // client point of the last press
   int m_nDownY = 0;
-  BOOL m_bButtonDown = FALSE;
+  BOOL m_bButtonDown = FALSE;  // from the view's press to its release
+  BOOL m_bHeldMotion = FALSE;  // a move came while the button was down
   int m_nResizeHandle = HIT_NONE;
   BOOL m_bClickOnSelection = FALSE;
   int m_nRememberedZoom = -1;  // before the last fit; -1 none

@@ -46,7 +46,7 @@ class EditCheckTest : public CanvasEditingTest {
   int ClientX(int x) const { return view->m_rcCanvas.left + x; }
   int ClientY(int y) const { return view->m_rcCanvas.top + y; }
   void Press(int x, int y) { view->OnLButtonDown(ClientX(x), ClientY(y)); }
-  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y), true); }
+  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y)); }
   void Release(int x, int y) { view->OnLButtonUp(ClientX(x), ClientY(y)); }
   void Control(int key) {
     ui.leftControl = true;

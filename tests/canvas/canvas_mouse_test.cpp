@@ -46,7 +46,7 @@ class CanvasMouseTest : public CanvasEditingTest {
   int ClientX(int x) const { return view->m_rcCanvas.left + ZoomLength(doc->m_nZoom, x) - window.scroll.x; }
   int ClientY(int y) const { return view->m_rcCanvas.top + ZoomLength(doc->m_nZoom, y) - window.scroll.y; }
   void Press(int x, int y) { view->OnLButtonDown(ClientX(x), ClientY(y)); }
-  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y), true); }
+  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y)); }
   void Release(int x, int y) { view->OnLButtonUp(ClientX(x), ClientY(y)); }
   void Drag(int fromX, int fromY, int toX, int toY) {
     Press(fromX, fromY);
@@ -207,6 +207,95 @@ TEST_P(CanvasMouseZoomTest, TheBandSelectsTopLevelComponentsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMouseZoomTest, ::testing::Values(50, 100, 200));
+
+// A quick hand: the press, a single small move, and the release far away,
+// then a move after the release. The gesture ends at the release point,
+// which is what the history holds; the later move is a hover. Design
+// values are multiples of four, exact at 75 %.
+class QuickGestureTest : public CanvasMouseTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    CanvasMouseTest::SetUp();
+    SetZoom(GetParam());
+  }
+};
+
+TEST_P(QuickGestureTest, AGestureEndsWhereTheButtonIsLetGo) {
+  struct Box {
+    int x, y, width, height;
+    bool operator==(const Box&) const = default;
+  };
+  auto BoxOf = [](const CUIComponent* c) { return Box{c->x, c->y, c->width, c->height}; };
+  SetActiveCanvasSource([this] { return static_cast<ActiveCanvas*>(view); });
+  struct Reset {
+    ~Reset() { SetActiveCanvasSource(nullptr); }
+  } reset;
+  const Box start{100, 320, 100, 52};
+  CUIComponent* button = Add(UI_BUTTON, start.x, start.y, start.width, start.height);
+  const int L = start.x, T = start.y, R = start.x + start.width, B = start.y + start.height;
+  struct Case {
+    int handle;  // HIT_NONE: a move of the unselected Button
+    Box ended;
+  };
+  const Case cases[] = {
+      {HIT_NONE, {L + 48, T - 40, 100, 52}},
+      {HIT_TOPLEFT, {L - 40, T - 32, 140, 84}},      {HIT_TOPMIDDLE, {L, T - 32, 100, 84}},
+      {HIT_TOPRIGHT, {L, T - 32, 140, 84}},          {HIT_MIDDLELEFT, {L - 40, T, 140, 52}},
+      {HIT_MIDDLERIGHT, {L, T, 140, 52}},            {HIT_BOTTOMLEFT, {L - 40, T, 140, 84}},
+      {HIT_BOTTOMMIDDLE, {L, T, 100, 84}},           {HIT_BOTTOMRIGHT, {L, T, 140, 84}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handle);
+    const bool move = c.handle == HIT_NONE;
+    const bool left = c.handle == HIT_TOPLEFT || c.handle == HIT_MIDDLELEFT || c.handle == HIT_BOTTOMLEFT;
+    const bool right = c.handle == HIT_TOPRIGHT || c.handle == HIT_MIDDLERIGHT || c.handle == HIT_BOTTOMRIGHT;
+    const bool top = c.handle == HIT_TOPLEFT || c.handle == HIT_TOPMIDDLE || c.handle == HIT_TOPRIGHT;
+    const bool bottom = c.handle == HIT_BOTTOMLEFT || c.handle == HIT_BOTTOMMIDDLE || c.handle == HIT_BOTTOMRIGHT;
+    const int sx = left ? -1 : right ? 1 : 0, sy = top ? -1 : bottom ? 1 : 0;
+    if (move)
+      Select({});
+    else
+      Select({button});
+    const int px = left ? L : right ? R - 1 : L + (R - L) / 2;
+    const int py = top ? T : bottom ? B - 1 : T + (B - T) / 2;
+    // A move ends 48 right and 40 up; a handle's edge 40 out and 32 out.
+    const int tx = move ? px + 48 : left ? L - 40 : right ? R + 40 : px;
+    const int ty = move ? py - 40 : top ? T - 32 : bottom ? B + 32 : py;
+    Press(px, py);
+    ASSERT_EQ(view->m_nMouseMode, move ? CVerraneView::MOUSE_DRAG : CVerraneView::MOUSE_RESIZE);
+    if (!move) ASSERT_EQ(view->m_nResizeHandle, c.handle);
+    Move(px + (move ? 4 : 4 * sx), py + (move ? -4 : 4 * sy));
+    Release(tx, ty);
+    EXPECT_EQ(BoxOf(button), c.ended);
+    Move(tx + 60, ty + 60);
+    EXPECT_EQ(BoxOf(button), c.ended) << "a move after the release drags nothing";
+    const HistoryRecord record = Records().back();
+    EXPECT_EQ(record.changeCode, move ? HISTORY_POSITION : HISTORY_SIZE);
+    // A move's record holds the position only.
+    const auto recorded = [move](const ComponentState& s) {
+      return Box{s.x, s.y, move ? 0 : s.Width, move ? 0 : s.Height};
+    };
+    const auto expected = [move](const Box& b) { return Box{b.x, b.y, move ? 0 : b.width, move ? 0 : b.height}; };
+    EXPECT_EQ(recorded(record.before), expected(start));
+    EXPECT_EQ(recorded(record.after), expected(c.ended));
+    EXPECT_TRUE(doc->IsModified());
+    history.UndoGroup(history.m_nGroupCounter);
+    history.DiscardGroup(history.m_nGroupCounter);
+    --history.m_nGroupCounter;
+    EXPECT_EQ(BoxOf(button), start);
+    doc->SetModifiedFlag(FALSE);
+  }
+  // A press and release on one spot of a handle sizes nothing.
+  Select({button});
+  const size_t records = Records().size();
+  Press(R - 1, B - 1);
+  ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_RESIZE);
+  Release(R - 1, B - 1);
+  EXPECT_EQ(BoxOf(button), start);
+  EXPECT_EQ(Records().size(), records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, QuickGestureTest, ::testing::Values(100, 75));
 
 TEST_F(CanvasMouseTest, UndoingAResizeByAnyHandleGivesBackPositionAndSize) {
   struct Box {

@@ -82,7 +82,7 @@ class CanvasRepaintTest : public TempSettingsTest {
   int ClientX(int x) const { return view->m_rcCanvas.left + ZoomLength(doc->m_nZoom, x); }
   int ClientY(int y) const { return view->m_rcCanvas.top + ZoomLength(doc->m_nZoom, y); }
   void Press(int x, int y) { view->OnLButtonDown(ClientX(x), ClientY(y)); }
-  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y), true); }
+  void Move(int x, int y) { view->OnMouseMove(ClientX(x), ClientY(y)); }
   void Release(int x, int y) { view->OnLButtonUp(ClientX(x), ClientY(y)); }
   void Click(int x, int y) {
     Press(x, y);

@@ -1,9 +1,11 @@
 // The canvas's real window under a display: the parts the view asks it to
-// repaint before one paint all reach the view's paint, not only the last.
+// repaint before one paint all reach the view's paint, not only the last;
+// a quick hand's drag and resize end where the button is let go.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -28,13 +30,38 @@ std::uint32_t MiddleOf(CVerraneView* view, const CUIComponent* c) {
       .argb;
 }
 
-TEST_F(CanvasWindowGuiTest, PartsAskedForApartBeforeOnePaintAreAllPainted) {
+// A screen's canvas in its real window, in a frame of its own.
+struct ShownCanvas {
+  ShownCanvas() {
+    doc->SetResolution(1001);
+    view = canvastest::ViewOf(doc);
+  }
+  // Shows the frame with the canvas's window filling its page.
+  void Show() {
+    frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxDefaultPosition, wxSize(700, 950));
+    auto* page = new wxPanel(frame);
+    frame->Show();
+    PumpWxEvents(200);
+    window = new VerraneCanvasWindow(page, view);
+    window->SetSize(page->GetClientSize());
+    view->UpdateDeviceSize();
+  }
+  ~ShownCanvas() {
+    if (frame) frame->Destroy();
+    PumpWxEvents(100);
+  }
   canvastest::ProgramDBManager program;
   std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
   CVerraneDoc* doc = canvastest::OpenScreenDocument(*docs);
-  doc->SetResolution(1001);
-  CVerraneView* view = canvastest::ViewOf(doc);
-  CUIComponentList& list = *doc->m_pComponentList;
+  CVerraneView* view = nullptr;
+  wxFrame* frame = nullptr;
+  VerraneCanvasWindow* window = nullptr;
+};
+
+TEST_F(CanvasWindowGuiTest, PartsAskedForApartBeforeOnePaintAreAllPainted) {
+  ShownCanvas canvas;
+  CVerraneView* view = canvas.view;
+  CUIComponentList& list = *canvas.doc->m_pComponentList;
   CUIComponent* first = canvastest::AddComponent(list, UI_LABEL, 20, 20, 60, 40);
   CUIComponent* second = canvastest::AddComponent(list, UI_LABEL, 380, 700, 60, 40);
   for (CUIComponent* c : {first, second}) {
@@ -42,15 +69,9 @@ TEST_F(CanvasWindowGuiTest, PartsAskedForApartBeforeOnePaintAreAllPainted) {
     c->BackgroundColor = 0xFF0000;
   }
 
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxDefaultPosition, wxSize(700, 950));
-  auto* page = new wxPanel(frame);
-  frame->Show();
-  PumpWxEvents(200);
-  auto* window = new VerraneCanvasWindow(page, view);
-  window->SetSize(page->GetClientSize());
-  view->UpdateDeviceSize();
+  canvas.Show();
   view->RecalcLayout();
-  window->Refresh();
+  canvas.window->Refresh();
   PumpWxEvents(300);
   ASSERT_NE(view->m_pBitmap, nullptr);
   const std::uint32_t blue = MiddleOf(view, first);
@@ -65,8 +86,52 @@ TEST_F(CanvasWindowGuiTest, PartsAskedForApartBeforeOnePaintAreAllPainted) {
   EXPECT_NE(MiddleOf(view, second), blue);
   EXPECT_NE(MiddleOf(view, first), blue) << "the first part was dropped";
   EXPECT_EQ(MiddleOf(view, first), MiddleOf(view, second));
-  frame->Destroy();
-  PumpWxEvents(100);
+}
+
+// A press, three large moves with no wait and the release at once, by the
+// real pointer: the Button ends at the release point, moved and sized by
+// its bottom-right handle, at 100 % and 75 %.
+TEST_F(CanvasWindowGuiTest, AQuickHandsGestureEndsWhereTheButtonIsLetGo) {
+  ShownCanvas canvas;
+  CVerraneDoc* doc = canvas.doc;
+  CVerraneView* view = canvas.view;
+  CUIComponent* button = canvastest::AddComponent(*doc->m_pComponentList, UI_BUTTON, 100, 200, 160, 40);
+  canvas.Show();
+  VerraneCanvasWindow* window = canvas.window;
+  for (int zoom : {100, 75}) {
+    SCOPED_TRACE(zoom);
+    doc->m_nZoom = zoom;
+    view->RecalcLayout();
+    window->Refresh();
+    PumpWxEvents(300);
+    // Design values that are multiples of four are exact at 75 %.
+    const auto screen = [&](int x, int y) {
+      return static_cast<wxWindow*>(window)->ClientToScreen(
+          wxPoint(view->m_rcCanvas.left + ZoomLength(zoom, x), view->m_rcCanvas.top + ZoomLength(zoom, y)));
+    };
+    wxUIActionSimulator hand;
+    const auto flick = [&](wxPoint from, wxPoint to) {
+      hand.MouseMove(screen(from.x, from.y));
+      PumpWxEvents(100);
+      hand.MouseDown();
+      for (int step = 1; step <= 3; ++step)
+        hand.MouseMove(screen(from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3));
+      hand.MouseUp();
+      PumpWxEvents(400);
+    };
+    button->x = 100, button->y = 200, button->width = 160, button->height = 40;
+    doc->m_pComponentList->ClearSelection();
+    flick(wxPoint(180, 220), wxPoint(228, 256));
+    EXPECT_EQ(wxPoint(button->x, button->y), wxPoint(148, 236)) << "moved";
+    // Now selected: its bottom-right handle from the last pixel inside; the
+    // edges follow the pointer.
+    flick(wxPoint(button->x + button->width - 1, button->y + button->height - 1), wxPoint(344, 300));
+    EXPECT_EQ(wxSize(button->width, button->height), wxSize(196, 64)) << "sized";
+    EXPECT_EQ(wxPoint(button->x, button->y), wxPoint(148, 236));
+    cairo_surface_flush(view->m_pBitmap->CairoSurface());
+    cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(),
+                               ("quick_gesture_" + std::to_string(zoom) + ".png").c_str());
+  }
 }
 
 }  // namespace

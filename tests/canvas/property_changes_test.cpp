@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase/CheckedFormat.h"
+#include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "components/ComponentClasses.h"
 #include "document/HistoryRecorder.h"
@@ -16,7 +17,18 @@ namespace {
 using namespace propertytest;
 namespace rows = property_rows;
 
-class PropertyChangesTest : public PropertyChangesFixture {};
+class PropertyChangesTest : public PropertyChangesFixture {
+ protected:
+  // The screen named "Main" in the server record, white.
+  void ListTheScreen() {
+    DBUIInfo entry;
+    entry.uiSeq = doc->m_nUISeq;
+    entry.name = "Main";
+    g_pDBManager->m_uis = {entry};
+    doc->m_nUIIndex = 0;
+    doc->m_crBackground = 0xFFFFFF;
+  }
+};
 
 TEST_F(PropertyChangesTest, NumberRowsAreReadAsDecimalAndCompared) {
   CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
@@ -279,12 +291,89 @@ TEST_F(PropertyChangesTest, ListCellColumnIsSetWithoutARecord) {
   BeginRows();
   AddText(rows::kColumnSetting, L"");
   EndRows();
+  doc->SetModifiedFlag(FALSE);
   ASSERT_TRUE(Edit(rows::kColumnSetting, LoadLangString(rows::kValueNoSettings)));
   EXPECT_EQ(cell->columnName, LoadLangString(rows::kValueNoSettings));
   EXPECT_EQ(cell->boardBound, 0);
   EXPECT_TRUE(Records().empty());
-  EXPECT_FALSE(doc->IsModified());
+  EXPECT_TRUE(doc->IsModified()) << "nothing else would keep the change from being closed away";
   EXPECT_EQ(Posts(WM_REFRESH_PROPERTY), 1);
+  // Choosing what the cell already holds changes nothing and marks nothing.
+  doc->SetModifiedFlag(FALSE);
+  ASSERT_TRUE(Edit(rows::kColumnSetting, LoadLangString(rows::kValueNoSettings)));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(Posts(WM_REFRESH_PROPERTY), 2) << "the grid is rebuilt even so";
+}
+
+// Every kind of row applier, on a screen just saved, followed by a click
+// that moves nothing: the screen stays marked, so closing it asks.
+TEST_F(PropertyChangesTest, EveryRowsChangeOutlivesAClickThatMovesNothing) {
+  ListTheScreen();
+  DBTableInfo table;
+  table.projectSeq = kApp;
+  table.boardSeq = 41;
+  table.name = "Goods";
+  g_pDBManager->m_tables = {table};
+  g_pDBManager->m_images = {{1, 11, "Sky"}, {2, 12, "Sea"}};
+  MarkResourceListsOf(*g_pDBManager, kApp);
+  struct Case {
+    const char* applier;
+    int kind;        // -1: the screen's rows
+    UINT row;        // 0: the popup's first button
+    std::wstring typed;
+    bool colour = false;
+  };
+  const Case cases[] = {
+      {"text", UI_LABEL, rows::kSubjectText, L"Changed"},
+      {"number", UI_LABEL, rows::kX, L"44"},
+      {"colour", UI_LABEL, rows::kBackGroundColor, L"", true},
+      {"number as text colour", UI_LABEL, rows::kFontColor, std::to_wstring(RGB(9, 8, 7))},
+      {"flag with rows that follow", UI_LABEL, rows::kShadowEffect, LoadLangString(rows::kValueSettings)},
+      {"choice", UI_LABEL, rows::kHorizontalAlign, GetHorizontalAlignText(2)},
+      {"ID", UI_LABEL, rows::kId, L"Renamed"},
+      {"image", UI_BUTTON, rows::kDefaultButtonImage, L"Sea"},
+      {"data table", UI_LIST, rows::kDataTable, L"Goods"},
+      {"popup button", UI_POPUP, 0, L"Fine"},
+      {"column of a cell", UI_BUTTON, rows::kColumnSetting, L"price"},
+      {"screen's full screen", -1, rows::kFullScreen, LoadLangString(rows::kValueSettings)},
+      {"screen's background", -1, rows::kBackGroundColor, L"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.applier);
+    doc->m_pComponentList->DeleteAll();
+    CUIComponent* component = nullptr;
+    if (c.row == rows::kColumnSetting) {
+      CUIComponent* list = Add(UI_LIST, L"List1", 10, 300);
+      static_cast<CUIList*>(list)->boardSeq = 41;
+      list->boardBound = 1;
+      component = AddCell(list, c.kind);
+      component->ID = L"Cell1";
+    } else if (c.kind >= 0) {
+      component = Add(c.kind, L"Item1");
+    }
+    if (auto* popup = dynamic_cast<CUIPopup*>(component)) popup->SetPopupType(L"2");
+    const std::wstring row = c.row ? Row(c.row) : PopupButtonRowName(1);
+    if (component) {
+      Select(component);
+      BeginRows();
+      if (c.colour)
+        AddColor(c.row, 0xFFFFFF);
+      else
+        AddText(row, L"");
+      EndRows();
+    } else {
+      ShowScreenRows();
+    }
+    doc->HasUITemplateChanged();
+    doc->SetModifiedFlag(FALSE);
+    ASSERT_TRUE(c.colour ? rows.PickColor(row, RGB(1, 2, 3)) : rows.Edit(row, c.typed));
+    Drain();
+    EXPECT_TRUE(doc->IsModified()) << "the change itself";
+    const int x = view->m_rcCanvas.left + 400, y = view->m_rcCanvas.top + 700;
+    view->OnLButtonDown(x, y);
+    view->OnLButtonUp(x, y);
+    EXPECT_TRUE(doc->IsModified()) << "after a click on the empty screen";
+  }
 }
 
 TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
@@ -317,12 +406,7 @@ TEST_F(PropertyChangesTest, UndoingEachChangeGivesTheOriginalBack) {
 }
 
 TEST_F(PropertyChangesTest, ScreenGridRowsAreStoredWithoutARecord) {
-  DBUIInfo entry;
-  entry.uiSeq = doc->m_nUISeq;
-  entry.name = "Main";
-  g_pDBManager->m_uis = {entry};
-  doc->m_nUIIndex = 0;
-  doc->m_crBackground = 0xFFFFFF;
+  ListTheScreen();
   ShowScreenRows();
   ASSERT_TRUE(Edit(rows::kUseGrid, LoadLangString(rows::kValueUse)));
   Drain();
