@@ -4,8 +4,9 @@
 
 #include "platform/net.h"
 
-// The limits the settings store holds (each missing or unusable one at its
-// default).
+// The limits the settings store holds: each missing or unusable one at its
+// default, each too large one at its bound. A stored text that is not a sane
+// number is logged with the value used.
 pellora::net::Timeouts ReadTransportSettings();
 // Makes them the limits of every connection from now on.
 void ApplyTransportSettings();

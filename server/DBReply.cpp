@@ -2,32 +2,29 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 
 #include "server/DBErrorCode.h"
 
 namespace {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-// Every cell a well-formed reply carries costs it at least its 0x02, so its
-// table holds no more cells than its rows part has bytes. The cells that
-// short rows lack are made too; this bound keeps them to the reply's own
-// size (plus a little for a short reply), so a few hostile bytes cannot
-// make a table of millions of cells.
-constexpr uint64_t kSpareCells = 64;
 
 }  // namespace
 
 const std::string& DBReply::Cell(int row, int col) const {
   static const std::string empty;
   if (row < 0 || col < 0 || row >= m_nRows || col >= m_nCols) return empty;
-  return m_ppCells[static_cast<size_t>(row) * static_cast<size_t>(m_nCols) + static_cast<size_t>(col)];
+  const size_t cell = m_rowFirstCell[static_cast<size_t>(row)] + static_cast<size_t>(col);
+  // A cell the row does not carry reads as empty.
+  if (cell >= m_rowFirstCell[static_cast<size_t>(row) + 1]) return empty;
+  return m_ppCells[cell];
 }
 
 void DBReply::Clear() {
   m_nRows = 0;
   m_nCols = 0;
   m_ppCells.clear();
+  m_rowFirstCell.clear();
   m_szResultCode.clear();
 }
 
@@ -159,24 +156,27 @@ int DBReply::Parse(std::string_view reply) {
   // that does not begin with a number there is no answer of the service:
   // a failed call, never "0, success".
   if (nRows < 1 || nCols < 1) return BeginsWithNumber(m_szResultCode) ? ResultCodeValue() : DB_UNKNOWN_ERROR;
-  if (static_cast<uint64_t>(nRows) * static_cast<uint64_t>(nCols) > rows.size() + kSpareCells) return DB_MEMORY_ERROR;
 
+  // Every stored cell costs the reply its 0x02 and every row its 0x03, so
+  // the table is no larger than the reply, however its rows are laid out.
   const size_t cols = static_cast<size_t>(nCols);
-  m_ppCells.assign(static_cast<size_t>(nRows) * cols, std::string());
+  m_ppCells.reserve(static_cast<size_t>(std::count(rows.begin(), rows.end(), DB_CELL_END)));
+  m_rowFirstCell.reserve(static_cast<size_t>(nRows) + 1);
   // The rows part ends with 0x03 (checked above), so every row finds its end.
-  size_t row = 0;
-  for (size_t pos = 0; pos < rows.size(); ++row) {
+  for (size_t pos = 0; pos < rows.size();) {
+    m_rowFirstCell.push_back(m_ppCells.size());
     const size_t rowEnd = rows.find(DB_ROW_END, pos);
     const std::string_view line = rows.substr(pos, rowEnd - pos);
     size_t cellBegin = 0;
     for (size_t col = 0; col < cols; ++col) {
       const size_t cellEnd = line.find(DB_CELL_END, cellBegin);
       if (cellEnd == std::string_view::npos) break;
-      m_ppCells[row * cols + col].assign(line.substr(cellBegin, cellEnd - cellBegin));
+      m_ppCells.emplace_back(line.substr(cellBegin, cellEnd - cellBegin));
       cellBegin = cellEnd + 1;
     }
     pos = rowEnd + 1;
   }
+  m_rowFirstCell.push_back(m_ppCells.size());
   m_nRows = nRows;
   m_nCols = nCols;
   return DB_SUCCESS;

@@ -20,7 +20,12 @@ struct DBReply {
 
   int m_nRows = 0;
   int m_nCols = 0;
-  std::vector<std::string> m_ppCells;  // m_nRows x m_nCols, row after row
+  // Each row's own cells (at most m_nCols), row after row: a short row
+  // stores no padding, so the table never holds more cells than the reply
+  // has 0x02 bytes.
+  std::vector<std::string> m_ppCells;
+  // Where each row's cells begin in m_ppCells, and one past the last row.
+  std::vector<size_t> m_rowFirstCell;
   std::string m_szResultCode;
 
   // At least one row with at least one cell.
@@ -37,8 +42,7 @@ struct DBReply {
   // than "HTTP/1.1 200 OK"; DB_UNKNOWN_ERROR for a cut or malformed reply,
   // and for a reply without a table whose code does not begin with a number
   // (no answer of the service, which must not read as "0, success");
-  // DB_MEMORY_ERROR above kMaxReplyBytes, or for a table of more cells than
-  // the reply has bytes (and a few). An empty reply is DB_EMPTY_REPLY.
+  // DB_MEMORY_ERROR above kMaxReplyBytes. An empty reply is DB_EMPTY_REPLY.
   int Parse(std::string_view reply);
 
   // The steps of Parse, each usable alone.

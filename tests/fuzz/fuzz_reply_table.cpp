@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int result = reply.Parse(bytes);
   if (reply.HasTable()) {
     if (result != 0) std::abort();
-    if (reply.m_ppCells.size() != static_cast<size_t>(reply.m_nRows) * static_cast<size_t>(reply.m_nCols)) std::abort();
+    if (reply.m_rowFirstCell.size() != static_cast<size_t>(reply.m_nRows) + 1) std::abort();
+    if (reply.m_ppCells.size() > size) std::abort();
     (void)reply.Cell(reply.m_nRows - 1, reply.m_nCols - 1);
   } else if (!reply.m_ppCells.empty()) {
     std::abort();

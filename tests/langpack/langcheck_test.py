@@ -115,6 +115,38 @@ class CheckTest(unittest.TestCase):
         self.assertEqual(sorted(line.split(":")[0] for line in found), ["7004, 7237", "7004, 7258"])
 
 
+class EnglishTableTest(unittest.TestCase):
+    def test_hangul_only_in_a_language_own_name(self):
+        # (English table, ids reported)
+        cases = [
+            ({7004: "Cancel", 7060: "Language"}, []),
+            ({7059: "한국어", 7061: "english"}, []),  # a language list shows each name as its speakers write it
+            ({7004: "취소"}, [7004]),
+            ({7005: "Connecting... 중입니다"}, [7005]),
+            ({7060: "한국어 (Korean)"}, [7060]),  # more than the name alone
+            ({306: "편집", 2000: "   My Apps", 8131: "템플릿 DB"}, [306, 8131]),
+            ({3100: "\u1100"}, [3100]),  # a lone jamo
+        ]
+        for english, expected in cases:
+            with self.subTest(english=english):
+                found = langcheck.check_english(english)
+                self.assertEqual([int(line.split(":")[0]) for line in found], expected, found)
+                for line in found:
+                    self.assertIn("Korean in the English table", line)
+
+    def test_the_tool_reports_korean_in_the_english_table(self):
+        with tempfile.TemporaryDirectory() as folder:
+            english = os.path.join(folder, "en.tsv")
+            pack = os.path.join(folder, "ko.tsv")
+            with open(english, "w", encoding="utf-8") as f:
+                f.write("128\tTitle\n7004\t취소\n")
+            with open(pack, "w", encoding="utf-8") as f:
+                f.write("128\tTitle\n7004\t취소\n")
+            result = subprocess.run([sys.executable, TOOL, english, pack], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, '7004: Korean in the English table: "취소"\n')
+
+
 class FileFormTest(unittest.TestCase):
     def read(self, data):
         with tempfile.NamedTemporaryFile("wb", suffix=".tsv", delete=False) as f:
@@ -196,10 +228,20 @@ class RealTablesTest(unittest.TestCase):
                 self.assertEqual(self.korean.get(id_), text)
         self.assertTrue(self.korean[8010].endswith("(에러코드=%d)"))
         self.assertIn("error code=%d", self.korean[8020])
-        for id_ in (7002, 7004, 7005, 8131):  # already Korean in the English table
+        english_and_korean = {
+            7002: ("Password", "비밀번호"),
+            7004: ("Cancel", "취소"),
+            7005: ("Connecting to the network.", "네트워크 접속 중입니다."),
+            8131: ("Deleting the template DB.", "템플릿 DB를 삭제하는 중입니다."),
+        }
+        for id_, (english, korean) in english_and_korean.items():
             with self.subTest(id=id_):
-                self.assertEqual(self.korean[id_], self.english[id_])
+                self.assertEqual(self.english[id_], english)
+                self.assertEqual(self.korean[id_], korean)
         self.assertEqual(self.korean[128], self.english[128])
+
+    def test_the_english_table_is_english(self):
+        self.assertEqual(langcheck.check_english(self.english), [])
 
     def test_the_pack_leaves_out_the_unused_and_framework_ids(self):
         for id_ in (100, 305, 306, 57344, 7079, 7200, 7201, 7202):

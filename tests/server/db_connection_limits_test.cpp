@@ -11,9 +11,12 @@
 
 #include "appbase/Settings.h"
 #include "appbase/TransportSettings.h"
+#include "platform/codepage.h"
+#include "platform/olvlog.h"
 #include "platform/registry.h"
 #include "server/DBConnection.h"
 #include "tests/server/ScriptedPeer.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 
 namespace {
@@ -68,6 +71,61 @@ TEST_F(DBConnectionLimitsTest, TheSettingsAndTheirDefaults) {
   EXPECT_EQ(applied.connectMs, 3000);
   EXPECT_EQ(applied.receiveMs, 30000);
   EXPECT_EQ(applied.requestMs, 24 * 60 * 60 * 1000);  // a day at most
+}
+
+// A stored text that is not a sane number gives a usable value and one log
+// line that names it; a sane or missing one logs nothing.
+TEST_F(DBConnectionLimitsTest, UnusableSettingsAreLoggedWithTheValueUsed) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* text;  // null: not stored
+    int used;             // as Timeouts holds it
+    const char* logged;   // null: no line
+  };
+  const Case cases[] = {
+      {L"Receive Timeout", nullptr, 30000, nullptr},
+      {L"Receive Timeout", L"12", 12000, nullptr},
+      {L"Receive Timeout", L"abc", 30000, "\"Receive Timeout\" is \"abc\", not a usable number: 30 used"},
+      {L"Receive Timeout", L"0", 30000, "\"Receive Timeout\" is \"0\", not a usable number: 30 used"},
+      {L"Receive Timeout", L"-5", 30000, "\"Receive Timeout\" is \"-5\", not a usable number: 30 used"},
+      {L"Connect Timeout", L"7s", 7000, "\"Connect Timeout\" is \"7s\", not a usable number: 7 used"},
+      {L"Request Timeout", L"99999999999", 24 * 60 * 60 * 1000,
+       "\"Request Timeout\" is \"99999999999\", not a usable number: 86400 used"},
+      {L"Minimum Rate", L"131072", 131072, nullptr},
+      {L"Minimum Rate", L"131073", 131072, "\"Minimum Rate\" is \"131073\", not a usable number: 131072 used"},
+      {L"Minimum Rate", L"2000000000", 131072,
+       "\"Minimum Rate\" is \"2000000000\", not a usable number: 131072 used"},
+      {L"Minimum Rate", L"fast", 1024, "\"Minimum Rate\" is \"fast\", not a usable number: 1024 used"},
+      {L"Rate Window", L"1e3", 1000, "\"Rate Window\" is \"1e3\", not a usable number: 1 used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(std::wstring(c.name) + L" = " + (c.text ? c.text : L"(none)")));
+    FreshStore();
+    if (c.text) ASSERT_TRUE(pellora::registry::WriteProfileString(L"Settings", c.name, c.text));
+    TempFolder folder;
+    const std::string logPath = folder.path() + "/log.txt";
+    OLVLOG saved = g_hLog;
+    g_hLog = InitLog(logPath);
+    const pellora::net::Timeouts read = ReadTransportSettings();
+    CloseLog(g_hLog);
+    g_hLog = saved;
+    const std::wstring name = c.name;
+    const int used = name == L"Connect Timeout"   ? read.connectMs
+                     : name == L"Receive Timeout" ? read.receiveMs
+                     : name == L"Request Timeout" ? read.requestMs
+                     : name == L"Minimum Rate"    ? read.minBytesPerSecond
+                                                  : read.rateWindowMs;
+    EXPECT_EQ(used, c.used);
+    const std::string log = folder.ReadFile("log.txt");
+    if (!c.logged) {
+      EXPECT_EQ(log.find("not a usable number"), std::string::npos) << log;
+      continue;
+    }
+    const size_t at = log.find(c.logged);
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find("not a usable number", at + std::string(c.logged).size()), std::string::npos)
+        << "one line only: " << log;
+  }
 }
 
 TEST_F(DBConnectionLimitsTest, AQueryWhoseHeadDripsPastTheRequestTimeFailsInTime) {

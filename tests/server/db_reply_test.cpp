@@ -20,6 +20,15 @@ struct ParseCase {
   std::vector<std::string> cells;
 };
 
+// The table as rows x columns, read cell by cell by position.
+std::vector<std::string> ByPosition(const DBReply& reply) {
+  std::vector<std::string> cells;
+  for (int r = 0; r < reply.m_nRows; ++r) {
+    for (int c = 0; c < reply.m_nCols; ++c) cells.push_back(reply.Cell(r, c));
+  }
+  return cells;
+}
+
 }  // namespace
 
 TEST(DBReply, RepliesAndTheirResults) {
@@ -77,8 +86,24 @@ TEST(DBReply, RepliesAndTheirResults) {
     EXPECT_EQ(reply.m_nRows, c.rows);
     EXPECT_EQ(reply.m_nCols, c.cols);
     EXPECT_EQ(reply.HasTable(), c.rows > 0);
-    EXPECT_EQ(reply.m_ppCells, c.cells);
+    EXPECT_EQ(ByPosition(reply), c.cells);
   }
+}
+
+// A wide first row and a short row after it: the short row's missing cells
+// read as empty, and the reply succeeds.
+TEST(DBReply, ShortRowsUnderAWideFirstRow) {
+  const std::string reply = "\r\n0\x02\x03" + std::string(70, '\x02') + "\x03" + "\x03";
+  ASSERT_EQ(reply.size(), 77u);
+  DBReply table;
+  ASSERT_EQ(table.Parse(reply), DB_SUCCESS);
+  EXPECT_EQ(table.m_nRows, 2);
+  EXPECT_EQ(table.m_nCols, 70);
+  EXPECT_EQ(ByPosition(table), std::vector<std::string>(140));
+  EXPECT_EQ(table.m_ppCells.size(), 70u) << "the short row stores no padding";
+
+  ASSERT_EQ(table.Parse("\r\n0\x02\x03" "a\x02" "b\x02" "c\x02\x03" "d\x02\x03" "\x03" "e\x02" "f\x02\x03"), DB_SUCCESS);
+  EXPECT_EQ(ByPosition(table), (std::vector<std::string>{"a", "b", "c", "d", "", "", "", "", "", "e", "f", ""}));
 }
 
 TEST(DBReply, ResultCodeTextAndCellsByPosition) {
@@ -97,8 +122,8 @@ TEST(DBReply, ResultCodeTextAndCellsByPosition) {
   EXPECT_TRUE(reply.m_ppCells.empty());
 }
 
-// Short rows are padded with empty cells; however a few kilobytes are laid
-// out, the table stays about as large as the reply.
+// Short rows read as empty cells without storing them; however a few
+// kilobytes are laid out, the table stays about as large as the reply.
 TEST(DBReply, ASmallHostileReplyMakesASmallTable) {
   const std::string lead = "\r\n0\x02\x03";
   struct Case {
@@ -124,9 +149,13 @@ TEST(DBReply, ASmallHostileReplyMakesASmallTable) {
     ASSERT_LT(reply.size(), 4200u);
     DBReply table;
     const int result = table.Parse(reply);
-    EXPECT_TRUE(result == DB_SUCCESS || result == DB_MEMORY_ERROR) << result;
-    EXPECT_LE(table.m_ppCells.capacity(), reply.size() + 64);
-    EXPECT_LT(table.m_ppCells.capacity() * sizeof(std::string), 1u << 20);
+    EXPECT_EQ(result, DB_SUCCESS);
+    EXPECT_LE(table.m_ppCells.capacity(), reply.size());
+    EXPECT_LE(table.m_rowFirstCell.capacity(), reply.size());
+    size_t bytes = table.m_ppCells.capacity() * sizeof(std::string) + table.m_rowFirstCell.capacity() * sizeof(size_t);
+    for (const std::string& cell : table.m_ppCells) bytes += cell.capacity();
+    EXPECT_LT(bytes, 1u << 20);
+    EXPECT_EQ(table.Cell(table.m_nRows - 1, table.m_nCols - 1), "");
   }
   // A well-formed reply of many small cells is read whole.
   std::string rows;
@@ -138,13 +167,16 @@ TEST(DBReply, ASmallHostileReplyMakesASmallTable) {
   EXPECT_EQ(table.Cell(999, 1), "b");
 }
 
-TEST(DBReply, ATableFarLargerThanItsReplyIsRefused) {
-  // One row of many cells followed by many empty rows would pad out to
-  // millions of cells.
+TEST(DBReply, AWideRowOverManyEmptyRowsIsReadWithoutPadding) {
+  // One row of many cells followed by many empty rows: millions of cells by
+  // position, of which the table stores only the first row's.
   std::string reply = "\r\n0\x02\x03" + std::string(5000, '\x02') + "\x03" + std::string(5000, '\x03');
   DBReply table;
-  EXPECT_EQ(table.Parse(reply), DB_MEMORY_ERROR);
-  EXPECT_FALSE(table.HasTable());
+  EXPECT_EQ(table.Parse(reply), DB_SUCCESS);
+  EXPECT_EQ(table.m_nRows, 5001);
+  EXPECT_EQ(table.m_nCols, 5000);
+  EXPECT_EQ(table.m_ppCells.size(), 5000u);
+  EXPECT_EQ(table.Cell(5000, 4999), "");
 }
 
 TEST(DBReply, LeadingInteger) {

@@ -139,7 +139,7 @@ TEST_F(JobDialogGuiTest, ShowsTheJobIgnoresACloseWhileRunningAndClosesByItself) 
   EXPECT_FALSE(seen.closeAccepted);
   EXPECT_TRUE(seen.openAfterRequests) << "a close, Esc or Enter must not end a running job";
   EXPECT_FALSE(seen.hasCloseBox);
-  EXPECT_EQ(seen.title, wxString(L"네트워크 접속 중입니다."));
+  EXPECT_EQ(seen.title, wxString(L"Connecting to the network."));
   EXPECT_EQ(seen.status, wxString(L"Checking the list of Apps"));
   EXPECT_EQ(job.m_nResult, 1);
   EXPECT_EQ(OpenJobDialog(), nullptr) << "the dialog closed by itself";

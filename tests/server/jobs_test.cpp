@@ -116,10 +116,10 @@ TEST_F(JobsTest, StatusLines) {
       {DBREQ_UI_DELETE_ITEM, {"1", "2", "3", "4", "V", "12", "10"}, L"Is in the process of deleting a screen.  10 / 12"},
       {DBREQ_UI_DELETE_ITEM, {"1", "2", "3", "4", "FF", "1", "1"}, L"Is in the process of deleting a screen.  1 / 1"},
       {DBREQ_UI_DELETE, {"1", "2", "3", "4"}, L"Is in the process of deleting a screen."},
-      {DBREQ_LOGIN, {}, L"네트워크 접속 중입니다."},
+      {DBREQ_LOGIN, {}, L"Connecting to the network."},
       {DBREQ_UI_TEMP_LIST, {"1", "2"}, L"It is reading the screen for the app"},
       {DBREQ_TEMPLATE_APPLY, {}, L"템플릿 적용중입니다."},
-      {DBREQ_TEMPLATE_DELETE_DB, {"1", "t"}, L"템플릿 DB를 삭제하는 중입니다."},
+      {DBREQ_TEMPLATE_DELETE_DB, {"1", "t"}, L"Deleting the template DB."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -127,7 +127,7 @@ TEST_F(JobsTest, StatusLines) {
     Run(job, c.code, c.params);
     EXPECT_EQ(job.GetStatusText(), c.status);
     EXPECT_EQ(job.m_nResult, 0);
-    EXPECT_EQ(job.GetView().caption, L"네트워크 접속 중입니다.");
+    EXPECT_EQ(job.GetView().caption, L"Connecting to the network.");
   }
 }
 

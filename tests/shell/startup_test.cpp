@@ -44,8 +44,8 @@ TEST(Startup, StartsShowsAndEndsCleanly) {
   EXPECT_NE(g_fontArial14, nullptr);
   EXPECT_NE(g_hLog, nullptr);
   EXPECT_EQ(app.GetContextMenu(L"UICOMPONENT"), 332u);
-  EXPECT_EQ(app.GetContextMenu(L"편집"), 119u);
-  EXPECT_EQ(app.GetContextMenu(L"탐색기"), 174u);
+  EXPECT_EQ(app.GetContextMenu(L"Edit"), 119u);
+  EXPECT_EQ(app.GetContextMenu(L"Explorer"), 174u);
   EXPECT_TRUE(ui.boxes.empty());  // a failed update check says nothing
 
   host.DestroyMainWindow();

@@ -33,6 +33,10 @@ CONVERSION = re.compile(
 )
 # "&&" shows one ampersand; "&" before another character marks the access key.
 AMPERSAND = re.compile(r"&&|&(.)", re.DOTALL)
+# Hangul syllables and jamo. The English table may hold them only in a text
+# that is a language's own name, as a language list shows it.
+HANGUL = re.compile("[\u1100-\u11ff\u3130-\u318f\ua960-\ua97f\uac00-\ud7af\ud7b0-\ud7ff]")
+OWN_LANGUAGE_NAMES = frozenset({"한국어"})
 
 
 def is_pack_id(id_):
@@ -134,6 +138,13 @@ def shown(text):
     return '"' + text + '"'
 
 
+def check_english(english):
+    """The English table's own faults as text lines, ordered by id."""
+    return [f"{id_}: Korean in the English table: {shown(text)}"
+            for id_, text in sorted(english.items())
+            if HANGUL.search(text) and text.strip() not in OWN_LANGUAGE_NAMES]
+
+
 def check(english, pack, merges):
     """Every mismatch between the tables as text lines, ordered by id."""
     found = []  # (sort id, line)
@@ -193,6 +204,7 @@ def main(argv):
     except OSError as e:
         print(f"cannot read {e.filename}: {e.strerror}", file=sys.stderr)
         return 2
+    problems += check_english(english)
     problems += check(english, pack, merges)
     for line in problems:
         print(line)
