@@ -1,6 +1,7 @@
 #include "components/ComponentDrawing.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "components/UIList.h"
 
@@ -17,8 +18,14 @@ Rect DrawnBounds(const CUIComponent& component, const DrawContext& context) {
   const long long x = context.Zoomed(component.x), y = context.Zoomed(component.y);
   const long long w = context.Zoomed(component.width);
   long long h = context.Zoomed(component.height);
-  // A List shows its sample rows below itself.
-  if (const auto* list = dynamic_cast<const CUIList*>(&component)) h *= std::clamp(list->viewCount, 1, 1 << 20);
+  // A List shows its sample rows below itself: its outline and fill step by
+  // the height between its zoomed edges, a pixel more than the zoomed height
+  // at some zooms, its rows by the zoomed height.
+  if (const auto* list = dynamic_cast<const CUIList*>(&component)) {
+    const long long edge = component.ZoomedEdgeRect(context).height;
+    const long long row = std::abs(edge) > std::abs(h) ? edge : h;
+    h = row * std::clamp(list->viewCount, 1, 1 << 20);
+  }
   long long left = std::min(x, x + w), right = std::max(x, x + w);
   long long top = std::min(y, y + h), bottom = std::max(y, y + h);
   // The padlock at the top left corner, the board mark at the top right.

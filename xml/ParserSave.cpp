@@ -92,7 +92,10 @@ void CParser::WriteScreen(CScreenData* document) {
 }
 
 std::wstring CParser::SaveComponentsXml(const std::vector<CUIComponent*>& components) {
-  if (!SetDocumentText(kDeclaration)) PLOG(1, "[%s:%d] Well-formed 문서가 아님. \n");
+  // The bare declaration is never well formed, as always at this point: the
+  // components' text is taken at every press and compared at the release, so
+  // that normal case is not reported.
+  SetDocumentText(kDeclaration);
   AddElement(L"VERRANE");
   AddElement(L"UITEMPLATE", nullptr, XML_ADD_CHILD);
   EnterElement();

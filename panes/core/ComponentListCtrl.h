@@ -40,6 +40,10 @@ class CComponentListCtrl {
   // The mouse is over the item (-1: none). True when that is another item
   // than before: *tooltip is then the text to show, empty for none.
   bool OnHoverItem(int item, std::wstring* tooltip);
+  // The pointer left the list or a dialog took it: no item is under it, so
+  // the next item it comes over shows its own tip. True when an item was
+  // (its tip is then to go).
+  bool OnPointerGone() { return OnHoverItem(-1, nullptr); }
   // The drag has started (the window shows the image and captures).
   void OnBeginDrag() { m_bDragging = TRUE; }
   // The button came up at the screen point after a drag (the window has

@@ -3,7 +3,7 @@
 const std::array<PaletteItem, kPaletteItemCount>& PaletteItems() {
   static const std::array<PaletteItem, kPaletteItemCount> items{{
       {L"Button", 0, 13, 7285},
-      {L"ToggleButton", 1, 14, 0},
+      {L"ToggleButton", 1, 14, 9110},
       {L"ImageButton", 2, 28, 7474},
       {L"GalleryButton", 3, 17, 7505},
       {L"CameraButton", 4, 18, 7506},

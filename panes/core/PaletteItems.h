@@ -8,7 +8,7 @@ struct PaletteItem {
   const wchar_t* text;
   int type;       // UIComponentType, the item's data
   int image;      // index in the 60 x 60 icon strip
-  int tooltipId;  // string id of the tooltip; 0: none
+  int tooltipId;  // string id of the tooltip
 };
 
 inline constexpr int kPaletteItemCount = 43;

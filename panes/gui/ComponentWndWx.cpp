@@ -47,6 +47,7 @@ CComponentWndWx::CComponentWndWx(wxWindow* parent, wxWindowID id) : wxPanel(pare
     w->Bind(wxEVT_LEFT_UP, &CComponentWndWx::OnLeftUp, this);
     w->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CComponentWndWx::OnCaptureLost, this);
     w->Bind(wxEVT_MOUSEWHEEL, &CComponentWndWx::OnWheel, this);
+    w->Bind(wxEVT_LEAVE_WINDOW, &CComponentWndWx::OnLeave, this);
   }
   Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
     wxPoint at = event.GetPosition();
@@ -211,6 +212,17 @@ void CComponentWndWx::ShowTip(const std::wstring& tip) {
   for (wxWindow* window : windows) window->UnsetToolTip();
   if (tip.empty()) return;
   for (wxWindow* window : windows) window->SetToolTip(wxString(tip));
+}
+
+void CComponentWndWx::OnPointerGone() {
+  if (m_core.GetList().OnPointerGone()) ShowTip(std::wstring());
+}
+
+void CComponentWndWx::OnLeave(wxMouseEvent& event) {
+  event.Skip();
+  // Passing between the list and the child it draws into is no leaving.
+  if (m_list->GetScreenRect().Contains(wxGetMousePosition())) return;
+  OnPointerGone();
 }
 
 void CComponentWndWx::OnLeftUp(wxMouseEvent& event) {

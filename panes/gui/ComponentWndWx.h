@@ -9,6 +9,7 @@
 #include <wx/generic/dragimgg.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 
 #include "panes/core/ComponentWnd.h"
@@ -43,6 +44,9 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
   void OnMotion(wxMouseEvent& event);
   // The palette's tip for the item under the pointer ("": none).
   void ShowTip(const std::wstring& tip);
+  // The pointer has left the list, or a dialog has taken it: the tip goes.
+  void OnPointerGone();
+  void OnLeave(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnWheel(wxMouseEvent& event);
@@ -54,4 +58,22 @@ class CComponentWndWx : public wxPanel, public ComponentListWindow {
   std::unique_ptr<wxGenericDragImage> m_dragImage;
   wxPoint m_pressAt;  // on the screen
   bool m_pressedOnItem = false;
+
+  // Every modal dialog takes the pointer from the list.
+  class DialogHook : public wxModalDialogHook {
+   public:
+    explicit DialogHook(CComponentWndWx& owner) : m_owner(owner) { Register(); }
+    ~DialogHook() override { Unregister(); }
+
+   protected:
+    int Enter(wxDialog*) override {
+      m_owner.OnPointerGone();
+      return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+   private:
+    CComponentWndWx& m_owner;
+  };
+  DialogHook m_dialogHook{*this};
 };

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@ inline std::string FirstDifference(pellora::gfx::Surface& a, pellora::gfx::Surfa
   if (width != cairo_image_surface_get_width(b.CairoSurface()) ||
       height != cairo_image_surface_get_height(b.CairoSurface()))
     return "size";
-  for (int y = 0; y < height; ++y) {
+  const int strideA = cairo_image_surface_get_stride(a.CairoSurface());
+  const int strideB = cairo_image_surface_get_stride(b.CairoSurface());
+  const unsigned char* rowA = cairo_image_surface_get_data(a.CairoSurface());
+  const unsigned char* rowB = cairo_image_surface_get_data(b.CairoSurface());
+  for (int y = 0; y < height; ++y, rowA += strideA, rowB += strideB) {
+    // Rows alike byte for byte are passed over whole.
+    if (rowA && rowB && std::memcmp(rowA, rowB, static_cast<size_t>(width) * 4) == 0) continue;
     for (int x = 0; x < width; ++x) {
       if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
     }

@@ -9,7 +9,9 @@
 
 #include "components/ComponentDrawing.h"
 #include "document/ActiveCanvas.h"
+#include "platform/log.h"
 #include "tests/canvas/CanvasViewFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -205,6 +207,25 @@ TEST_F(EditCheckTest, APasteListsTheComboOnceAndShowsALonePastedComponent) {
   EXPECT_EQ(ui.chooser.refreshes, 1);
   ASSERT_FALSE(ui.chooser.shown.empty());
   EXPECT_EQ(ui.chooser.shown.back(), doc->m_pComponentList->GetAt(doc->m_pComponentList->GetCount() - 1)->ID);
+}
+
+// Taking and comparing the gesture's text is the normal course of a press on
+// a screen not marked yet: it writes no error line.
+TEST_F(EditCheckTest, APressAndReleaseOnAFineScreenLogNoError) {
+  TempFolder dir;
+  g_hLog = InitLog(dir.path() + "/canvas.log");
+  ASSERT_NE(g_hLog, nullptr);
+  Press(220, 320), Release(220, 320);
+  Press(230, 330), Move(260, 350), Move(230, 330), Release(230, 330);
+  Press(400, 200), Release(400, 200);
+  EXPECT_FALSE(doc->IsModified());
+  Press(40, 520), Move(50, 530), Release(50, 530);
+  EXPECT_TRUE(doc->IsModified());
+  CloseLog(g_hLog);
+  g_hLog = nullptr;
+  const std::string log = dir.ReadFile("canvas.log");
+  EXPECT_NE(log.find("드래그"), std::string::npos) << log;
+  EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -95,6 +95,40 @@ TEST_F(KeptComponentsTest, AKeptComponentMovedByWholePixelsIsWhatDrawingItThereG
   }
 }
 
+// What the canvas keeps of a component, and a part of a frame cut to its
+// drawn bounds, hold everything drawing it whole gives, at the zooms of the
+// knob: a List's rows step by its zoomed edges, which at some
+// zooms lie a pixel further apart than its zoomed height.
+TEST_F(KeptComponentsTest, TheDrawnBoundsHoldAllThatAKindDrawsAtEveryZoom) {
+  for (int i = 0; i < GetPaletteKindCount(); ++i) {
+    const int kind = GetPaletteKindAt(i);
+    std::unique_ptr<CUIComponent> c = Make(kind);
+    ASSERT_TRUE(c);
+    if (auto* list = dynamic_cast<CUIList*>(c.get())) list->viewCount = 6;
+    for (int zoom : {2, 10, 25, 33, 50, 66, 75, 100, 125, 150, 175, 200}) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + " at " + std::to_string(zoom) + "%");
+      const DrawContext context{zoom, {5, 7}, kTestApp};
+      const pellora::gfx::Rect drawn = DrawnBounds(*c, context);
+      // Kept within its bounds, and kept as far as the whole buffer reaches.
+      KeptComponents kept, everything;
+      Frame fromKept, whole;
+      fromKept.Paint(kept, *c, context);
+      everything.BeginFrame();
+      everything.BeginPart(whole.surface.Context());
+      everything.Paint(*c, &whole.graphics, context, pellora::gfx::Rect{0, 0, kWidth, kHeight});
+      ASSERT_EQ(FirstDifference(fromKept.surface, whole.surface), "");
+      // Drawn afresh under a clip of its bounds, and with no clip.
+      Frame part, unclipped;
+      cairo_rectangle(part.surface.Context(), drawn.x, drawn.y, drawn.width, drawn.height);
+      cairo_clip(part.surface.Context());
+      c->Draw(&part.graphics, &context);
+      cairo_reset_clip(part.surface.Context());
+      c->Draw(&unclipped.graphics, &context);
+      ASSERT_EQ(FirstDifference(part.surface, unclipped.surface), "");
+    }
+  }
+}
+
 TEST_F(KeptComponentsTest, AChangedLookIsDrawnAfresh) {
   struct Change {
     const char* what;

@@ -96,7 +96,8 @@ TEST(PaletteItemsTest, FortyThreeKindsEachWithItsOwnIconAndAClass) {
     EXPECT_EQ(items[row.pos].image, row.image);
   }
   EXPECT_EQ(CComponentListCtrl::GetTooltipText(0), LoadLangString(7285));
-  EXPECT_EQ(CComponentListCtrl::GetTooltipText(1), L"");  // ToggleButton has none
+  for (const PaletteItem& item : items) EXPECT_NE(CComponentListCtrl::GetTooltipText(item.type), L"") << item.type;
+  EXPECT_EQ(CComponentListCtrl::GetTooltipText(1), L"Create a toggle button.");
 }
 
 TEST_F(PaletteTest, SelectedKindTooltipsAndIconFailures) {
@@ -110,9 +111,22 @@ TEST_F(PaletteTest, SelectedKindTooltipsAndIconFailures) {
   EXPECT_EQ(tip, LoadLangString(7285));
   EXPECT_FALSE(list.OnHoverItem(0, &tip));  // the same item: nothing changes
   EXPECT_TRUE(list.OnHoverItem(1, &tip));
-  EXPECT_EQ(tip, L"");
+  EXPECT_EQ(tip, LoadLangString(9110));
   EXPECT_TRUE(list.OnHoverItem(-1, &tip));
   EXPECT_EQ(tip, L"");
+
+  // Once the pointer has left or a dialog has taken it, the item it comes
+  // back over shows its tip again, whichever it is.
+  EXPECT_FALSE(list.OnPointerGone());  // nothing was under it
+  for (int back : {2, 3}) {
+    EXPECT_TRUE(list.OnHoverItem(2, &tip));
+    EXPECT_TRUE(list.OnPointerGone());
+    EXPECT_FALSE(list.OnPointerGone());
+    tip = L"x";
+    EXPECT_TRUE(list.OnHoverItem(back, &tip));
+    EXPECT_EQ(tip, CComponentListCtrl::GetTooltipText(PaletteItems()[static_cast<size_t>(back)].type));
+    EXPECT_TRUE(list.OnPointerGone());
+  }
 
   EXPECT_EQ(list.OnCreate(), 0);
   for (auto failure : {PaletteImagesResult::CreateFailed, PaletteImagesResult::StripMissing,
