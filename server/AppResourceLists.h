@@ -9,8 +9,19 @@
 
 // The message that refuses a resource of another app than the screen's.
 inline constexpr UINT kOtherAppResourceMessage = 8151;
+// The message that tells an app's lists could not be read for its rows.
+inline constexpr UINT kResourceListsUnreadMessage = 9070;
 
-// True once both lists are that app's: they are read again (two modal
-// jobs) when they were another app's or none was read. False when a read
-// failed.
+enum class ResourceLists {
+  kHeld,         // both lists are that app's
+  kReadFailed,   // read now, and the read failed
+  kFailedBefore  // not read: the last read of that app's failed
+};
+
+// Makes both lists that app's: they are read (modal jobs) when they were
+// another app's or none was read. A failed read is not tried again for that
+// app until a listing is asked for anew (the resource pane's refresh, a save).
+ResourceLists ReadResourceListsOf(int projectSeq);
+
+// True once both lists are that app's; false when they cannot be had.
 bool UseResourceListsOf(int projectSeq);

@@ -85,6 +85,7 @@ int CDBManager::Close() {
   m_uiResolutions.clear();
   m_images.clear();
   m_bImageListLoaded = false;
+  m_resourceListsFailedOf.reset();
   m_globalVariables.clear();
   m_externalApis.clear();
   m_videos.clear();

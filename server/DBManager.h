@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,9 @@ class CDBManager {
   // The same for m_videos and m_nVideoListProjectSeq.
   bool m_bVideoListLoaded = false;
   int m_nVideoListProjectSeq = 0;
+  // The app whose lists could not be read when its rows last asked for
+  // them (AppResourceLists.h); any listing asked for anew clears it.
+  std::optional<int> m_resourceListsFailedOf;
   // The works table (works/RecordWorks.h).
   std::unique_ptr<RecordPart> m_worksPart;
   std::vector<DBTableInfo> m_tables;

@@ -42,6 +42,7 @@ std::string FilePath(const std::wstring& path) { return pellora::codepage::WideT
 int CDBManager::GetResourceImageList(int projectSeq) {
   m_images.clear();
   m_bImageListLoaded = false;
+  m_resourceListsFailedOf.reset();
   m_nImageListProjectSeq = projectSeq;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;
@@ -108,6 +109,7 @@ int CDBManager::DownloadResourceImage(const std::string& url, int projectSeq, in
 int CDBManager::GetResourceVideoList(int projectSeq) {
   m_videos.clear();
   m_bVideoListLoaded = false;
+  m_resourceListsFailedOf.reset();
   m_nVideoListProjectSeq = projectSeq;
   if (!EnsureLoggedIn()) return 0;
   CDBConnection connection;

@@ -43,7 +43,18 @@ std::wstring ImageNameBySeq(int seq) {
   return std::wstring();
 }
 
+namespace {
+bool g_resourceRowsOffered = true;
+}  // namespace
+
+ResourceRowsOffered::ResourceRowsOffered(bool offered) : m_previous(g_resourceRowsOffered) {
+  g_resourceRowsOffered = offered;
+}
+ResourceRowsOffered::~ResourceRowsOffered() { g_resourceRowsOffered = m_previous; }
+bool ResourceRowsOffered::Now() { return g_resourceRowsOffered; }
+
 void AddImageRow(PropertyGrid* grid, UINT nameId, int seq, UINT descriptionId) {
+  if (!ResourceRowsOffered::Now()) return;
   AddText(grid, nameId, ImageNameBySeq(seq), descriptionId);
   grid->AddOption(Text(kValueNone));
   // The grid keeps one option of a name, however many images have it.

@@ -29,8 +29,22 @@ void EnableRow(PropertyGrid* grid, const std::wstring& name, bool enable);
 // cached image has it.
 std::wstring ImageNameBySeq(int seq);
 // A text row with the image's name and the image options: "None", every
-// cached image, "(Add Image...)".
+// cached image, "(Add Image...)". Nothing while the resource rows are off.
 void AddImageRow(PropertyGrid* grid, UINT nameId, int seq, UINT descriptionId);
+// While one lives, the image and media rows are left out (or put back): the
+// screen's app's lists could not be read, and another app's names would
+// bind nothing.
+class ResourceRowsOffered {
+ public:
+  explicit ResourceRowsOffered(bool offered);
+  ~ResourceRowsOffered();
+  ResourceRowsOffered(const ResourceRowsOffered&) = delete;
+  ResourceRowsOffered& operator=(const ResourceRowsOffered&) = delete;
+  static bool Now();
+
+ private:
+  bool m_previous;
+};
 // A text row showing "Settings" or "No Settings", with both as options.
 void AddSettingsRow(PropertyGrid* grid, UINT nameId, const std::wstring& value, UINT descriptionId);
 // "Font Size": the size truncated, options "7" to "49".

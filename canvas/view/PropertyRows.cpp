@@ -4,6 +4,7 @@
 #include <array>
 
 #include "appbase/DisplayTexts.h"
+#include "appbase/LangString.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/PropertyRowPatterns.h"
 #include "canvas/view/VerraneView.h"
@@ -27,6 +28,12 @@ namespace {
 bool HasSubjectText(int kind) {
   return kind == 0 || kind == 1 || (kind >= 3 && kind <= 10) || kind == 14 || kind == 15 || kind == 16 ||
          kind == 20 || kind == 33 || (kind >= 41 && kind <= 45);
+}
+
+// Kinds whose builders add image or media rows.
+bool HasResourceRows(int kind) {
+  return (kind >= 0 && kind <= 10) || (kind >= 14 && kind <= 17) || kind == 19 || kind == 27 || kind == 28 ||
+         kind == 30 || kind == 31 || kind == 33 || (kind >= 40 && kind <= 45);
 }
 
 // The type name's string id of a kind; 0 for kinds without a "Type" row.
@@ -77,8 +84,18 @@ void CVerraneView::InitProperty() {
     // A component of no kind (the base default of this program is UI_NO_KIND)
     // shows its ID only, and the grid gets no owner.
     if (kind == -1 || kind == UI_NO_KIND) return;
-    // The picture and media rows offer names of this screen's app only.
-    UseResourceListsOf(doc->m_nProjectSeq);
+    // The image and media rows offer names of this screen's app only; the
+    // other kinds need no list. Without the app's lists those rows are left
+    // out, and a failed read is told once: it is not tried again on the
+    // next click.
+    bool offered = true;
+    if (HasResourceRows(kind)) {
+      const ResourceLists lists = ReadResourceListsOf(doc->m_nProjectSeq);
+      if (lists == ResourceLists::kReadFailed)
+        pellora::ui::AfxMessageBox(LoadLangString(kResourceListsUnreadMessage), pellora::ui::MB_OK);
+      offered = lists == ResourceLists::kHeld;
+    }
+    const ResourceRowsOffered resourceRows(offered);
     AddKindPropertyByType(grid, kind);
     if (HasSubjectText(kind)) AddText(grid, kSubjectText, component->Text, 7124);
     AddGroup(grid, kGroupPositionSize);

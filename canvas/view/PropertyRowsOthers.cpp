@@ -29,6 +29,7 @@ std::wstring MediaNameBySeq(int seq) {
 }
 
 void AddMediaRow(PropertyGrid* grid, UINT nameId, int seq, UINT descriptionId) {
+  if (!ResourceRowsOffered::Now()) return;
   AddText(grid, nameId, MediaNameBySeq(seq), descriptionId);
   grid->AddOption(Text(kValueNone));
   if (g_pDBManager)

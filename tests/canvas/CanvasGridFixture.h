@@ -99,12 +99,18 @@ struct GridUi : RecordingUi {
   pellora::ui::PropertyGrid* GetPropertyGrid() override { return withGrid ? &grid : nullptr; }
   // What the property changes ask of the other panes.
   void AddImageResource() override { ++imageUploads; }
+  // The server jobs (each a modal progress box), run without a window.
+  int RunModalJob(pellora::ui::ModalJob& job) override {
+    ++jobs;
+    return RecordingUi::RunModalJob(job);
+  }
   void RenameProjectTreeScreen(int versionSeq, int uiSeq, const std::wstring& name) override {
     renamed.push_back(std::to_wstring(versionSeq) + L"/" + std::to_wstring(uiSeq) + L":" + name);
   }
   CPropertyCtrl grid;
   bool withGrid = true;
   int imageUploads = 0;
+  int jobs = 0;
   std::vector<std::wstring> renamed;  // "<version seq>/<ui seq>:<name>"
 };
 

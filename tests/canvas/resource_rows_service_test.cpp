@@ -110,6 +110,8 @@ TEST_F(ResourceRowsServiceTest, TheRowsOfferAndBindThisAppsResourcesWhileAnother
 TEST_F(ResourceRowsServiceTest, WithoutThisAppsListsAChoiceBindsNothingAndSaysWhy) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.kind);
+    // A refresh: the last case's failed read is not held against this one.
+    ASSERT_EQ(manager.GetResourceImageList(appB), 1);
     CUIComponent* component = Add(c.kind, c.kind == UI_IMAGE ? L"Image1" : L"Audio1");
     Select(component);
     view->InitProperty();
@@ -126,6 +128,79 @@ TEST_F(ResourceRowsServiceTest, WithoutThisAppsListsAChoiceBindsNothingAndSaysWh
     EXPECT_EQ(ui.boxes[0].text, LoadLangString(kOtherAppResourceMessage));
     manager.m_loginInfo.serverPort = port;
   }
+}
+
+// The service is gone while B's lists are held: A's lists cannot be read.
+class UnreadListsTest : public ResourceRowsServiceTest {
+ protected:
+  void SetUp() override {
+    ResourceRowsServiceTest::SetUp();
+    port = manager.m_loginInfo.serverPort;
+    manager.m_loginInfo.serverPort = 1;
+  }
+  // A click on the component: its rows built anew.
+  void Click(CUIComponent* component) {
+    Select(component);
+    view->InitProperty();
+  }
+  int port = 0;
+};
+
+TEST_F(UnreadListsTest, AKindWithoutImageOrMediaRowsReadsNothing) {
+  for (int kind : {UI_TEXTBOX, UI_WEBPAGE, UI_RADIO, UI_POPUP}) {
+    SCOPED_TRACE(kind);
+    Click(Add(kind, L"Other" + std::to_wstring(kind)));
+    EXPECT_EQ(ui.jobs, 0);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(manager.HasResourceListsOf(appB));
+    EXPECT_NE(Find(Row(rows::kId)), nullptr);
+  }
+}
+
+TEST_F(UnreadListsTest, AFailedReadIsToldOnceAndItsRowsAreLeftOut) {
+  const std::vector<std::pair<int, UINT>> kinds = {
+      {UI_IMAGE, rows::kSetImage}, {UI_BUTTON, rows::kDefaultButtonImage}, {UI_AUDIO, rows::kAudioSetting}};
+  for (const auto& [kind, row] : kinds) {
+    SCOPED_TRACE(kind);
+    // A listing asked for anew (the resource pane's refresh) may try again.
+    manager.m_loginInfo.serverPort = port;
+    ASSERT_EQ(manager.GetResourceImageList(appB), 1);
+    ASSERT_EQ(manager.GetResourceVideoList(appB), 1);
+    manager.m_loginInfo.serverPort = 1;
+    ui.jobs = 0;
+    ui.boxes.clear();
+    CUIComponent* component = Add(kind, L"Pictured" + std::to_wstring(kind));
+    Click(component);
+    // The image list's read failed: the media list is not tried.
+    EXPECT_EQ(ui.jobs, 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadLangString(kResourceListsUnreadMessage));
+    EXPECT_EQ(Find(Row(row)), nullptr);
+    EXPECT_NE(Find(Row(rows::kId)), nullptr);
+
+    // The next clicks neither read nor tell.
+    Click(nullptr);
+    Click(component);
+    EXPECT_EQ(ui.jobs, 1);
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(Find(Row(row)), nullptr);
+  }
+}
+
+TEST_F(UnreadListsTest, ARefreshThatReadsTheAppsListsOffersTheRowsAgain) {
+  CUIComponent* image = Add(UI_IMAGE, L"Image1");
+  Click(image);
+  ASSERT_EQ(Find(Row(rows::kSetImage)), nullptr);
+  manager.m_loginInfo.serverPort = port;
+  ASSERT_EQ(manager.GetResourceImageList(appA), 1);
+  ASSERT_EQ(manager.GetResourceVideoList(appA), 1);
+  ui.jobs = 0;
+  Click(image);
+  EXPECT_EQ(ui.jobs, 0);
+  EXPECT_EQ(Options(rows::kSetImage),
+            (std::vector<std::wstring>{LoadLangString(rows::kValueNone), L"sky", L"logo",
+                                       LoadLangString(rows::kValueAddImage)}));
+  EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
 }  // namespace
