@@ -48,8 +48,9 @@ void CParser::WriteScreen(CScreenData* document) {
   // Logged under the name callers know the save by.
   constexpr const char* kName = "CParser::SaveXml";
   PLOG_PLAIN(2, "[%s:%d]\n", kName, __LINE__);
-  // A bare declaration is never well formed; the text is right all the same.
-  if (!SetDocumentText(kDeclaration)) PLOG_PLAIN(1, "[%s:%d] Well-formed 문서가 아님. \n", kName, __LINE__);
+  // A bare declaration is never well formed; the text is right all the same,
+  // so every save of a fine screen notes it below the error level.
+  if (!SetDocumentText(kDeclaration)) PLOG_PLAIN(2, "[%s:%d] Well-formed 문서가 아님. \n", kName, __LINE__);
   if (!document) return;
   // Room for the whole text at once: a screen grows it by thousands of edits.
   size_t expected = 512;

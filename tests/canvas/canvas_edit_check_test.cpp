@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "tests/canvas/CanvasViewFixture.h"
 #include "tests/support/TempFolder.h"
+#include "xml/Parser.h"
 
 namespace {
 
@@ -221,6 +222,8 @@ TEST_F(EditCheckTest, APressAndReleaseOnAFineScreenLogNoError) {
   EXPECT_FALSE(doc->IsModified());
   Press(40, 520), Move(50, 530), Release(50, 530);
   EXPECT_TRUE(doc->IsModified());
+  // The text a save uploads, made from the same fine screen.
+  EXPECT_FALSE(CParser::ScreenXml(doc).empty());
   CloseLog(g_hLog);
   g_hLog = nullptr;
   const std::string log = dir.ReadFile("canvas.log");
