@@ -179,8 +179,10 @@ bool Save(Store& st) {
     }
   }
   const std::string text = out.str();
-  const std::string temp = st.path + ".tmp." + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file of a name nobody could guess: nothing planted beside the
+  // store is opened or written through.
+  std::string temp = st.path + ".tmp.XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < text.size()) {
