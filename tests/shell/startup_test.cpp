@@ -263,6 +263,16 @@ TEST(Startup, ALogFileThatIsNoPlainFileCannotStopTheStart) {
   }
 }
 
+namespace {
+
+// A link at path to the folder target: path.
+std::string LinkedTo(const std::string& target, const std::string& path) {
+  EXPECT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
+  return path;
+}
+
+}  // namespace
+
 // A folder on the way to the log, the settings or the lock that is a link or
 // open to others, or a lock that is no plain file: the start goes on, writes
 // nothing through the link, and a start that could not take the lock leaves
@@ -276,23 +286,18 @@ TEST(Startup, ALinkedFolderOrAnUnusableLockIsNeitherFollowedNorTakenForTheOnlySt
     const char* logged;  // in the log, "" when no log can be written
   } cases[] = {
       {"a linked log folder",
-       [](AppRunFolders& f, CVerraneApp& app, const std::string& elsewhere) {
-         const std::string link = f.program.path() + "/log";
-         ASSERT_EQ(symlink(elsewhere.c_str(), link.c_str()), 0);
-         app.SetLogFolder(link);
+       [](AppRunFolders& f, CVerraneApp& app, const std::string& to) {
+         app.SetLogFolder(LinkedTo(to, f.program.path() + "/log"));
        },
        true, ""},
       {"a linked settings folder",
-       [](AppRunFolders& f, CVerraneApp&, const std::string& elsewhere) {
-         const std::string link = f.config.path() + "/Corvell.Pellora.Studio";
-         ASSERT_EQ(symlink(elsewhere.c_str(), link.c_str()), 0);
+       [](AppRunFolders& f, CVerraneApp&, const std::string& to) {
+         LinkedTo(to, f.config.path() + "/Corvell.Pellora.Studio");
        },
        true, "/Corvell.Pellora.Studio is a link"},
       {"a linked lock folder",
-       [](AppRunFolders& f, CVerraneApp& app, const std::string& elsewhere) {
-         const std::string link = f.program.path() + "/runtime";
-         ASSERT_EQ(symlink(elsewhere.c_str(), link.c_str()), 0);
-         app.SetInstanceFolder(link);
+       [](AppRunFolders& f, CVerraneApp& app, const std::string& to) {
+         app.SetInstanceFolder(LinkedTo(to, f.program.path() + "/runtime"));
        },
        false, "/runtime is a link"},
       {"a FIFO lock",
