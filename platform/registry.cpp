@@ -13,9 +13,13 @@
 
 #include "platform/codepage.h"
 #include "platform/localfile.h"
+#include "platform/programfolder.h"
 
 namespace pellora::registry {
 namespace {
+
+using pellora::EnsureFolder;
+using pellora::OpenOwnFolder;
 
 using Bytes = std::vector<unsigned char>;
 using Value = std::variant<int, std::wstring, Bytes>;
@@ -98,6 +102,10 @@ void Load(Store& st) {
   st.loaded = true;
   st.refusal.clear();
   if (st.path.empty()) return;
+  // A folder on the way that is a link or another user's holds no file of ours.
+  const int folder = OpenOwnFolder(st.path.substr(0, st.path.rfind('/')), false, 0, &st.refusal);
+  if (folder >= 0) close(folder);
+  if (!st.refusal.empty()) return;
   localfile::ReadResult file = localfile::ReadRegularFile(st.path, kMaxFileBytes);
   if (file.outcome == localfile::ReadResult::Outcome::Refused) st.refusal = file.why;
   if (file.outcome != localfile::ReadResult::Outcome::Read) return;
@@ -142,22 +150,9 @@ void EnsureLoaded(Store& st) {
   if (!st.loaded) Load(st);
 }
 
-bool MakeDirs(const std::string& dir) {
-  if (dir.empty()) return false;
-  size_t pos = 0;
-  while (pos != std::string::npos) {
-    pos = dir.find('/', pos + 1);
-    std::string prefix = dir.substr(0, pos);
-    if (prefix.empty()) continue;
-    if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 bool Save(Store& st) {
   if (st.path.empty()) return false;
-  std::string dir = st.path.substr(0, st.path.rfind('/'));
-  if (!MakeDirs(dir)) return false;
+  if (!EnsureFolder(st.path.substr(0, st.path.rfind('/')), 0700)) return false;
   std::ostringstream out;
   out << "; Pellora Studio settings\n";
   for (const auto& [sectionName, section] : st.sections) {
@@ -179,8 +174,10 @@ bool Save(Store& st) {
     }
   }
   const std::string text = out.str();
-  const std::string temp = st.path + ".tmp." + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file of a name nobody could guess: nothing planted beside the
+  // store is opened or written through.
+  std::string temp = st.path + ".tmp.XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < text.size()) {

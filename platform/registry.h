@@ -5,6 +5,7 @@
 // Anything at that path but a plain file of at most 1 MiB (a pipe, a folder,
 // a link to a device, a huge file) is not read and never written over: the
 // run goes on with the defaults, and values written hold only in memory.
+// The same holds when a folder on the way is a link or another user's.
 #pragma once
 
 #include <optional>

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/localfile.h"
+#include "platform/programfolder.h"
 
 namespace {
 
@@ -21,11 +22,17 @@ constexpr char kAnswer[] = "ok\n";
 constexpr int kAnswerWaitMs = 2000;
 constexpr std::chrono::milliseconds kAskStep{100};
 
-// A folder of ours that nobody else can enter.
-bool IsPrivateFolder(const std::string& path) {
+// A folder of ours that nobody else can enter, reached through no link;
+// *why says what it is otherwise.
+bool IsPrivateFolder(const std::string& path, std::string* why = nullptr) {
+  std::string refusal;
+  const int fd = pellora::OpenOwnFolder(path, false, 0, &refusal);
   struct stat st{};
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
-         (st.st_mode & 0077) == 0;
+  const bool ok = fd >= 0 && fstat(fd, &st) == 0 && (st.st_mode & 0077) == 0;
+  if (fd >= 0) close(fd);
+  if (!ok && why)
+    *why = !refusal.empty() ? refusal : fd < 0 ? path + " is missing" : path + " is open to others";
+  return ok;
 }
 
 bool MakeAddress(const std::string& path, sockaddr_un* address) {
@@ -55,6 +62,12 @@ SingleInstance::Outcome SingleInstance::Check() {
   if (m_lockFd >= 0) return Outcome::First;
   if (m_folder.empty()) {
     m_error = "no private folder for the instance lock";
+    return Outcome::Failed;
+  }
+  // Only the user can have made the lock there.
+  std::string why;
+  if (!IsPrivateFolder(m_folder, &why)) {
+    m_error = "the folder of the instance lock is not private: " + why;
     return Outcome::Failed;
   }
   // The holder listens from just after it took the lock, but a loaded

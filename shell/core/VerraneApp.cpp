@@ -65,8 +65,13 @@ BOOL CVerraneApp::InitInstance(const std::vector<std::wstring>& args) {
     m_bEndedOnPurpose = TRUE;
     return FALSE;
   }
-  // A running designer's pages are its own; this one is alone now.
-  if (m_pHost) m_pHost->RemoveEarlierWebPageData();
+  // A running designer's pages are its own: only the lock's holder knows it
+  // is alone, and a start that could not take the lock keeps them all.
+  if (m_hInstanceMutex && m_hInstanceMutex->HoldsLock()) {
+    if (m_pHost) m_pHost->RemoveEarlierWebPageData();
+  } else {
+    m_strEarlyError += "; earlier runs' web page data is kept, another designer may be using it";
+  }
   ApplyServerSelection(SelectServers(args));
   pellora::registry::SetRegistryKey(L"Corvell.Pellora.Studio");
   try {

@@ -107,3 +107,18 @@ TEST_F(RegistryTest, APlainFileUpToTheBoundAndALinkToOneAreRead) {
   EXPECT_EQ(GetProfileString(L"Settings", L"language"), L"english");
   EXPECT_TRUE(RegistryFileRefusal().empty());
 }
+
+// A link planted where an earlier build put its temporary file: a write of
+// the settings leaves its target as it was.
+TEST_F(RegistryTest, APlantedLinkBesideTheStoreIsNotWrittenThrough) {
+  const std::string target = home.WriteFile("precious", "not the settings\n");
+  home.WriteFile("Corvell.Pellora.Studio/.keep", "");
+  const std::string planted = home.path() + "/Corvell.Pellora.Studio/registry.ini.tmp." + std::to_string(getpid());
+  ASSERT_EQ(symlink(target.c_str(), planted.c_str()), 0);
+  const PathState before = PathState::Of(target);
+  ASSERT_TRUE(WriteProfileInt(L"Settings", L"language", 1));
+  EXPECT_TRUE(PathState::Of(target) == before);
+  EXPECT_EQ(home.ReadFile("precious"), "not the settings\n");
+  SetRegistryKey(L"Corvell.Pellora.Studio");
+  EXPECT_EQ(GetProfileInt(L"Settings", L"language", 0), 1);
+}

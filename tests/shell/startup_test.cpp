@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -259,5 +260,76 @@ TEST(Startup, ALogFileThatIsNoPlainFileCannotStopTheStart) {
     run.host.DestroyMainWindow();
     run.app.ExitInstance();
     EXPECT_EQ(folders.program.ReadFile("other.txt"), "");
+  }
+}
+
+namespace {
+
+// A link at path to the folder target: path.
+std::string LinkedTo(const std::string& target, const std::string& path) {
+  EXPECT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
+  return path;
+}
+
+}  // namespace
+
+// A folder on the way to the log, the settings or the lock that is a link or
+// open to others, or a lock that is no plain file: the start goes on, writes
+// nothing through the link, and a start that could not take the lock leaves
+// earlier runs' web page data alone, saying so in the log.
+TEST(Startup, ALinkedFolderOrAnUnusableLockIsNeitherFollowedNorTakenForTheOnlyStart) {
+  struct Case {
+    const char* what;
+    // Plants the thing; may point the run at other folders.
+    std::function<void(AppRunFolders&, CVerraneApp&, const std::string& elsewhere)> plant;
+    bool lockTaken;
+    const char* logged;  // in the log, "" when no log can be written
+  } cases[] = {
+      {"a linked log folder",
+       [](AppRunFolders& f, CVerraneApp& app, const std::string& to) {
+         app.SetLogFolder(LinkedTo(to, f.program.path() + "/log"));
+       },
+       true, ""},
+      {"a linked settings folder",
+       [](AppRunFolders& f, CVerraneApp&, const std::string& to) {
+         LinkedTo(to, f.config.path() + "/Corvell.Pellora.Studio");
+       },
+       true, "/Corvell.Pellora.Studio is a link"},
+      {"a linked lock folder",
+       [](AppRunFolders& f, CVerraneApp& app, const std::string& to) {
+         app.SetInstanceFolder(LinkedTo(to, f.program.path() + "/runtime"));
+       },
+       false, "/runtime is a link"},
+      {"a FIFO lock",
+       [](AppRunFolders& f, CVerraneApp&, const std::string&) {
+         ASSERT_EQ(mkfifo((f.runtime.path() + "/" + SingleInstance::kLockName).c_str(), 0600), 0);
+       },
+       false, "is a pipe"},
+      {"a lock folder open to others",
+       [](AppRunFolders& f, CVerraneApp&, const std::string&) { ASSERT_EQ(chmod(f.runtime.path().c_str(), 0777), 0); },
+       false, "is open to others"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppRunFolders folders;
+    TempFolder elsewhere;
+    AppUnderTest run(folders);
+    c.plant(folders, run.app, elsewhere.path());
+    const std::string lock = folders.runtime.path() + "/" + SingleInstance::kLockName;
+    const PathState lockBefore = PathState::Of(lock);
+    EXPECT_TRUE(StartWithinSeconds(run.app, c.what));
+    EXPECT_EQ(run.host.shown, 1);
+    WriteLanguageSetting(&run.app.m_nLanguageIndex, L"english");
+    EXPECT_EQ(run.host.webDataRemovals, c.lockTaken ? 1 : 0);
+    const std::string log = folders.ReadLog();
+    run.host.DestroyMainWindow();
+    run.app.ExitInstance();
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    if (!c.lockTaken) {
+      EXPECT_TRUE(PathState::Of(lock) == lockBefore);
+      EXPECT_NE(log.find("single-instance check skipped"), std::string::npos) << log;
+      EXPECT_NE(log.find("web page data is kept"), std::string::npos) << log;
+    }
+    if (c.logged[0]) EXPECT_NE(log.find(c.logged), std::string::npos) << log;
   }
 }
