@@ -57,6 +57,13 @@ class DBActionDlgTest : public ::testing::Test {
     dlg.m_controls.SetCurSel(id, index);
     dlg.OnCommand(id, CBN_SELCHANGE);
   }
+  // An update editor with the name and a typed value in the first column.
+  void OpenUpdateTyped(DBActionDlg& dlg, const std::wstring& name, const std::wstring& value) {
+    Open(dlg, WORK_ACTION_DB_UPDATE);
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, name);
+    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(0), WORK_OPERAND_VALUE);
+    dlg.m_controls.SetWindowText(DBActionDlg::RowValueId(0), value);
+  }
   // A DB action of the type with the number, in the cached works.
   void CacheAction(int type, int number) {
     WorkRecord w = Work(static_cast<int>(WorksOf(*db).size()), L"w");
@@ -322,10 +329,7 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.name + L" / " + c.value.substr(0, 12)));
     ui.boxes.clear();
     DBActionDlg dlg;
-    Open(dlg, WORK_ACTION_DB_UPDATE);
-    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, c.name);
-    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(0), WORK_OPERAND_VALUE);
-    dlg.m_controls.SetWindowText(DBActionDlg::RowValueId(0), c.value);
+    OpenUpdateTyped(dlg, c.name, c.value);
     if (!c.refused.empty()) {
       EXPECT_FALSE(dlg.OnOK());
       EXPECT_FALSE(dlg.IsEnded());
