@@ -6,6 +6,7 @@
 #include "appbase/LangString.h"
 #include "appbase/ScriptText.h"
 #include "appbase/ServiceText.h"
+#include "appbase/TypedText.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
@@ -192,6 +193,7 @@ bool DBActionDlg::OnOK() {
     ShowForbiddenChar(c);
     return false;
   }
+  if (!AcceptTypedText(actionName, TypedTextPlace::VerbatimLine, LoadLangString(9094))) return false;
   if (!AcceptServiceText(actionName)) return false;
   // Without its table the action would be stored with a head that names
   // no board and calls nothing on the phone.
@@ -218,6 +220,9 @@ bool DBActionDlg::OnOK() {
     }
     m_nDbActionNumber = number;
   }
+  // The values go as they stand into the screen's attributes and script strings.
+  for (const std::wstring& value : values)
+    if (!AcceptTypedText(value, TypedTextPlace::VerbatimLine, LoadLangString(9095))) return false;
 
   m_strHead = DBActionDefinition::MakeHead(m_strTableName, m_nBoardSeq, actionName, m_nDbActionNumber);
   DBActionDefinition definition;

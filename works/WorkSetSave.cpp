@@ -24,16 +24,8 @@ bool WorkSetDlg::OnOK() {
     ShowDialogMessage(LoadLangString(8103), LoadLangString(7063), MB_OK);
     return false;
   }
-  const std::wstring description = c.GetWindowText(IDC_DESCRIPTION);
-  // The stored works are read up to a double quote: a cut name would make a
-  // second work when the screen is read again.
-  for (const std::wstring* text : {&name, &description})
-    if (wchar_t bad = FindForbiddenChar(*text, L"\"")) {
-      ShowForbiddenChar(bad);
-      return false;
-    }
   work.name = name;
-  work.description = description;
+  work.description = c.GetWindowText(IDC_DESCRIPTION);
 
   const int source = c.GetCurSel(IDC_SOURCE);
   if (source < 0) return false;  // a preset source that the screen lacks

@@ -4,6 +4,7 @@
 
 #include "works/WorkRecord.h"
 
-// True when the service can keep every text of the work; else the user is
-// told the first character it cannot keep, and false.
+// True when the screen's XML and script and the service can carry every
+// text of the work (a name is read back up to its next quote); else the
+// user is told the first character that cannot go, and where, and false.
 bool AcceptWorkTexts(const WorkRecord& work);

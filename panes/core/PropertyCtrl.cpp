@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "appbase/ServiceText.h"
+#include "appbase/TypedText.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 
@@ -135,9 +136,10 @@ void CPropertyCtrl::Send(UINT message) {
 }
 
 bool CPropertyCtrl::AcceptEditedText(const CPropertyData& row, const std::wstring& text) const {
-  // Numbers and colours are read as digits; texts go to the service as they are.
+  // Numbers and colours are read as digits; texts go to the service as they
+  // are, escaped into the screen's attributes.
   if (row.GetKind() != PropertyKind::String) return true;
-  if (!AcceptServiceText(text)) return false;
+  if (!AcceptTypedText(text, TypedTextPlace::Property, row.GetName()) || !AcceptServiceText(text)) return false;
   return !m_pOwner || m_pOwner->AcceptEditedText(row.GetName(), text);
 }
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cwchar>
 #include <string>
 #include <vector>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/DynamicValueEditors.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/core/TypedValues.h"
 #include "tests/support/RecordingPropertyWindow.h"
+#include "tests/support/RecordingUi.h"
 
 namespace {
 
@@ -225,6 +228,39 @@ TEST(PropertyCtrl, AButtonRunsTheEditorOfItsKindAndChangesNothing) {
   CDynamicValueProperty fresh(nullptr, L"n", L"v", L"");
   EXPECT_EQ(fresh.m_nEditorKind, -1);
   EXPECT_EQ(fresh.m_nEditorData, 0);
+}
+
+// A text row's value is escaped into the screen's attributes, but XML holds
+// no control character, U+FFFE or U+FFFF even so: those are refused naming
+// the row; a pasted TAB or line break goes in as before.
+TEST(PropertyCtrl, TextRowsRefuseCharactersXmlCannotHoldNamingTheRow) {
+  RecordingUi ui;
+  CPropertyCtrl grid;
+  RecordingPropertyWindow window(grid);
+  grid.InitProperty();
+  grid.AddGroup(L"Base");
+  grid.AddPropertyDataForString(L"Title", L"kept", L"", TRUE);
+  grid.AddPropertyDataForNumber(L"Font Size", 16, L"size", TRUE);
+  for (wchar_t c : {0x01, 0x08, 0x0B, 0x0C, 0x0E, 0x1F, 0xFFFE, 0xFFFF}) {
+    wchar_t code[12];
+    std::swprintf(code, 12, L"U+%04X", static_cast<unsigned>(c));
+    for (const std::wstring& typed : {std::wstring(1, c), L"ab" + std::wstring(1, c) + L"cd"}) {
+      ui.boxes.clear();
+      EXPECT_FALSE(window.Edit(L"Title", typed)) << int(c);
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(9090, {code, L"Title"}));
+      EXPECT_EQ(grid.GetPropertyValueText(L"Title"), L"kept") << "nothing stored";
+    }
+  }
+  ui.boxes.clear();
+  const std::wstring accepted[] = {L"\uD55C\uAE00 \uC81C\uBAA9", L"a\tb", L"one\r\ntwo\nthree", L"'<>&\"",
+                                   std::wstring(40 * 1024, L'v')};
+  for (const std::wstring& typed : accepted) {
+    EXPECT_TRUE(window.Edit(L"Title", typed));
+    EXPECT_EQ(grid.GetPropertyValueText(L"Title"), typed);
+  }
+  EXPECT_TRUE(window.Edit(L"Font Size", std::wstring(1, 0x01) + L"12")) << "a number row reads digits";
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST(TypedValues, NumbersReadAsWcstolReadsThem) {

@@ -3,7 +3,12 @@
 // reading back of a stored definition.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <vector>
+
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "platform/codepage.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
@@ -51,6 +56,13 @@ class DBActionDlgTest : public ::testing::Test {
   void Select(DBActionDlg& dlg, int id, int index) {
     dlg.m_controls.SetCurSel(id, index);
     dlg.OnCommand(id, CBN_SELCHANGE);
+  }
+  // An update editor with the name and a typed value in the first column.
+  void OpenUpdateTyped(DBActionDlg& dlg, const std::wstring& name, const std::wstring& value) {
+    Open(dlg, WORK_ACTION_DB_UPDATE);
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, name);
+    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(0), WORK_OPERAND_VALUE);
+    dlg.m_controls.SetWindowText(DBActionDlg::RowValueId(0), value);
   }
   // A DB action of the type with the number, in the cached works.
   void CacheAction(int type, int number) {
@@ -286,6 +298,56 @@ TEST_F(DBActionDlgTest, DefinitionReadBack) {
   EXPECT_EQ(typed.m_controls.GetComboText(DBActionDlg::IDC_TABLE), L"members");
   EXPECT_EQ(typed.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), L"Kim");
   EXPECT_EQ(typed.GetDbActionNumber(), 60);
+}
+
+// A name or a typed column value is written as it stands into the works'
+// attributes and the script's strings: what they cannot carry is refused,
+// naming the character and the field; the rest is kept and reads as XML.
+TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheField) {
+  struct Case {
+    std::wstring name, value;
+    std::wstring refused;  // as the message shows it; empty: kept
+    UINT field;
+  };
+  std::vector<Case> cases;
+  for (wchar_t c : {0x01, 0x08, 0x0B, 0x0C, 0x0E, 0x1F, 0xFFFE, 0xFFFF, 0x0A, 0x0D}) {
+    wchar_t code[12];
+    std::swprintf(code, 12, L"U+%04X", static_cast<unsigned>(c));
+    cases.push_back({std::wstring(1, c), L"1", code, 9094});
+    cases.push_back({L"up" + std::wstring(1, c) + L"d", L"1", code, 9094});
+    cases.push_back({L"up", std::wstring(1, c), code, 9095});
+    cases.push_back({L"up", L"ab" + std::wstring(1, c) + L"cd", code, 9095});
+  }
+  for (const wchar_t* c : {L"<", L"&"}) {
+    cases.push_back({std::wstring(L"a") + c + L"b", L"1", c, 9094});
+    cases.push_back({L"up", std::wstring(L"a") + c + L"b", c, 9095});
+  }
+  cases.push_back({L"\uC218\uC815", L"\uD55C\uAE00 \uAC12", L"", 0});
+  cases.push_back({L"it's >", L"it's > 3", L"", 0});
+  cases.push_back({L"up", std::wstring(40 * 1024, L'v'), L"", 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(c.name + L" / " + c.value.substr(0, 12)));
+    ui.boxes.clear();
+    DBActionDlg dlg;
+    OpenUpdateTyped(dlg, c.name, c.value);
+    if (!c.refused.empty()) {
+      EXPECT_FALSE(dlg.OnOK());
+      EXPECT_FALSE(dlg.IsEnded());
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      // The code page check of a value comes first for what CP949 lacks.
+      const bool unheld = c.field == 9095 && c.value.find_first_of(L"\uFFFE\uFFFF") != std::wstring::npos;
+      EXPECT_EQ(ui.boxes[0].text, unheld ? FormatLangString(8144, {c.value.substr(c.value.size() > 1 ? 2 : 0, 1)})
+                                         : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
+      EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), c.name) << "what was typed stays";
+      EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), c.value);
+      continue;
+    }
+    ASSERT_TRUE(dlg.OnOK());
+    EXPECT_TRUE(ui.boxes.empty());
+    WorkRecord w = Work(0, L"w");
+    AddTrue(w, Action(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions()));
+    EXPECT_EQ(WorkSectionXmlErrors(w), "");
+  }
 }
 
 TEST_F(DBActionDlgTest, DestroyLetsGoOfTheRows) {

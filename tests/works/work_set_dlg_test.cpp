@@ -3,7 +3,13 @@
 // and loaded per type, the masks and slots, and the geometry of the rows.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <utility>
+#include <vector>
+
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "platform/codepage.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/works/works_support.h"
@@ -461,6 +467,94 @@ TEST_F(WorkSetDlgTest, OkRefusesBeforeAnyRequest) {
   }
   EXPECT_EQ(WorkSetDlg::GetScreenEventName(5), L"CallByWork");
   EXPECT_EQ(WorkSetDlg::GetScreenEventName(6), L"");
+}
+
+// A typed text goes into one field of the editor; its refusal names the field.
+enum class Field { Name, Description, Condition, Action };
+
+TEST_F(WorkSetDlgTest, OkRefusesTypedCharactersTheScreenCannotCarryNamingCharacterAndField) {
+  const Field all[] = {Field::Name, Field::Description, Field::Condition, Field::Action};
+  struct Case {
+    Field field;
+    std::wstring text;
+    std::wstring refused;  // as the message shows it; empty: the text goes
+  };
+  std::vector<Case> cases;
+  for (Field f : all) {
+    for (wchar_t c : {0x01, 0x08, 0x0B, 0x0C, 0x0E, 0x1F, 0xFFFE, 0xFFFF}) {
+      wchar_t code[12];
+      std::swprintf(code, 12, L"U+%04X", static_cast<unsigned>(c));
+      cases.push_back({f, std::wstring(1, c), code});
+      cases.push_back({f, L"ab" + std::wstring(1, c) + L"cd", code});
+    }
+    cases.push_back({f, L"\uC791\uC5C5 \uC774\uB984", L""});
+    cases.push_back({f, L"it's > 3", L""});
+  }
+  // A pasted line break ends the script's string in a one-line field.
+  for (Field f : {Field::Name, Field::Condition, Field::Action}) {
+    cases.push_back({f, L"one\ntwo", L"U+000A"});
+    cases.push_back({f, L"\r", L"U+000D"});
+  }
+  cases.push_back({Field::Description, L"one\r\ntwo", L""});
+  // Names and descriptions are written as they stand; typed values escaped.
+  const std::wstring big(40 * 1024, L'v');
+  for (const auto& [text, shown] : {std::pair<std::wstring, std::wstring>{L"a\"b", L"\""}, {L"<b>", L"<"},
+                                    {L"R&D", L"&"}, {L"\"", L"\""}}) {
+    cases.push_back({Field::Name, text, shown});
+    cases.push_back({Field::Description, text, shown});
+    cases.push_back({Field::Condition, text, L""});
+    cases.push_back({Field::Action, text, L""});
+  }
+  cases.push_back({Field::Condition, big, L""});
+  cases.push_back({Field::Action, big, L""});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.field) << " " << pellora::codepage::WideToUtf8(c.text.substr(0, 12)));
+    ui.boxes.clear();
+    WorksOf(*db).clear();
+    WorkSetDlg dlg;
+    Open(dlg);
+    DialogControls& k = dlg.m_controls;
+    k.SetWindowText(WorkSetDlg::IDC_NAME, c.field == Field::Name ? c.text : L"w");
+    int typedId = WorkSetDlg::IDC_NAME;
+    UINT fieldId = 7336;
+    if (c.field == Field::Description) {
+      typedId = WorkSetDlg::IDC_DESCRIPTION, fieldId = 7337;
+      k.SetWindowText(typedId, c.text);
+    } else if (c.field == Field::Condition) {
+      const int row1 = WorkSetDlg::ConditionId(1, 0);
+      dlg.OnCommand(WorkSetDlg::IDC_ADD_CONDITION, BN_CLICKED);
+      Check(dlg, row1);
+      Pick(dlg, row1 + 1, WORK_OPERAND_LOCAL);
+      Pick(dlg, row1 + 4, WORK_OPERAND_VALUE);
+      typedId = row1 + 5, fieldId = 9092;
+      k.SetWindowText(typedId, c.text);
+    } else if (c.field == Field::Action) {
+      const int row = WorkSetDlg::TrueId(0, 0);
+      Check(dlg, row);
+      Pick(dlg, row + 1, WORK_ACTION_SETLV - 1);
+      Pick(dlg, row + 4, WORK_OPERAND_VALUE);
+      typedId = row + 5, fieldId = 9093;
+      k.SetWindowText(typedId, c.text);
+    }
+    const std::wstring typed = k.GetWindowText(typedId);
+    const int jobs = ui.jobs;
+    EXPECT_FALSE(dlg.OnOK()) << "refused, or stopped at the unanswered load";
+    if (!c.refused.empty()) {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(9090, {c.refused, LoadLangString(fieldId)}));
+      EXPECT_EQ(k.GetWindowText(typedId), typed) << "what was typed stays";
+      EXPECT_EQ(ui.jobs, jobs) << "nothing asked of the service";
+      EXPECT_TRUE(WorksOf(*db).empty());
+      continue;
+    }
+    EXPECT_GT(ui.jobs, jobs) << "the checks let it through to the save";
+    WorkRecord w = Work(0, k.GetWindowText(WorkSetDlg::IDC_NAME));
+    w.description = k.GetWindowText(WorkSetDlg::IDC_DESCRIPTION);
+    dlg.ReadConditionRows(w);
+    dlg.ReadActionRows(w);
+    EXPECT_EQ(WorkSectionXmlErrors(w), "");
+  }
 }
 
 }  // namespace

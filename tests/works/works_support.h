@@ -25,4 +25,8 @@ void AddFalse(WorkRecord& w, const WorkAction& a);
 // condition count == "3", true PAGEMOVE "2", false EXITAPP.
 WorkRecord ExampleButtonWork(BYTE useIf = 1);
 
+// The WORKMANAGER section written with the one work in it, as libxml2's
+// xmllint reads it: "" when it is well-formed, else what xmllint said.
+std::string WorkSectionXmlErrors(const WorkRecord& work);
+
 }  // namespace workstest
