@@ -179,6 +179,8 @@ CDocument* CProjectTreeCtrl::OpenScreen() {
   if (auto* canvas = dynamic_cast<ActiveCanvas*>(document->GetView())) {
     canvas->SetFullScreen(document->m_bFullScreen);
     canvas->RecalcLayout();
+    // The page was shown before the screen was known: its rows come now.
+    canvas->InitProperty();
     canvas->Invalidate();
   }
   if (onScreenOpened) onScreenOpened(*document);

@@ -249,6 +249,11 @@ TEST_F(ProjectPaneGuiTest, DoubleClicksReadTheDemoAppCreateAScreenOpenItAndMoveI
   ASSERT_NE(view, nullptr);
   EXPECT_GT(view->m_nDeviceWidth, 0);
   EXPECT_GT(view->m_rcCanvas.Width(), 0);
+  // The screen's own rows are in the grid before any click on it.
+  pellora::ui::PropertyGrid* grid = ui.GetPropertyGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetOwner(), static_cast<pellora::ui::PropertyGridOwner*>(view));
+  EXPECT_FALSE(grid->GetPropertyValueText(LoadLangString(7073)).empty()) << "the resolution row";
   DoubleClick(main);
   EXPECT_EQ(notebook->GetPageCount(), pagesBefore + 1);
   SavePicture("project_pane_open.png");

@@ -261,6 +261,32 @@ TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScr
   for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
 }
 
+// The editor opened again and again on one canvas: each opening after the
+// first moves it back into the canvas, which GTK must not see mid-event.
+TEST_F(FrameFollowsUserGuiTest, TheEditorOpensFiveTimesWithoutAComplaint) {
+  CVerraneDoc* doc = nullptr;
+  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
+  ASSERT_NE(window, nullptr);
+  auto* view = static_cast<CVerraneView*>(doc->GetView());
+  GtkComplaints complaints;
+  wxUIActionSimulator sim;
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(view->m_rcCanvas.left + 60, view->m_rcCanvas.top + 140)));
+    Pump(100);
+    sim.MouseClick();
+    Pump(300);
+    ASSERT_EQ(doc->m_pComponentList->GetAt(0)->selected, 1);
+    sim.Char(WXK_F2);
+    Pump(300);
+    ASSERT_TRUE(view->IsTextEditing());
+    sim.Char(WXK_ESCAPE);
+    Pump(300);
+    ASSERT_FALSE(view->IsTextEditing());
+  }
+  for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
+}
+
 // A notch of the wheel on a screen taller than its window moves the view
 // by GTK's step for that window, at any zoom.
 TEST_F(FrameFollowsUserGuiTest, AWheelNotchMovesATallScreenByTheStep) {
