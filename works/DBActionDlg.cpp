@@ -206,7 +206,9 @@ bool DBActionDlg::OnOK() {
     const int type = m_controls.GetCurSel(RowSourceId(k));
     values[k] = type == WORK_OPERAND_VALUE ? m_controls.GetWindowText(RowValueId(k))
                                            : m_controls.GetLBText(RowValueId(k), m_controls.GetCurSel(RowValueId(k)));
+    // The values go as they stand into the screen's attributes and script strings.
     if (!AcceptDbColumnValue(values[k], m_columnNames[k])) return false;
+    if (!AcceptTypedText(values[k], TypedTextPlace::VerbatimLine, LoadLangString(9095))) return false;
     if (!AcceptServiceText(values[k])) return false;
   }
 
@@ -220,10 +222,6 @@ bool DBActionDlg::OnOK() {
     }
     m_nDbActionNumber = number;
   }
-  // The values go as they stand into the screen's attributes and script strings.
-  for (const std::wstring& value : values)
-    if (!AcceptTypedText(value, TypedTextPlace::VerbatimLine, LoadLangString(9095))) return false;
-
   m_strHead = DBActionDefinition::MakeHead(m_strTableName, m_nBoardSeq, actionName, m_nDbActionNumber);
   DBActionDefinition definition;
   const bool checkedOnly = m_nActionType == WORK_ACTION_DB_INSERT || m_nActionType == WORK_ACTION_DB_DELETE;

@@ -15,13 +15,33 @@ void CanvasTextEditorWx::SetText(const std::wstring& text) { ChangeValue(wxStrin
 std::wstring CanvasTextEditorWx::GetText() const { return GetValue().ToStdWstring(); }
 
 void CanvasTextEditorWx::Show(const pellora::gfx::Rect& rect) {
-  if (GetParent() != m_canvas) Reparent(m_canvas);
+  if (GetParent() == m_canvas) {
+    ShowAt(rect);
+    return;
+  }
+  // Moved back into the canvas once the event that opened it is over: GTK
+  // is still handing that key on, and a widget moved meanwhile is not ready
+  // for the events it gets.
+  m_pendingRect = rect;
+  if (m_pending) return;
+  m_pending = true;
+  CallAfter([this] {
+    if (!m_pending) return;
+    m_pending = false;
+    Reparent(m_canvas);
+    ShowAt(m_pendingRect);
+    if (m_pendingFocus) FocusAndSelectAll();
+  });
+}
+
+void CanvasTextEditorWx::ShowAt(const pellora::gfx::Rect& rect) {
   SetSize(rect.x, rect.y, std::max(rect.width, 1), std::max(rect.height, 1));
   wxTextCtrl::Show();
   Raise();
 }
 
 void CanvasTextEditorWx::Hide() {
+  m_pending = m_pendingFocus = false;
   wxTextCtrl::Hide();
   // The scrolled canvas moves and sizes its children on every scroll and
   // zoom, hidden ones too, which GTK refuses with a complaint each time:
@@ -35,6 +55,8 @@ void CanvasTextEditorWx::Hide() {
 }
 
 void CanvasTextEditorWx::FocusAndSelectAll() {
+  m_pendingFocus = m_pending;
+  if (m_pending) return;
   SetFocus();
   SelectAll();
   ShowPosition(GetLastPosition());

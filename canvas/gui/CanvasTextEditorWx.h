@@ -18,11 +18,16 @@ class CanvasTextEditorWx : public wxTextCtrl, public CanvasTextEditor {
   std::wstring GetText() const override;
   void Show(const pellora::gfx::Rect& rect) override;
   void Hide() override;
-  bool IsShown() const override { return wxTextCtrl::IsShown(); }
+  bool IsShown() const override { return wxTextCtrl::IsShown() || m_pending; }
   void FocusAndSelectAll() override;
 
  private:
+  void ShowAt(const pellora::gfx::Rect& rect);
   void OnKillFocus(wxFocusEvent& event);
   wxWindow* m_canvas;  // the editor's parent while shown
   std::function<void()> m_onKillFocus;
+  // Shown (and focused) once the event that asked is over; see Show.
+  bool m_pending = false;
+  bool m_pendingFocus = false;
+  pellora::gfx::Rect m_pendingRect{};
 };

@@ -334,10 +334,10 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
       EXPECT_FALSE(dlg.OnOK());
       EXPECT_FALSE(dlg.IsEnded());
       ASSERT_EQ(ui.boxes.size(), 1u);
-      // The code page check of a value comes first for what CP949 lacks.
-      const bool unheld = c.field == 9095 && c.value.find_first_of(L"\uFFFE\uFFFF") != std::wstring::npos;
-      EXPECT_EQ(ui.boxes[0].text, unheld ? FormatLangString(8144, {c.value.substr(c.value.size() > 1 ? 2 : 0, 1)})
-                                         : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
+      // A column value's script characters are told with the column's name.
+      const bool scripted = c.field == 9095 && c.value.find_first_of(L"<&") != std::wstring::npos;
+      EXPECT_EQ(ui.boxes[0].text, scripted ? FormatLangString(9082, {c.refused, L"name"})
+                                           : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), c.name) << "what was typed stays";
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), c.value);
       continue;
