@@ -219,8 +219,8 @@ class GtkComplaints {
   guint m_handler;
 };
 
-// Once the in-place editor was opened and closed, zooming up to the top
-// and scrolling leave nothing of GTK's complaints.
+// Opening and closing the in-place editor again and again, then zooming up
+// to the top and scrolling, leave nothing of GTK's complaints.
 TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScrolls) {
   CVerraneDoc* doc = nullptr;
   VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
@@ -229,18 +229,22 @@ TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScr
   auto* bar = static_cast<MainFrameStatusBar*>(frame->GetStatusBar());
   GtkComplaints complaints;
   wxUIActionSimulator sim;
-  // The Button chosen with a click, F2 opens its editor, Esc closes it.
-  sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(view->m_rcCanvas.left + 60, view->m_rcCanvas.top + 140)));
-  Pump(100);
-  sim.MouseClick();
-  Pump(300);
-  ASSERT_EQ(doc->m_pComponentList->GetAt(0)->selected, 1);
-  sim.Char(WXK_F2);
-  Pump(300);
-  ASSERT_TRUE(view->IsTextEditing());
-  sim.Char(WXK_ESCAPE);
-  Pump(300);
-  ASSERT_FALSE(view->IsTextEditing());
+  // The Button chosen with a click, F2 opens its editor, Esc closes it; five
+  // times, as each opening after the first moves it back into the canvas.
+  for (int opening = 0; opening < 5; ++opening) {
+    SCOPED_TRACE(opening);
+    sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(view->m_rcCanvas.left + 60, view->m_rcCanvas.top + 140)));
+    Pump(100);
+    sim.MouseClick();
+    Pump(300);
+    ASSERT_EQ(doc->m_pComponentList->GetAt(0)->selected, 1);
+    sim.Char(WXK_F2);
+    Pump(300);
+    ASSERT_TRUE(view->IsTextEditing());
+    sim.Char(WXK_ESCAPE);
+    Pump(300);
+    ASSERT_FALSE(view->IsTextEditing());
+  }
   // Ten steps of the + button: up to 200 %, the last five above 150 %.
   wxButton* plus = bar->GetZoomInButton();
   for (int i = 0; i < 10; ++i) {
@@ -258,32 +262,6 @@ TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScr
   EXPECT_GT(window->GetViewStart().y, top);
   EXPECT_TRUE(ScreenPixels(frame).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/editor_closed_zoomed.png",
                                                  wxBITMAP_TYPE_PNG));
-  for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
-}
-
-// The editor opened again and again on one canvas: each opening after the
-// first moves it back into the canvas, which GTK must not see mid-event.
-TEST_F(FrameFollowsUserGuiTest, TheEditorOpensFiveTimesWithoutAComplaint) {
-  CVerraneDoc* doc = nullptr;
-  VerraneCanvasWindow* window = OpenMainWithLeftKeys(&doc);
-  ASSERT_NE(window, nullptr);
-  auto* view = static_cast<CVerraneView*>(doc->GetView());
-  GtkComplaints complaints;
-  wxUIActionSimulator sim;
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    sim.MouseMove(window->wxWindow::ClientToScreen(wxPoint(view->m_rcCanvas.left + 60, view->m_rcCanvas.top + 140)));
-    Pump(100);
-    sim.MouseClick();
-    Pump(300);
-    ASSERT_EQ(doc->m_pComponentList->GetAt(0)->selected, 1);
-    sim.Char(WXK_F2);
-    Pump(300);
-    ASSERT_TRUE(view->IsTextEditing());
-    sim.Char(WXK_ESCAPE);
-    Pump(300);
-    ASSERT_FALSE(view->IsTextEditing());
-  }
   for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
 }
 
