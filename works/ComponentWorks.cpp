@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "works/WorksTable.h"
@@ -184,6 +185,24 @@ ComponentWorksRename PlanComponentRename(const WorksTable& works, int projectSeq
   plan.uiSeq = uiSeq;
   plan.firstCopyRow = works.size();
   if (from.empty() || from == to) return plan;
+  // The events the new ID has a live work for, and the old ID's events.
+  std::unordered_map<int, size_t> toEvents;
+  std::unordered_set<int> fromEvents;
+  for (size_t row = 0; row < works.size(); ++row) {
+    const WorkRecord& w = works[row];
+    if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq)) continue;
+    if (IsOwnWork(w, to)) toEvents.emplace(w.eventNumber, row);
+    if (IsOwnWork(w, from)) fromEvents.insert(w.eventNumber);
+  }
+  std::unordered_set<size_t> dropped;
+  if (!keepOld)
+    for (const auto& [event, row] : toEvents)
+      if (fromEvents.count(event)) {
+        dropped.insert(row);
+        plan.dropped.push_back({row, works[row].seq, works[row].name});
+      }
+  std::sort(plan.dropped.begin(), plan.dropped.end(),
+            [](const ComponentWorksRename::Dropped& a, const ComponentWorksRename::Dropped& b) { return a.row < b.row; });
   std::vector<size_t> own;
   std::unordered_set<std::wstring> names;
   int highestSeq = -1;
@@ -193,9 +212,10 @@ ComponentWorksRename PlanComponentRename(const WorksTable& works, int projectSeq
     highestSeq = std::max(highestSeq, w.seq);
     if (keepOld) {
       names.insert(w.name);
-      if (IsOwnWork(w, from)) own.push_back(row);
+      if (IsOwnWork(w, from) && toEvents.emplace(w.eventNumber, row).second) own.push_back(row);
       continue;
     }
+    if (dropped.count(row)) continue;
     if (IsOwnWork(w, from)) plan.texts.push_back({row, WorkTextSlot{WorkTextField::ComponentId}, from, to});
     ForEachRenamedOperand(w, from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
       plan.texts.push_back({row, slot, *TextAt(w, slot), renamed});
@@ -226,6 +246,8 @@ void ApplyComponentRename(WorksTable& works, const ComponentWorksRename& rename)
       return;  // the rest are not made; the undo checks every row it deletes
     }
   }
+  for (const ComponentWorksRename::Dropped& d : rename.dropped)
+    if (d.row < works.size() && works[d.row].seq == d.seq) works[d.row].seq = -1;
 }
 
 void UndoComponentRename(WorksTable& works, const ComponentWorksRename& rename) {
@@ -245,5 +267,19 @@ void UndoComponentRename(WorksTable& works, const ComponentWorksRename& rename) 
     if (w.seq != -1 && w.seq == copy.seq && w.name == copy.name &&
         OfScreen(w, rename.projectSeq, rename.versionSeq, rename.uiSeq))
       w.seq = -1;
+  }
+  for (const ComponentWorksRename::Dropped& d : rename.dropped) {
+    if (d.row >= works.size()) continue;
+    WorkRecord& back = works[d.row];
+    if (back.seq != -1 || back.name != d.name || !OfScreen(back, rename.projectSeq, rename.versionSeq, rename.uiSeq))
+      continue;
+    // A work made since that holds its seq, name or event stays; this one
+    // stays deleted.
+    const bool taken = std::any_of(works.begin(), works.end(), [&](const WorkRecord& w) {
+      return w.seq != -1 && OfScreen(w, rename.projectSeq, rename.versionSeq, rename.uiSeq) &&
+             (w.seq == d.seq || w.name == d.name ||
+              (IsOwnWork(w, back.componentId) && w.eventNumber == back.eventNumber));
+    });
+    if (!taken) back.seq = d.seq;
   }
 }

@@ -180,4 +180,70 @@ TEST_F(ComponentWorksTest, WhileTheOldIdIsInUseTheComponentsWorksAreCopied) {
   EXPECT_EQ(RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"OkButton"), nullptr);
 }
 
+// The new ID already has a work for the renamed component's event: a copy
+// an earlier rename made in another resolution, or a deleted component's
+// leftover. Whether the old ID is still in use or not, the new ID ends
+// with one work per event; the undo brings back what was there.
+TEST_F(ComponentWorksTest, TheNewIdEndsWithOneWorkPerEvent) {
+  struct Case {
+    const char* what;
+    bool keepOld;
+    const wchar_t* liveOnNewId;  // the one click work of OkButton after the rename
+    const wchar_t* onOldId;      // what Button1 still has, "" for nothing
+  };
+  const Case cases[] = {
+      {"no other copy holds Button1: the button's own work moves, the copy gives way", false, L"tap", L""},
+      {"another copy still holds Button1: no second copy is made", true, L"tap (OkButton)", L"tap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(db).clear();
+    WorkRecord tap = Work(0, L"tap", UI_BUTTON, L"Button1");
+    AddTrue(tap, Action(WORK_ACTION_SETPROPERTY, L"Button1.text", L"done", 0, WORK_OPERAND_VALUE));
+    WorksOf(db).push_back(tap);
+    WorkRecord copy = Work(1, L"tap (OkButton)", UI_BUTTON, L"OkButton");
+    AddTrue(copy, Action(WORK_ACTION_SETPROPERTY, L"OkButton.text", L"done", 0, WORK_OPERAND_VALUE));
+    WorksOf(db).push_back(copy);
+    WorksOf(db).push_back(Work(2, L"long", UI_BUTTON, L"Button1", 1));  // another event: follows as always
+    const std::vector<WorkRecord> before = WorksOf(db);
+
+    const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", c.keepOld);
+    std::vector<const WorkRecord*> clicks;
+    for (const WorkRecord& w : WorksOf(db))
+      if (w.seq != -1 && w.componentId == L"OkButton" && w.eventNumber == 0) clicks.push_back(&w);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]->name, c.liveOnNewId);
+    EXPECT_EQ(clicks[0]->trueActions[0].params[0].value, L"OkButton.text");
+    const WorkRecord* old = RecordWorks(db).FindWorkByComponentId(kProject, kVersion, kUi, L"Button1");
+    EXPECT_EQ(old ? old->name : L"", c.onOldId);
+    int longs = 0;
+    for (const WorkRecord& w : WorksOf(db))
+      if (w.seq != -1 && w.componentId == L"OkButton" && w.eventNumber == 1) ++longs;
+    EXPECT_EQ(longs, 1) << "the other event's work is on OkButton once";
+
+    UndoComponentRename(WorksOf(db), rename);
+    ASSERT_GE(WorksOf(db).size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(WorksOf(db)[i].seq, before[i].seq) << i;
+      EXPECT_EQ(WorksOf(db)[i].componentId, before[i].componentId) << i;
+      EXPECT_EQ(WorksOf(db)[i].trueActions[0].params[0].value, before[i].trueActions[0].params[0].value) << i;
+    }
+    EXPECT_EQ(RecordWorks(db).GetWorkCount(kProject, kVersion, kUi), 3);
+  }
+}
+
+// A work the editor made for the freed event after the rename keeps it:
+// the work the rename deleted stays deleted rather than make a second one.
+TEST_F(ComponentWorksTest, TheUndoLeavesDeletedAWorkWhoseEventWasTakenSince) {
+  WorksOf(db).push_back(Work(0, L"tap", UI_BUTTON, L"Button1"));
+  WorksOf(db).push_back(Work(1, L"tap (OkButton)", UI_BUTTON, L"OkButton"));
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton");
+  ASSERT_EQ(WorksOf(db)[1].seq, -1);
+  WorksOf(db)[0].componentId = L"Label1";  // moved in the work editor
+  WorksOf(db).push_back(Work(2, L"fresh", UI_BUTTON, L"OkButton"));
+  UndoComponentRename(WorksOf(db), rename);
+  EXPECT_EQ(WorksOf(db)[1].seq, -1);
+  EXPECT_EQ(WorksOf(db)[2].seq, 2);
+}
+
 }  // namespace
