@@ -81,3 +81,12 @@ bool OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id) {
   }
   return false;
 }
+
+void MarkOtherResolutions(const CVerraneDoc& doc) {
+  CDocTemplate* docTemplate = doc.GetDocTemplate();
+  if (!docTemplate) return;
+  for (CDocument* document : docTemplate->GetDocuments()) {
+    auto* other = dynamic_cast<CVerraneDoc*>(document);
+    if (other && other != &doc && SameScreen(*other, doc) && !other->IsLoadRefused()) other->SetModifiedFlag(TRUE);
+  }
+}

@@ -19,3 +19,9 @@ CVerraneDoc* FindScreenDocument(int uiSeq, int resolution);
 // a screen are shared by its resolutions, so such an ID still needs its
 // works.
 bool OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id);
+
+// Marks every other open document of the document's screen modified: the
+// works are shared by the screen's resolutions, so when they change each
+// open copy has to save them (a document whose load was refused saves
+// nothing and stays as it is).
+void MarkOtherResolutions(const CVerraneDoc& doc);

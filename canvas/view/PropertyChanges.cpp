@@ -372,10 +372,13 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   comp->SetID(id);
   if (g_pDBManager) ApplyComponentRename(WorksOf(*g_pDBManager), works);
   doc->OnScreenEdited();
+  if (!works.empty()) MarkOtherResolutions(*doc);
 }
 
 void CVerraneView::UndoComponentWorks(const ComponentWorksRename& rename) {
-  if (g_pDBManager) UndoComponentRename(WorksOf(*g_pDBManager), rename);
+  if (!g_pDBManager) return;
+  UndoComponentRename(WorksOf(*g_pDBManager), rename);
+  if (CVerraneDoc* doc = GetDocument(); doc && !rename.empty()) MarkOtherResolutions(*doc);
 }
 
 void CVerraneView::ChangeListColumn(CUIComponent* comp, PropertyGrid& grid) {

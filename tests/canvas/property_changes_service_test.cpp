@@ -96,6 +96,25 @@ class ScreenPropertyServiceTest : public PropertyChangesFixture {
     return result;
   }
 
+  // The screen open at 1002 too, with a Button1 of its own, saved there.
+  CVerraneDoc* OpenCopyAt1002() {
+    CVerraneDoc* other = canvastest::OpenScreenDocument(*docs);
+    if (!other) return nullptr;
+    other->SetScreenInfo(0, version, app, doc->m_nUISeq, doc->m_nUIIndex, L"0.1", L"Main");
+    other->m_nResolution = 1002;
+    CUIComponent* kept = CreateComponent(UI_BUTTON, 10, 20, 480, 762);
+    kept->ID = L"Button1";
+    other->m_pComponentList->Add(kept, TRUE);
+    Save(other);
+    return other;
+  }
+  // The canvas edits the other document from here on.
+  void EditIn(CVerraneDoc* which) {
+    doc = which;
+    view = canvastest::ViewOf(doc);
+    canvastest::ShowInWindow(view, &window);
+  }
+
   TempFolder data;
   CDBManager* db = nullptr;
   int app = 0, version = 0;
@@ -319,14 +338,8 @@ TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopies
     RecordWorks(*db).AddWork(tap);
     RecordWorks(*db).AddWork(load);
 
-    CVerraneDoc* other = canvastest::OpenScreenDocument(*docs);
+    CVerraneDoc* other = OpenCopyAt1002();
     ASSERT_NE(other, nullptr);
-    other->SetScreenInfo(0, version, app, doc->m_nUISeq, doc->m_nUIIndex, L"0.1", L"Main");
-    other->m_nResolution = 1002;
-    CUIComponent* kept = CreateComponent(UI_BUTTON, 10, 20, 480, 762);
-    kept->ID = L"Button1";
-    other->m_pComponentList->Add(kept, TRUE);
-    Save(other);
     if (!keepOpen) docs->CloseDocument(other);
 
     Rename(button, L"OkButton");
@@ -356,6 +369,74 @@ TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopies
     EXPECT_FALSE(Holds(undone.script, L"OkButton"));
     if (keepOpen) docs->CloseDocument(other);
   }
+  WorksOf(*db).clear();
+}
+
+size_t Count(const std::wstring& text, const std::wstring& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// Main open at 1001 and 1002: the rename at 1001 copies the click work and
+// marks both documents; the same rename at 1002 then leaves OkButton one
+// click work, and each copy's saved script assigns its click once.
+TEST_F(ScreenPropertyServiceTest, TheSameRenameInBothCopiesLeavesOneClickWork) {
+  WorksOf(*db).clear();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+  AddAction(tap, WORK_ACTION_SETPROPERTY, L"Button1.text", WORK_OPERAND_VALUE, L"done");
+  RecordWorks(*db).AddWork(tap);
+  CVerraneDoc* first = doc;
+  CVerraneDoc* other = OpenCopyAt1002();
+  ASSERT_NE(other, nullptr);
+  Save(first);
+  ASSERT_FALSE(first->IsModified());
+  ASSERT_FALSE(other->IsModified());
+
+  Rename(button, L"OkButton");
+  EXPECT_TRUE(first->IsModified());
+  EXPECT_TRUE(other->IsModified()) << "its saved works changed too";
+
+  EditIn(other);
+  Rename(other->m_pComponentList->components[0], L"OkButton");
+  int clicks = 0;
+  for (const WorkRecord& w : WorksOf(*db))
+    if (w.seq != -1 && w.componentId == L"OkButton" && w.eventNumber == 0) ++clicks;
+  EXPECT_EQ(clicks, 1);
+  for (CVerraneDoc* which : {first, other}) {
+    SCOPED_TRACE(which->m_nResolution);
+    const Saved saved = Save(which);
+    EXPECT_EQ(Count(saved.script, L"OkButton.onClick = function(data)"), 1u);
+    EXPECT_FALSE(Holds(saved.script, L"Button1"));
+    ASSERT_EQ(saved.read.size(), 1u);
+    EXPECT_EQ(saved.read[0].componentId, L"OkButton");
+    EXPECT_EQ(saved.read[0].trueActions[0].params[0].value, L"OkButton.text");
+  }
+  EditIn(first);
+  docs->CloseDocument(other);
+  WorksOf(*db).clear();
+}
+
+// The undo at 1001 takes the copy away from the works 1002 saves, and so
+// marks 1002 again.
+TEST_F(ScreenPropertyServiceTest, UndoingTheCopyingRenameMarksTheOtherCopy) {
+  WorksOf(*db).clear();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  RecordWorks(*db).AddWork(ScreenWork(0, L"tap", UI_BUTTON, L"Button1"));
+  CVerraneDoc* other = OpenCopyAt1002();
+  ASSERT_NE(other, nullptr);
+  Rename(button, L"OkButton");
+  ASSERT_NE(Save(other).Named(L"tap (OkButton)"), nullptr);
+  ASSERT_FALSE(other->IsModified());
+
+  UndoAll();
+  EXPECT_TRUE(other->IsModified());
+  const Saved there = Save(other);
+  EXPECT_EQ(there.Named(L"tap (OkButton)"), nullptr);
+  ASSERT_NE(there.Named(L"tap"), nullptr);
+  EXPECT_FALSE(Holds(there.script, L"OkButton"));
+  docs->CloseDocument(other);
   WorksOf(*db).clear();
 }
 
