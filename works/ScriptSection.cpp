@@ -53,7 +53,10 @@ std::wstring RecordWorks::ExtractUserScript(const std::wstring& xml) {
   const size_t user = xml.find(kUserMarker, data + kCDataStart.size());
   if (user == std::wstring::npos) return {};
   const size_t from = user + kUserMarker.size();
-  const size_t end = xml.find(L"]]>", from);
+  // A "]]>" the script holds is stored split across two CDATA sections
+  // ("]]]]><![CDATA[>"); the user's text runs on past such a split.
+  size_t end = xml.find(L"]]>", from);
+  while (end != std::wstring::npos && xml.compare(end + 3, 9, L"<![CDATA[") == 0) end = xml.find(L"]]>", end + 12);
   if (end == std::wstring::npos) return {};
   return xml.substr(from, end - from);
 }

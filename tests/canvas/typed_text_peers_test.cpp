@@ -1,7 +1,8 @@
 // Typed texts through the ID row and the DB action editor's column values:
 // each is refused with a message naming what is wrong and where, or stored;
 // a stored one is saved into a screen document that libxml2 reads as
-// well-formed and whose generated script node parses.
+// well-formed and whose generated script node parses and, run with
+// stand-ins for the phone's objects, calls only what the works ask for.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sstream>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
@@ -88,6 +91,25 @@ WorkAction MakeAction(int type, const std::wstring& first, const std::wstring& s
 
 const std::wstring kLong(40 * 1024, L'x');
 
+// The names of the calls the script made on the stand-ins, in order, from
+// the harness's "call <path> <args>" lines.
+std::vector<std::string> CallsMade(const std::string& said) {
+  std::vector<std::string> calls;
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("call ", 0) == 0) calls.push_back(line.substr(5, line.find(' ', 5) - 5));
+  return calls;
+}
+
+// The text a DB call carries for a column typed with value: the phone's
+// request, each "'" written as the script writes it, as the harness
+// prints it (JSON, so only a quote or a backslash would be escaped).
+std::string DbColumnArgument(const std::wstring& column, const std::wstring& value) {
+  std::wstring carried;
+  for (const wchar_t c : value) carried += c == L'\'' ? std::wstring(L"&apos;") : std::wstring(1, c);
+  return pellora::codepage::WideToUtf8(L"{&apos;" + column + L"&apos;:&apos;" + carried + L"&apos;}");
+}
+
 class TypedTextPeersTest : public PropertyChangesFixture {
  protected:
   void SetUp() override {
@@ -111,10 +133,11 @@ class TypedTextPeersTest : public PropertyChangesFixture {
   struct PeerVerdict {
     ToolRun xmllint;
     ToolRun node;
+    ToolRun run;  // the generated script run with stand-ins, every handler invoked
   };
   // The screen saved with the work in it, as the editors save it; then both
   // peers read what they are given: the document, and its generated script
-  // without the user's.
+  // without the user's, which node also runs.
   PeerVerdict AskPeers(const WorkRecord& work) {
     WorksOf(manager).clear();
     RecordWorks(manager).AddWork(work);
@@ -125,13 +148,21 @@ class TypedTextPeersTest : public PropertyChangesFixture {
     EXPECT_NE(xml.find(work.componentId + L".onClick = function(data)"), std::wstring::npos);
     PeerVerdict verdict;
     verdict.xmllint = files.Check("xmllint --noout", files.Write("screen.xml", xml));
-    verdict.node = files.Check("node --check", files.Write("script.js", RecordWorks::ExtractSystemScript(xml)));
+    const fs::path script = files.Write("script.js", RecordWorks::ExtractSystemScript(xml));
+    verdict.node = files.Check("node --check", script);
+    verdict.run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", script);
     return verdict;
   }
-  void ExpectPeersAccept(const WorkRecord& work) {
+  // Both peers accept the screen, and its handlers make exactly the calls
+  // named, in order; argument, when given, is among what they were given.
+  void ExpectPeersAccept(const WorkRecord& work, const std::vector<std::string>& calls,
+                         const std::string& argument = "") {
     const PeerVerdict verdict = AskPeers(work);
     EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
+    EXPECT_EQ(CallsMade(verdict.run.output), calls) << verdict.run.output;
+    if (!argument.empty()) EXPECT_NE(verdict.run.output.find(argument), std::string::npos) << verdict.run.output;
   }
 
   PeerFiles files;
@@ -189,7 +220,7 @@ TEST_F(TypedTextPeersTest, IdRow) {
     } else {
       EXPECT_TRUE(committed);
       EXPECT_EQ(button->ID, c.stored);
-      ExpectPeersAccept(ClickWork(*doc, button->ID, MakeAction(WORK_ACTION_EXITAPP, L"", L"")));
+      ExpectPeersAccept(ClickWork(*doc, button->ID, MakeAction(WORK_ACTION_EXITAPP, L"", L"")), {"app.exit"});
     }
   }
 }
@@ -267,7 +298,8 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
     EXPECT_TRUE(ui.boxes.empty());
     ASSERT_NE(dlg.GetColumnConditions().find(c.typed), std::wstring::npos);
     ExpectPeersAccept(ClickWork(*doc, L"Button1",
-                                MakeAction(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions())));
+                                MakeAction(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions())),
+                      {"api.update"}, DbColumnArgument(L"age", c.typed));
   }
 }
 
@@ -297,6 +329,18 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
     EXPECT_EQ(verdict.xmllint.status != 0, c.xmlBroken) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status != 0, c.scriptBroken) << verdict.node.output;
   }
+}
+
+// A value that bends the script's string, written past the editor, is
+// seen by the run: the script parses, yet calls what no action asked for.
+TEST_F(TypedTextPeersTest, TheRunSeesACallNoActionAskedFor) {
+  const WorkAction update =
+      MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:\"+app.exit()+\":1");
+  const PeerVerdict verdict = AskPeers(ClickWork(*doc, L"Button1", update));
+  EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+  ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
+  EXPECT_EQ(CallsMade(verdict.run.output), (std::vector<std::string>{"app.exit", "app.exit", "api.update"}))
+      << verdict.run.output;
 }
 
 }  // namespace

@@ -275,4 +275,78 @@ TEST_F(DocumentServiceTest, ARefusedSaveKeepsTheMarkAndTellsTheUser) {
   EXPECT_FALSE(doc->IsModified());
 }
 
+// A screen stored with the characters a screen can hold only escaped, as
+// the designer and the works editor store them, written by hand: the
+// attribute escapes with "@quot;" and the doubled ones, a backslash, a TAB,
+// a line break as "&amp;#10;", Korean, work texts kept as they stand (XML
+// references included), and a user script whose "]]>" is split across two
+// CDATA sections. It opens showing the texts and, saved with nothing
+// changed, goes back to the service byte for byte but for the version
+// stamp, which every save renews with its own time.
+TEST_F(DocumentServiceTest, AStoredScreenWithEscapedCharactersOpensAndSavesBackUnchanged) {
+  const std::wstring userScript =
+      L"if (a[b[0]]]]><![CDATA[>1) say(&apos;&lt;&amp;&gt;&apos;);\r\n";
+  const std::wstring stored =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+      L"<VERRANE>\r\n"
+      L"<HEAD>\r\n"
+      L"<VERSION>20250101120000</VERSION>\r\n"
+      L"</HEAD>\r\n"
+      L"<SCRIPT>\r\n"
+      L"<![CDATA[\r\n"
+      L"Button1.onClick = function(data)\r\n"
+      L"{\r\n"
+      L"\tapp.exit();\r\n"
+      L"}\r\n"
+      L"\r\n"
+      L"//USER_SCRIPT\r\n" +
+      userScript +
+      L"]]>\r\n"
+      L"</SCRIPT>\r\n"
+      L"<WORKMANAGER>\r\n"
+      L"<WORK seq=\"1\" name=\"\uC791\uC5C5 &quot;1&quot; &lt;&amp;&gt;\" description=\"\uC124\uBA85&#10;\uB458\" "
+      L"uiType=\"0\" componentId=\"Button1\" eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" "
+      L"eventParam2Type=\"0\" eventParam2=\"\" useIf=\"0\" errTrace=\"Button1.onClick = function(data)\">\r\n"
+      L"\t<TRUEACTION bUseAction=\"0\" uiActionType=\"3\" useParameter=\"0\">\r\n"
+      L"\t\t<PARAM type=\"0\" value=\"\"/>\r\n"
+      L"\t\t<PARAM type=\"0\" value=\"\"/>\r\n"
+      L"\t</TRUEACTION>\r\n"
+      L"\r\n"
+      L"</WORK>\r\n"
+      L"\r\n"
+      L"</WORKMANAGER>\r\n"
+      L"<UITEMPLATE Width=\"320\" Height=\"480\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
+      L"<BUTTON ID=\"Button1\" x=\"10\" y=\"20\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" "
+      L"Text=\"say @quot;hi@quot; C:\\dir &amp;lt;b&amp;gt; Tom &amp; Jerry it&amp;apos;s&amp;#10;\uB458\uC9F8 \uC904\" "
+      L"ImageSeq=\"-1\" HighlightedImageSeq=\"-1\" disableImageSeq=\"-1\" FontColor=\"808080\" FontSize=\"16\"/>\r\n"
+      L"<LABEL ID=\"Label1\" x=\"10\" y=\"80\" Width=\"75\" Height=\"30\" Visible=\"1\" Enable=\"1\" "
+      L"Text=\"\uD55C\uAE00\t\uAC12\" HorizontalTextAlign=\"1\" VerticalTextAlign=\"1\" FontColor=\"808080\" "
+      L"FontSize=\"16\" BackgroundMode=\"1\" BackgroundColor=\"FFFFFF\" ScrollBar=\"0\" ImageSeq=\"-1\" "
+      L"MultiLine=\"0\" ellipsize=\"0\" marquee=\"0\"/>\r\n"
+      L"</UITEMPLATE>\r\n"
+      L"</VERRANE>\r\n";
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, screen, kResolution, stored), 1);
+  ASSERT_EQ(LoadScreenXml(app, version, screen, kResolution), stored);
+
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+  EXPECT_EQ(doc->m_pComponentList->GetAt(0)->GetID(), L"Button1");
+  EXPECT_EQ(doc->m_pComponentList->GetAt(0)->Text,
+            L"say \"hi\" C:\\dir <b> Tom & Jerry it's\\n\uB458\uC9F8 \uC904");
+  EXPECT_EQ(doc->m_pComponentList->GetAt(1)->Text, L"\uD55C\uAE00\t\uAC12");
+  // Work texts are kept as they stand, references and all.
+  ASSERT_EQ(WorksOf(*db).size(), 1u);
+  EXPECT_EQ(WorksOf(*db)[0].name, L"\uC791\uC5C5 &quot;1&quot; &lt;&amp;&gt;");
+  EXPECT_EQ(WorksOf(*db)[0].description, L"\uC124\uBA85&#10;\uB458");
+  EXPECT_EQ(WorksOf(*db)[0].trueActions[0].uiActionType, WORK_ACTION_EXITAPP);
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), userScript);
+
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_TRUE(ui.boxes.empty());
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(WithoutStamp(saved), WithoutStamp(stored));
+  EXPECT_EQ(saved.size(), stored.size()) << "the stamp keeps its form";
+}
+
 }  // namespace

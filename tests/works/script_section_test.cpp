@@ -120,6 +120,23 @@ TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
   EXPECT_EQ(RecordWorks::ExtractUserScript(twice), L"//USER_SCRIPT\r\nz");
 }
 
+// A "]]>" stored split across two CDATA sections belongs to the user's
+// text: it is read whole and saved back as it was; a raw one still ends it.
+TEST_F(ScriptSectionTest, AUserScriptSplitAcrossCDataSectionsIsReadWhole) {
+  const std::wstring splits[] = {
+      L"if (a[b[0]]]]><![CDATA[>1) go();\r\n",
+      L"x]]]]><![CDATA[>y]]]]><![CDATA[>z",
+      L"]]]]><![CDATA[>",
+  };
+  for (const std::wstring& user : splits) {
+    SCOPED_TRACE(std::string(user.begin(), user.end()));
+    const std::wstring xml = Build(kHead + kTail, user);
+    ASSERT_EQ(RecordWorks::ExtractUserScript(xml), user);
+    EXPECT_EQ(Build(xml, RecordWorks::ExtractUserScript(xml)), xml);
+  }
+  EXPECT_EQ(RecordWorks::ExtractUserScript(Build(kHead, L"x]]]]><![CDATA[>y ]]> z")), L"x]]]]><![CDATA[>y ");
+}
+
 TEST(ScriptText, ExtractorsAndReplacement) {
   const std::wstring empty = L"<HEAD></HEAD>\r\n<SCRIPT><![CDATA[]]></SCRIPT>\r\n";
   EXPECT_EQ(RecordWorks::ExtractUserScript(empty), L"");
