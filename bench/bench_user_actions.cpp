@@ -362,6 +362,40 @@ void BM_UndoArrowKeyAllSelected(benchmark::State& state) {
   }
 }
 
+// Every component selected by the band (untimed), then a drag of them all
+// by a component among them: the press, each step of 7 pixels right and
+// down, the release that records the move, each reported apart.
+void BM_DragSelectAll(benchmark::State& state) {
+  UserScreen screen(Components(state));
+  constexpr int kSteps = 4, kStep = 7;
+  double press = 0, step = 0, release = 0;
+  int k = 0;
+  for (auto _ : state) {
+    screen.BandSelectAll();
+    screen.history.ClearAll();
+    // Near the middle, and away and back in turn, so that the screen stays
+    // put; 11 points in, where no handle of the columns (38 apart, 60 wide)
+    // lies, so that the press drags rather than sizes.
+    const CUIComponent* c = Target(screen, 0);
+    const int x = c->x + 11, y = c->y + 5, sign = (k++ % 2) ? -1 : 1;
+    const double p = Act(screen, [&] { screen.Press(x, y); });
+    if (Failed(state, screen.view->m_nMouseMode != CVerraneView::MOUSE_DRAG, "the press did not grab the selection"))
+      break;
+    double s = 0;
+    for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
+    const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
+    const double r = Act(screen, [&] { screen.Release(endX, endY); });
+    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the drag did not move the components")) break;
+    press += p;
+    step += s / kSteps;
+    release += r;
+    state.SetIterationTime(p + s + r);
+  }
+  Millis(state, "press_ms", press);
+  Millis(state, "step_ms", step);
+  Millis(state, "release_ms", release);
+}
+
 // The sizes of screen every action is measured on, with the iterations
 // and repetitions of each: the medians of the repetitions are the figures.
 void OnBothScreens(benchmark::internal::Benchmark* b, int iterations, int repetitions) {
@@ -383,6 +417,7 @@ BENCHMARK(BM_BandSelectAll)->Apply([](auto* b) { OnBothScreens(b, 5, 5); });
 BENCHMARK(BM_DeleteOneComponent)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 BENCHMARK(BM_Paste500)->Apply([](auto* b) { OnBothScreens(b, 1, 5); });
 BENCHMARK(BM_ArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 2, 5); });
+BENCHMARK(BM_DragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
 BENCHMARK(BM_UndoArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 1, 3); });
 
 }  // namespace

@@ -22,9 +22,29 @@ void Append(std::vector<std::uint8_t>& out, const T& value) {
 // type), little-endian.
 constexpr size_t kPlaceAt = 8;
 
+// Where the caption's length lies: after x, y, width, height, minWidth and
+// minHeight. Its UTF-16 units follow, then the grab offsets.
+constexpr size_t kTextAt = kPlaceAt + 24;
+
 void PutInt32(std::vector<std::uint8_t>& bytes, size_t at, int value) {
   const auto v = static_cast<std::uint32_t>(value);
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t GetUint32(const std::vector<std::uint8_t>& bytes, size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+  return v;
+}
+
+// A press records where each selected component was grabbed; nothing is
+// drawn from that, so it must not make kept copies look stale.
+void ClearGrabOffsets(std::vector<std::uint8_t>& bytes, size_t recordAt, size_t recordSize) {
+  if (recordSize < kTextAt + 4) return;
+  const size_t offsetsAt = kTextAt + 4 + 2 * static_cast<size_t>(GetUint32(bytes, recordAt + kTextAt));
+  if (recordSize < offsetsAt + 8) return;
+  PutInt32(bytes, recordAt + offsetsAt, 0);
+  PutInt32(bytes, recordAt + offsetsAt + 4, 0);
 }
 
 std::uint64_t SerialOf(const pellora::gfx::Image* picture) { return picture ? picture->Serial() : 0; }
@@ -41,6 +61,7 @@ bool AppendComponentLooks(std::vector<std::uint8_t>& out, const CUIComponent& c,
   bool known = AppendComponentClipRecord(out, c, -1);
   const size_t recordAt = sizeAt + sizeof(size_t), recordSize = out.size() - recordAt;
   std::memcpy(out.data() + sizeAt, &recordSize, sizeof recordSize);
+  ClearGrabOffsets(out, recordAt, recordSize);
   if (from && recordSize >= kPlaceAt + 8) {
     PutInt32(out, recordAt + kPlaceAt, static_cast<int>(static_cast<long long>(c.x) - from->x));
     PutInt32(out, recordAt + kPlaceAt + 4, static_cast<int>(static_cast<long long>(c.y) - from->y));

@@ -11,7 +11,8 @@
 class CUIComponent;
 
 // Appends the component's looks to out; with withSelection, whether it and
-// each cell is selected (what the canvas's trackers show) is part of them.
+// each cell is selected (what the canvas's trackers show) is part of them;
+// where a press grabbed them is not, as nothing is drawn from it.
 // With from, every place (of it and of its cells) counts from that design
 // point: the bytes of a component and of its copy moved elsewhere are
 // equal. False when the component or a cell is of no class the bytes know:

@@ -136,16 +136,20 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   pellora::ui::ObjectChooser* chooser = Chooser();
   if (list->SelectAtPoint(dx, dy)) {
     PLOG(2, "[%s:%d] 선택된 컴포넌트가 있음.\n");
+    // The combo shows the last one grabbed; told once, as each telling
+    // looks through all its entries.
+    const CUIComponent* shown = nullptr;
     for (CUIComponent* c : list->components) {
       if (!c) continue;
       if (c->selected) {
         m_nMouseMode = MOUSE_PRESSED;
         c->dragOffsetX = dx - c->x;
         c->dragOffsetY = dy - c->y;
-        if (chooser) chooser->SelectByText(c->ID);
+        shown = c;
       }
-      GrabSelectedChildren(c, dx, dy);
+      if (const CUIComponent* cell = GrabSelectedChildren(c, dx, dy)) shown = cell;
     }
+    if (chooser && shown) chooser->SelectByText(shown->ID);
   } else {
     m_assistant.m_bMultipleSelection = 0;
     list->ClearSelection();
@@ -203,9 +207,9 @@ void CVerraneView::TestClickOnSelection(int bufferX, int bufferY) {
     m_bClickOnSelection = TRUE;
 }
 
-void CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, int designY) {
-  if (!component) return;
-  pellora::ui::ObjectChooser* chooser = Chooser();
+const CUIComponent* CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, int designY) {
+  if (!component) return nullptr;
+  const CUIComponent* last = nullptr;
   int count = 0;
   for (CUIComponent* cell : component->children) {
     if (!cell || !cell->selected) continue;
@@ -213,9 +217,10 @@ void CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, in
     m_nMouseMode = MOUSE_PRESSED;
     cell->dragOffsetX = designX - cell->x;
     cell->dragOffsetY = designY - cell->y;
-    if (chooser) chooser->SelectByText(cell->ID);
+    last = cell;
   }
   if (count > 1) m_assistant.m_bMultipleSelection = 1;
+  return last;
 }
 
 void CVerraneView::OnMouseMove(int clientX, int clientY) {

@@ -288,8 +288,8 @@ class CVerraneView : public CView,
 
   // The press falls on the component that is already the only selection.
   void TestClickOnSelection(int bufferX, int bufferY);
-  // Grab offsets (and the object combo) for the selected cells of component.
-  void GrabSelectedChildren(CUIComponent* component, int designX, int designY);
+  // Grab offsets for the selected cells of component; the last of them.
+  const CUIComponent* GrabSelectedChildren(CUIComponent* component, int designX, int designY);
   // The held gesture (drag or resize) taken to the pointer's design point.
   void FollowPointer(int designX, int designY);
   void DragSelection(int designX, int designY);

@@ -258,4 +258,59 @@ TEST_F(CanvasRepaintTest, ABandRoundManyRepaintsOnlyWhereTheyAreUnlessThatIsHalf
   }
 }
 
+// Every component selected by a band, then dragged by one of them in three
+// steps, each repainting what it invalidated over the frame before: the
+// frame shows what drawing them all afresh shows, and the press leaves the
+// last grabbed component in the combo.
+TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfreshShows) {
+  for (const int zoom : {100, 150}) {
+    SCOPED_TRACE(zoom);
+    OpenScreen();
+    SetZoom(zoom);
+    Select(nullptr);
+    Drain();
+    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
+    auto repaint = [&](int wholes) {
+      Drain();
+      if (window.wholes != wholes) {
+        view->OnPaint(shown->Context());
+      } else {
+        view->OnPaint(shown->Context(), window.damaged);
+      }
+      window.damaged.clear();
+    };
+    int wholes = window.wholes;
+    Press(2, 2);
+    Move(478, 798);
+    Release(478, 798);
+    repaint(wholes);
+    ASSERT_EQ(doc->m_pComponentList->CountSelected(), 4);
+    // Inside the lone Button, away from its handles.
+    const int x = 210, y = 308;
+    wholes = window.wholes;
+    Press(x, y);
+    repaint(wholes);
+    ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+    EXPECT_EQ(ui.combo.GetLBText(ui.combo.GetCurSel()), board->ID);
+    for (int step = 1; step <= 3; ++step) {
+      wholes = window.wholes;
+      Move(x + 7 * step, y + 7 * step);
+      repaint(wholes);
+    }
+    wholes = window.wholes;
+    Release(x + 21, y + 21);
+    repaint(wholes);
+    // The pointer's 21 points, give or take the zoom's rounding; all alike.
+    EXPECT_NEAR(alone->x, 221, 1);
+    EXPECT_EQ(cell->x - 335, alone->x - 200);
+    EXPECT_EQ(cell->y - 525, alone->y - 300);
+    // Painted at another zoom first, nothing kept is of this one.
+    SetZoom(zoom == 100 ? 150 : 100);
+    PaintWhole();
+    SetZoom(zoom);
+    std::unique_ptr<pellora::gfx::Surface> fresh = PaintWhole();
+    EXPECT_EQ(FirstDifference(*shown, *fresh), "");
+  }
+}
+
 }  // namespace
