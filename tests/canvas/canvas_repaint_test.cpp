@@ -112,6 +112,12 @@ class CanvasRepaintTest : public TempSettingsTest {
     view->InitProperty();
   }
   bool Edit(UINT row, const std::wstring& typed) { return rows.Edit(PropertyRowName(row), typed); }
+  // The in-place editor opened, that text typed and Enter pressed.
+  void WriteInEditor(const std::wstring& text) {
+    view->BeginTextEdit();
+    window.editor.text = text;
+    view->EndTextEdit();
+  }
   // The palette's icon of that kind let go over the design point.
   void Drop(int kind, int x, int y) {
     paletteWindow.kind = kind;
@@ -133,6 +139,31 @@ class CanvasRepaintTest : public TempSettingsTest {
     auto target = std::make_unique<pellora::gfx::Surface>(view->m_nBufferWidth, view->m_nBufferHeight);
     view->OnPaint(target->Context());
     return target;
+  }
+
+  // The screen opened anew at that zoom with that component selected, as
+  // it was before a change and as the window shows it (both painted whole);
+  // nothing damaged yet.
+  struct Frames {
+    std::unique_ptr<pellora::gfx::Surface> before, shown;
+  };
+  Frames OpenShown(int zoom, CUIComponent* CanvasRepaintTest::*selected) {
+    OpenScreen();
+    SetZoom(zoom);
+    Select(selected ? this->*selected : nullptr);
+    Drain();
+    Frames frames{PaintWhole(), PaintWhole()};
+    window.damaged.clear();
+    return frames;
+  }
+  // The damaged parts painted over the frame shown give what a full paint
+  // gives, and every pixel the change altered lies in them.
+  void ExpectPartialPaintShowsTheChange(Frames& frames, bool changeShows = true) {
+    view->OnPaint(frames.shown->Context(), window.damaged);
+    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
+    if (changeShows) EXPECT_NE(FirstDifference(*frames.before, *full), "") << "the change shows";
+    EXPECT_EQ(FirstDifferenceOutside(*frames.before, *full, window.damaged), "") << "a pixel that changed is not repainted";
+    EXPECT_EQ(FirstDifference(*frames.shown, *full), "");
   }
 
   RepaintUi ui;
@@ -216,32 +247,18 @@ TEST_F(CanvasRepaintTest, APartialRepaintAfterAChangeShowsWhatAFullRepaintShows)
        [](T& t) { t.view->OnKeyDown(CVerraneView::KEY_DELETE); },
        [](T& t) { return t.doc->m_pComponentList->GetCount() == 3; }},
       {"the editor writes the text", 150, &T::over,
-       [](T& t) {
-         t.view->BeginTextEdit();
-         t.window.editor.text = L"Written";
-         t.view->EndTextEdit();
-       },
+       [](T& t) { t.WriteInEditor(L"Written"); },
        [](T& t) { return t.over->Text == L"Written"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OpenScreen();
-    SetZoom(c.zoom);
-    Select(c.selected ? this->*c.selected : nullptr);
-    Drain();
-    std::unique_ptr<pellora::gfx::Surface> before = PaintWhole();
-    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
-    window.damaged.clear();
+    Frames frames = OpenShown(c.zoom, c.selected);
     const int wholes = window.wholes;
     c.change(*this);
     Drain();
     EXPECT_TRUE(c.done(*this));
     EXPECT_EQ(window.wholes, wholes) << "the whole window was repainted";
-    view->OnPaint(shown->Context(), window.damaged);
-    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
-    EXPECT_NE(FirstDifference(*before, *full), "") << "the change shows";
-    EXPECT_EQ(FirstDifferenceOutside(*before, *full, window.damaged), "") << "a pixel that changed is not repainted";
-    EXPECT_EQ(FirstDifference(*shown, *full), "");
+    ExpectPartialPaintShowsTheChange(frames);
   }
 }
 
@@ -320,18 +337,10 @@ TEST_F(CanvasRepaintTest, AnEditRepaintsWhatTheWholeScreenComparedWouldWithoutCo
       {"the grid renames the one below", 100, &T::under,
        [](T& t) { t.Edit(property_rows::kId, L"Renamed"); }, [](T& t) { return t.under->ID == L"Renamed"; }, true},
       {"the editor writes the text of the one above", 150, &T::over,
-       [](T& t) {
-         t.view->BeginTextEdit();
-         t.window.editor.text = L"Written";
-         t.view->EndTextEdit();
-       },
+       [](T& t) { t.WriteInEditor(L"Written"); },
        [](T& t) { return t.over->Text == L"Written"; }, false},
       {"the editor writes the text of the cell", 100, &T::cell,
-       [](T& t) {
-         t.view->BeginTextEdit();
-         t.window.editor.text = L"In a row";
-         t.view->EndTextEdit();
-       },
+       [](T& t) { t.WriteInEditor(L"In a row"); },
        [](T& t) { return t.cell->Text == L"In a row"; }, false},
       {"a Button dropped from the palette over the stack", 150, &T::alone,
        [](T& t) { t.Drop(UI_BUTTON, 50, 110); },
@@ -341,15 +350,9 @@ TEST_F(CanvasRepaintTest, AnEditRepaintsWhatTheWholeScreenComparedWouldWithoutCo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OpenScreen();
-    SetZoom(c.zoom);
-    Select(c.selected ? this->*c.selected : nullptr);
-    Drain();
-    std::unique_ptr<pellora::gfx::Surface> before = PaintWhole();
-    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
+    Frames frames = OpenShown(c.zoom, c.selected);
     const DrawContext context{doc->m_nZoom, {view->m_rcCanvas.left, view->m_rcCanvas.top}, doc->m_nProjectSeq};
     const ScreenLooks looksBefore(*doc->m_pComponentList, context);
-    window.damaged.clear();
     const int wholes = window.wholes;
     const int looked = view->ScreenLooksTaken();
     c.change(*this);
@@ -372,11 +375,8 @@ TEST_F(CanvasRepaintTest, AnEditRepaintsWhatTheWholeScreenComparedWouldWithoutCo
             return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
           })) << x << "," << y << " is not repainted";
     }
-    view->OnPaint(shown->Context(), window.damaged);
-    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
-    if (!c.wholeScreenLooked) EXPECT_NE(FirstDifference(*before, *full), "") << "the change shows";
-    EXPECT_EQ(FirstDifferenceOutside(*before, *full, window.damaged), "") << "a pixel that changed is not repainted";
-    EXPECT_EQ(FirstDifference(*shown, *full), "");
+    // A new ID is not drawn.
+    ExpectPartialPaintShowsTheChange(frames, !c.wholeScreenLooked);
   }
 }
 
