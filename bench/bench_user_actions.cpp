@@ -1,7 +1,8 @@
 // What a user waits for on a large screen, at 750 and 3,000 components in
 // one run. The screen is read from its stored text (bench/StoredScreen.h)
 // by ReadScreenText into a document opened on the canvas view, as opening
-// it from the project tree does; the view is the active canvas, the
+// it from the project tree does, and the record holds the app's image and
+// media lists as it does then; the view is the active canvas, the
 // history is installed, the object combo's core is the chooser and the
 // property grid's rows are built. Each action goes through the view's own
 // handlers; its time is the handlers, the messages they post (handled
@@ -39,6 +40,7 @@
 #include "tests/support/CanvasTestBed.h"
 #include "tests/support/EditingCanvasWindow.h"
 #include "tests/support/RecordingPropertyWindow.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -72,6 +74,9 @@ class UserScreen {
     doc->m_pComponentList->screenWidth = doc->m_nWidth;
     doc->m_pComponentList->screenHeight = doc->m_nHeight;
     history.m_nCurrentProjectSeq = benchscreen::kApp;
+    // As after an open in the designer: the record holds the app's image
+    // and media lists, so the grid's rows ask the service nothing.
+    MarkResourceListsOf(program.manager, benchscreen::kApp);
     view->SetWindow(&window);
     doc->ReadScreenText(StoredScreenOf(components));
     view->SetFullScreen(doc->m_bFullScreen);
