@@ -1,7 +1,8 @@
 // What a user waits for on a large screen, at 750 and 3,000 components in
 // one run. The screen is read from its stored text (bench/StoredScreen.h)
 // by ReadScreenText into a document opened on the canvas view, as opening
-// it from the project tree does; the view is the active canvas, the
+// it from the project tree does, and the record holds the app's image and
+// media lists as it does then; the view is the active canvas, the
 // history is installed, the object combo's core is the chooser and the
 // property grid's rows are built. Each action goes through the view's own
 // handlers; its time is the handlers, the messages they post (handled
@@ -11,8 +12,9 @@
 // paint included. What an action needs beforehand (a selection, a copy, a
 // moved screen for the undo) is made untimed; the history is emptied before
 // each timed action, so it holds only what the action records.
-// Goals at 3,000: click, arrow, drag step, release, Delete and band select
-// under 16 ms each; the select-all arrow under 50 ms and its undo under
+// Goals at 3,000: click, arrow, drag step, release, Delete, band select,
+// a grid edit, an in-place editor's commit and a palette drop under 16 ms
+// each; the select-all arrow under 50 ms and its undo under
 // 100 ms; a paste of 500 under 150 ms; each at most 5 times its cost at 750.
 #include <benchmark/benchmark.h>
 
@@ -27,12 +29,18 @@
 #include "bench/DragSweep.h"
 #include "bench/StoredScreen.h"
 #include "canvas/view/GridSettings.h"
+#include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"
+#include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
 #include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "platform/gfx/Surface.h"
+#include "panes/core/ComponentListCtrl.h"
 #include "tests/support/CanvasTestBed.h"
+#include "tests/support/EditingCanvasWindow.h"
+#include "tests/support/RecordingPropertyWindow.h"
+#include "tests/support/ResourceLists.h"
 
 namespace {
 
@@ -66,6 +74,9 @@ class UserScreen {
     doc->m_pComponentList->screenWidth = doc->m_nWidth;
     doc->m_pComponentList->screenHeight = doc->m_nHeight;
     history.m_nCurrentProjectSeq = benchscreen::kApp;
+    // As after an open in the designer: the record holds the app's image
+    // and media lists, so the grid's rows ask the service nothing.
+    MarkResourceListsOf(program.manager, benchscreen::kApp);
     view->SetWindow(&window);
     doc->ReadScreenText(StoredScreenOf(components));
     view->SetFullScreen(doc->m_bFullScreen);
@@ -135,7 +146,7 @@ class UserScreen {
   // Declared first: the documents close while it is still the program's.
   canvastest::ProgramDBManager program;
   HistoryDlg history;
-  canvastest::RecordingCanvasWindow window{{1000, 700}};
+  EditingWindow window;
   pellora::gfx::Surface client{1000, 700};
   CVerraneDoc* doc = nullptr;
   CVerraneView* view = nullptr;
@@ -396,6 +407,77 @@ void BM_DragSelectAll(benchmark::State& state) {
   Millis(state, "release_ms", release);
 }
 
+// A number typed into the grid's X row of the one selected component,
+// back and forth by a pixel: the record, the repaint, the rows rebuilt.
+void BM_GridEditOfX(benchmark::State& state) {
+  UserScreen screen(Components(state));
+  RecordingPropertyWindow rows{screen.ui->grid};
+  // The click selects what is on top there.
+  screen.ClickOn(*Target(screen, 0));
+  CUIComponent* c = screen.List().GetFirstSelected();
+  if (Failed(state, !c, "the click selected nothing")) return;
+  const std::wstring row = PropertyRowName(property_rows::kX);
+  int k = 0;
+  for (auto _ : state) {
+    screen.history.ClearAll();
+    const int x = c->x + ((k++ % 2) ? -1 : 1);
+    state.SetIterationTime(Act(screen, [&] { rows.Edit(row, std::to_wstring(x)); }));
+    if (Failed(state, c->x != x || RecordCount(screen) != 1, "the grid did not move the component")) break;
+  }
+}
+
+// Enter in the in-place editor (opened untimed) over the one selected
+// component: its text written, recorded and repainted, the rows refreshed.
+void BM_EditorCommit(benchmark::State& state) {
+  UserScreen screen(Components(state));
+  // The first scattered Button or Label a click selects.
+  CUIComponent* c = nullptr;
+  for (int k = 0; !c && k < screen.Count(); ++k) {
+    screen.ClickOn(*Target(screen, k));
+    CUIComponent* t = screen.List().GetFirstSelected();
+    if (t && (t->type == UI_BUTTON || t->type == UI_LABEL)) c = t;
+  }
+  if (Failed(state, !c, "no Button or Label to edit")) return;
+  int k = 0;
+  for (auto _ : state) {
+    screen.history.ClearAll();
+    screen.view->BeginTextEdit();
+    screen.Settle();
+    const std::wstring text = L"Written " + std::to_wstring(k++);
+    screen.window.editor.text = text;
+    state.SetIterationTime(Act(screen, [&] { screen.view->EndTextEdit(); }));
+    if (Failed(state, c->Text != text, "the editor did not write the text")) break;
+  }
+}
+
+// A palette whose one selected icon is a Button, let go away from it.
+struct ButtonPalette : ComponentListWindow {
+  PaletteImagesResult CreateImageList() override { return PaletteImagesResult::Ok; }
+  int GetFirstSelectedItem() const override { return 0; }
+  int GetItemData(int) const override { return UI_BUTTON; }
+  bool IsScreenPointInClient(int, int) const override { return false; }
+};
+
+// A Button let go from the palette over a scattered point of the screen:
+// made, added, selected, recorded and repainted, the combo told.
+void BM_PaletteDrop(benchmark::State& state) {
+  UserScreen screen(Components(state));
+  ButtonPalette window;
+  CComponentListCtrl palette;
+  palette.SetWindow(&window);
+  int k = 0;
+  for (auto _ : state) {
+    screen.history.ClearAll();
+    const CUIComponent* at = Target(screen, k++);
+    const int before = screen.Count();
+    palette.OnBeginDrag();
+    CUIComponent* made = nullptr;
+    state.SetIterationTime(
+        Act(screen, [&] { made = palette.OnLButtonUp(screen.ClientX(at->x + 2), screen.ClientY(at->y + 2)); }));
+    if (Failed(state, !made || (screen.Count() == before && !made->parent), "the drop made no component")) break;
+  }
+}
+
 // The sizes of screen every action is measured on, with the iterations
 // and repetitions of each: the medians of the repetitions are the figures.
 void OnBothScreens(benchmark::internal::Benchmark* b, int iterations, int repetitions) {
@@ -419,5 +501,8 @@ BENCHMARK(BM_Paste500)->Apply([](auto* b) { OnBothScreens(b, 1, 5); });
 BENCHMARK(BM_ArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 2, 5); });
 BENCHMARK(BM_DragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
 BENCHMARK(BM_UndoArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 1, 3); });
+BENCHMARK(BM_GridEditOfX)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
+BENCHMARK(BM_EditorCommit)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
+BENCHMARK(BM_PaletteDrop)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 
 }  // namespace

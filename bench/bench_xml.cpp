@@ -1,5 +1,6 @@
 // Parsing and indexing a 1 MB screen document, beside pugixml parsing the
-// same document in UTF-8 (the goal: at most 1.25 times pugixml), and
+// same document in UTF-8 (the goal: at most 1.25 times pugixml), both
+// alone and with every attribute of every element read, and
 // loading and saving a screen of 500 components (goal: well under 10 ms).
 // The ratio is measured on a screen as the designer saves it (components of
 // every kind, the WORKMANAGER section and the script), and beside it on a
@@ -8,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
@@ -210,21 +213,27 @@ void BM_PugixmlParse(benchmark::State& state) {
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);
 
 // Both parsers in turn on the same document; "ratio" is ours over pugixml's.
-void RatioToPugixml(benchmark::State& state, const std::wstring& text) {
+// Each iteration parses with both, then runs read(ours, theirs), which
+// returns false when the two documents were not read alike.
+template <class Read>
+void RatioToPugixml(benchmark::State& state, const std::wstring& text, Read&& read) {
   const std::string utf8 = pellora::codepage::WideToUtf8(text);
   double ours = 0, theirs = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    {
-      CXmlDocument doc;
-      benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
-    }
+    CXmlDocument doc;
+    benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
+    const long oursRead = read.Ours(doc);
     auto t1 = std::chrono::steady_clock::now();
-    {
-      pugi::xml_document doc;
-      benchmark::DoNotOptimize(doc.load_buffer(utf8.data(), utf8.size()));
-    }
+    pugi::xml_document tree;
+    benchmark::DoNotOptimize(tree.load_buffer(utf8.data(), utf8.size()));
+    const long theirsRead = read.Theirs(tree);
     auto t2 = std::chrono::steady_clock::now();
+    if (oursRead != theirsRead) {
+      state.SkipWithError("the two parsers did not read the same attributes");
+      break;
+    }
+    benchmark::DoNotOptimize(oursRead);
     ours += std::chrono::duration<double>(t1 - t0).count();
     theirs += std::chrono::duration<double>(t2 - t1).count();
   }
@@ -234,12 +243,88 @@ void RatioToPugixml(benchmark::State& state, const std::wstring& text) {
   state.counters["units"] = static_cast<double>(text.size());
 }
 
-// A saved screen, as a user opens one.
-void BM_ParseRatioToPugixml(benchmark::State& state) { RatioToPugixml(state, SavedScreenText()); }
+// The parse alone: our element index beside pugixml's decoded tree.
+struct ParseOnly {
+  long Ours(CXmlDocument&) const { return 0; }
+  long Theirs(pugi::xml_document&) const { return 0; }
+};
+
+// The same work on both sides: every attribute of every element read as
+// its decoded value, in document order. Our index keeps no list of names,
+// so the names are those pugixml's tree holds, taken once, untimed.
+class EveryAttribute {
+ public:
+  explicit EveryAttribute(const std::wstring& text) {
+    const std::string utf8 = pellora::codepage::WideToUtf8(text);
+    pugi::xml_document tree;
+    tree.load_buffer(utf8.data(), utf8.size());
+    Collect(tree);
+  }
+  // The count of the attributes read, in a walk over every element.
+  long Ours(CXmlDocument& doc) const {
+    size_t next = 0;
+    long read = 0;
+    ReadLevel(doc, next, read);
+    return next == m_names.size() ? read : -1;
+  }
+  long Theirs(pugi::xml_document& tree) const {
+    long read = 0;
+    Walk(tree, [&](const pugi::xml_node& element) {
+      for (const pugi::xml_attribute& a : element.attributes()) {
+        benchmark::DoNotOptimize(std::strlen(a.value()));
+        ++read;
+      }
+    });
+    return read;
+  }
+
+ private:
+  template <class Visit>
+  static void Walk(const pugi::xml_node& node, Visit&& visit) {
+    for (const pugi::xml_node& child : node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      visit(child);
+      Walk(child, visit);
+    }
+  }
+  void Collect(const pugi::xml_document& tree) {
+    Walk(tree, [&](const pugi::xml_node& element) {
+      std::vector<std::wstring> names;
+      for (const pugi::xml_attribute& a : element.attributes()) names.push_back(pellora::codepage::Utf8ToWide(a.name()));
+      m_names.push_back(std::move(names));
+    });
+  }
+  // The elements of the level entered, each with its own below it.
+  void ReadLevel(CXmlDocument& doc, size_t& next, long& read) const {
+    while (doc.FindElement(nullptr)) {
+      if (next >= m_names.size()) return;
+      for (const std::wstring& name : m_names[next]) {
+        benchmark::DoNotOptimize(doc.GetAttribute(name.c_str()).size());
+        ++read;
+      }
+      ++next;
+      doc.EnterElement();
+      ReadLevel(doc, next, read);
+      doc.LeaveElement();
+    }
+  }
+
+  std::vector<std::vector<std::wstring>> m_names;
+};
+
+// A saved screen, as a user opens one: every attribute of every element
+// read on both sides, as pugixml's tree holds them decoded.
+void BM_ParseRatioToPugixml(benchmark::State& state) {
+  RatioToPugixml(state, SavedScreenText(), EveryAttribute(SavedScreenText()));
+}
 BENCHMARK(BM_ParseRatioToPugixml)->Unit(benchmark::kMillisecond);
 
-void BM_ParseRatioToPugixmlSynthetic(benchmark::State& state) { RatioToPugixml(state, ScreenText()); }
-BENCHMARK(BM_ParseRatioToPugixmlSynthetic)->Unit(benchmark::kMillisecond);
+// The parse alone: our index of the elements beside pugixml's whole tree.
+void BM_ParseIndexRatioToPugixml(benchmark::State& state) { RatioToPugixml(state, SavedScreenText(), ParseOnly{}); }
+BENCHMARK(BM_ParseIndexRatioToPugixml)->Unit(benchmark::kMillisecond);
+
+void BM_ParseIndexRatioToPugixmlSynthetic(benchmark::State& state) { RatioToPugixml(state, ScreenText(), ParseOnly{}); }
+BENCHMARK(BM_ParseIndexRatioToPugixmlSynthetic)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

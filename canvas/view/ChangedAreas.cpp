@@ -85,6 +85,7 @@ std::vector<long long> CVerraneView::FrameLooks() const {
 
 CVerraneView::Looks CVerraneView::TakeLooks() {
   Looks looks;
+  ++m_nScreenLooksTaken;
   const CVerraneDoc* doc = GetDocument();
   looks.frame = FrameLooks();
   if (doc && doc->m_pComponentList)
@@ -120,6 +121,11 @@ void CVerraneView::NoteComponentChanging(const CUIComponent* component) {
   if (!m_componentChanges->noted.insert(component).second) return;
   m_componentChanges->areas.push_back(
       DrawnBounds(*component, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}, doc->m_nProjectSeq}));
+}
+
+void CVerraneView::NoteComponentAndHolderChanging(const CUIComponent* component) {
+  NoteComponentChanging(component);
+  if (component && component->parent) NoteComponentChanging(component->parent);
 }
 
 void CVerraneView::EndComponentChanges() {

@@ -228,9 +228,16 @@ int CVerraneView::PropertyDataChanged() {
     return 1;
   }
   CUIComponent* comp = doc->m_pComponentList->GetFirstSelected();
-  // An edit of a component changes components only; the screen's rows
+  // An edit of a component changes that component, with its cells or the
+  // List that holds it, and nothing else; but a new ID renames what the
+  // works say, so the whole screen is compared for it. The screen's rows
   // change the screen.
-  const std::optional<Looks> before = comp ? std::optional<Looks>(TakeLooks()) : std::nullopt;
+  const bool renames = comp && grid->GetChangedPropertyName() == PropertyRowName(property_rows::kId);
+  const std::optional<Looks> before = renames ? std::optional<Looks>(TakeLooks()) : std::nullopt;
+  if (comp && !renames) {
+    BeginComponentChanges();
+    NoteComponentAndHolderChanging(comp);
+  }
   if (!comp) {
     PropertyDataChangedDefault(*grid);
   } else {
@@ -321,10 +328,13 @@ int CVerraneView::PropertyDataChanged() {
   if (m_bRefreshProperty == 1) {
     if (before)
       InvalidateChanges(*before);
+    else if (m_componentChanges)
+      EndComponentChanges();
     else
       Invalidate();
     PostToWindow(WM_REFRESH_PROPERTY);
   }
+  m_componentChanges.reset();
   return 1;
 }
 

@@ -94,6 +94,9 @@ class CVerraneView : public CView,
     std::optional<std::vector<pellora::gfx::Rect>> selection;
   };
   Looks TakeLooks();
+  // How many times the whole screen's looks were taken: each is a pass over
+  // every component.
+  int ScreenLooksTaken() const { return m_nScreenLooksTaken; }
   // The part of the looks that tells the frame around the screen.
   std::vector<long long> FrameLooks() const;
   // Repaints where the canvas changed since before, and the rectangles
@@ -203,6 +206,9 @@ class CVerraneView : public CView,
   void BeginComponentChanges() override;
   void NoteComponentChanging(const CUIComponent* component) override;
   void EndComponentChanges() override;
+  // Notes the component and, for a cell, the List that holds it: a cell is
+  // drawn again in each of its List's sample rows.
+  void NoteComponentAndHolderChanging(const CUIComponent* component);
   void PostRefreshProperty() override;
   void SetModifiedFlag(BOOL modified) override;
   // The end of an edit on this canvas (CVerraneDoc::OnScreenEdited).
@@ -456,5 +462,6 @@ class CVerraneView : public CView,
     std::vector<pellora::gfx::Rect> areas;
   };
   std::optional<ComponentChanges> m_componentChanges;
+  int m_nScreenLooksTaken = 0;
 };
 

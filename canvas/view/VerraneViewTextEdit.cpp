@@ -8,7 +8,6 @@
 #include "appbase/ServiceText.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
-#include "components/ComponentDrawing.h"
 #include "components/UIComponentList.h"
 #include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
@@ -95,7 +94,8 @@ void CVerraneView::EndTextEdit() {
     m_pTextEditor->FocusAndSelectAll();
     return;
   }
-  const Looks before = TakeLooks();
+  BeginComponentChanges();
+  NoteComponentAndHolderChanging(c);
   bool changed = false;
   if (c->type == UI_WEBPAGE || c->type == UI_POPUP) {
     // Only Text changes are recorded.
@@ -111,8 +111,8 @@ void CVerraneView::EndTextEdit() {
     changed = true;
   }
   CancelTextEdit();
-  // Where the editor was shown, too.
-  InvalidateChanges(before, {DrawnBounds(*c, DrawContext{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}})});
+  // The editor was shown over the component, so its area is repainted too.
+  EndComponentChanges();
   // The grid shows the text just written, not the one it was built with.
   if (changed) RefreshProperties();
 }

@@ -88,13 +88,15 @@ CUIComponent* CComponentListCtrl::OnLButtonUp(int screenX, int screenY) {
     m_bDragging = FALSE;
     return nullptr;
   }
-  const CVerraneView::Looks before = view->TakeLooks();
+  // What changes is the new component, the List it goes into and the selection.
+  view->BeginComponentChanges();
   if (CUIComponent* target = list->FindListAtPoint(dx, dy)) {
+    view->NoteComponentChanging(target);
     // Lists do not nest.
     if (component->type == UI_LIST || !target->Add(component, FALSE, list)) {
       delete component;
       // Looking for the List cleared the selection.
-      view->InvalidateChanges(before);
+      view->EndComponentChanges();
       m_bDragging = FALSE;
       return nullptr;
     }
@@ -102,13 +104,15 @@ CUIComponent* CComponentListCtrl::OnLButtonUp(int screenX, int screenY) {
     component->parent = target;
   } else if (!list->Add(component, FALSE)) {
     delete component;
+    view->EndComponentChanges();
     m_bDragging = FALSE;
     return nullptr;
   }
+  view->NoteComponentChanging(component);
   list->ClearSelection();
   component->selected = 1;
   view->SetModifiedFlag(TRUE);
-  view->InvalidateChanges(before);
+  view->EndComponentChanges();
   if (HistoryDlg* history = GetHistoryDlg())
     history->AddHistory(doc->GetHistoryScreen(), MakeCreatedRecord(*component), -1);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {

@@ -4,13 +4,18 @@
 // gives what a full repaint gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "appbase/DisplayTexts.h"
 #include "canvas/view/PropertyRowNames.h"
+#include "canvas/view/ScreenLooks.h"
+#include "components/ComponentDrawing.h"
 #include "document/ActiveCanvas.h"
+#include "panes/core/ComponentListCtrl.h"
 #include "panes/core/ObjectComboBox.h"
 #include "tests/canvas/CanvasGridFixture.h"
 #include "tests/canvas/EditingViewFixture.h"
@@ -24,9 +29,20 @@ struct RepaintUi : GridUi {
   bool IsLeftControlDown() override { return leftControl; }
   bool IsLeftShiftDown() override { return leftShift; }
   pellora::ui::ObjectChooser* GetObjectChooser() override { return &combo; }
+  CVerraneView* GetActiveVerraneView() override { return active; }
+  CVerraneView* active = nullptr;
   bool leftControl = false;
   bool leftShift = false;
   CObjectComboBox combo;
+};
+
+// A palette whose one selected icon is of that kind, let go away from it.
+struct OneKindPalette : ComponentListWindow {
+  PaletteImagesResult CreateImageList() override { return PaletteImagesResult::Ok; }
+  int GetFirstSelectedItem() const override { return 0; }
+  int GetItemData(int) const override { return kind; }
+  bool IsScreenPointInClient(int, int) const override { return false; }
+  int kind = UI_BUTTON;
 };
 
 // A 480 x 800 screen with a Button, a Label lying partly over it, a List
@@ -64,6 +80,7 @@ class CanvasRepaintTest : public TempSettingsTest {
     view = canvastest::ViewOf(doc);
     canvastest::ShowInWindow(view, &window);
     comboCanvas.view = view;
+    ui.active = view;
     CUIComponentList& list = *doc->m_pComponentList;
     under = canvastest::AddComponent(list, UI_BUTTON, 40, 100, 40, 30);
     over = canvastest::AddComponent(list, UI_LABEL, 60, 115, 40, 30);
@@ -95,6 +112,19 @@ class CanvasRepaintTest : public TempSettingsTest {
     view->InitProperty();
   }
   bool Edit(UINT row, const std::wstring& typed) { return rows.Edit(PropertyRowName(row), typed); }
+  // The in-place editor opened, that text typed and Enter pressed.
+  void WriteInEditor(const std::wstring& text) {
+    view->BeginTextEdit();
+    window.editor.text = text;
+    view->EndTextEdit();
+  }
+  // The palette's icon of that kind let go over the design point.
+  void Drop(int kind, int x, int y) {
+    paletteWindow.kind = kind;
+    palette.SetWindow(&paletteWindow);
+    palette.OnBeginDrag();
+    palette.OnLButtonUp(ClientX(x), ClientY(y));
+  }
   // Handles the canvas's posted messages as its window would.
   void Drain() {
     while (!window.posted.empty()) {
@@ -111,10 +141,37 @@ class CanvasRepaintTest : public TempSettingsTest {
     return target;
   }
 
+  // The screen opened anew at that zoom with that component selected, as
+  // it was before a change and as the window shows it (both painted whole);
+  // nothing damaged yet.
+  struct Frames {
+    std::unique_ptr<pellora::gfx::Surface> before, shown;
+  };
+  Frames OpenShown(int zoom, CUIComponent* CanvasRepaintTest::*selected) {
+    OpenScreen();
+    SetZoom(zoom);
+    Select(selected ? this->*selected : nullptr);
+    Drain();
+    Frames frames{PaintWhole(), PaintWhole()};
+    window.damaged.clear();
+    return frames;
+  }
+  // The damaged parts painted over the frame shown give what a full paint
+  // gives, and every pixel the change altered lies in them.
+  void ExpectPartialPaintShowsTheChange(Frames& frames, bool changeShows = true) {
+    view->OnPaint(frames.shown->Context(), window.damaged);
+    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
+    if (changeShows) EXPECT_NE(FirstDifference(*frames.before, *full), "") << "the change shows";
+    EXPECT_EQ(FirstDifferenceOutside(*frames.before, *full, window.damaged), "") << "a pixel that changed is not repainted";
+    EXPECT_EQ(FirstDifference(*frames.shown, *full), "");
+  }
+
   RepaintUi ui;
   RecordingPropertyWindow rows{ui.grid};
   EditingWindow window;
   canvastest::ComboOnView comboCanvas;
+  OneKindPalette paletteWindow;
+  CComponentListCtrl palette;
   HistoryDlg history;
   canvastest::ProgramDBManager program;
   std::unique_ptr<CDocTemplate> docs;
@@ -190,32 +247,18 @@ TEST_F(CanvasRepaintTest, APartialRepaintAfterAChangeShowsWhatAFullRepaintShows)
        [](T& t) { t.view->OnKeyDown(CVerraneView::KEY_DELETE); },
        [](T& t) { return t.doc->m_pComponentList->GetCount() == 3; }},
       {"the editor writes the text", 150, &T::over,
-       [](T& t) {
-         t.view->BeginTextEdit();
-         t.window.editor.text = L"Written";
-         t.view->EndTextEdit();
-       },
+       [](T& t) { t.WriteInEditor(L"Written"); },
        [](T& t) { return t.over->Text == L"Written"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OpenScreen();
-    SetZoom(c.zoom);
-    Select(c.selected ? this->*c.selected : nullptr);
-    Drain();
-    std::unique_ptr<pellora::gfx::Surface> before = PaintWhole();
-    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
-    window.damaged.clear();
+    Frames frames = OpenShown(c.zoom, c.selected);
     const int wholes = window.wholes;
     c.change(*this);
     Drain();
     EXPECT_TRUE(c.done(*this));
     EXPECT_EQ(window.wholes, wholes) << "the whole window was repainted";
-    view->OnPaint(shown->Context(), window.damaged);
-    std::unique_ptr<pellora::gfx::Surface> full = PaintWhole();
-    EXPECT_NE(FirstDifference(*before, *full), "") << "the change shows";
-    EXPECT_EQ(FirstDifferenceOutside(*before, *full, window.damaged), "") << "a pixel that changed is not repainted";
-    EXPECT_EQ(FirstDifference(*shown, *full), "");
+    ExpectPartialPaintShowsTheChange(frames);
   }
 }
 
@@ -310,6 +353,85 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     SetZoom(zoom);
     std::unique_ptr<pellora::gfx::Surface> fresh = PaintWhole();
     EXPECT_EQ(FirstDifference(*shown, *fresh), "");
+  }
+}
+
+// An edit from the grid, the in-place editor or the palette looks at the
+// component it changed, not at the whole screen again (an ID, which the
+// works name, excepted): every area a comparison of the whole screen
+// finds changed is repainted, and the partial paint shows what a full one
+// shows.
+TEST_F(CanvasRepaintTest, AnEditRepaintsWhatTheWholeScreenComparedWouldWithoutComparingIt) {
+  using T = CanvasRepaintTest;
+  struct Case {
+    const char* what;
+    int zoom;
+    CUIComponent* T::*selected;
+    std::function<void(T&)> change;
+    std::function<bool(T&)> done;
+    bool wholeScreenLooked;  // the whole screen is compared for it
+  } cases[] = {
+      {"the grid moves the one below", 100, &T::under,
+       [](T& t) { t.Edit(property_rows::kX, L"50"); }, [](T& t) { return t.under->x == 50; }, false},
+      {"the grid heightens the one above", 150, &T::over,
+       [](T& t) { t.Edit(property_rows::kHeight, L"60"); }, [](T& t) { return t.over->height == 60; }, false},
+      {"the grid sets the text of the one above", 100, &T::over,
+       [](T& t) { t.Edit(property_rows::kSubjectText, L"Changed"); }, [](T& t) { return t.over->Text == L"Changed"; }, false},
+      {"the grid sets the font size of the one below", 150, &T::under,
+       [](T& t) { t.Edit(property_rows::kFontSize, L"30"); }, [](T& t) { return t.under->FontSize == 30; }, false},
+      {"the grid hides the lone one", 100, &T::alone,
+       [](T& t) { t.Edit(property_rows::kVisibleMode, GetVisibilityText(FALSE)); },
+       [](T& t) { return t.alone->Visible == 0; }, false},
+      {"the grid gives the List three sample rows", 100, &T::board,
+       [](T& t) { t.Edit(property_rows::kViewCount, L"3"); },
+       [](T& t) { return static_cast<CUIList*>(t.board)->viewCount == 3; }, false},
+      {"the grid sets the text of the cell", 150, &T::cell,
+       [](T& t) { t.Edit(property_rows::kSubjectText, L"Cell"); }, [](T& t) { return t.cell->Text == L"Cell"; }, false},
+      {"the grid widens the cell", 100, &T::cell,
+       [](T& t) { t.Edit(property_rows::kWidth, L"50"); }, [](T& t) { return t.cell->width == 50; }, false},
+      {"the grid renames the one below", 100, &T::under,
+       [](T& t) { t.Edit(property_rows::kId, L"Renamed"); }, [](T& t) { return t.under->ID == L"Renamed"; }, true},
+      {"the editor writes the text of the one above", 150, &T::over,
+       [](T& t) { t.WriteInEditor(L"Written"); },
+       [](T& t) { return t.over->Text == L"Written"; }, false},
+      {"the editor writes the text of the cell", 100, &T::cell,
+       [](T& t) { t.WriteInEditor(L"In a row"); },
+       [](T& t) { return t.cell->Text == L"In a row"; }, false},
+      {"a Button dropped from the palette over the stack", 150, &T::alone,
+       [](T& t) { t.Drop(UI_BUTTON, 50, 110); },
+       [](T& t) { return t.doc->m_pComponentList->GetCount() == 5 && !t.alone->selected; }, false},
+      {"a Label dropped from the palette into the List", 100, &T::under,
+       [](T& t) { t.Drop(UI_LABEL, 370, 540); }, [](T& t) { return t.board->children.size() == 2; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frames frames = OpenShown(c.zoom, c.selected);
+    const DrawContext context{doc->m_nZoom, {view->m_rcCanvas.left, view->m_rcCanvas.top}, doc->m_nProjectSeq};
+    const ScreenLooks looksBefore(*doc->m_pComponentList, context);
+    const int wholes = window.wholes;
+    const int looked = view->ScreenLooksTaken();
+    c.change(*this);
+    const int lookedByChange = view->ScreenLooksTaken() - looked;
+    Drain();
+    EXPECT_TRUE(c.done(*this));
+    EXPECT_EQ(lookedByChange > 0, c.wholeScreenLooked);
+    EXPECT_EQ(window.wholes, wholes) << "the whole window was repainted";
+    const std::optional<std::vector<pellora::gfx::Rect>> compared =
+        ScreenLooks(*doc->m_pComponentList, context).ChangedSince(looksBefore);
+    ASSERT_TRUE(compared);
+    // Each pixel of the buffer a whole comparison would repaint is repainted.
+    for (const pellora::gfx::Rect& area : *compared) {
+      const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+      const int right = std::min(area.x + area.width, view->m_nBufferWidth);
+      const int bottom = std::min(area.y + area.height, view->m_nBufferHeight);
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+          ASSERT_TRUE(std::any_of(window.damaged.begin(), window.damaged.end(), [&](const pellora::gfx::Rect& r) {
+            return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+          })) << x << "," << y << " is not repainted";
+    }
+    // A new ID is not drawn.
+    ExpectPartialPaintShowsTheChange(frames, !c.wholeScreenLooked);
   }
 }
 
