@@ -118,17 +118,24 @@ double PeakResident() {
   return 0;
 }
 
+// One open from the tree and its first frame, closed again; false, with
+// the benchmark told, when the screen did not open.
+bool OpenPaintAndClose(benchmark::State& state) {
+  OpenedScreen screen;
+  if (!screen.Load()) {
+    state.SkipWithError("the screen did not open");
+    return false;
+  }
+  screen.Paint();
+  return true;
+}
+
 // The open repeated in one process: from the second on, every caption is
 // already laid out. Kept beside the fresh process's for comparison.
 void BM_OpenScreen3000WarmProcess(benchmark::State& state) {
   Service service;
   for (auto _ : state) {
-    OpenedScreen screen;
-    if (!screen.Load()) {
-      state.SkipWithError("the screen did not open");
-      break;
-    }
-    screen.Paint();
+    if (!OpenPaintAndClose(state)) break;
     state.PauseTiming();
     WorksOf(service.record.manager).clear();  // as before the first open
     state.ResumeTiming();
@@ -143,15 +150,8 @@ void BM_OpenScreen3000FortyTimesHeapKept(benchmark::State& state) {
   int opens = 0;
   double afterSecond = 0;
   for (auto _ : state) {
-    {
-      OpenedScreen screen;
-      if (!screen.Load()) {
-        state.SkipWithError("the screen did not open");
-        break;
-      }
-      screen.Paint();
-      state.PauseTiming();
-    }
+    if (!OpenPaintAndClose(state)) break;
+    state.PauseTiming();
     WorksOf(service.record.manager).clear();
     malloc_trim(0);
     if (++opens == 2) afterSecond = HeapInUse();
