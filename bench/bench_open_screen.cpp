@@ -9,12 +9,16 @@
 // this program, once per repetition, which reports its own times. The same
 // open repeated in this warm process, and its steps one by one (the fetch,
 // the XML parse alone, the read into the document, the first paint), are
-// measured beside it.
+// measured beside it. Memory is reported beside the times: the rise of the
+// peak over the fresh process's own before the open, and the heap kept
+// after each warm open is closed against after the second.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -99,23 +103,63 @@ struct OpenedScreen {
   }
 };
 
+double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
+
+// The heap in use now, in bytes (the designer's worker threads' arenas too).
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
+// The process's peak resident size so far, in bytes: its own, which
+// getrusage is not after an exec (that keeps the parent's peak).
+double PeakResident() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) * 1024.0;
+  return 0;
+}
+
+// One open from the tree and its first frame, closed again; false, with
+// the benchmark told, when the screen did not open.
+bool OpenPaintAndClose(benchmark::State& state) {
+  OpenedScreen screen;
+  if (!screen.Load()) {
+    state.SkipWithError("the screen did not open");
+    return false;
+  }
+  screen.Paint();
+  return true;
+}
+
 // The open repeated in one process: from the second on, every caption is
 // already laid out. Kept beside the fresh process's for comparison.
 void BM_OpenScreen3000WarmProcess(benchmark::State& state) {
   Service service;
   for (auto _ : state) {
-    OpenedScreen screen;
-    if (!screen.Load()) {
-      state.SkipWithError("the screen did not open");
-      break;
-    }
-    screen.Paint();
+    if (!OpenPaintAndClose(state)) break;
     state.PauseTiming();
     WorksOf(service.record.manager).clear();  // as before the first open
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_OpenScreen3000WarmProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Forty opens and closes in one process: the heap in use after the last
+// is closed, over that after the second, should be a few megabytes at most.
+void BM_OpenScreen3000FortyTimesHeapKept(benchmark::State& state) {
+  Service service;
+  int opens = 0;
+  double afterSecond = 0;
+  for (auto _ : state) {
+    if (!OpenPaintAndClose(state)) break;
+    state.PauseTiming();
+    WorksOf(service.record.manager).clear();
+    malloc_trim(0);
+    if (++opens == 2) afterSecond = HeapInUse();
+    state.ResumeTiming();
+  }
+  if (opens > 2) state.counters["heap_kept_mb"] = Megabytes(HeapInUse() - afterSecond);
+}
+BENCHMARK(BM_OpenScreen3000FortyTimesHeapKept)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The fetch alone: the load job, the reply read and turned into text.
 void BM_OpenStepFetch(benchmark::State& state) {
@@ -183,7 +227,8 @@ BENCHMARK(BM_OpenStepFirstPaintWarmProcess)->Unit(benchmark::kMillisecond)->Repe
 // ---- The first open in a fresh process ----
 // The child is this program started with the flag, the peer's port and
 // whether the designer's text system is started first; it prints the
-// milliseconds of the load (fetch, read, layout) and of the first paint.
+// milliseconds of the load (fetch, read, layout) and of the first paint,
+// and how far the open raised the process's peak resident size, in bytes.
 constexpr const char* kFirstOpenFlag = "--first-open-of-screen";
 
 using Clock = std::chrono::steady_clock;
@@ -205,13 +250,15 @@ int RunFirstOpen(int port, bool textSystemStarted) {
   if (textSystemStarted) StartTextSystem();
   canvastest::ProgramDBManager record;
   SignIn(record.manager, port);
+  const double peakBefore = PeakResident();
   const Clock::time_point start = Clock::now();
   OpenedScreen screen;
   if (!screen.Load()) return 1;
   const Clock::time_point loaded = Clock::now();
   screen.Paint();
   const Clock::time_point painted = Clock::now();
-  std::printf("%.3f %.3f\n", Milliseconds(loaded - start), Milliseconds(painted - loaded));
+  std::printf("%.3f %.3f %.0f\n", Milliseconds(loaded - start), Milliseconds(painted - loaded),
+              PeakResident() - peakBefore);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -226,7 +273,7 @@ void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
   benchpeer::LoopPeer peer{LoadReply()};
   TempFolder folder;
   const std::string output = folder.path() + "/times.txt";
-  double load = 0, paint = 0;
+  double load = 0, paint = 0, peakRise = 0;
   for (auto _ : state) {
     ChildProcess child;
     if (!child.Start({program, kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))}, {},
@@ -236,20 +283,22 @@ void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
       break;
     }
     std::istringstream times(folder.ReadFile("times.txt"));
-    double loadMs = -1, paintMs = -1;
-    times >> loadMs >> paintMs;
-    if (loadMs < 0 || paintMs < 0) {
+    double loadMs = -1, paintMs = -1, peakBytes = -1;
+    times >> loadMs >> paintMs >> peakBytes;
+    if (loadMs < 0 || paintMs < 0 || peakBytes < 0) {
       state.SkipWithError("the fresh process reported no times");
       break;
     }
     load += loadMs;
     paint += paintMs;
+    peakRise += peakBytes;
     state.SetIterationTime((loadMs + paintMs) / 1000.0);
   }
   const double n = static_cast<double>(state.iterations());
   if (n > 0) {
     state.counters["load_ms"] = load / n;
     state.counters["first_paint_ms"] = paint / n;
+    state.counters["peak_rise_mb"] = Megabytes(peakRise / n);
   }
 }
 BENCHMARK(BM_OpenScreen3000FreshProcess)

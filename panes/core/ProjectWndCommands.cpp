@@ -29,6 +29,8 @@ class VersionScreenNodes {
  public:
   VersionScreenNodes(const CTreeCtrl& tree, HTREEITEM versionItem, const CDBManager& db, int projectSeq,
                      int versionSeq) {
+    m_seqOfNumber.reserve(db.m_uis.size());
+    m_nodeOfSeq.reserve(db.m_uis.size());
     for (const DBUIInfo& ui : db.m_uis)
       if (ui.uiSeq != -1 && ui.projectSeq == projectSeq && ui.versionSeq == versionSeq)
         m_seqOfNumber.try_emplace(ui.uiNumber, ui.uiSeq);
@@ -188,6 +190,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   // one node, on its row just read, and a screen already shown keeps its.
   VersionScreenNodes nodes(m_tree, versionItem, *db, projectSeq, versionSeq);
   std::unordered_map<int, size_t> lastRow;
+  lastRow.reserve(db->m_uis.size());
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
     if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) lastRow[ui.uiSeq] = i;
@@ -195,7 +198,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   std::vector<size_t> pending;
   for (size_t i = 0; i < db->m_uis.size(); ++i) {
     const DBUIInfo& ui = db->m_uis[i];
-    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow[ui.uiSeq] == i &&
+    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow.at(ui.uiSeq) == i &&
         !nodes.Shows(ui.uiSeq))
       pending.push_back(i);
   }
@@ -203,7 +206,7 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   while (!pending.empty()) {
     std::vector<size_t> waiting;
     for (size_t i : pending) {
-      const DBUIInfo ui = db->m_uis[i];
+      const DBUIInfo& ui = db->m_uis[i];
       HTREEITEM parent = versionItem;
       if (ui.parentUiNumber != 0) {
         bool known = false;
@@ -215,8 +218,9 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
         if (found) parent = found;
       }
       const bool folder = ui.kind == "F";
-      nodes.Added(ui.uiSeq, InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,
-                                       static_cast<int>(i), ui.uiSeq, folder ? 1 : 0));
+      const int seq = ui.uiSeq;  // the record is not read once the node is made
+      nodes.Added(seq, InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,
+                                  static_cast<int>(i), seq, folder ? 1 : 0));
     }
     // No progress: the rest (a loop of parents) is placed under the version.
     placing = waiting.size() < pending.size();
