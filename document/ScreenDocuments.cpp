@@ -7,7 +7,10 @@
 #include "appbase/DocTemplate.h"
 #include "components/UIComponentList.h"
 #include "document/VerraneDoc.h"
+#include "server/DBErrorCode.h"
 #include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
+#include "server/ProjectJobs.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -29,26 +32,30 @@ bool SameScreen(const CVerraneDoc& a, const CVerraneDoc& b) {
   return a.m_nProjectSeq == b.m_nProjectSeq && a.m_nVersionSeq == b.m_nVersionSeq && a.m_nUISeq == b.m_nUISeq;
 }
 
-// The resolutions the service stores the screen at; the app panel's list
-// (the selected screen's) is left as it was.
-std::vector<int> StoredResolutions(CDBManager& db, const CVerraneDoc& doc) {
+// The resolutions the service stores the screen at, false when it did not
+// answer; the app panel's list (the selected screen's) is left as it was.
+bool StoredResolutions(CDBManager& db, const CVerraneDoc& doc, std::vector<int>& stored) {
   std::vector<int> panels = db.m_uiResolutions;
-  std::vector<int> stored;
-  if (db.GetUIResolutionList(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq)) stored = db.m_uiResolutions;
+  // A list without rows (a screen never saved) fails the call with no code.
+  db.m_nLastError = DB_UNKNOWN_ERROR;
+  const bool listed = RunProjectJob(DBREQ_UI_RESOLUTION_LIST, {doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq});
+  const bool answered = listed || db.m_nLastError == 0;
+  if (listed) stored = db.m_uiResolutions;
   db.m_uiResolutions = std::move(panels);
-  return stored;
+  return answered;
 }
 
-bool StoredCopyHasId(const CVerraneDoc& doc, int resolution, const std::wstring& id) {
+IdElsewhere StoredCopyHasId(const CVerraneDoc& doc, int resolution, const std::wstring& id) {
   bool loaded = false;
   const std::wstring xml = LoadScreenXml(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, resolution, &loaded);
-  if (!loaded || xml.empty()) return false;
+  if (!loaded) return IdElsewhere::kUnknown;
+  if (xml.empty()) return IdElsewhere::kNo;
   CScreenData screen;
   screen.m_pComponentList = new (std::nothrow) CUIComponentList;
-  if (!screen.m_pComponentList) return false;
+  if (!screen.m_pComponentList) return IdElsewhere::kUnknown;
   CParser parser;
   parser.LoadXml(xml, &screen);
-  return ListHasId(screen.m_pComponentList, id);
+  return ListHasId(screen.m_pComponentList, id) ? IdElsewhere::kYes : IdElsewhere::kNo;
 }
 
 }  // namespace
@@ -63,23 +70,27 @@ CVerraneDoc* FindScreenDocument(int uiSeq, int resolution) {
   return nullptr;
 }
 
-bool OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id) {
-  if (id.empty()) return false;
+IdElsewhere OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id) {
+  if (id.empty()) return IdElsewhere::kNo;
   std::vector<int> open = {doc.m_nResolution};
   if (CDocTemplate* docTemplate = doc.GetDocTemplate()) {
     for (CDocument* document : docTemplate->GetDocuments()) {
       const auto* other = dynamic_cast<const CVerraneDoc*>(document);
       if (!other || other == &doc || !SameScreen(*other, doc)) continue;
-      if (ListHasId(other->m_pComponentList, id)) return true;
+      if (ListHasId(other->m_pComponentList, id)) return IdElsewhere::kYes;
       open.push_back(other->m_nResolution);
     }
   }
-  if (!g_pDBManager || !g_pDBManager->m_bLoggedIn) return false;
-  for (int resolution : StoredResolutions(*g_pDBManager, doc)) {
+  if (!g_pDBManager || !g_pDBManager->m_bLoggedIn) return IdElsewhere::kNo;
+  std::vector<int> stored;
+  if (!StoredResolutions(*g_pDBManager, doc, stored)) return IdElsewhere::kUnknown;
+  for (int resolution : stored) {
     if (std::find(open.begin(), open.end(), resolution) != open.end()) continue;
-    if (StoredCopyHasId(doc, resolution, id)) return true;
+    // A copy that could not be read may hold the ID as well as any other.
+    const IdElsewhere answer = StoredCopyHasId(doc, resolution, id);
+    if (answer != IdElsewhere::kNo) return answer;
   }
-  return false;
+  return IdElsewhere::kNo;
 }
 
 void MarkOtherResolutions(const CVerraneDoc& doc) {

@@ -15,10 +15,12 @@ CVerraneDoc* FindScreenDocument(int uiSeq, int resolution);
 // Whether another resolution of the document's screen still has a
 // component (or List cell) with exactly that ID: another open document of
 // the screen, or, for each resolution the service stores that is not open,
-// its stored copy (fetched for the question while signed in). The works of
-// a screen are shared by its resolutions, so such an ID still needs its
-// works.
-bool OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id);
+// its stored copy (fetched for the question while signed in, each call a
+// job with the progress dialog). The works of a screen are shared by its
+// resolutions, so such an ID still needs its works. kUnknown when the
+// service did not answer a call of the question.
+enum class IdElsewhere { kNo, kYes, kUnknown };
+IdElsewhere OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id);
 
 // Marks every other open document of the document's screen modified: the
 // works are shared by the screen's resolutions, so when they change each

@@ -73,6 +73,7 @@ enum DBRequestCode : int {
   DBREQ_TEMPLATE_RESOURCE_VIDEO_LIST = 1045,
   DBREQ_TEMPLATE_CREATE_DB = 1046,
   DBREQ_TEMPLATE_DELETE_DB = 1047,
+  DBREQ_UI_RESOLUTION_LIST = 1049,
 };
 
 class CDBManagerProgress : public DBProgressTarget, public pellora::ui::ModalJob {

@@ -49,6 +49,10 @@ bool CDBManagerProgress::RunOwnRequests() {
       SetStatusText(LoadLangString(8003));
       if (db) m_nResult = AsResult(db->GetResolutionList());
       return true;
+    case DBREQ_UI_RESOLUTION_LIST:
+      SetStatusText(LoadLangString(8003));
+      if (db && HasParams()) m_nResult = AsResult(db->GetUIResolutionList(ParamInt(0), ParamInt(1), ParamInt(2)));
+      return true;
     case DBREQ_PROJECT_LIST:
       SetStatusText(LoadLangString(8002));
       if (db) m_nResult = AsResult(db->GetProjectList());

@@ -363,26 +363,73 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
       ui->MessageBox(LoadLangString(8034), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONINFORMATION);
     return;
   }
+  // A work that names the old ID may still be needed by the screen's other
+  // resolutions, a question to the service with its own progress dialog:
+  // it is asked once the grid's notification has returned.
+  const bool namesWorks =
+      g_pDBManager && !PlanComponentRename(WorksOf(*g_pDBManager), doc->m_nProjectSeq, doc->m_nVersionSeq,
+                                           doc->m_nUISeq, old, id, false)
+                           .empty();
+  if (namesWorks && m_pWindow) {
+    m_pendingRename = PendingRename{comp, old, id};
+    PostToWindow(WM_RENAME_COMPONENT);
+    return;
+  }
+  ApplyComponentId(*comp, id, namesWorks);
+}
+
+int CVerraneView::OnRenameComponent() {
+  if (!m_pendingRename) return 0;
+  const PendingRename rename = *m_pendingRename;
+  m_pendingRename.reset();
+  CVerraneDoc* doc = GetDocument();
+  CUIComponent* comp = doc && doc->m_pComponentList ? doc->m_pComponentList->GetFirstSelected() : nullptr;
+  // Another selection, or the new ID taken meanwhile: the rows show what holds.
+  if (comp && comp == rename.component && comp->ID == rename.from && doc->m_pComponentList->IsIdUnique(rename.to))
+    ApplyComponentId(*comp, rename.to, true);
+  Invalidate();
+  PostRefreshProperty();
+  return 0;
+}
+
+void CVerraneView::ApplyComponentId(CUIComponent& comp, const std::wstring& id, bool askOtherResolutions) {
+  CVerraneDoc* doc = GetDocument();
+  if (!doc) return;
+  const std::wstring old = comp.ID;
   // The works follow in the same record, so one undo brings both back.
   ComponentWorksRename works;
+  bool unread = false;
   if (g_pDBManager) {
     const auto plan = [&](bool keepOld) {
       return PlanComponentRename(WorksOf(*g_pDBManager), doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
                                  id, keepOld);
     };
     works = plan(false);
-    // The other resolutions are asked only when a work names the old ID.
-    if (!works.empty() && OtherResolutionHasId(*doc, old)) works = plan(true);
+    if (!works.empty() && askOtherResolutions) {
+      // Unanswered, a stored resolution may hold the old ID: its works stay.
+      const IdElsewhere elsewhere = OtherResolutionHasId(*doc, old);
+      if (elsewhere != IdElsewhere::kNo) works = plan(true);
+      unread = elsewhere == IdElsewhere::kUnknown;
+    }
   }
-  HistoryRecord record = MakeModifiedRecord(*comp, HISTORY_ID);
+  HistoryRecord record = MakeModifiedRecord(comp, HISTORY_ID);
   record.before.ID = old;
   record.after.ID = id;
   record.works = works;
   if (HistoryDlg* history = GetHistoryDlg()) history->AddHistory(doc->GetHistoryScreen(), std::move(record), -1);
-  comp->SetID(id);
+  comp.SetID(id);
   if (g_pDBManager) ApplyComponentRename(WorksOf(*g_pDBManager), works);
   doc->OnScreenEdited();
   if (!works.empty()) MarkOtherResolutions(*doc);
+  if (!askOtherResolutions) return;
+  if (!unread) {
+    m_bToldStoredUnread = false;
+    return;
+  }
+  if (m_bToldStoredUnread) return;
+  m_bToldStoredUnread = true;
+  if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface())
+    ui->MessageBox(LoadLangString(9060), LoadLangString(7063), pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
 }
 
 void CVerraneView::UndoComponentWorks(const ComponentWorksRename& rename) {

@@ -339,6 +339,7 @@ void CVerraneView::OnSize(int, int) {
 void CVerraneView::OnMessage(UINT message) {
   if (message == WM_REFRESH_PROPERTY) OnRefreshProperty();
   if (message == WM_ADD_IMAGE_RESOURCE) OnAddImageResource();
+  if (message == WM_RENAME_COMPONENT) OnRenameComponent();
 }
 
 int CVerraneView::OnRefreshProperty() {

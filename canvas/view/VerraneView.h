@@ -38,6 +38,10 @@ inline constexpr UINT WM_REFRESH_PROPERTY = WM_USER + 19006;
 // WM_ADD_IMAGE_RESOURCE: the resource pane's image upload runs once the
 // notification that chose "(Add Image...)" has returned.
 inline constexpr UINT WM_ADD_IMAGE_RESOURCE = WM_USER + 23981;
+// WM_RENAME_COMPONENT: a new ID whose works may be needed by the screen's
+// stored resolutions is applied once the grid's notification has returned,
+// as the question to the service runs its own progress dialog.
+inline constexpr UINT WM_RENAME_COMPONENT = WM_USER + 23984;
 
 // The canvas's artwork: the phone skins and the status bars.
 inline constexpr int kSkinWhitePng = 395;
@@ -250,6 +254,21 @@ class CVerraneView : public CView,
   void UndoComponentWorks(const ComponentWorksRename& rename) override;
   // 1 once something changed that the rebuilt rows must show.
   BYTE m_bRefreshProperty = 0;
+  // The ID change waiting for WM_RENAME_COMPONENT: the component selected
+  // then (compared, never followed: it may go meanwhile) and its IDs.
+  struct PendingRename {
+    const CUIComponent* component;
+    std::wstring from, to;
+  };
+  std::optional<PendingRename> m_pendingRename;
+  // Whether the user was told that the stored resolutions could not be
+  // read; told again only after a question was answered.
+  bool m_bToldStoredUnread = false;
+  // The ID change with its works, in one record; askOtherResolutions asks
+  // whether the screen's other resolutions still need the old ID's works,
+  // and tells once when the service could not answer.
+  void ApplyComponentId(CUIComponent& component, const std::wstring& id, bool askOtherResolutions);
+  int OnRenameComponent();
   // --- end of property changes ---
 
   // Members, in this order.

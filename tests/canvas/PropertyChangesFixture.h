@@ -61,7 +61,23 @@ class PropertyChangesFixture : public CanvasGridTest {
     AddText(property_rows::kId, component->ID);
     EndRows();
     ASSERT_TRUE(Edit(property_rows::kId, id));
+    // A rename whose works may need the service waits for the grid's
+    // notification to return.
+    Deliver(WM_RENAME_COMPONENT);
     ASSERT_EQ(component->ID, id);
+  }
+  // Handles the posted messages of that kind as the window would, leaving
+  // the others posted.
+  void Deliver(UINT message) {
+    for (auto it = window.posted.begin(); it != window.posted.end();) {
+      if (*it != message) {
+        ++it;
+        continue;
+      }
+      window.posted.erase(it);
+      view->OnMessage(message);
+      it = window.posted.begin();
+    }
   }
 
   std::vector<HistoryRecord> Records() {

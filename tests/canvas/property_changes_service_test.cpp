@@ -4,9 +4,12 @@
 // ID with its works in the saved screen.
 #include <gtest/gtest.h>
 
+#include "appbase/LangString.h"
+#include "platform/net.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "works/RecordWorks.h"
@@ -211,6 +214,7 @@ TEST_F(ScreenPropertyServiceTest, ARenamedButtonKeepsItsWorksInTheSavedScreenAnd
   AddText(rows::kId, L"Button1");
   EndRows();
   ASSERT_TRUE(Edit(rows::kId, L"OkButton"));
+  Deliver(WM_RENAME_COMPONENT);
   ASSERT_EQ(button->ID, L"OkButton");
   EXPECT_EQ(WorksOf(*db)[0].componentId, L"OkButton");
   EXPECT_EQ(WorksOf(*db)[1].componentId, L"onLoad");
@@ -437,6 +441,132 @@ TEST_F(ScreenPropertyServiceTest, UndoingTheCopyingRenameMarksTheOtherCopy) {
   ASSERT_NE(there.Named(L"tap"), nullptr);
   EXPECT_FALSE(Holds(there.script, L"OkButton"));
   docs->CloseDocument(other);
+  WorksOf(*db).clear();
+}
+
+// The works of the screen naming that ID, by name.
+std::vector<std::wstring> WorksNaming(CDBManager& db, const std::wstring& id) {
+  std::vector<std::wstring> names;
+  for (const WorkRecord& w : WorksOf(db))
+    if (w.componentId == id) names.push_back(w.name);
+  return names;
+}
+
+// While alive, the record asks a peer that takes every request and never
+// answers, and new connections give up on it within a second.
+class UnansweredService {
+ public:
+  explicit UnansweredService(CDBManager& db) : m_db(db), m_port(db.m_loginInfo.serverPort) {
+    m_saved = pellora::net::GetDefaultTimeouts();
+    pellora::net::Timeouts quick = m_saved;
+    quick.receiveMs = quick.requestMs = 1000;
+    pellora::net::SetDefaultTimeouts(quick);
+    // Connections wait in the backlog; none is ever accepted.
+    EXPECT_TRUE(m_peer.Listen(0));
+    m_db.m_loginInfo.serverPort = m_peer.Port();
+  }
+  ~UnansweredService() {
+    m_db.m_loginInfo.serverPort = m_port;
+    pellora::net::SetDefaultTimeouts(m_saved);
+  }
+  UnansweredService(const UnansweredService&) = delete;
+  UnansweredService& operator=(const UnansweredService&) = delete;
+
+ private:
+  CDBManager& m_db;
+  int m_port;
+  pellora::net::Timeouts m_saved;
+  pellora::net::TcpListener m_peer;
+};
+
+// The service never answers whether a stored resolution still has the old
+// ID: the grid's handler returns before it is asked, the rename then ends
+// at the transport's deadline with the old ID's works kept (as when a
+// resolution has it), and the user is told once until a question is
+// answered again.
+TEST_F(ScreenPropertyServiceTest, ARenameTheServiceDoesNotAnswerKeepsTheOldIdsWorksAndTellsOnce) {
+  WorksOf(*db).clear();
+  doc->m_pComponentList->DeleteAll();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+  AddAction(tap, WORK_ACTION_SETPROPERTY, L"Button1.text", WORK_OPERAND_VALUE, L"done");
+  RecordWorks(*db).AddWork(tap);
+  Save();
+  const std::wstring told = LoadLangString(9060);
+  const auto tellings = [&] {
+    int n = 0;
+    for (const RecordingUi::Box& box : ui.boxes) n += box.text == told ? 1 : 0;
+    return n;
+  };
+  {
+    UnansweredService hanging(*db);
+    Select(button);
+    BeginRows();
+    AddText(rows::kId, button->ID);
+    EndRows();
+    const int jobs = ui.jobs;
+    ASSERT_TRUE(Edit(rows::kId, L"OkButton"));
+    EXPECT_EQ(button->ID, L"Button1") << "the grid's handler asks nothing";
+    EXPECT_EQ(ui.jobs, jobs);
+    EXPECT_EQ(Posts(WM_RENAME_COMPONENT), 1);
+    Deliver(WM_RENAME_COMPONENT);
+    EXPECT_EQ(button->ID, L"OkButton");
+    EXPECT_EQ(ui.jobs, jobs + 1) << "one question, in a job, failed";
+    EXPECT_EQ(WorksNaming(*db, L"Button1"), std::vector<std::wstring>{L"tap"});
+    EXPECT_EQ(WorksNaming(*db, L"OkButton"), std::vector<std::wstring>{L"tap (OkButton)"});
+    EXPECT_EQ(tellings(), 1);
+    EXPECT_GE(Posts(WM_REFRESH_PROPERTY), 1) << "the rows show the new ID";
+
+    Rename(button, L"Second");
+    EXPECT_FALSE(WorksNaming(*db, L"OkButton").empty()) << "kept again";
+    EXPECT_FALSE(WorksNaming(*db, L"Second").empty());
+    EXPECT_EQ(tellings(), 1) << "told once";
+  }
+  const Saved saved = Save();
+  ASSERT_NE(saved.Named(L"tap"), nullptr);
+  EXPECT_EQ(saved.Named(L"tap")->componentId, L"Button1") << "the stored resolutions keep the button's work";
+  EXPECT_TRUE(Holds(saved.script, L"Button1.onClick = function(data)"));
+
+  // Answered, the works move; a later failure is told again.
+  const std::vector<std::wstring> onSecond = WorksNaming(*db, L"Second");
+  Rename(button, L"Third");
+  EXPECT_TRUE(WorksNaming(*db, L"Second").empty());
+  EXPECT_EQ(WorksNaming(*db, L"Third").size(), onSecond.size());
+  EXPECT_EQ(tellings(), 1);
+  {
+    UnansweredService hanging(*db);
+    Rename(button, L"Fourth");
+    EXPECT_FALSE(WorksNaming(*db, L"Third").empty());
+    EXPECT_EQ(tellings(), 2);
+  }
+  WorksOf(*db).clear();
+}
+
+// The service answers and no other resolution has the old ID, whether the
+// screen is stored at its own resolution only or not stored at all: the
+// works move, nothing is copied and nothing is told.
+TEST_F(ScreenPropertyServiceTest, ARenameTheServiceAnswersMovesTheWorks) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored at 1001" : "never stored");
+    if (!stored) {
+      ASSERT_EQ(db->SetUICreate("V", "Fresh", "", 0, 0, app, version), 1) << db->m_nLastError;
+      doc->m_nUISeq = db->m_uis.back().uiSeq;
+    }
+    WorksOf(*db).clear();
+    doc->m_pComponentList->DeleteAll();
+    CUIComponent* button = Add(UI_BUTTON, L"Button1");
+    WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+    RecordWorks(*db).AddWork(tap);
+    if (stored) Save();
+    const size_t boxes = ui.boxes.size();
+    const int jobs = ui.jobs;
+    Rename(button, L"OkButton");
+    EXPECT_TRUE(WorksNaming(*db, L"Button1").empty());
+    EXPECT_EQ(WorksNaming(*db, L"OkButton"), std::vector<std::wstring>{L"tap"});
+    EXPECT_EQ(ui.boxes.size(), boxes);
+    EXPECT_GE(ui.jobs, jobs + 1) << "the stored resolutions were asked";
+    UndoAll();
+  }
   WorksOf(*db).clear();
 }
 

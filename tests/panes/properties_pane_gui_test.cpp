@@ -667,9 +667,9 @@ TEST_F(PropertiesPaneGuiTest, ATypedIdTakesTheButtonsWorkAlongAndUndoBringsItBac
   Pump(100);
 
   Type(PropertyRowName(property_rows::kId), "OkButton");
+  Pump(150);  // the rename, once the grid's handler has returned, and the posted rebuild
   EXPECT_EQ(button->ID, L"OkButton");
   EXPECT_EQ(WorksOf(*g_pDBManager)[0].componentId, L"OkButton");
-  Pump(150);  // the posted rebuild
   EXPECT_EQ(pane->GetPropertyCtrl().GetPropertyValueText(PropertyRowName(property_rows::kId)), L"OkButton");
   SavePicture("properties_pane_renamed_button.png");
 

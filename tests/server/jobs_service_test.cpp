@@ -186,6 +186,11 @@ TEST_F(JobsServiceTest, EveryJobOfTheTable) {
          EXPECT_EQ(j.GetResultString().size(), document.size());
          EXPECT_TRUE(j.GetResultString() == document) << "the whole screen came back";
        }},
+      {DBREQ_UI_RESOLUTION_LIST, [&] { return Params{Num(app), Num(version), Num(screen)}; },
+       [&](const CDBManagerProgress& j) {
+         ok(j);
+         EXPECT_EQ(db->m_uiResolutions, std::vector<int>{1001});
+       }},
       {DBREQ_GLOBAL_VARIABLES_SAVE,
        [&] { return Params{Num(app), WideToAnsi(L"String,city,\uC11C\uC6B8,File,pic,a.png,")}; }, ok},
       {DBREQ_GLOBAL_VARIABLES_LOAD, [&] { return Params{Num(app)}; },
