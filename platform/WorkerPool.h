@@ -1,8 +1,8 @@
 // A few threads beside the user-interface thread, for work that splits into
 // pieces that share nothing: the components of a first frame, each drawn
 // alone before the frame lays them down. The threads are made on first use
-// and live as long as the program, so what they keep per thread (text
-// layouts, fonts) serves the next frame too.
+// and live as long as the program, so what they keep per thread (fonts, a
+// scratch surface) serves the next frame too.
 #pragma once
 
 #include <cstddef>

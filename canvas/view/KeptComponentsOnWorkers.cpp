@@ -14,6 +14,7 @@
 #include "platform/WorkerPool.h"
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/HandDrawing.h"
+#include "platform/gfx/LayoutCache.h"
 
 using pellora::gfx::Rect;
 
@@ -63,7 +64,11 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
   pellora::workers::RunEach(fresh.size(), [&](size_t index) {
     thread_local Scratch own;
     New& n = fresh[index];
-    Scratch& scratch = std::this_thread::get_id() == caller ? m_scratch : own;
+    const bool helper = std::this_thread::get_id() != caller;
+    Scratch& scratch = helper ? own : m_scratch;
+    // What a helper draws is kept as pixels here; more layouts kept would
+    // only pile up, one set of captions per screen ever opened.
+    if (helper) pellora::gfx::KeepFewLayoutsOnThisThread();
     const pellora::gfx::Point place{n.component->x, n.component->y};
     try {
       // A kind its looks do not describe is drawn by the frame itself.

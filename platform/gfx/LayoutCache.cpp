@@ -26,21 +26,27 @@ class Layouts {
   }
   void Keep(const std::string& key, const KeptLayout& kept) {
     if (m_index.count(key)) return;
-    if (m_order.size() >= kMostKeptLayouts) {
-      auto& [oldKey, oldest] = m_order.back();
-      g_object_unref(oldest.layout);
-      m_index.erase(oldKey);
-      m_order.pop_back();
-    }
+    if (m_order.size() >= m_most) DropOldest();
     KeptLayout own = kept;
     own.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
     m_order.emplace_front(key, std::move(own));
     // The view's text lives in the node, which stays where it is.
     m_index.emplace(m_order.front().first, m_order.begin());
   }
+  void KeepFew() {
+    m_most = kFewKeptLayouts;
+    while (m_order.size() > m_most) DropOldest();
+  }
 
  private:
   using Order = std::list<std::pair<std::string, KeptLayout>>;
+  void DropOldest() {
+    auto& [oldKey, oldest] = m_order.back();
+    g_object_unref(oldest.layout);
+    m_index.erase(oldKey);
+    m_order.pop_back();
+  }
+  size_t m_most = kMostKeptLayouts;
   Order m_order;
   std::unordered_map<std::string_view, Order::iterator> m_index;
 };
@@ -85,10 +91,19 @@ std::shared_ptr<const std::vector<KeptLine>> LinesOf(PangoLayout* layout) {
   return lines;
 }
 
+Layouts& ThisThreadsLayouts() {
+  // Pango's default font map is one per thread, so a layout is only ever
+  // used on the thread that made it.
+  thread_local Layouts layouts;
+  return layouts;
+}
+
 }  // namespace
 
+void KeepFewLayoutsOnThisThread() { ThisThreadsLayouts().KeepFew(); }
+
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make) {
-  thread_local Layouts layouts;
+  Layouts& layouts = ThisThreadsLayouts();
   const std::string key = textKey + '\0' + ContextKey(cr);
   if (const KeptLayout* kept = layouts.Find(key)) {
     KeptLayout found = *kept;

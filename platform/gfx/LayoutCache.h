@@ -1,6 +1,7 @@
 // Text layouts kept between frames: shaping a caption costs more than
 // drawing it, and a canvas draws the same captions frame after frame. Each
-// thread keeps its own.
+// thread keeps its own; a thread that only helps draw a first frame keeps
+// a few, so the process keeps little more than the thread that draws frames.
 #pragma once
 
 #include <cstddef>
@@ -39,5 +40,14 @@ constexpr size_t kMostKeptLayouts = 3 * 16384;
 // on cr now; make is called when none is kept. Past kMostKeptLayouts the
 // one unused longest is dropped.
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make);
+
+// How many layouts a thread that only helps draw first frames keeps: the
+// few one component's drawing uses more than once.
+constexpr size_t kFewKeptLayouts = 64;
+
+// From now on this thread keeps at most kFewKeptLayouts, and lets go of the
+// rest: for threads whose captions are drawn once and kept as pixels, where
+// layouts kept would only pile up screen after screen.
+void KeepFewLayoutsOnThisThread();
 
 }  // namespace pellora::gfx

@@ -80,3 +80,25 @@ TEST(LayoutCache, AFullCacheDropsTheLayoutUnusedLongestAndOnlyThat) {
     EXPECT_TRUE(Made(cr, Caption(1)));
   });
 }
+
+// A thread that only helps draw first frames keeps a few layouts, the ones
+// used last, and lets go of what it kept before: screen after screen, the
+// helpers' layouts do not pile up.
+TEST(LayoutCache, AHelperThreadKeepsOnlyTheFewUsedLast) {
+  using pellora::gfx::KeepFewLayoutsOnThisThread;
+  using pellora::gfx::kFewKeptLayouts;
+  OnFreshThread([](cairo_t* cr) {
+    PangoLayout* early = nullptr;
+    for (size_t i = 0; i < 2 * kFewKeptLayouts; ++i) ASSERT_TRUE(Made(cr, Caption(i), i == 0 ? &early : nullptr));
+    KeepFewLayoutsOnThisThread();
+    EXPECT_EQ(G_OBJECT(early)->ref_count, 1u) << "what was kept past the few is let go of";
+    g_object_unref(early);
+    EXPECT_FALSE(Made(cr, Caption(2 * kFewKeptLayouts - 1))) << "the last used stays kept";
+    for (size_t i = 0; i < 4 * kFewKeptLayouts; ++i) Made(cr, "More" + std::to_string(i));
+    size_t kept = 0;
+    for (size_t i = 0; i < 4 * kFewKeptLayouts; ++i) kept += Made(cr, "More" + std::to_string(i)) ? 0 : 1;
+    EXPECT_EQ(kept, 0u) << "more captions than the few, looked up again in turn, are each shaped again";
+    for (size_t i = 0; i < kFewKeptLayouts; ++i) Made(cr, "Last" + std::to_string(i));
+    for (size_t i = 0; i < kFewKeptLayouts; ++i) EXPECT_FALSE(Made(cr, "Last" + std::to_string(i))) << i;
+  });
+}
