@@ -332,9 +332,11 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     const int x = 210, y = 308;
     wholes = window.wholes;
     Press(x, y);
+    // The press tells the combo the last component it grabbed; the rows'
+    // refresh that follows shows the first one selected.
+    EXPECT_EQ(ui.combo.GetLBText(ui.combo.GetCurSel()), board->ID);
     repaint(wholes);
     ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
-    EXPECT_EQ(ui.combo.GetLBText(ui.combo.GetCurSel()), board->ID);
     for (int step = 1; step <= 3; ++step) {
       wholes = window.wholes;
       Move(x + 7 * step, y + 7 * step);
