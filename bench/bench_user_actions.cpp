@@ -183,6 +183,23 @@ void Millis(benchmark::State& state, const char* name, double seconds) {
   state.counters[name] = benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
+// A press, the moves and the release of a pointer gesture, timed apart and
+// reported apart, each averaged over the iterations (the moves per move).
+struct GestureTimes {
+  double press = 0, moves = 0, release = 0;
+  void Add(benchmark::State& state, double p, double m, double r) {
+    press += p;
+    moves += m;
+    release += r;
+    state.SetIterationTime(p + m + r);
+  }
+  void Report(benchmark::State& state, const char* moveName, int movesEach) const {
+    Millis(state, "press_ms", press);
+    Millis(state, moveName, moves / movesEach);
+    Millis(state, "release_ms", release);
+  }
+};
+
 int RecordCount(UserScreen& screen) { return static_cast<int>(canvastest::HistoryRecords(screen.history).size()); }
 
 int Components(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
@@ -281,21 +298,16 @@ void BM_DragRelease(benchmark::State& state) {
 void BM_BandSelectAll(benchmark::State& state) {
   UserScreen screen(Components(state));
   const int farX = screen.doc->m_nWidth + 20, farY = screen.doc->m_nHeight + 20;
-  double press = 0, move = 0, release = 0;
+  GestureTimes times;
   for (auto _ : state) {
     const double p = Act(screen, [&] { screen.Press(-20, -20); });
     const double m = Act(screen, [&] { screen.Move(farX, farY); });
     const double r = Act(screen, [&] { screen.Release(farX, farY); });
     if (Failed(state, screen.List().CountSelected() != screen.Count(), "the band did not select every component"))
       break;
-    press += p;
-    move += m;
-    release += r;
-    state.SetIterationTime(p + m + r);
+    times.Add(state, p, m, r);
   }
-  Millis(state, "press_ms", press);
-  Millis(state, "move_ms", move);
-  Millis(state, "release_ms", release);
+  times.Report(state, "move_ms", 1);
 }
 
 // Delete with one component selected. Untimed, the component is copied
@@ -379,7 +391,7 @@ void BM_UndoArrowKeyAllSelected(benchmark::State& state) {
 void BM_DragSelectAll(benchmark::State& state) {
   UserScreen screen(Components(state));
   constexpr int kSteps = 4, kStep = 7;
-  double press = 0, step = 0, release = 0;
+  GestureTimes times;
   int k = 0;
   for (auto _ : state) {
     screen.BandSelectAll();
@@ -397,14 +409,9 @@ void BM_DragSelectAll(benchmark::State& state) {
     const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
     const double r = Act(screen, [&] { screen.Release(endX, endY); });
     if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the drag did not move the components")) break;
-    press += p;
-    step += s / kSteps;
-    release += r;
-    state.SetIterationTime(p + s + r);
+    times.Add(state, p, s, r);
   }
-  Millis(state, "press_ms", press);
-  Millis(state, "step_ms", step);
-  Millis(state, "release_ms", release);
+  times.Report(state, "step_ms", kSteps);
 }
 
 // A number typed into the grid's X row of the one selected component,
