@@ -444,11 +444,11 @@ TEST_F(ScreenPropertyServiceTest, UndoingTheCopyingRenameMarksTheOtherCopy) {
   WorksOf(*db).clear();
 }
 
-// The works of the screen naming that ID, by name.
+// The live works of the screen naming that ID, by name.
 std::vector<std::wstring> WorksNaming(CDBManager& db, const std::wstring& id) {
   std::vector<std::wstring> names;
   for (const WorkRecord& w : WorksOf(db))
-    if (w.componentId == id) names.push_back(w.name);
+    if (w.seq != -1 && w.componentId == id) names.push_back(w.name);
   return names;
 }
 
@@ -539,6 +539,13 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceDoesNotAnswerKeepsTheOldIdsWo
     EXPECT_FALSE(WorksNaming(*db, L"Third").empty());
     EXPECT_EQ(tellings(), 2);
   }
+  // Every rename undone, kept copies and moves alike: the button's one work
+  // is back as it was, and no copy is left on an ID nothing has.
+  UndoAll();
+  EXPECT_EQ(button->ID, L"Button1");
+  EXPECT_EQ(WorksNaming(*db, L"Button1"), std::vector<std::wstring>{L"tap"});
+  for (const wchar_t* gone : {L"OkButton", L"Second", L"Third", L"Fourth"})
+    EXPECT_TRUE(WorksNaming(*db, gone).empty()) << gone;
   WorksOf(*db).clear();
 }
 
