@@ -1,58 +1,49 @@
-// The object combo's control: a drop-down list that shows the entries of
-// its CObjectComboBox (which keeps them sorted) and reports the user's
-// choice back to it. Getting the focus lists the components again.
-// Listed entries become the toolkit's rows when something first needs
-// them (a press of a key or a button on the combo, a wheel step, opening
-// the list, a question about the rows): making thousands of rows costs
-// longer than opening the screen that lists them, and the combo is
-// listed again at every focus. Until then the combo shows the chosen
-// entry's text.
+// The object combo's control: a read-only combo showing the chosen entry
+// of its CObjectComboBox (which keeps the entries sorted), whose open list
+// draws the core's entries as they come into view, and which reports the
+// user's choice back to the core. Listing thousands of IDs (at every open
+// and every focus) and opening the list cost no more than the rows shown.
+// Getting the focus lists the components again.
 #pragma once
 
-#include <wx/combobox.h>
-
-#include <vector>
+#include <wx/combo.h>
 
 #include "panes/core/ObjectComboBox.h"
 
-class WxObjectCombo : public wxComboBox, public ObjectComboWindow {
+class ObjectComboList;
+
+class WxObjectCombo : public wxComboCtrl, public ObjectComboWindow {
  public:
   WxObjectCombo(wxWindow* parent, wxWindowID id, CObjectComboBox& combo);
   ~WxObjectCombo() override;
 
   void InsertEntry(int index, const std::wstring& text) override;
-  // In one call: the toolkit counts its rows on every insert.
   void ShowEntries(const std::vector<std::wstring>& entries) override;
   void RemoveAllEntries() override;
   void ShowChosenEntry(int index) override;
 
-  unsigned int GetCount() const override;
-  wxString GetString(unsigned int n) const override;
-  using wxComboBox::GetSelection;
-  int GetSelection() const override;
-  void Popup() override;
+  // The rows as a list control answers them: the core's entries.
+  unsigned int GetCount() const { return static_cast<unsigned>(m_combo.GetCount()); }
+  wxString GetString(unsigned int n) const { return wxString(m_combo.GetLBText(static_cast<int>(n))); }
+  using wxComboCtrl::GetSelection;
+  int GetSelection() const { return m_combo.GetCurSel(); }
+  using wxComboCtrl::SetSelection;
+  // Shows row n as chosen without telling anybody.
+  void SetSelection(int n) { m_combo.SetCurSel(n); }
 
- protected:
-  // A row is made with its text in one step: the toolkit's own insert
-  // makes it empty and then sets it, and the drop-down menu looks for the
-  // changed row among all its items, which makes filling the list
-  // quadratic (seconds for a screen of thousands of components).
-  void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
-  // The rows go all at once: the combo is given a new empty list, which the
-  // drop-down lets go of in one pass, where removing the rows one by one
-  // makes it look for each among all its items.
-  void DoClear() override;
+  // A combo without entries does not open, as one without rows.
+  void ShowPopup() override;
+  // The open list; null until the combo is first opened.
+  ObjectComboList* GetList() const;
 
  private:
-  // Makes the rows of the entries still waiting and chooses the chosen one.
-  void MakeRows() const;
-  // ShowChosenEntry's work, with the toolkit's notices held back.
-  void ShowChosenEntryQuietly(int index);
-  // What the toolkit's input calls.
-  friend struct ObjectComboInput;
+  // A step through the entries of the closed combo, by key or wheel.
+  void Step(int to);
+  void OnClosedKey(wxKeyEvent& event);
+  // The user chose row: shown, then reported as the control's choice.
+  void Chosen(int row);
+  void RelistOpenList();
 
   CObjectComboBox& m_combo;
-  // The entries listed but not yet rows, and the chosen one of them.
-  mutable std::vector<std::wstring> m_waiting;
-  mutable int m_waitingChoice = -1;
+  ObjectComboList* m_list = nullptr;
 };

@@ -34,12 +34,14 @@
 #include "document/HistoryModel.h"
 #include "document/VerraneDoc.h"
 #include "panes/gui/PropertiesToolBar.h"
+#include "panes/gui/ObjectComboList.h"
 #include "panes/gui/PropertiesWnd.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
+#include "tests/support/WindowManagerSession.h"
 #include "tests/support/WxTestApp.h"
 #include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
@@ -147,7 +149,7 @@ TEST_F(PropertiesPaneGuiTest, ShowsItsFirstContentUntilTheFirstFill) {
   EXPECT_FALSE(shows(7623)) << "the layer group starts collapsed";
   auto* combo = pane->GetComboWindow();
   ASSERT_EQ(combo->GetCount(), 2u);
-  EXPECT_EQ(combo->GetStringSelection(), wxString(LoadLangString(7620)));
+  EXPECT_EQ(combo->GetString(combo->GetSelection()), wxString(LoadLangString(7620)));
   EXPECT_EQ(combo->GetString(1), wxString(LoadLangString(7637)));
   EXPECT_EQ(pane->FindWindow(CPropertiesWnd::IDC_PROPERTY_GRID), pane->GetGridWindow());
   EXPECT_EQ(pane->FindWindow(CPropertiesWnd::IDC_OBJECT_COMBO), combo);
@@ -377,7 +379,7 @@ TEST_F(PropertiesPaneGuiTest, ChoosingAnIdSelectsItsComponent) {
   EXPECT_EQ(canvas.list.components[0]->selected, 1);
   EXPECT_EQ(canvas.refreshes, 1);
   pane->GetObjectCombo().SelectByText(L"a3");
-  EXPECT_EQ(combo->GetStringSelection(), wxS("a3"));
+  EXPECT_EQ(combo->GetString(combo->GetSelection()), wxS("a3"));
   pane->GetObjectCombo().SetCanvasSource(nullptr);
 }
 
@@ -411,7 +413,7 @@ TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
   ASSERT_EQ(core.GetCount(), 2000);
   listsAsTheCore();
   core.SelectByText(L"\uBC84\uD2BC1500");
-  EXPECT_EQ(combo->GetStringSelection(), wxString(L"\uBC84\uD2BC1500"));
+  EXPECT_EQ(combo->GetString(combo->GetSelection()), wxString(L"\uBC84\uD2BC1500"));
   EXPECT_EQ(combo->GetValue(), wxString(L"\uBC84\uD2BC1500"));
 
   // Listed again while an entry is chosen: nobody is told of a choice, so
@@ -427,39 +429,121 @@ TEST_F(PropertiesPaneGuiTest, TheComboListsEveryIdOfABigScreenAgainAndAgain) {
   core.SetCanvasSource(nullptr);
 }
 
-// Showing the chosen ID of a big screen (the canvas's click) sets only the
-// shown text: the toolkit's rows are made when the user opens the list.
-TEST_F(PropertiesPaneGuiTest, ShowingTheChosenIdOfABigScreenMakesNoRows) {
-  Canvas canvas;
-  for (int i = 1; i <= 3000; ++i) {
+// Buttons "Button1" to "Button<count>" on the canvas.
+void AddButtons(Canvas& canvas, int count) {
+  for (int i = 1; i <= count; ++i) {
     CUIComponent* c = NewComponentOfKind(UI_BUTTON, 0, 0, 10, 10);
     c->ID = L"Button" + std::to_wstring(i);
     canvas.list.components.push_back(c);
   }
+}
+
+// Showing the chosen ID of a big screen (the canvas's click) sets only the
+// shown text: nothing of the open list is made until the user opens it.
+TEST_F(PropertiesPaneGuiTest, ShowingTheChosenIdOfABigScreenMakesNoRows) {
+  Canvas canvas;
+  AddButtons(canvas, 3000);
   CObjectComboBox& core = pane->GetObjectCombo();
   core.SetCanvasSource([&] { return &canvas; });
   WxObjectCombo* combo = pane->GetComboWindow();
-  auto rows = [&] {
-    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(combo->GetHandle()));
-    return model ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
-  };
   core.RefreshComponentList();
   core.SelectByText(L"Button1500");
   Pump(50);
-  EXPECT_EQ(rows(), 0) << "the rows wait";
+  EXPECT_EQ(combo->GetList(), nullptr) << "the list waits";
   EXPECT_EQ(combo->GetValue(), wxS("Button1500"));
   core.SelectByText(L"Button375");
   Pump(50);
-  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(combo->GetList(), nullptr);
   EXPECT_EQ(combo->GetValue(), wxS("Button375"));
+  EXPECT_EQ(combo->GetString(combo->GetSelection()), wxS("Button375"));
   SavePicture("object_combo_chosen_id.png");
-
-  // Asked which row is chosen, as opening the list asks: every ID is a
-  // row, and the chosen one is chosen.
-  EXPECT_EQ(combo->GetStringSelection(), wxS("Button375"));
-  EXPECT_EQ(rows(), 3000);
-  Pump(50);
   EXPECT_EQ(canvas.refreshes, 0) << "nobody was told of a choice";
+  core.SetCanvasSource(nullptr);
+}
+
+// The combo of a big screen opened with the pointer: the list shows the
+// chosen ID among the few rows it draws, the keys scroll it, a click on a
+// row further down chooses that row's component, Escape closes the list
+// with the choice as it was, and a combo without entries does not open.
+TEST_F(PropertiesPaneGuiTest, TheOpenListOfABigScreenDrawsTheRowsInViewAndAClickChooses) {
+  Canvas canvas;
+  AddButtons(canvas, 3000);
+  CObjectComboBox& core = pane->GetObjectCombo();
+  core.SetCanvasSource([&] { return &canvas; });
+  // The keys go where a window manager puts the focus.
+  WindowManagerSession manager([] { Pump(20); });
+  ASSERT_TRUE(manager.IsRunning()) << "openbox is needed (tools/setup.sh installs it)";
+  frame->Raise();
+  Pump(300);
+  WxObjectCombo* combo = pane->GetComboWindow();
+  // The focus lists the IDs, as a first click on the combo does.
+  combo->SetFocus();
+  Pump(100);
+  ASSERT_EQ(core.GetCount(), 3000);
+  core.SelectByText(L"Button1500");
+  const int before = core.GetCurSel();
+  ASSERT_GE(before, 0);
+
+  const wxRect closed = combo->GetScreenRect();
+  auto open = [&] {
+    sim.MouseMove(closed.GetRight() - 8, closed.y + closed.height / 2);
+    Pump(50);
+    sim.MouseClick();
+    Pump(300);
+  };
+  open();
+  ASSERT_TRUE(combo->IsPopupShown()) << "a click opens the list";
+  ObjectComboList* list = combo->GetList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemCount(), 3000u);
+  const int inView = static_cast<int>(list->GetVisibleRowsEnd() - list->GetVisibleRowsBegin());
+  EXPECT_GT(list->RowsDrawn(), 0);
+  EXPECT_LE(list->RowsDrawn(), 2 * inView) << "only the rows in view are drawn";
+  EXPECT_LE(combo->GetPopupWindow()->GetSize().GetHeight(), ObjectComboList::kMostHeight);
+  EXPECT_EQ(list->GetSelection(), before) << "the chosen row is highlighted";
+  EXPECT_TRUE(list->IsRowVisible(static_cast<size_t>(before)));
+
+  // Keys scroll the open list; a row near its bottom is clicked.
+  sim.Char(WXK_PAGEDOWN);
+  sim.Char(WXK_PAGEDOWN);
+  Pump(200);
+  const int top = static_cast<int>(list->GetVisibleRowsBegin());
+  EXPECT_GT(top, before) << "the list scrolled down";
+  const int row = static_cast<int>(list->GetVisibleRowsEnd()) - 2;
+  ASSERT_GT(row, top);
+  const wxRect rowRect = list->GetItemRect(static_cast<size_t>(row));
+  sim.MouseMove(list->ClientToScreen(wxPoint(rowRect.x + 20, rowRect.y + rowRect.height / 2)));
+  Pump(200);
+  EXPECT_EQ(list->GetSelection(), row) << "the pointer highlights its row";
+  SaveWidgetPicture(combo->GetPopupWindow(), std::string(PELLORA_BUILD_DIR) + "/object_combo_list_clicked_row.png");
+  sim.MouseClick();
+  Pump(300);
+  EXPECT_FALSE(combo->IsPopupShown()) << "the choice closes the list";
+  ASSERT_EQ(core.GetCurSel(), row);
+  const std::wstring chosen = core.GetLBText(row);
+  EXPECT_EQ(combo->GetValue(), wxString(chosen));
+  EXPECT_EQ(canvas.refreshes, 1);
+  ASSERT_EQ(canvas.list.CountSelected(), 1);
+  EXPECT_EQ(canvas.list.GetFirstSelected()->ID, chosen);
+
+  // Opened again and left with Escape after a step: nothing changes.
+  open();
+  ASSERT_TRUE(combo->IsPopupShown());
+  EXPECT_EQ(combo->GetList()->GetSelection(), row);
+  sim.Char(WXK_DOWN);
+  sim.Char(WXK_ESCAPE);
+  Pump(300);
+  EXPECT_FALSE(combo->IsPopupShown());
+  EXPECT_EQ(core.GetCurSel(), row);
+  EXPECT_EQ(combo->GetValue(), wxString(chosen));
+  EXPECT_EQ(canvas.refreshes, 1);
+
+  // No screen: no entries, no text, and the click opens nothing.
+  core.ResetContent();
+  Pump(50);
+  EXPECT_EQ(combo->GetValue(), wxString());
+  open();
+  EXPECT_FALSE(combo->IsPopupShown());
   core.SetCanvasSource(nullptr);
 }
 

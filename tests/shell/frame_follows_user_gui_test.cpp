@@ -19,6 +19,7 @@
 #include "panes/core/ProjectSubTreeCtrl.h"
 #include "panes/core/PropertyCtrl.h"
 #include "panes/gui/PropertiesWnd.h"
+#include "panes/gui/ObjectComboList.h"
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
 #include "platform/gfx/Contrast.h"
@@ -402,43 +403,10 @@ TEST_F(FrameFollowsUserGuiTest, TheObjectComboFollowsClicksBandsDeletesRenamesAn
                   .image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/object_combo_after_undo.png", wxBITMAP_TYPE_PNG));
 }
 
-// The combo's open list: the menu of the shown pop-up window that belongs
-// to the combo; null while the list is closed.
-GtkWidget* OpenListOf(wxWindow* combo) {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w && !found; w = w->next) {
-    GtkWindow* window = GTK_WINDOW(w->data);
-    GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-    if (gtk_widget_get_visible(GTK_WIDGET(window)) && gtk_window_get_attached_to(window) == combo->GetHandle() &&
-        child && GTK_IS_MENU(child))
-      found = child;
-  }
-  g_list_free(windows);
-  return found;
-}
-// Where the open list is on the screen.
-wxRect ScreenRectOf(GtkWidget* list) {
-  GtkWidget* popup = gtk_widget_get_toplevel(list);
-  int x = 0, y = 0;
-  gdk_window_get_origin(gtk_widget_get_window(popup), &x, &y);
-  return wxRect(x, y, gtk_widget_get_allocated_width(popup), gtk_widget_get_allocated_height(popup));
-}
+// The combo's open list; null while the list is closed.
+ObjectComboList* OpenListOf(WxObjectCombo* combo) { return combo->IsPopupShown() ? combo->GetList() : nullptr; }
 // The row of the open list under the screen point; -1 for none.
-int RowAt(GtkWidget* list, wxPoint point) {
-  GList* rows = gtk_container_get_children(GTK_CONTAINER(list));
-  int found = -1, index = 0;
-  for (GList* r = rows; r && found < 0; r = r->next, ++index) {
-    GtkWidget* row = GTK_WIDGET(r->data);
-    int x = 0, y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(row), &x, &y);
-    GtkAllocation at;
-    gtk_widget_get_allocation(row, &at);
-    if (wxRect(x + at.x, y + at.y, at.width, at.height).Contains(point)) found = index;
-  }
-  g_list_free(rows);
-  return found;
-}
+int RowAt(ObjectComboList* list, wxPoint point) { return list->VirtualHitTest(list->ScreenToClient(point).y); }
 
 // A big screen's IDs in the real combo: its arrow opens the list of every
 // ID in order, the pointer chooses a row, a key steps through the closed
@@ -482,13 +450,11 @@ TEST_F(FrameFollowsUserGuiTest, TheComboOfABigScreenChoosesWithThePointerAndTheK
   Pump(100);
   sim.MouseClick();
   Pump(500);
-  GtkWidget* open = OpenListOf(shown);
+  ObjectComboList* open = OpenListOf(shown);
   ASSERT_NE(open, nullptr) << "the arrow opens the list";
-  GList* rows = gtk_container_get_children(GTK_CONTAINER(open));
-  EXPECT_EQ(g_list_length(rows), 3000u);
-  g_list_free(rows);
+  EXPECT_EQ(open->GetItemCount(), 3000u);
   for (int i = 0; i < 3000; ++i) ASSERT_EQ(shown->GetString(static_cast<unsigned>(i)), wxString(combo.GetLBText(i)));
-  const wxRect where = ScreenRectOf(open);
+  const wxRect where = open->GetScreenRect();
   EXPECT_TRUE(ScreenPixels(where.Union(arrow).Intersect(wxRect(0, 0, 1600, 1200)))
                   .image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/object_combo_open_list.png", wxBITMAP_TYPE_PNG));
   const wxPoint pick(where.x + 30, where.y + where.height / 2);
