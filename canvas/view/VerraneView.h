@@ -358,15 +358,20 @@ class CVerraneView : public CView,
   void SaveAllScreens();
   void FitZoom();
   void RestoreZoom();
-  // The text of what the gesture begun by the press may change, taken while
-  // the document was not marked modified: the release tells from it whether
-  // the gesture changed the screen.
-  struct GestureText {
+  // Where what the gesture begun by the press may change lay, taken while
+  // the document was not marked modified: a gesture changes places and
+  // sizes only, so the release tells from them whether it changed the
+  // screen, saving only the components whose boxes differ.
+  struct GesturePlaces {
+    struct Box {
+      int x, y, width, height;
+      bool operator==(const Box&) const = default;
+    };
     std::vector<CUIComponent*> components;
-    std::wstring text;
-    unsigned long long removals;  // CUIComponentList::Removals() then
+    std::vector<std::vector<Box>> boxes;  // of each component: its own, then its cells'
+    unsigned long long removals;          // CUIComponentList::Removals() then
   };
-  std::optional<GestureText> m_gestureText;
+  std::optional<GesturePlaces> m_gesturePlaces;
   // What the release's gesture did to the screen's text.
   CVerraneDoc::ScreenEdit GestureEdit();
   int m_nDownX = 0;  // client point of the last press
