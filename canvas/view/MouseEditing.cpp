@@ -438,8 +438,11 @@ BOOL CVerraneView::IsIncludeFixedChildComponent() const {
 }
 
 void CVerraneView::OnLButtonUp(int clientX, int clientY) {
-  // A release changes the selection (and snaps it) and ends the band.
+  // A release changes the selection (and snaps it) and ends the band; one
+  // that changes neither (a drag let go where its last step ended) leaves
+  // every pixel as it is.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
+  const std::vector<long long> looksBefore = SelectionLooks();
   if (m_pWindow) {
     const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
     m_nScrollX = scroll.x;
@@ -470,7 +473,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
     }
     SetMouseDragComponentSelected();
     InitProperty();
-    InvalidateSelectionChange(before);
+    if (m_bRepaintAll || SelectionLooks() != looksBefore) InvalidateSelectionChange(before);
     // After the snap, so that a snapped drag is one record where it ended.
     if ((m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) && m_snapshots.m_nSnapshotCount > 0) {
       m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_DRAG ? HISTORY_POSITION : HISTORY_SIZE;

@@ -33,3 +33,29 @@ std::optional<std::vector<Rect>> CVerraneView::SelectionFootprint() {
   if (many) return FewParts(rects);
   return rects;
 }
+
+std::vector<long long> CVerraneView::SelectionLooks() {
+  std::vector<long long> looks;
+  CUIComponentList* list = GetAssistantList();
+  if (!list) return looks;
+  auto add = [&looks](const CUIComponent& c) {
+    looks.insert(looks.end(), {c.selected, c.x, c.y, c.width, c.height});
+  };
+  looks.reserve(list->components.size() * 5 + 16);
+  for (const CUIComponent* c : list->components) {
+    if (!c) {
+      looks.push_back(-1);
+      continue;
+    }
+    add(*c);
+    looks.push_back(static_cast<long long>(c->children.size()));
+    for (const CUIComponent* cell : c->children) {
+      if (cell) add(*cell);
+      else looks.push_back(-1);
+    }
+  }
+  const EdgeRect& band = m_assistant.m_rcRubberBand;
+  looks.insert(looks.end(), {list->currentIndex, m_assistant.m_bRubberBand, m_assistant.m_bMultipleSelection,
+                             band.left, band.top, band.right, band.bottom, Zoom(), m_rcCanvas.left, m_rcCanvas.top});
+  return looks;
+}

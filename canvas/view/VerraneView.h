@@ -83,6 +83,10 @@ class CVerraneView : public CView,
   // Where the selection, its trackers and guides and the rubber band are
   // drawn (buffer pixels), a few parts covering it for a big selection.
   std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();
+  // Every box and selection mark of the screen's components and cells, the
+  // current one, and the band and guides' state: where two are equal, the
+  // trackers, guides and components are drawn alike.
+  std::vector<long long> SelectionLooks();
   // The rectangles, or a few parts that cover them when they are many.
   std::vector<pellora::gfx::Rect> FewParts(const std::vector<pellora::gfx::Rect>& rects) const;
   // The window repaints these rectangles (buffer pixels) only.
