@@ -136,6 +136,7 @@ void PutBoxes(CUIComponent& c, const std::vector<Box>& boxes) {
 void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press changes the selection and the band only.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
+  const SelectionShown shownBefore = ShownSelection();
   m_gesturePlaces.reset();
   m_nDownX = clientX;
   m_nDownY = clientY;
@@ -185,7 +186,7 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press away from every handle finds none.
   m_assistant.m_nHitCode = HIT_NONE;
   m_assistant.HitTest(m_nMouseMode, ZoomLength(zoom, dx), ZoomLength(zoom, dy));
-  InvalidateSelectionChange(before);
+  InvalidatePressChange(before, shownBefore);
   if (m_nMouseMode == MOUSE_IDLE) return;
   m_nResizeHandle = m_assistant.m_nHitCode;
   if (m_nResizeHandle != HIT_NONE) {
@@ -442,7 +443,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
   // that changes neither (a drag let go where its last step ended) leaves
   // every pixel as it is.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
-  const std::vector<long long> looksBefore = SelectionLooks();
+  const SelectionShown shownBefore = ShownSelection();
   if (m_pWindow) {
     const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
     m_nScrollX = scroll.x;
@@ -473,7 +474,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
     }
     SetMouseDragComponentSelected();
     InitProperty();
-    if (m_bRepaintAll || SelectionLooks() != looksBefore) InvalidateSelectionChange(before);
+    if (m_bRepaintAll || ShownSelection() != shownBefore) InvalidateSelectionChange(before);
     // After the snap, so that a snapped drag is one record where it ended.
     if ((m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) && m_snapshots.m_nSnapshotCount > 0) {
       m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_DRAG ? HISTORY_POSITION : HISTORY_SIZE;

@@ -86,7 +86,21 @@ class CVerraneView : public CView,
   // Every box and selection mark of the screen's components and cells, the
   // current one, and the band and guides' state: where two are equal, the
   // trackers, guides and components are drawn alike.
-  std::vector<long long> SelectionLooks();
+  struct SelectionShown {
+    std::vector<long long> boxes;  // of each component and cell: selected, x, y, width, height
+    long long current = -1;        // the list's currentIndex
+    long long multiple = 0;
+    long long band = 0;
+    EdgeRect bandRect;
+    long long zoom = 0, canvasLeft = 0, canvasTop = 0;
+    bool operator==(const SelectionShown&) const = default;
+  };
+  SelectionShown ShownSelection();
+  // After a press: where it changed no selection mark nor box, only the
+  // trackers whose handles turned solid or hollow and the band are asked
+  // for; else what InvalidateSelectionChange asks for.
+  void InvalidatePressChange(const std::optional<std::vector<pellora::gfx::Rect>>& before,
+                             const SelectionShown& shownBefore);
   // The rectangles, or a few parts that cover them when they are many.
   std::vector<pellora::gfx::Rect> FewParts(const std::vector<pellora::gfx::Rect>& rects) const;
   // The window repaints these rectangles (buffer pixels) only.

@@ -304,8 +304,10 @@ TEST_F(CanvasRepaintTest, ABandRoundManyRepaintsOnlyWhereTheyAreUnlessThatIsHalf
 // Every component selected by a band, then dragged by one of them in three
 // steps, each repainting what it invalidated over the frame before: the
 // frame shows what drawing them all afresh shows, and the press leaves the
-// last grabbed component in the combo. A release where the last step ended
-// changes nothing shown and asks for no repaint; one past it moves them on.
+// last grabbed component in the combo. The press repaints only the trackers
+// whose handles it turns solid or hollow; a release where the last step
+// ended changes nothing shown and asks for no repaint; one past it moves
+// them on.
 TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfreshShows) {
   struct Case {
     int zoom;
@@ -340,7 +342,16 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     // The press tells the combo the last component it grabbed; the rows'
     // refresh that follows shows the first one selected.
     EXPECT_EQ(ui.combo.GetLBText(ui.combo.GetCurSel()), board->ID);
+    // It changes only which tracker's handles are solid: only theirs are
+    // painted again, and the frame is what painting it whole gives.
+    Drain();
+    EXPECT_EQ(window.wholes, wholes) << "the press repainted the whole window";
+    EXPECT_FALSE(view->PartsToDraw(window.damaged).empty()) << "the press repainted the whole screen";
+    const DrawContext context{doc->m_nZoom, {view->m_rcCanvas.left, view->m_rcCanvas.top}};
+    for (const pellora::gfx::Rect& r : window.damaged)
+      EXPECT_FALSE(RectsMeet(r, DrawnBounds(*board, context))) << "the List's tracker, which stays, was repainted";
     repaint(wholes);
+    EXPECT_EQ(FirstDifference(*shown, *PaintWhole()), "") << "the press's repaint";
     ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
     for (int step = 1; step <= 3; ++step) {
       wholes = window.wholes;
