@@ -14,8 +14,9 @@
 // each timed action, so it holds only what the action records.
 // Goals at 3,000: click, arrow, drag step, release, Delete, band select,
 // a grid edit, an in-place editor's commit and a palette drop under 16 ms
-// each; the select-all arrow under 50 ms and its undo under
-// 100 ms; a paste of 500 under 150 ms; each at most 5 times its cost at 750.
+// each; the select-all arrow, and the press, each step and the release of
+// a select-all drag, under 50 ms; the arrow's undo under 100 ms; a paste of
+// 500 under 150 ms; each at most 5 times its cost at 750.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

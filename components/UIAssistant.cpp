@@ -155,6 +155,26 @@ void CUIAssistant::DrawAll(Graphics* graphics) {
   graphics->TranslateTransform(-dx, -dy);
 }
 
+namespace {
+
+// The zoomed edges as a box grown by that much.
+Rect GrownBox(const EdgeRect& z, int by) {
+  return Grown(Rect{std::min(z.left, z.right), std::min(z.top, z.bottom), std::abs(z.Width()), std::abs(z.Height())},
+               by);
+}
+
+// The width and height guides of the first selected reach no further than
+// 40 pixels from it.
+constexpr int kSizeGuideReach = 48;
+
+}  // namespace
+
+Rect CUIAssistant::TrackerArea(const CUIComponent* component, bool first) const {
+  return GrownBox(Zoomed(component), first ? kSizeGuideReach : kPenRoom + 1);
+}
+
+Rect CUIAssistant::BandArea(const EdgeRect& band) { return GrownBox(band, kPenRoom); }
+
 std::vector<Rect> CUIAssistant::DrawnAreas() {
   std::vector<Rect> areas;
   CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
@@ -162,19 +182,11 @@ std::vector<Rect> CUIAssistant::DrawnAreas() {
   CopyScreenRect();
   const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
   CUIComponent* first = list->GetFirstSelected();
-  auto box = [&](const EdgeRect& z, int by) {
-    areas.push_back(Grown(Rect{std::min(z.left, z.right), std::min(z.top, z.bottom), std::abs(z.Width()),
-                               std::abs(z.Height())},
-                          by));
-  };
-  // Trackers; the width and height guides of the first reach no further
-  // than 40 pixels from it.
-  constexpr int kSizeGuideReach = 48;
   for (CUIComponent* c : list->components) {
     if (!c) continue;
-    if (c->selected) box(Zoomed(c), c == first ? kSizeGuideReach : kPenRoom + 1);
+    if (c->selected) areas.push_back(TrackerArea(c, c == first));
     for (CUIComponent* cell : c->children)
-      if (cell && cell->selected) box(Zoomed(cell), cell == first ? kSizeGuideReach : kPenRoom + 1);
+      if (cell && cell->selected) areas.push_back(TrackerArea(cell, cell == first));
   }
   if (first) {
     for (int side = 0; side < 4; ++side) {
@@ -182,7 +194,7 @@ std::vector<Rect> CUIAssistant::DrawnAreas() {
       AddGuideAreas(areas, GuideOf(side, Zoomed(GetExtremeSelectedRect(side)), SW, SH));
     }
   }
-  if (m_bRubberBand) box(m_rcRubberBand, kPenRoom);
+  if (m_bRubberBand) areas.push_back(BandArea(m_rcRubberBand));
   return areas;
 }
 

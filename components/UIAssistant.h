@@ -50,6 +50,11 @@ class CUIAssistant {
   // What DrawAll can touch as things stand, a little more: zoomed pixels
   // relative to the screen origin.
   std::vector<pellora::gfx::Rect> DrawnAreas();
+  // The parts of those areas that a selected component's tracker (first:
+  // the list's first selected, whose size guides reach further) and a band
+  // of those zoomed edges can touch.
+  pellora::gfx::Rect TrackerArea(const CUIComponent* component, bool first) const;
+  static pellora::gfx::Rect BandArea(const EdgeRect& band);
 
   // mode: the canvas's mouse mode (4 while resizing gives TRUE at once);
   // x, y: zoomed pixels relative to the screen origin.

@@ -9,17 +9,10 @@
 
 namespace {
 
-// What a gesture writes in a slot, as a new slot has it. A gesture writes
-// nothing else, so the rest of every slot stays as it was made: setting
-// these is setting the whole slot back, without making thousands of
-// states again at every press.
-void ClearSlot(ComponentState& slot) {
-  static const ComponentState kNew;
+// A slot as a new one is, keeping the room its ID had.
+void ClearSlot(DragSnapshotStore::Snapshot& slot) {
   slot.ID.clear();
-  slot.x = kNew.x;
-  slot.y = kNew.y;
-  slot.Width = kNew.Width;
-  slot.Height = kNew.Height;
+  slot.x = slot.y = slot.Width = slot.Height = 0;
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ void DragSnapshotStore::TakeSnapshots(const CUIComponentList& list) {
   for (CUIComponent* top : list.components) {
     CUIComponent* component = GestureComponent(top);
     if (!component) continue;
-    ComponentState& slot = m_arrSnapshots[m_nSnapshotCount++];
+    Snapshot& slot = m_arrSnapshots[m_nSnapshotCount++];
     ClearSlot(slot);
     slot.ID = component->ID;
     if (m_nSnapshotCode == HISTORY_POSITION) {
@@ -87,7 +80,7 @@ void DragSnapshotStore::CommitDragHistory(const CUIComponentList& list, HistoryD
     const auto found = firstSlot.find(component->ID);
     if (found == firstSlot.end()) continue;
     const int slot = found->second;
-    const ComponentState& was = m_arrSnapshots[slot];
+    const Snapshot& was = m_arrSnapshots[slot];
     const bool position = m_nSnapshotCode == HISTORY_POSITION;
     if (!position && m_nSnapshotCode != HISTORY_SIZE) continue;
     const bool moved = was.x != component->x || was.y != component->y;

@@ -37,7 +37,16 @@ class DragSnapshotStore {
   // when it is not selected but one of its cells is, its first selected cell.
   static CUIComponent* GestureComponent(CUIComponent* component);
 
-  std::vector<ComponentState> m_arrSnapshots;
+  // What a gesture notes of a component: its ID and box, all a record of a
+  // move or a size takes from it.
+  struct Snapshot {
+    std::wstring ID;
+    int x = 0;
+    int y = 0;
+    int Width = 0;
+    int Height = 0;
+  };
+  std::vector<Snapshot> m_arrSnapshots;
   int m_nSnapshotCode = HISTORY_POSITION;  // 9004 for a drag, 9005 for a resize
   int m_nSnapshotCount = 0;
 

@@ -106,12 +106,38 @@ std::vector<CUIComponent*> GestureTargets(const CUIComponentList& list, int hitI
   return targets;
 }
 
+using Box = CVerraneView::GesturePlaces::Box;
+
+// The component's box, then each cell's (a missing cell's empty).
+std::vector<Box> BoxesOf(const CUIComponent& c) {
+  std::vector<Box> boxes;
+  boxes.reserve(c.children.size() + 1);
+  boxes.push_back(Box{c.x, c.y, c.width, c.height});
+  for (const CUIComponent* cell : c.children)
+    boxes.push_back(cell ? Box{cell->x, cell->y, cell->width, cell->height} : Box{0, 0, 0, 0});
+  return boxes;
+}
+
+// Puts back boxes as BoxesOf took them, for a component with as many cells.
+void PutBoxes(CUIComponent& c, const std::vector<Box>& boxes) {
+  auto put = [](CUIComponent& to, const Box& box) {
+    to.x = box.x;
+    to.y = box.y;
+    to.width = box.width;
+    to.height = box.height;
+  };
+  put(c, boxes[0]);
+  for (size_t k = 0; k < c.children.size(); ++k)
+    if (CUIComponent* cell = c.children[k]) put(*cell, boxes[k + 1]);
+}
+
 }  // namespace
 
 void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press changes the selection and the band only.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
-  m_gestureText.reset();
+  const SelectionShown shownBefore = ShownSelection();
+  m_gesturePlaces.reset();
   m_nDownX = clientX;
   m_nDownY = clientY;
   const pellora::gfx::Point scroll = m_pWindow ? m_pWindow->GetScrollPosition() : pellora::gfx::Point{m_nScrollX, m_nScrollY};
@@ -160,7 +186,7 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // A press away from every handle finds none.
   m_assistant.m_nHitCode = HIT_NONE;
   m_assistant.HitTest(m_nMouseMode, ZoomLength(zoom, dx), ZoomLength(zoom, dy));
-  InvalidateSelectionChange(before);
+  InvalidatePressChange(before, shownBefore);
   if (m_nMouseMode == MOUSE_IDLE) return;
   m_nResizeHandle = m_assistant.m_nHitCode;
   if (m_nResizeHandle != HIT_NONE) {
@@ -177,25 +203,38 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   // the screen: then what it may change is taken now, to compare at the
   // release.
   if (const CVerraneDoc* doc = GetDocument(); doc && !doc->IsModified()) {
-    GestureText taken;
+    GesturePlaces taken;
     taken.components = GestureTargets(*list, m_assistant.m_nHitIndex);
-    taken.text = CParser().SaveComponentsXml(taken.components);
+    taken.boxes.reserve(taken.components.size());
+    for (const CUIComponent* c : taken.components) taken.boxes.push_back(BoxesOf(*c));
     taken.removals = CUIComponentList::Removals();
-    m_gestureText = std::move(taken);
+    m_gesturePlaces = std::move(taken);
   }
 }
 
 CVerraneDoc::ScreenEdit CVerraneView::GestureEdit() {
-  std::optional<GestureText> taken = std::move(m_gestureText);
-  m_gestureText.reset();
+  std::optional<GesturePlaces> taken = std::move(m_gesturePlaces);
+  m_gesturePlaces.reset();
   // Without a component grabbed by the press nothing was moved or sized.
   if (m_nMouseMode != MOUSE_DRAG && m_nMouseMode != MOUSE_RESIZE) return CVerraneDoc::ScreenEdit::Unchanged;
   const CVerraneDoc* doc = GetDocument();
   // Taken components that may have been deleted since are not looked at.
   if (!taken || !doc || doc->IsModified() || taken->removals != CUIComponentList::Removals())
     return CVerraneDoc::ScreenEdit::Unknown;
-  return CParser().SaveComponentsXml(taken->components) == taken->text ? CVerraneDoc::ScreenEdit::Unchanged
-                                                                       : CVerraneDoc::ScreenEdit::Changed;
+  for (size_t i = 0; i < taken->components.size(); ++i) {
+    CUIComponent* c = taken->components[i];
+    const std::vector<GesturePlaces::Box> now = BoxesOf(*c);
+    if (now.size() != taken->boxes[i].size()) return CVerraneDoc::ScreenEdit::Unknown;
+    if (now == taken->boxes[i]) continue;
+    // Moved or sized: whether its saved text differs, told by saving it
+    // where it is and, put back for a moment, where it was.
+    const std::wstring moved = CParser().SaveComponentsXml({c});
+    PutBoxes(*c, taken->boxes[i]);
+    const std::wstring before = CParser().SaveComponentsXml({c});
+    PutBoxes(*c, now);
+    if (moved != before) return CVerraneDoc::ScreenEdit::Changed;
+  }
+  return CVerraneDoc::ScreenEdit::Unchanged;
 }
 
 void CVerraneView::TestClickOnSelection(int bufferX, int bufferY) {
@@ -400,8 +439,11 @@ BOOL CVerraneView::IsIncludeFixedChildComponent() const {
 }
 
 void CVerraneView::OnLButtonUp(int clientX, int clientY) {
-  // A release changes the selection (and snaps it) and ends the band.
+  // A release changes the selection (and snaps it) and ends the band; one
+  // that changes neither (a drag let go where its last step ended) leaves
+  // every pixel as it is.
   const std::optional<std::vector<pellora::gfx::Rect>> before = SelectionFootprint();
+  const SelectionShown shownBefore = ShownSelection();
   if (m_pWindow) {
     const pellora::gfx::Point scroll = m_pWindow->GetScrollPosition();
     m_nScrollX = scroll.x;
@@ -432,7 +474,7 @@ void CVerraneView::OnLButtonUp(int clientX, int clientY) {
     }
     SetMouseDragComponentSelected();
     InitProperty();
-    InvalidateSelectionChange(before);
+    if (m_bRepaintAll || ShownSelection() != shownBefore) InvalidateSelectionChange(before);
     // After the snap, so that a snapped drag is one record where it ended.
     if ((m_nMouseMode == MOUSE_DRAG || m_nMouseMode == MOUSE_RESIZE) && m_snapshots.m_nSnapshotCount > 0) {
       m_snapshots.m_nSnapshotCode = m_nMouseMode == MOUSE_DRAG ? HISTORY_POSITION : HISTORY_SIZE;

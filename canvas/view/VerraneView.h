@@ -83,6 +83,24 @@ class CVerraneView : public CView,
   // Where the selection, its trackers and guides and the rubber band are
   // drawn (buffer pixels), a few parts covering it for a big selection.
   std::optional<std::vector<pellora::gfx::Rect>> SelectionFootprint();
+  // Every box and selection mark of the screen's components and cells, the
+  // current one, and the band and guides' state: where two are equal, the
+  // trackers, guides and components are drawn alike.
+  struct SelectionShown {
+    std::vector<long long> boxes;  // of each component and cell: selected, x, y, width, height
+    long long current = -1;        // the list's currentIndex
+    long long multiple = 0;
+    long long band = 0;
+    EdgeRect bandRect;
+    long long zoom = 0, canvasLeft = 0, canvasTop = 0;
+    bool operator==(const SelectionShown&) const = default;
+  };
+  SelectionShown ShownSelection();
+  // After a press: where it changed no selection mark nor box, only the
+  // trackers whose handles turned solid or hollow and the band are asked
+  // for; else what InvalidateSelectionChange asks for.
+  void InvalidatePressChange(const std::optional<std::vector<pellora::gfx::Rect>>& before,
+                             const SelectionShown& shownBefore);
   // The rectangles, or a few parts that cover them when they are many.
   std::vector<pellora::gfx::Rect> FewParts(const std::vector<pellora::gfx::Rect>& rects) const;
   // The window repaints these rectangles (buffer pixels) only.
@@ -358,15 +376,20 @@ class CVerraneView : public CView,
   void SaveAllScreens();
   void FitZoom();
   void RestoreZoom();
-  // The text of what the gesture begun by the press may change, taken while
-  // the document was not marked modified: the release tells from it whether
-  // the gesture changed the screen.
-  struct GestureText {
+  // Where what the gesture begun by the press may change lay, taken while
+  // the document was not marked modified: a gesture changes places and
+  // sizes only, so the release tells from them whether it changed the
+  // screen, saving only the components whose boxes differ.
+  struct GesturePlaces {
+    struct Box {
+      int x, y, width, height;
+      bool operator==(const Box&) const = default;
+    };
     std::vector<CUIComponent*> components;
-    std::wstring text;
-    unsigned long long removals;  // CUIComponentList::Removals() then
+    std::vector<std::vector<Box>> boxes;  // of each component: its own, then its cells'
+    unsigned long long removals;          // CUIComponentList::Removals() then
   };
-  std::optional<GestureText> m_gestureText;
+  std::optional<GesturePlaces> m_gesturePlaces;
   // What the release's gesture did to the screen's text.
   CVerraneDoc::ScreenEdit GestureEdit();
   int m_nDownX = 0;  // client point of the last press

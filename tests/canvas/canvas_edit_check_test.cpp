@@ -78,6 +78,31 @@ TEST_F(EditCheckTest, AnEditMarksTheScreenExactlyWhenItChangedIt) {
        [](EditCheckTest& t) { t.Press(220, 320), t.Move(260, 360), t.Move(220, 320), t.Release(220, 320); }, false},
       {"a drag", [](EditCheckTest& t) { t.Press(220, 320), t.Move(240, 330), t.Release(240, 330); }, true},
       {"a drag of a cell", [](EditCheckTest& t) { t.Press(40, 520), t.Move(50, 530), t.Release(50, 530); }, true},
+      {"a drag of two back to where they began",
+       [](EditCheckTest& t) {
+         t.Select({t.edge, t.other});
+         t.Press(220, 320), t.Move(260, 360), t.Move(220, 320), t.Release(220, 320);
+       },
+       false},
+      {"a drag of two",
+       [](EditCheckTest& t) {
+         t.Select({t.edge, t.other});
+         t.Press(220, 320), t.Move(240, 330), t.Release(240, 330);
+       },
+       true},
+      {"a resize by the bottom-right handle",
+       [](EditCheckTest& t) {
+         t.Select({t.other});
+         t.Press(298, 348), t.Move(320, 370), t.Release(320, 370);
+       },
+       true},
+      // The edges follow the pointer: back at the corner is back at the size.
+      {"a resize back to the size it began with",
+       [](EditCheckTest& t) {
+         t.Select({t.other});
+         t.Press(298, 348), t.Move(320, 370), t.Move(300, 350), t.Release(300, 350);
+       },
+       false},
       {"an arrow against the border",
        [](EditCheckTest& t) {
          t.Select({t.edge});

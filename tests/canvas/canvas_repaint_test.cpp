@@ -304,12 +304,19 @@ TEST_F(CanvasRepaintTest, ABandRoundManyRepaintsOnlyWhereTheyAreUnlessThatIsHalf
 // Every component selected by a band, then dragged by one of them in three
 // steps, each repainting what it invalidated over the frame before: the
 // frame shows what drawing them all afresh shows, and the press leaves the
-// last grabbed component in the combo.
+// last grabbed component in the combo. The press repaints only the trackers
+// whose handles it turns solid or hollow; a release where the last step
+// ended changes nothing shown and asks for no repaint; one past it moves
+// them on.
 TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfreshShows) {
-  for (const int zoom : {100, 150}) {
-    SCOPED_TRACE(zoom);
+  struct Case {
+    int zoom;
+    int releasedPast;  // design points beyond the last step's
+  } cases[] = {{100, 0}, {150, 0}, {100, 7}, {150, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.zoom << "%, released " << c.releasedPast << " past");
     OpenScreen();
-    SetZoom(zoom);
+    SetZoom(c.zoom);
     Select(nullptr);
     Drain();
     std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
@@ -335,7 +342,16 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     // The press tells the combo the last component it grabbed; the rows'
     // refresh that follows shows the first one selected.
     EXPECT_EQ(ui.combo.GetLBText(ui.combo.GetCurSel()), board->ID);
+    // It changes only which tracker's handles are solid: only theirs are
+    // painted again, and the frame is what painting it whole gives.
+    Drain();
+    EXPECT_EQ(window.wholes, wholes) << "the press repainted the whole window";
+    EXPECT_FALSE(view->PartsToDraw(window.damaged).empty()) << "the press repainted the whole screen";
+    const DrawContext context{doc->m_nZoom, {view->m_rcCanvas.left, view->m_rcCanvas.top}};
+    for (const pellora::gfx::Rect& r : window.damaged)
+      EXPECT_FALSE(RectsMeet(r, DrawnBounds(*board, context))) << "the List's tracker, which stays, was repainted";
     repaint(wholes);
+    EXPECT_EQ(FirstDifference(*shown, *PaintWhole()), "") << "the press's repaint";
     ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
     for (int step = 1; step <= 3; ++step) {
       wholes = window.wholes;
@@ -343,16 +359,20 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
       repaint(wholes);
     }
     wholes = window.wholes;
-    Release(x + 21, y + 21);
+    const int end = 21 + c.releasedPast;
+    Release(x + end, y + end);
+    Drain();
+    const bool asked = window.wholes != wholes || !window.damaged.empty();
+    EXPECT_EQ(asked, c.releasedPast != 0) << "the release's repaint";
     repaint(wholes);
-    // The pointer's 21 points, give or take the zoom's rounding; all alike.
-    EXPECT_NEAR(alone->x, 221, 1);
+    // The pointer's points, give or take the zoom's rounding; all alike.
+    EXPECT_NEAR(alone->x, 200 + end, 1);
     EXPECT_EQ(cell->x - 335, alone->x - 200);
     EXPECT_EQ(cell->y - 525, alone->y - 300);
     // Painted at another zoom first, nothing kept is of this one.
-    SetZoom(zoom == 100 ? 150 : 100);
+    SetZoom(c.zoom == 100 ? 150 : 100);
     PaintWhole();
-    SetZoom(zoom);
+    SetZoom(c.zoom);
     std::unique_ptr<pellora::gfx::Surface> fresh = PaintWhole();
     EXPECT_EQ(FirstDifference(*shown, *fresh), "");
   }

@@ -1,13 +1,16 @@
 // The canvas's real window under a display: the parts the view asks it to
 // repaint before one paint all reach the view's paint, not only the last;
-// a quick hand's drag and resize end where the button is let go.
+// a quick hand's drag and resize end where the button is let go; a whole
+// screen selected by a band follows the pointer that drags it.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "canvas/gui/VerraneCanvasWindow.h"
 #include "components/ComponentDrawing.h"
@@ -132,6 +135,88 @@ TEST_F(CanvasWindowGuiTest, AQuickHandsGestureEndsWhereTheButtonIsLetGo) {
     cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(),
                                ("quick_gesture_" + std::to_string(zoom) + ".png").c_str());
   }
+}
+
+// Two hundred components in ten columns, every one selected by a band the
+// real pointer draws from beside the screen, then dragged by one of them in
+// steps with the window painting between: after each step every component
+// lies as far from where it was as the pointer is from the press, and what
+// the window painted step by step is what painting it whole again shows.
+TEST_F(CanvasWindowGuiTest, AWholeScreenSelectedByABandFollowsThePointerThatDragsIt) {
+  ShownCanvas canvas;
+  CVerraneView* view = canvas.view;
+  CUIComponentList& list = *canvas.doc->m_pComponentList;
+  struct Place {
+    CUIComponent* component;
+    int x, y;
+  };
+  std::vector<Place> placed;
+  for (int i = 0; i < 200; ++i) {
+    CUIComponent* c = canvastest::AddComponent(list, i % 3 == 0 ? UI_BUTTON : UI_LABEL, 4 + (i % 10) * 46,
+                                               4 + (i / 10) * 26, 40, 20);
+    c->BackgroundMode = 0;
+    c->BackgroundColor = 0x3070C0 + (i % 7) * 0x100A00;
+    placed.push_back(Place{c, c->x, c->y});
+  }
+  canvas.Show();
+  view->RecalcLayout();
+  canvas.window->Refresh();
+  PumpWxEvents(300);
+  VerraneCanvasWindow* window = canvas.window;
+  const auto screen = [&](int x, int y) {
+    return static_cast<wxWindow*>(window)->ClientToScreen(wxPoint(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y));
+  };
+  wxUIActionSimulator hand;
+  hand.MouseMove(screen(-6, -6));
+  PumpWxEvents(100);
+  hand.MouseDown();
+  PumpWxEvents(50);
+  hand.MouseMove(screen(200, 300));
+  PumpWxEvents(50);
+  hand.MouseMove(screen(470, 540));
+  PumpWxEvents(100);
+  hand.MouseUp();
+  PumpWxEvents(300);
+  ASSERT_EQ(list.CountSelected(), 200);
+
+  // Inside a Button in the middle, away from its handles.
+  const Place& grabbed = placed[95];
+  const wxPoint from(grabbed.x + 10, grabbed.y + 5);
+  hand.MouseMove(screen(from.x, from.y));
+  PumpWxEvents(100);
+  hand.MouseDown();
+  PumpWxEvents(200);
+  ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    const wxPoint offset(4 * step, 14 * step);
+    hand.MouseMove(screen(from.x + offset.x, from.y + offset.y));
+    for (int waited = 0; waited < 3000 && grabbed.component->y != grabbed.y + offset.y; waited += 50)
+      PumpWxEvents(50);
+    for (const Place& p : placed) {
+      ASSERT_EQ(wxPoint(p.component->x - p.x, p.component->y - p.y), offset) << p.component->ID;
+    }
+  }
+  hand.MouseUp();
+  PumpWxEvents(400);
+  for (const Place& p : placed) ASSERT_EQ(wxPoint(p.component->x - p.x, p.component->y - p.y), wxPoint(16, 56));
+  EXPECT_EQ(list.CountSelected(), 200);
+
+  cairo_surface_t* buffer = view->m_pBitmap->CairoSurface();
+  cairo_surface_flush(buffer);
+  cairo_surface_write_to_png(buffer, "select_all_drag.png");
+  const int width = cairo_image_surface_get_width(buffer), height = cairo_image_surface_get_height(buffer);
+  const int stride = cairo_image_surface_get_stride(buffer);
+  const std::vector<unsigned char> stepped(cairo_image_surface_get_data(buffer),
+                                           cairo_image_surface_get_data(buffer) + static_cast<size_t>(stride) * height);
+  view->Invalidate();
+  PumpWxEvents(400);
+  buffer = view->m_pBitmap->CairoSurface();
+  cairo_surface_flush(buffer);
+  ASSERT_EQ(cairo_image_surface_get_width(buffer), width);
+  ASSERT_EQ(cairo_image_surface_get_height(buffer), height);
+  const unsigned char* whole = cairo_image_surface_get_data(buffer);
+  EXPECT_TRUE(std::equal(stepped.begin(), stepped.end(), whole)) << "the steps' paints differ from a whole one";
 }
 
 }  // namespace
