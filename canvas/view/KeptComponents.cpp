@@ -57,6 +57,23 @@ bool KeptComponents::Scratch::Use(int w, int h) {
   return true;
 }
 
+bool KeptComponents::Scratch::Share(const Scratch& other) {
+  if (!other.surface) return false;
+  surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(other.surface), CAIRO_FORMAT_ARGB32,
+                                                other.width, other.height,
+                                                cairo_image_surface_get_stride(other.surface));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    surface = nullptr;
+    return false;
+  }
+  cr = cairo_create(surface);
+  graphics = std::make_unique<pellora::gfx::Graphics>(cr);
+  width = other.width;
+  height = other.height;
+  return true;
+}
+
 void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& context, const Rect& covers) {
   pellora::gfx::ClearPixelsByHand(surface, covers);
   component.Draw(graphics.get(), &context);

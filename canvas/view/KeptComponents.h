@@ -124,6 +124,10 @@ class KeptComponents : public ComponentPainter {
     Scratch& operator=(const Scratch&) = delete;
     // Of that size from now on; false when it cannot be made.
     bool Use(int width, int height);
+    // Drawing on the pixels of other (of a fresh scratch, once), from a
+    // thread of its own: other's surface is flushed first and marked
+    // dirty after.
+    bool Share(const Scratch& other);
     // The component drawn alone; what it covers is cleared first.
     void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
 
@@ -143,7 +147,8 @@ class KeptComponents : public ComponentPainter {
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that
   // meet area are drawn and kept on the worker threads, when there are
-  // enough of them. Only then: later frames find the captions they shape in
+  // enough of them, on the canvas's scratch (no thread holds one of its
+  // own). Only then: later frames find the captions they shape in
   // this thread's layouts, and what opaque components hide is not drawn at
   // all.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
