@@ -104,8 +104,7 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
           cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
           cairo_clip(shared.cr);
           shared.Draw(*n->component, context, n->covers);
-          n->kept.pixels = pellora::gfx::CopyPixelsByHand(shared.surface, n->covers, nullptr);
-          if (n->kept.pixels) FindRuns(n->kept);
+          TakePixels(n->kept, shared.surface, n->covers, nullptr);
         } catch (...) {
           // What fails here (memory ran out) is left to the frame to draw.
           if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
