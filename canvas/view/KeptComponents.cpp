@@ -44,7 +44,19 @@ bool KeptComponents::Scratch::Use(int w, int h) {
   if (surface) cairo_surface_destroy(surface);
   cr = nullptr;
   width = height = 0;
-  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  return Take(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), w, h);
+}
+
+bool KeptComponents::Scratch::Share(const Scratch& other) {
+  if (!other.surface) return false;
+  return Take(cairo_image_surface_create_for_data(cairo_image_surface_get_data(other.surface), CAIRO_FORMAT_ARGB32,
+                                                  other.width, other.height,
+                                                  cairo_image_surface_get_stride(other.surface)),
+              other.width, other.height);
+}
+
+bool KeptComponents::Scratch::Take(cairo_surface_t* made, int w, int h) {
+  surface = made;
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     surface = nullptr;
@@ -54,23 +66,6 @@ bool KeptComponents::Scratch::Use(int w, int h) {
   graphics = std::make_unique<pellora::gfx::Graphics>(cr);
   width = w;
   height = h;
-  return true;
-}
-
-bool KeptComponents::Scratch::Share(const Scratch& other) {
-  if (!other.surface) return false;
-  surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(other.surface), CAIRO_FORMAT_ARGB32,
-                                                other.width, other.height,
-                                                cairo_image_surface_get_stride(other.surface));
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    surface = nullptr;
-    return false;
-  }
-  cr = cairo_create(surface);
-  graphics = std::make_unique<pellora::gfx::Graphics>(cr);
-  width = other.width;
-  height = other.height;
   return true;
 }
 

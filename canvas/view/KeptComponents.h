@@ -137,6 +137,8 @@ class KeptComponents : public ComponentPainter {
     // thread of its own: other's surface is flushed first and marked
     // dirty after.
     bool Share(const Scratch& other);
+    // made as its surface (it had none); false when made failed.
+    bool Take(cairo_surface_t* made, int width, int height);
     // The component drawn alone; what it covers is cleared first.
     void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
 
