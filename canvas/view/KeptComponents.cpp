@@ -216,8 +216,7 @@ void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* grap
     case Way::Skip: return;
     case Way::Direct: component.Draw(graphics, &context); return;
     case Way::Kept:
-      pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, PixelsAt(*prepared.kept),
-                                  PixelsAt(*prepared.kept));
+      pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, PixelsAt(*prepared.kept), prepared.covers);
       return;
     case Way::Scratch:
       pellora::gfx::LayDownPixels(cr, m_clip, m_scratch.surface, Rect{0, 0, m_width, m_height}, prepared.covers);
