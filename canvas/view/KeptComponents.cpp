@@ -44,7 +44,19 @@ bool KeptComponents::Scratch::Use(int w, int h) {
   if (surface) cairo_surface_destroy(surface);
   cr = nullptr;
   width = height = 0;
-  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  return Take(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), w, h);
+}
+
+bool KeptComponents::Scratch::Share(const Scratch& other) {
+  if (!other.surface) return false;
+  return Take(cairo_image_surface_create_for_data(cairo_image_surface_get_data(other.surface), CAIRO_FORMAT_ARGB32,
+                                                  other.width, other.height,
+                                                  cairo_image_surface_get_stride(other.surface)),
+              other.width, other.height);
+}
+
+bool KeptComponents::Scratch::Take(cairo_surface_t* made, int w, int h) {
+  surface = made;
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     surface = nullptr;
@@ -170,23 +182,21 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     m_kept.erase(found);
   }
   m_scratch.Draw(component, context, covers);
-  cairo_surface_t* copy = nullptr;
-  if (MakeRoom(Pixels(covers))) {
-    copy = pellora::gfx::CopyPixelsByHand(m_scratch.surface, covers, reuse);
-  } else if (reuse) {
-    cairo_surface_destroy(reuse);
-  }
   prepared.way = Way::Scratch;
-  if (!copy) return prepared;
+  if (!MakeRoom(Pixels(covers))) {
+    if (reuse) cairo_surface_destroy(reuse);
+    return prepared;
+  }
+  Kept made;
+  if (!TakePixels(made, m_scratch.surface, covers, reuse)) return prepared;
   Kept& kept = m_kept[&component];
+  kept = std::move(made);
   kept.looks = m_looks;
   kept.context = context;
   kept.drawn = drawn;
   kept.covers = covers;
   kept.place = place;
   kept.movesAlike = PlacesMoveAlike(component);
-  kept.pixels = copy;
-  FindRuns(kept);
   kept.lastFrame = m_frame;
   m_pixels += Pixels(covers);
   prepared.way = Way::Kept;
@@ -206,7 +216,7 @@ void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* grap
     case Way::Skip: return;
     case Way::Direct: component.Draw(graphics, &context); return;
     case Way::Kept:
-      pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, prepared.covers, prepared.covers);
+      pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, PixelsAt(*prepared.kept), prepared.covers);
       return;
     case Way::Scratch:
       pellora::gfx::LayDownPixels(cr, m_clip, m_scratch.surface, Rect{0, 0, m_width, m_height}, prepared.covers);
@@ -297,7 +307,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
     Rect from{0, 0, m_width, m_height};
     if (item.prepared.way == Way::Kept) {
       pixels = item.prepared.kept->pixels;
-      from = item.prepared.covers;
+      from = PixelsAt(*item.prepared.kept);
     } else {
       // Kept nowhere: drawn again, now that the scratch is free for it.
       m_scratch.Draw(*item.component, context, item.prepared.covers);
@@ -340,16 +350,16 @@ void KeptComponents::Hide(std::vector<std::pair<int, int>>& hidden, int left, in
   hidden.insert(it, std::make_pair(left, right));
 }
 
-void KeptComponents::FindRuns(Kept& kept) {
-  cairo_surface_t* pixels = kept.pixels;
-  cairo_surface_flush(pixels);
-  const int width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
-  const int stride = cairo_image_surface_get_stride(pixels);
-  const unsigned char* data = cairo_image_surface_get_data(pixels);
+void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& covers) {
+  cairo_surface_flush(image);
+  const int width = covers.width, height = covers.height;
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
   kept.opaque.assign(static_cast<size_t>(height), std::make_pair(0, 0));
   kept.ink.assign(static_cast<size_t>(height), std::make_pair(0, 0));
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(covers.y + y) * stride) + covers.x;
     int first = 0, last = width;
     while (first < width && row[first] == 0) ++first;
     while (last > first && row[last - 1] == 0) --last;
@@ -368,4 +378,28 @@ void KeptComponents::FindRuns(Kept& kept) {
       }
     }
   }
+}
+
+bool KeptComponents::TakePixels(Kept& kept, cairo_surface_t* image, const Rect& covers, cairo_surface_t* into) {
+  FindRuns(kept, image, covers);
+  // The box round every row's ink; one clear pixel for a component with none.
+  int top = -1, bottom = 0, left = covers.width, right = 0;
+  for (int y = 0; y < covers.height; ++y) {
+    const auto [first, last] = kept.ink[static_cast<size_t>(y)];
+    if (first >= last) continue;
+    if (top < 0) top = y;
+    bottom = y + 1;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  const Rect box = top < 0 ? Rect{0, 0, 1, 1} : Rect{left, top, right - left, bottom - top};
+  kept.inkAt = {box.x, box.y};
+  kept.pixels =
+      pellora::gfx::CopyPixelsByHand(image, Rect{covers.x + box.x, covers.y + box.y, box.width, box.height}, into);
+  return kept.pixels != nullptr;
+}
+
+Rect KeptComponents::PixelsAt(const Kept& kept) {
+  return Rect{kept.covers.x + kept.inkAt.x, kept.covers.y + kept.inkAt.y, cairo_image_surface_get_width(kept.pixels),
+              cairo_image_surface_get_height(kept.pixels)};
 }

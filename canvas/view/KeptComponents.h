@@ -2,8 +2,8 @@
 // between frames, so that a frame costs what changed in it, not what it
 // shows. Each is drawn alone on a transparent scratch of the buffer's
 // size, at its own place and with no clip (as a whole frame draws it), and
-// the pixels it covers are kept; laid down under any clip they are the
-// same. A component whose looks and zoom are those it was kept with is
+// what holds ink of the pixels it covers is kept; laid down under any clip
+// it is the same. A component whose looks and zoom are those it was kept with is
 // laid down from its copy, where it was or moved by whole pixels (a
 // clock's looks hold the time it shows); a kind its looks do not describe
 // is drawn each time. What opaque
@@ -69,7 +69,10 @@ class KeptComponents : public ComponentPainter {
     pellora::gfx::Rect covers;
     pellora::gfx::Point place;  // the component's design x and y
     bool movesAlike = false;    // see PlacesMoveAlike
+    // Only what holds ink of the pixels it covers, whose top left lies
+    // inkAt from that of covers.
     cairo_surface_t* pixels = nullptr;
+    pellora::gfx::Point inkAt;
     // Of each row of pixels, the longest span of opaque ones, and the span
     // from the first to the last that is not clear, [first, last).
     std::vector<std::pair<int, int>> opaque;
@@ -104,7 +107,13 @@ class KeptComponents : public ComponentPainter {
   // Adds to m_spans what of row y from left to right hidden leaves.
   void AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right);
   static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
-  static void FindRuns(Kept& kept);
+  // Of covers on image, where the component was drawn alone.
+  static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers);
+  // Its runs and a copy of what holds ink of covers on image (into when of
+  // that size); false when no copy could be made.
+  static bool TakePixels(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers, cairo_surface_t* into);
+  // Where the kept pixels lie on the buffer.
+  static pellora::gfx::Rect PixelsAt(const Kept& kept);
   bool UseSurfaceSize(int width, int height);
   // The kept pixels, moved by whole pixels, are those of the component
   // drawn where it is now.
@@ -124,6 +133,12 @@ class KeptComponents : public ComponentPainter {
     Scratch& operator=(const Scratch&) = delete;
     // Of that size from now on; false when it cannot be made.
     bool Use(int width, int height);
+    // Drawing on the pixels of other (of a fresh scratch, once), from a
+    // thread of its own: other's surface is flushed first and marked
+    // dirty after.
+    bool Share(const Scratch& other);
+    // made as its surface (it had none); false when made failed.
+    bool Take(cairo_surface_t* made, int width, int height);
     // The component drawn alone; what it covers is cleared first.
     void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
 
@@ -143,7 +158,8 @@ class KeptComponents : public ComponentPainter {
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that
   // meet area are drawn and kept on the worker threads, when there are
-  // enough of them. Only then: later frames find the captions they shape in
+  // enough of them, on the canvas's scratch (no thread holds one of its
+  // own). Only then: later frames find the captions they shape in
   // this thread's layouts, and what opaque components hide is not drawn at
   // all.
   void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,

@@ -2,9 +2,13 @@
 // captions shaped and drawn one after another. Each is drawn alone on a
 // scratch and kept, which needs nothing of the others, so the worker
 // threads share that work; the frame then lays the copies down as any
-// other.
+// other. They share the canvas's one scratch too: it is cut into bands
+// of rows, and bands two apart, which no component reaches across, are
+// drawn at the same time, each at its own place on the scratch as the
+// frame itself would draw it.
 #include <cairo.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "canvas/view/ComponentLooks.h"
@@ -23,6 +27,11 @@ namespace {
 // Fewer new components than this are drawn where the frame meets them:
 // handing them over would cost more than it saves.
 constexpr size_t kFewestOnWorkers = 32;
+
+// Bands are as tall as all but the tallest twentieth of the components,
+// and never thinner than this; the taller ones are left to the frame.
+constexpr int kThinnestBand = 16;
+constexpr size_t kTallOnesOf = 20;
 
 }  // namespace
 
@@ -49,39 +58,62 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
     fresh.push_back(std::move(n));
   }
   if (fresh.size() < kFewestOnWorkers) return;
+  if (!m_scratch.surface) return;
+  std::vector<int> heights;
+  heights.reserve(fresh.size());
+  for (const New& n : fresh) heights.push_back(n.covers.height);
+  const auto tall = heights.end() - static_cast<std::ptrdiff_t>(heights.size() / kTallOnesOf) - 1;
+  std::nth_element(heights.begin(), tall, heights.end());
+  const int band = std::max(kThinnestBand, *tall);
   // Room is made here, on this thread, for every copy before any is drawn;
   // one that finds none is left to the frame, as it would have been.
   size_t kept = 0;
   for (New& n : fresh) {
-    if (!MakeRoom(Pixels(n.covers))) continue;
+    if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) continue;
     m_pixels += Pixels(n.covers);
     fresh[kept++] = std::move(n);
   }
   fresh.resize(kept);
+  // A component lies within the band its top row is in and the next one.
+  std::vector<std::vector<New*>> bands(static_cast<size_t>(m_height / band + 1));
+  for (New& n : fresh) bands[static_cast<size_t>(n.covers.y / band)].push_back(&n);
 
+  cairo_surface_flush(m_scratch.surface);
   const std::thread::id caller = std::this_thread::get_id();
-  const int width = m_width, height = m_height;
-  pellora::workers::RunEach(fresh.size(), [&](size_t index) {
-    thread_local Scratch own;
-    New& n = fresh[index];
-    const bool helper = std::this_thread::get_id() != caller;
-    Scratch& scratch = helper ? own : m_scratch;
-    // What a helper draws is kept as pixels here; more layouts kept would
-    // only pile up, one set of captions per screen ever opened.
-    if (helper) pellora::gfx::KeepFewLayoutsOnThisThread();
-    const pellora::gfx::Point place{n.component->x, n.component->y};
-    try {
-      // A kind its looks do not describe is drawn by the frame itself.
-      if (!AppendComponentLooks(n.kept.looks, *n.component, false, &place) || !scratch.Use(width, height)) return;
-      scratch.Draw(*n.component, context, n.covers);
-      n.kept.pixels = pellora::gfx::CopyPixelsByHand(scratch.surface, n.covers, nullptr);
-      if (n.kept.pixels) FindRuns(n.kept);
-    } catch (...) {
-      // What fails here (memory ran out) is left to the frame to draw.
-      if (n.kept.pixels) cairo_surface_destroy(n.kept.pixels);
-      n.kept.pixels = nullptr;
-    }
-  });
+  for (size_t parity = 0; parity < 2; ++parity) {
+    std::vector<const std::vector<New*>*> now;
+    for (size_t b = parity; b < bands.size(); b += 2)
+      if (!bands[b].empty()) now.push_back(&bands[b]);
+    pellora::workers::RunEach(now.size(), [&](size_t index) {
+      // What a helper draws is kept as pixels here; more layouts kept would
+      // only pile up, one set of captions per screen ever opened.
+      if (std::this_thread::get_id() != caller) pellora::gfx::KeepFewLayoutsOnThisThread();
+      Scratch shared;
+      if (!shared.Share(m_scratch)) return;
+      for (New* n : *now[index]) {
+        const pellora::gfx::Point place{n->component->x, n->component->y};
+        try {
+          // A kind its looks do not describe is drawn by the frame itself.
+          if (!AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
+          // Cut to its own pixels, which no other band draws on now.
+          struct Clipped {
+            cairo_t* cr;
+            ~Clipped() { cairo_restore(cr); }
+          } clipped{shared.cr};
+          cairo_save(shared.cr);
+          cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
+          cairo_clip(shared.cr);
+          shared.Draw(*n->component, context, n->covers);
+          TakePixels(n->kept, shared.surface, n->covers, nullptr);
+        } catch (...) {
+          // What fails here (memory ran out) is left to the frame to draw.
+          if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
+          n->kept.pixels = nullptr;
+        }
+      }
+    });
+  }
+  cairo_surface_mark_dirty(m_scratch.surface);
 
   for (New& n : fresh) {
     if (!n.kept.pixels) {

@@ -343,3 +343,67 @@ TEST_F(KeptComponentsTest, ComponentsDrawnOnTheWorkersAreWhatDrawingThemInTurnGi
     EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
   }
 }
+
+namespace {
+
+// Where a component is put so that its zoomed top left lands on that
+// pixel of the buffer.
+void PutAt(CUIComponent& c, const DrawContext& context, int x, int y) {
+  c.x = (x - context.origin.x) * 100 / context.zoom;
+  c.y = (y - context.origin.y) * 100 / context.zoom;
+}
+
+}  // namespace
+
+// The worker threads draw a first frame's copies side by side on one
+// scratch, in bands of rows: what they keep is what drawing each in turn
+// gives, where components overlap within and across bands, where the
+// buffer's edges cut them, and beside components too tall for a band.
+TEST_F(KeptComponentsTest, CopiesTheWorkersDrawSideBySideAreWhatDrawingThemInTurnGives) {
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
+  struct Layout {
+    const char* what;
+    int zoom;
+    int left, top, across, down;  // the grid's first pixel and its pitch
+    int tall;                     // how many of them are many bands tall
+  };
+  const Layout layouts[] = {
+      {"apart, the outer ones cut by every edge", 50, -25, -12, 60, 40, 0},
+      {"rows overlapping as on a large screen", 100, -30, -20, 38, 3, 0},
+      {"overlapping, a few many bands tall", 75, -10, -15, 45, 9, 3},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.what);
+    const DrawContext context{layout.zoom, {5, 7}, kTestApp};
+    CUIComponentList list;
+    int n = 0;
+    for (int y = layout.top; y < kHeight; y += layout.down)
+      for (int x = layout.left; x < kWidth; x += layout.across, ++n) {
+        std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+        PutAt(*c, context, x, y);
+        if (n % 97 == 5 && n / 97 < layout.tall) c->height = 200;
+        list.Add(c.release(), FALSE);
+      }
+    const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+    KeptComponents inTurn, onWorkers;
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE("frame " + std::to_string(time));
+      auto paint = [&](KeptComponents& kept, size_t threads) {
+        ThreadLimit limit(threads);
+        auto frame = std::make_unique<pellora::gfx::Surface>(kWidth, kHeight);
+        frame->Clear(kBackground);
+        pellora::gfx::Graphics graphics(frame->Context());
+        kept.BeginFrame();
+        cairo_rectangle(frame->Context(), 0, 0, kWidth, kHeight);
+        cairo_clip(frame->Context());
+        kept.BeginPart(frame->Context());
+        kept.PaintAll(list, &graphics, context, {pellora::gfx::Rect{0, 0, kWidth, kHeight}}, bounds);
+        return frame;
+      };
+      const std::unique_ptr<pellora::gfx::Surface> expected = paint(inTurn, 1);
+      const std::unique_ptr<pellora::gfx::Surface> frame = paint(onWorkers, 4);
+      if (time == 0) EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+      EXPECT_EQ(FirstDifference(*frame, *expected), "");
+    }
+  }
+}
