@@ -3,9 +3,12 @@
 // tests and item rectangles behave as on screen.
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/BlockArray.h"
 #include "platform/tree.h"
 
 class MemoryTreeCtrl : public CTreeCtrl {
@@ -51,14 +54,46 @@ class MemoryTreeCtrl : public CTreeCtrl {
   bool shown = true;
 
  private:
-  struct Node;
-  static Node* N(HTREEITEM item) { return reinterpret_cast<Node*>(item); }
-  static HTREEITEM H(Node* node) { return reinterpret_cast<HTREEITEM>(node); }
-  // The rows shown, in order, from the first scrolled line on.
-  void VisibleRows(std::vector<std::pair<Node*, int>>& rows) const;
-  void Forget(Node* node);
+  // Nodes live in one array and name each other by index; a handle is its
+  // node's index, and index 0, the invisible root whose children are the
+  // root level, doubles as "none" in the links since it is nobody's child
+  // or sibling. Texts lie side by side in one array of characters; one too
+  // long for a block of it is kept apart.
+  using Index = std::uint32_t;
+  static constexpr std::uint32_t kKeptApart = 1u << 31;  // in textLength
+  struct Node {
+    Index parent = 0;
+    Index firstChild = 0;
+    Index lastChild = 0;
+    Index previous = 0;
+    Index next = 0;
+    std::uint32_t textStart = 0;   // in m_text, or in m_longTexts when kept apart
+    std::uint32_t textLength = 0;  // kKeptApart marks a text kept apart
+    int image = 0;
+    int selectedImage = 0;
+    UINT state = 0;
+    DWORD_PTR data = 0;
+  };
 
-  std::unique_ptr<Node> m_root;  // invisible; its children are the root level
+  static Index I(HTREEITEM item) { return static_cast<Index>(reinterpret_cast<std::uintptr_t>(item)); }
+  static HTREEITEM H(Index index) { return reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(index)); }
+  Node& At(HTREEITEM item) { return m_nodes[I(item)]; }
+  const Node& At(HTREEITEM item) const { return m_nodes[I(item)]; }
+  std::wstring_view Text(const Node& node) const;
+  size_t TextUnits(const Node& node) const { return node.textLength & ~kKeptApart; }
+  // False when there was no memory for it; the node keeps its old text.
+  bool StoreText(Node& node, const std::wstring& text);
+  void DropText(Node& node);
+  void CompactTexts();
+  // The rows shown, in order, from the first scrolled line on.
+  void VisibleRows(std::vector<std::pair<Index, int>>& rows) const;
+  void Forget(Index index);
+
+  pellora::BlockArray<Node> m_nodes;
+  std::vector<Index> m_free;  // slots of deleted items, used again first
+  pellora::BlockArray<wchar_t> m_text;
+  std::vector<std::wstring> m_longTexts;
+  size_t m_deadText = 0;  // units of m_text no live item uses
   HTREEITEM m_selected = nullptr;
   HTREEITEM m_dropTarget = nullptr;
   TreeRect m_client{0, 0, 300, 400};

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cerrno>
 #include <cstdint>
@@ -135,6 +136,9 @@ std::string WideToCp949(std::wstring_view text) {
 std::wstring Cp949ToWide(std::string_view text) {
   std::wstring out;
   if (text.empty()) return out;
+  // CP949 keeps ASCII as it is: most names and paths need no converter.
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    return std::wstring(text.begin(), text.end());
   const Converter& conv = FromCp949();
   if (!conv.ok()) {
     for (char ch : text) out.push_back(static_cast<unsigned char>(ch) < 0x80 ? ch : L'?');

@@ -3,10 +3,11 @@
 // drag share the data of the item they replace).
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <memory>
-#include <unordered_map>
+#include <vector>
 
+#include "platform/BlockArray.h"
 #include "platform/tree.h"
 
 enum ProjectTreeNodeType : int {
@@ -35,12 +36,24 @@ class ProjectTreeItemStore {
   void Release(ProjectTreeItemData* data);
   void ReleaseAll();
   bool Owns(const ProjectTreeItemData* data) const;
-  size_t Size() const { return m_items.size(); }
+  size_t Size() const { return m_size; }
 
   std::function<void(ProjectTreeItemData*)> onRelease;
 
  private:
-  std::unordered_map<const ProjectTreeItemData*, std::unique_ptr<ProjectTreeItemData>> m_items;
+  // Entries sit side by side in blocks that never move and are used again
+  // by the next store on the thread, so a tree of thousands of items costs
+  // no allocation of its own and a pointer is found by address.
+  struct Slot {
+    ProjectTreeItemData data;
+    bool live = false;
+  };
+  // The live entry's slot, or npos.
+  size_t Find(const ProjectTreeItemData* data) const;
+
+  pellora::BlockArray<Slot> m_slots;
+  std::vector<size_t> m_free;  // released slots, used again first
+  size_t m_size = 0;
 };
 
 // The item's data as the tree keeps it (null when it has none).

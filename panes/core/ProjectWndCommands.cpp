@@ -1,6 +1,5 @@
 // The pane's create, read and delete commands.
 #include <filesystem>
-#include <unordered_map>
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
@@ -11,6 +10,7 @@
 #include "panes/core/ProjectRecords.h"
 #include "server/ProjectTreeLookups.h"
 #include "panes/core/ProjectWnd.h"
+#include "panes/core/VersionScreenNodes.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "server/DBCachePaths.h"
@@ -20,50 +20,6 @@
 namespace {
 
 int LastIndex(size_t size) { return static_cast<int>(size) - 1; }
-
-// The screen and folder nodes of one version by their records: a node's
-// parent is found by the parent's uiNumber in time independent of the
-// number of screens. uiNumbers repeat across versions, so only this
-// version's records count; the first live record of a number is the parent.
-class VersionScreenNodes {
- public:
-  VersionScreenNodes(const CTreeCtrl& tree, HTREEITEM versionItem, const CDBManager& db, int projectSeq,
-                     int versionSeq) {
-    m_seqOfNumber.reserve(db.m_uis.size());
-    m_nodeOfSeq.reserve(db.m_uis.size());
-    for (const DBUIInfo& ui : db.m_uis)
-      if (ui.uiSeq != -1 && ui.projectSeq == projectSeq && ui.versionSeq == versionSeq)
-        m_seqOfNumber.try_emplace(ui.uiNumber, ui.uiSeq);
-    Collect(tree, versionItem);
-  }
-  // The parent record's node; *known tells whether the version has such a
-  // record at all (a known parent may still wait for its node).
-  HTREEITEM ParentOf(int parentUiNumber, bool* known) const {
-    const auto seq = m_seqOfNumber.find(parentUiNumber);
-    *known = seq != m_seqOfNumber.end();
-    if (!*known) return nullptr;
-    const auto node = m_nodeOfSeq.find(seq->second);
-    return node == m_nodeOfSeq.end() ? nullptr : node->second;
-  }
-  bool Shows(int uiSeq) const { return m_nodeOfSeq.count(uiSeq) != 0; }
-  void Added(int uiSeq, HTREEITEM item) {
-    if (item) m_nodeOfSeq.try_emplace(uiSeq, item);
-  }
-
- private:
-  // Descendants before the node that holds them, as a search of the tree
-  // from the version meets them.
-  void Collect(const CTreeCtrl& tree, HTREEITEM item) {
-    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) {
-      Collect(tree, child);
-      if (const ProjectTreeItemData* data = GetNodeData(tree, child))
-        if (data->nodeType == NODE_SCREEN) m_nodeOfSeq.try_emplace(data->nServerSeq, child);
-    }
-  }
-
-  std::unordered_map<int, int> m_seqOfNumber;
-  std::unordered_map<int, HTREEITEM> m_nodeOfSeq;
-};
 
 }  // namespace
 
@@ -189,42 +145,14 @@ void CProjectWnd::InsertScreenNodes(HTREEITEM versionItem, int projectSeq, int v
   // The cache may hold a screen made or read before this read: each gets
   // one node, on its row just read, and a screen already shown keeps its.
   VersionScreenNodes nodes(m_tree, versionItem, *db, projectSeq, versionSeq);
-  std::unordered_map<int, size_t> lastRow;
-  lastRow.reserve(db->m_uis.size());
-  for (size_t i = 0; i < db->m_uis.size(); ++i) {
+  for (size_t k = 0; k < nodes.Count(); ++k) {
+    const size_t i = nodes.Row(k);
     const DBUIInfo& ui = db->m_uis[i];
-    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1) lastRow[ui.uiSeq] = i;
-  }
-  std::vector<size_t> pending;
-  for (size_t i = 0; i < db->m_uis.size(); ++i) {
-    const DBUIInfo& ui = db->m_uis[i];
-    if (ui.versionSeq == versionSeq && ui.projectSeq == projectSeq && ui.uiSeq != -1 && lastRow.at(ui.uiSeq) == i &&
-        !nodes.Shows(ui.uiSeq))
-      pending.push_back(i);
-  }
-  bool placing = true;
-  while (!pending.empty()) {
-    std::vector<size_t> waiting;
-    for (size_t i : pending) {
-      const DBUIInfo& ui = db->m_uis[i];
-      HTREEITEM parent = versionItem;
-      if (ui.parentUiNumber != 0) {
-        bool known = false;
-        HTREEITEM found = nodes.ParentOf(ui.parentUiNumber, &known);
-        if (known && !found && placing) {
-          waiting.push_back(i);
-          continue;
-        }
-        if (found) parent = found;
-      }
-      const bool folder = ui.kind == "F";
-      const int seq = ui.uiSeq;  // the record is not read once the node is made
-      nodes.Added(seq, InsertItem(parent, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,
-                                  static_cast<int>(i), seq, folder ? 1 : 0));
-    }
-    // No progress: the rest (a loop of parents) is placed under the version.
-    placing = waiting.size() < pending.size();
-    pending.swap(waiting);
+    HTREEITEM parent = nodes.ParentNode(k);
+    const bool folder = ui.kind == "F";
+    const int seq = ui.uiSeq;  // the record is not read once the node is made
+    nodes.Placed(k, InsertItem(parent ? parent : versionItem, AnsiToWide(ui.name), folder ? IMG_FOLDER : IMG_SCREEN,
+                               NODE_SCREEN, static_cast<int>(i), seq, folder ? 1 : 0));
   }
 }
 
@@ -283,8 +211,7 @@ void CProjectWnd::OnCreateScreenOrFolder(BOOL folder) {
   const bool isFolder = ui.kind == "F";
   HTREEITEM parent = versionItem;
   if (ui.parentUiNumber != 0) {
-    bool known = false;
-    parent = VersionScreenNodes(m_tree, versionItem, *db, projectSeq, versionSeq).ParentOf(ui.parentUiNumber, &known);
+    parent = VersionScreenNodes(m_tree, versionItem, *db, projectSeq, versionSeq).NodeOfNumber(ui.parentUiNumber);
     if (!parent) return;
   }
   HTREEITEM item = InsertItem(parent, AnsiToWide(ui.name), isFolder ? IMG_FOLDER : IMG_SCREEN, NODE_SCREEN,

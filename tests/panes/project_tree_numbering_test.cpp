@@ -3,12 +3,12 @@
 // version, a removal and a rename touch only the screen of that version.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "server/DBManager.h"
 #include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"
+#include "tests/support/TreeShape.h"
 
 namespace {
 
@@ -151,21 +151,29 @@ TEST_F(ProjectTreeNumberingTest, AReadVersionNestsEachScreenUnderItsOwnParent) {
                ui(114, 15, "Child2", "V", 2)};
   HTREEITEM version = pane.InsertItem(demoApp, L"0.2", 2, NODE_VERSION, 2, 5, 1);
   pane.InsertItem(version, L"Top", 4, NODE_SCREEN, 1, 102, 0);
-  std::function<std::wstring(HTREEITEM)> shape = [&](HTREEITEM item) {
-    std::wstring text;
-    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) {
-      if (!text.empty()) text += L' ';
-      text += tree.GetItemText(child);
-      if (tree.GetChildItem(child)) text += L'(' + shape(child) + L')';
-    }
-    return text;
-  };
   const std::wstring expected = L"Top(Child2) Folder(Sub(Deeper) Inner) Orphan Child9 Other First13(Child13) Second13 L7(L8)";
   pane.InsertScreenNodes(version, 1, 5);
-  EXPECT_EQ(shape(version), expected);
+  EXPECT_EQ(TreeShape(tree, version), expected);
   pane.InsertScreenNodes(version, 1, 5);
-  EXPECT_EQ(shape(version), expected) << "read again: each screen keeps its one node";
-  EXPECT_EQ(shape(demoVersion), L"Main Pages") << "the other version is left alone";
+  EXPECT_EQ(TreeShape(tree, version), expected) << "read again: each screen keeps its one node";
+  EXPECT_EQ(TreeShape(tree, demoVersion), L"Main Pages") << "the other version is left alone";
+}
+
+// Folders each inside the one listed after it: the list is gone over in
+// rounds, each placing what has its parent by then, so a screen listed
+// after its parent comes in the parent's round and one listed before it in
+// the next, and a folder's children come round by round.
+TEST_F(ProjectTreeNumberingTest, FoldersListedInnermostFirstNestFullyInTheOrderOfTheRounds) {
+  auto ui = [](int seq, const char* name, const char* kind, int parent) {
+    DBUIInfo info = Ui(1, 5, seq, name, kind);
+    info.parentUiNumber = parent;
+    return info;
+  };
+  db->m_uis = {ui(206, "S3", "V", 205), ui(205, "F3", "F", 203), ui(204, "S2", "V", 203), ui(203, "F2", "F", 201),
+               ui(202, "S1", "V", 201), ui(201, "F1", "F", 0),   ui(207, "Late", "V", 201)};
+  HTREEITEM version = pane.InsertItem(demoApp, L"0.2", 2, NODE_VERSION, 2, 5, 1);
+  pane.InsertScreenNodes(version, 1, 5);
+  EXPECT_EQ(TreeShape(tree, version), L"F1(Late F2(F3(S3) S2) S1)");
 }
 
 }  // namespace

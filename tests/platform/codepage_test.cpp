@@ -17,6 +17,15 @@ TEST(CodePage, KoreanRoundTripsThroughCp949) {
   EXPECT_EQ(Cp949ToWide(narrow), text);
 }
 
+TEST(CodePage, AsciiReadsAsItselfAloneAndBesideKorean) {
+  std::string ascii;
+  for (int byte = 1; byte < 0x80; ++byte) ascii.push_back(static_cast<char>(byte));
+  const std::wstring wide(ascii.begin(), ascii.end());
+  EXPECT_EQ(Cp949ToWide(ascii), wide);
+  EXPECT_EQ(Cp949ToWide(ascii + WideToCp949(L"한") + ascii), wide + L"한" + wide);
+  EXPECT_EQ(WideToCp949(wide), ascii);
+}
+
 TEST(CodePage, UnrepresentableCharactersBecomeQuestionMarks) {
   // An emoji and a Devanagari letter have no CP949 form.
   EXPECT_EQ(WideToCp949(L"a\U0001F600b\u0915c"), "a?b?c");
