@@ -6,9 +6,28 @@
 
 set(PELLORA_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# Every target compiles for threads (most get -pthread from their libraries
+# anyway): a precompiled header holds only for files compiled the same way.
 function(pellora_apply_common target)
-  target_compile_options(${target} PRIVATE ${PELLORA_WARNINGS})
+  target_compile_options(${target} PRIVATE ${PELLORA_WARNINGS} -pthread)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# pellora_precompiled(target host HEADER): the standard (and for the wx side
+# wxWidgets') headers are most of a file's compile. Each kind of target
+# parses them once, in its host, a target of the same kind holding no code;
+# every other target of that kind reuses the host's header.
+function(pellora_precompiled target host header)
+  if(target STREQUAL host)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    # Without its headers' file times in it, a header a compiler cache gives
+    # back still holds after a checkout touches those headers.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  endif()
 endfunction()
 
 function(pellora_refuse_wx target)
@@ -40,6 +59,7 @@ function(pellora_core_library name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
   pellora_refuse_wx(${name})
+  pellora_precompiled(${name} pellora_core_pch tools/precompiled/CoreHeaders.h)
 endfunction()
 
 # pellora_gui_library(name SOURCES ... [DEPS ...]): the wx side.
@@ -48,6 +68,7 @@ function(pellora_gui_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   pellora_apply_common(${name})
   target_link_libraries(${name} PUBLIC pellora_wx ${ARG_DEPS})
+  pellora_precompiled(${name} pellora_gui_pch tools/precompiled/GuiHeaders.h)
 endfunction()
 
 if(PELLORA_SANITIZE)
@@ -69,6 +90,9 @@ function(pellora_find_wx)
   target_link_libraries(pellora_wx INTERFACE ${wxWidgets_LIBRARIES} PkgConfig::GTK3)
 endfunction()
 pellora_find_wx()
+
+pellora_core_library(pellora_core_pch SOURCES ${PROJECT_SOURCE_DIR}/tools/precompiled/Host.cpp)
+pellora_gui_library(pellora_gui_pch SOURCES ${PROJECT_SOURCE_DIR}/tools/precompiled/Host.cpp)
 
 # pellora_fuzz_target(name SOURCES ... DEPS ... [RUNS n] [CORPUS dir])
 # A libFuzzer program; the test command runs it for a short, fixed number
