@@ -44,7 +44,7 @@ TemplateJobResult TemplateService::RunJob(const TemplateJob& job) {
   TemplateJobResult result;
   if (progress.DoModal() == -1) return result;
   result.result = progress.m_nResult;
-  result.text = progress.GetResultString();
+  result.text = progress.TakeResultString();
   result.text2 = progress.GetResultString2();
   result.resultSeq = progress.m_nResultSeq;
   return result;

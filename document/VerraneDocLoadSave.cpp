@@ -92,7 +92,10 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }
-  m_strSnapshot = CParser::ScreenXml(this);
+  // The screen as written now, not the text read: the stored text may say
+  // the same another way. Written where the text read lay, it takes no
+  // fresh room of a whole screen.
+  m_strSnapshot = parser.ScreenXmlInReadRoom(this);
   m_bSnapshotBehind = false;
 }
 

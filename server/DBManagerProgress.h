@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/ui.h"
 #include "platform/wintypes.h"
@@ -101,6 +102,8 @@ class CDBManagerProgress : public DBProgressTarget, public pellora::ui::ModalJob
   int DoModal();
 
   std::wstring GetResultString() const { return m_strResult; }
+  // The result handed over without a copy (a whole screen), leaving none.
+  std::wstring TakeResultString() { return std::exchange(m_strResult, std::wstring()); }
   void SetResultString2(const std::wstring& text) { m_strResult2 = text; }
   std::wstring GetResultString2() const { return m_strResult2; }
 

@@ -49,7 +49,7 @@ std::wstring LoadScreenXml(int projectSeq, int versionSeq, int uiSeq, int resolu
   job.AddParamInt(resolution);
   const bool ran = job.DoModal() != -1;
   if (loaded) *loaded = ran && job.m_nResult == 1;
-  return job.GetResultString();
+  return job.TakeResultString();
 }
 
 void RecordWorks::UpdateXmlVersion(std::wstring& xml) {

@@ -21,6 +21,9 @@ class CParser : public CXmlDocument {
   // The text SaveXml writes of the screen, made in a parser of its own and
   // handed over without a copy: for a text that is only kept or sent.
   static std::wstring ScreenXml(CScreenData* document);
+  // ScreenXml written in the room of the text this parser last read, which
+  // is taken: just after a read the screen's text needs no fresh room.
+  std::wstring ScreenXmlInReadRoom(CScreenData* document);
   // Replaces the text by the elements of these top-level components (their
   // cells inside) as SaveXml writes them; equal texts of the same
   // components tell that they hold what the screen text holds of them.
@@ -56,8 +59,9 @@ class CParser : public CXmlDocument {
   CUIComponent* _LoadComponentXmlUIRadio(CScreenData* document, CUIComponent* parent);
 
  private:
-  // What SaveXml does, the text left in the document.
-  void WriteScreen(CScreenData* document);
+  // What SaveXml does, the text left in the document; with growRoom, room
+  // for the whole text is made first.
+  void WriteScreen(CScreenData* document, bool growRoom = true);
   // A top-level component's element with its cells, or nothing (logged)
   // for a kind that is never written.
   void SaveTopLevelComponent(CUIComponent* component);

@@ -44,7 +44,13 @@ std::wstring CParser::ScreenXml(CScreenData* document) {
   return parser.TakeDocumentText();
 }
 
-void CParser::WriteScreen(CScreenData* document) {
+std::wstring CParser::ScreenXmlInReadRoom(CScreenData* document) {
+  // The text read held the screen and more (its works and scripts).
+  WriteScreen(document, false);
+  return TakeDocumentText();
+}
+
+void CParser::WriteScreen(CScreenData* document, bool growRoom) {
   // Logged under the name callers know the save by.
   constexpr const char* kName = "CParser::SaveXml";
   PLOG_PLAIN(2, "[%s:%d]\n", kName, __LINE__);
@@ -53,11 +59,13 @@ void CParser::WriteScreen(CScreenData* document) {
   if (!SetDocumentText(kDeclaration)) PLOG_PLAIN(2, "[%s:%d] Well-formed 문서가 아님. \n", kName, __LINE__);
   if (!document) return;
   // Room for the whole text at once: a screen grows it by thousands of edits.
-  size_t expected = 512;
-  if (document->m_pComponentList)
-    for (const CUIComponent* component : document->m_pComponentList->components)
-      if (component) expected += 512 * (1 + component->children.size());
-  m_strDocument.reserve(expected);
+  if (growRoom) {
+    size_t expected = 512;
+    if (document->m_pComponentList)
+      for (const CUIComponent* component : document->m_pComponentList->components)
+        if (component) expected += 512 * (1 + component->children.size());
+    m_strDocument.reserve(expected);
+  }
   AddElement(L"VERRANE");
   AddElement(L"HEAD", nullptr, XML_ADD_CHILD);
   EnterElement();
