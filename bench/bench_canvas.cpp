@@ -5,9 +5,13 @@
 // Then a crowded screen of 3,000 components on a 320 x 480 device: one full
 // frame, and one drag step of a selected component (the move and the paint
 // of what it damaged): wiggling in place, and sweeping across the screen on
-// the active canvas, whose every paint the object combo follows. Last, full
-// frames of 8,000 and 8,400 stacked components.
+// the active canvas, whose every paint the object combo follows. The first
+// frame of pages stacked one over another. Last, full frames of 8,000 and
+// 8,400 stacked components.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
 
 #include "appbase/DocTemplate.h"
 #include "bench/ActiveScreenUi.h"
@@ -111,6 +115,39 @@ void BM_CrowdedCanvasFullFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CrowdedCanvasFullFrame)->ArgName("sideBySide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first frame of a new canvas whose screen holds pages stacked as users
+// stack them: 750 components on each page's opaque background, so that only
+// the top page shows. Goal: four pages cost about what one does.
+void BM_FirstFrameOfStackedPages(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto canvas = std::make_unique<CrowdedCanvas>(false, 0);
+    for (int page = 0; page < pages; ++page) {
+      CUIComponent* background = CreateComponent(UI_LABEL, 0, 0, 320, 455);
+      background->width = 320;
+      background->height = 455;
+      canvas->doc->m_pComponentList->Add(background, FALSE);
+      const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
+      for (int i = 0; i < 750; ++i) {
+        CUIComponent* c = CreateComponent(kinds[i % 8], 10 + (i * 37) % 260, 10 + (i * 53) % 410, 320, 455);
+        c->width = 40;
+        c->height = 20;
+        c->Text = L"Page " + std::to_wstring(page) + L" caption " + std::to_wstring(i);
+        canvas->doc->m_pComponentList->Add(c, FALSE);
+      }
+    }
+    canvas->view->Invalidate();
+    state.ResumeTiming();
+    canvas->view->OnPaint(canvas->client.Context());
+    benchmark::DoNotOptimize(canvas->client.GetPixel(400, 300));
+    state.PauseTiming();
+    canvas.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstFrameOfStackedPages)->ArgName("pages")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A full frame of a screen of many components, stacked: the same frame
 // again, or every frame at the other of two zooms, so that each component

@@ -146,9 +146,12 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   const Rect& covers = prepared.covers;
   prepared.way = Way::Direct;
   auto found = m_kept.find(&component);
-  if (m_part && !m_part->triedWorkers && m_kept.empty()) {
-    m_part->triedWorkers = true;
-    KeepNewOnWorkers(*m_part->list, context, m_part->area, *m_part->drawnBounds);
+  if (m_part && !m_part->told) {
+    m_part->told = true;
+    m_part->onWorkers = m_kept.empty();
+  }
+  if (m_part && m_part->onWorkers && m_part->at < m_part->triedFrom) {
+    KeepNewOnWorkers(*m_part, context);
     found = m_kept.find(&component);
   }
   // Nothing changes within a frame: a component met by several of its
@@ -236,8 +239,8 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   Rect area = pellora::gfx::Intersect(m_clip->rects[0], Rect{0, 0, m_width, m_height});
   if (!clip.empty()) area = pellora::gfx::Intersect(area, clip[0]);
   if (area.width <= 0 || area.height <= 0) return;
-  // In the canvas's first frame the first component looked at has the
-  // others drawn on the worker threads (Prepare).
+  // In the canvas's first frame the components looked at have those below
+  // them drawn on the worker threads (Prepare).
   Part part{&list, area, &drawnBounds};
   m_part = &part;
   struct PartEnds {
@@ -265,6 +268,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       AddShownSpans(m_hidden[static_cast<size_t>(y - area.y)], y, shown.x, shown.x + shown.width);
     // Wholly hidden: whatever it looks like, nothing of it shows.
     if (m_spans.size() == item.firstSpan) continue;
+    part.at = i;
     item.prepared = Prepare(*c, context, drawnBounds[i]);
     if (item.prepared.way == Way::Skip) {
       m_spans.resize(item.firstSpan);
@@ -272,11 +276,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
     }
     if (item.prepared.way == Way::Kept) {
       const Kept& kept = *item.prepared.kept;
-      for (int y = shown.y; y < shown.y + shown.height; ++y) {
-        const auto [left, right] = kept.opaque[static_cast<size_t>(y - kept.covers.y)];
-        Hide(m_hidden[static_cast<size_t>(y - area.y)], std::max(left + kept.covers.x, shown.x),
-             std::min(right + kept.covers.x, shown.x + shown.width));
-      }
+      HideUnder(m_hidden, area, shown, kept);
       // Only what holds ink is laid down.
       size_t keptAt = item.firstSpan;
       for (size_t k = item.firstSpan; k < m_spans.size(); ++k) {
@@ -321,18 +321,48 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
 }
 
-void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right) {
-  // hidden is sorted and its spans apart: what of [left, right) lies
-  // between them.
+namespace {
+
+// Calls take(from, to) for each span of [left, right) that hidden (sorted,
+// its spans apart) leaves, until take returns false.
+template <class Take>
+void ForEachShownSpan(const std::vector<std::pair<int, int>>& hidden, int left, int right, Take&& take) {
   int at = left;
   for (const auto& [hiddenLeft, hiddenRight] : hidden) {
     if (hiddenRight <= at) continue;
     if (hiddenLeft >= right) break;
-    if (hiddenLeft > at) m_spans.push_back(Span{y, at, hiddenLeft});
+    if (hiddenLeft > at && !take(at, hiddenLeft)) return;
     at = std::max(at, hiddenRight);
     if (at >= right) return;
   }
-  if (at < right) m_spans.push_back(Span{y, at, right});
+  if (at < right) take(at, right);
+}
+
+}  // namespace
+
+void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right) {
+  ForEachShownSpan(hidden, left, right, [&](int from, int to) {
+    m_spans.push_back(Span{y, from, to});
+    return true;
+  });
+}
+
+bool KeptComponents::ShowsThrough(const HiddenRows& hidden, const Rect& area, const Rect& shown) {
+  bool shows = false;
+  for (int y = shown.y; y < shown.y + shown.height && !shows; ++y)
+    ForEachShownSpan(hidden[static_cast<size_t>(y - area.y)], shown.x, shown.x + shown.width, [&](int, int) {
+      shows = true;
+      return false;
+    });
+  return shows;
+}
+
+void KeptComponents::HideUnder(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept) {
+  for (int y = shown.y; y < shown.y + shown.height; ++y) {
+    const auto [left, right] = kept.opaque[static_cast<size_t>(y - kept.covers.y)];
+    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + kept.covers.x, shown.x),
+         std::min(right + kept.covers.x, shown.x + shown.width));
+  }
 }
 
 void KeptComponents::Hide(std::vector<std::pair<int, int>>& hidden, int left, int right) {

@@ -104,8 +104,16 @@ class KeptComponents : public ComponentPainter {
   bool UseTarget(cairo_t* cr);
   // Its kept copy brought up to date, or how else it is to be drawn.
   Prepared Prepare(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& drawn);
+  // Of each row of an area, the spans hidden so far, sorted and apart.
+  using HiddenRows = std::vector<std::vector<std::pair<int, int>>>;
   // Adds to m_spans what of row y from left to right hidden leaves.
   void AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right);
+  // Some of shown (within area) is left by what the rows have hidden.
+  static bool ShowsThrough(const HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown);
+  // Hides in the rows what the copy's opaque pixels cover of shown (within
+  // area and its covers).
+  static void HideUnder(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
+                        const Kept& kept);
   static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
   // Of covers on image, where the component was drawn alone.
   static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers);
@@ -153,17 +161,21 @@ class KeptComponents : public ComponentPainter {
     CUIComponentList* list;
     pellora::gfx::Rect area;
     const std::vector<pellora::gfx::Rect>* drawnBounds;
-    bool triedWorkers = false;
+    size_t at = 0;  // the index of the component PaintAll looks at
+    // Whether its components are drawn on the worker threads, told at the
+    // first one looked at; those from triedFrom up were handed over.
+    bool told = false, onWorkers = false;
+    size_t triedFrom = static_cast<size_t>(-1);
   };
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that
-  // meet area are drawn and kept on the worker threads, when there are
-  // enough of them, on the canvas's scratch (no thread holds one of its
-  // own). Only then: later frames find the captions they shape in
-  // this thread's layouts, and what opaque components hide is not drawn at
-  // all.
-  void KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const pellora::gfx::Rect& area,
-                        const std::vector<pellora::gfx::Rect>& drawnBounds);
+  // meet the part's area are drawn and kept on the worker threads, when
+  // there are enough of them, on the canvas's scratch (no thread holds one
+  // of its own). Only then: later frames find the captions they shape in
+  // this thread's layouts. They are handed over in waves, from the one
+  // looked at down: what the frame has found wholly hidden by the copies
+  // above is not drawn.
+  void KeepNewOnWorkers(Part& part, const DrawContext& context);
 
   int m_width = 0;
   int m_height = 0;
@@ -177,5 +189,5 @@ class KeptComponents : public ComponentPainter {
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
   std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted
   std::vector<Span> m_spans;                           // PaintAll's, reused
-  std::vector<std::vector<std::pair<int, int>>> m_hidden;
+  HiddenRows m_hidden;
 };

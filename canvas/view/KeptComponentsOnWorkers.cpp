@@ -35,10 +35,14 @@ constexpr size_t kTallOnesOf = 20;
 
 }  // namespace
 
-void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext& context, const Rect& area,
-                                      const std::vector<Rect>& drawnBounds) {
-  // Only a canvas that keeps nothing yet: no copy is replaced here.
-  if (!m_kept.empty() || pellora::workers::ThreadCount() < 2) return;
+void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
+  if (pellora::workers::ThreadCount() < 2) {
+    part.onWorkers = false;
+    return;
+  }
+  const CUIComponentList& list = *part.list;
+  const Rect& area = part.area;
+  const std::vector<Rect>& drawnBounds = *part.drawnBounds;
   struct New {
     CUIComponent* component = nullptr;
     Rect drawn, covers;
@@ -46,17 +50,26 @@ void KeptComponents::KeepNewOnWorkers(CUIComponentList& list, const DrawContext&
   };
   std::vector<New> fresh;
   const Rect buffer{0, 0, m_width, m_height};
-  for (size_t i = 0; i < list.components.size(); ++i) {
+  // From the one the frame looks at down, as the frame goes; what it has
+  // found wholly hidden so far is not laid down, so not drawn. A wave is a
+  // few dozen for each thread: they wait for each other seldom, and few are
+  // drawn that the wave itself hides.
+  const size_t wave = std::max(kFewestOnWorkers, 32 * pellora::workers::ThreadCount());
+  size_t next = part.at + 1;
+  while (next > 0 && fresh.size() < wave) {
+    const size_t i = --next;
     CUIComponent* c = list.components[i];
     if (!c) continue;
     const Rect covers = pellora::gfx::Intersect(drawnBounds[i], buffer);
     if (covers.width <= 0 || covers.height <= 0 || !RectsMeet(covers, area)) continue;
+    if (!ShowsThrough(m_hidden, area, pellora::gfx::Intersect(covers, area))) continue;
     New n;
     n.component = c;
     n.drawn = drawnBounds[i];
     n.covers = covers;
     fresh.push_back(std::move(n));
   }
+  part.triedFrom = next;
   if (fresh.size() < kFewestOnWorkers) return;
   if (!m_scratch.surface) return;
   std::vector<int> heights;

@@ -353,6 +353,26 @@ void PutAt(CUIComponent& c, const DrawContext& context, int x, int y) {
   c.y = (y - context.origin.y) * 100 / context.zoom;
 }
 
+// Panels stacked as pages often are: many components under an opaque
+// label that covers them with room to spare, and components above it.
+void StackedPanels(CUIComponentList& list, int under, int above) {
+  for (int i = 0; i < under + 1 + above; ++i) {
+    std::unique_ptr<CUIComponent> c = Make(UI_LABEL);
+    if (i == under) {
+      c->x = 20;
+      c->y = 20;
+      c->width = 300;
+      c->height = 200;
+    } else {
+      c->width = 40;
+      c->height = 20;
+      c->x = 40 + (i * 29) % 230;
+      c->y = i < under ? 40 + (i * 13) % 150 : 230 + (i * 7) % 40;
+    }
+    list.Add(c.release(), FALSE);
+  }
+}
+
 }  // namespace
 
 // The worker threads draw a first frame's copies side by side on one
@@ -406,4 +426,29 @@ TEST_F(KeptComponentsTest, CopiesTheWorkersDrawSideBySideAreWhatDrawingThemInTur
       EXPECT_EQ(FirstDifference(*frame, *expected), "");
     }
   }
+}
+
+TEST_F(KeptComponentsTest, TheWorkersLeaveWhatTheFrameFindsWhollyHiddenUndrawn) {
+  constexpr int kUnder = 800, kAbove = 100;
+  CUIComponentList list;
+  StackedPanels(list, kUnder, kAbove);
+  const DrawContext context{100, {0, 0}, kTestApp};
+  const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+  auto paint = [&](KeptComponents& kept, size_t threads) {
+    ThreadLimit limit(threads);
+    auto frame = std::make_unique<Frame>();
+    kept.BeginFrame();
+    kept.BeginPart(frame->surface.Context());
+    kept.PaintAll(list, &frame->graphics, context, {}, bounds);
+    return frame;
+  };
+  KeptComponents inTurn, onWorkers;
+  const std::unique_ptr<Frame> expected = paint(inTurn, 1);
+  const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
+  EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
+  // In turn the frame draws none of those under the panel; on the workers
+  // no more than a few of them.
+  EXPECT_LE(inTurn.KeptCount(), static_cast<size_t>(kAbove + 1));
+  EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+  EXPECT_LT(onWorkers.KeptCount(), inTurn.KeptCount() + kUnder / 4);
 }
