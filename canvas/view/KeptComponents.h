@@ -166,6 +166,7 @@ class KeptComponents : public ComponentPainter {
     // first one looked at; those from triedFrom up were handed over.
     bool told = false, onWorkers = false;
     size_t triedFrom = static_cast<size_t>(-1);
+    size_t wave = 0;  // how many the next hand-over takes at most
   };
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that

@@ -51,12 +51,13 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
   std::vector<New> fresh;
   const Rect buffer{0, 0, m_width, m_height};
   // From the one the frame looks at down, as the frame goes; what it has
-  // found wholly hidden so far is not laid down, so not drawn. A wave is a
-  // few dozen for each thread: they wait for each other seldom, and few are
-  // drawn that the wave itself hides.
-  const size_t wave = std::max(kFewestOnWorkers, 32 * pellora::workers::ThreadCount());
+  // found wholly hidden so far is not laid down, so not drawn. Each wave is
+  // twice the one before: the threads are started a few times only (each
+  // start may wait for a busy core), and what a wave draws that it hides
+  // itself is at most what the waves before drew.
+  if (part.wave == 0) part.wave = std::max(kFewestOnWorkers, 32 * pellora::workers::ThreadCount());
   size_t next = part.at + 1;
-  while (next > 0 && fresh.size() < wave) {
+  while (next > 0 && fresh.size() < part.wave) {
     const size_t i = --next;
     CUIComponent* c = list.components[i];
     if (!c) continue;
@@ -70,6 +71,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     fresh.push_back(std::move(n));
   }
   part.triedFrom = next;
+  part.wave *= 2;
   if (fresh.size() < kFewestOnWorkers) return;
   if (!m_scratch.surface) return;
   std::vector<int> heights;
