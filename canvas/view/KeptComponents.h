@@ -166,16 +166,14 @@ class KeptComponents : public ComponentPainter {
     // first one looked at; those from triedFrom up were handed over.
     bool told = false, onWorkers = false;
     size_t triedFrom = static_cast<size_t>(-1);
-    size_t wave = 0;  // how many the next hand-over takes at most
   };
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), those that
   // meet the part's area are drawn and kept on the worker threads, when
   // there are enough of them, on the canvas's scratch (no thread holds one
   // of its own). Only then: later frames find the captions they shape in
-  // this thread's layouts. They are handed over in waves, from the one
-  // looked at down: what the frame has found wholly hidden by the copies
-  // above is not drawn.
+  // this thread's layouts. They are handed over in waves, each after those
+  // above that can hide it: what their copies wholly hide is not drawn.
   void KeepNewOnWorkers(Part& part, const DrawContext& context);
 
   int m_width = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "canvas/view/ComponentLooks.h"
 #include "canvas/view/KeptComponents.h"
@@ -29,9 +30,63 @@ namespace {
 constexpr size_t kFewestOnWorkers = 32;
 
 // Bands are as tall as all but the tallest twentieth of the components,
-// and never thinner than this; the taller ones are left to the frame.
+// and never thinner than this; the taller ones are drawn on this thread.
 constexpr int kThinnestBand = 16;
 constexpr size_t kTallOnesOf = 20;
+
+// Components are handed over in waves of at least this many for each
+// thread: the threads are started a few times only.
+constexpr size_t kWaveForEachThread = 16;
+
+// The cells of the grid that finds which components meet: never finer
+// than kFinestCell pixels, and about kMostCells of them at most.
+constexpr int kFinestCell = 4;
+constexpr long long kMostCells = 4096;
+constexpr int kDeepest = 254;
+
+// A component hides those below it wholly, alone, only when it is larger
+// than they are: one this many times the middle one's size is taken to.
+constexpr long long kHidesFrom = 4;
+
+// Of each component, top first, its depth: 0 under none that hides,
+// otherwise the deepest of those above that meet it, one more when that
+// one is large enough to hide. So those that could hide a component are
+// less deep than it or as deep, and none below it that meets it is less
+// deep. What lies in one cell is taken to meet; the deepest are taken as
+// one.
+std::vector<int> DepthsOf(const std::vector<Rect>& shown, const Rect& area) {
+  int cell = kFinestCell;
+  while (static_cast<long long>(area.width / cell + 1) * (area.height / cell + 1) > kMostCells) cell *= 2;
+  const int columns = area.width / cell + 1;
+  const int rows = area.height / cell + 1;
+  std::vector<long long> sizes;
+  sizes.reserve(shown.size());
+  for (const Rect& r : shown) sizes.push_back(static_cast<long long>(r.width) * r.height);
+  const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+  std::nth_element(sizes.begin(), middle, sizes.end());
+  const long long hides = *middle * kHidesFrom;
+  // The depth what was put in each cell so far leaves under it.
+  std::vector<unsigned char> under(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+  std::vector<int> depths;
+  depths.reserve(shown.size());
+  for (const Rect& r : shown) {
+    const int left = (r.x - area.x) / cell, right = (r.x + r.width - 1 - area.x) / cell;
+    const int top = (r.y - area.y) / cell, bottom = (r.y + r.height - 1 - area.y) / cell;
+    int depth = 0;
+    for (int row = top; row <= bottom; ++row)
+      for (int column = left; column <= right; ++column)
+        depth = std::max(depth, static_cast<int>(under[static_cast<size_t>(row * columns + column)]));
+    const auto leaves = static_cast<unsigned char>(
+        static_cast<long long>(r.width) * r.height >= hides ? std::min(depth + 1, kDeepest) : depth);
+    for (int row = top; row <= bottom; ++row)
+      for (int column = left; column <= right; ++column) {
+        unsigned char& u = under[static_cast<size_t>(row * columns + column)];
+        u = std::max(u, leaves);
+      }
+    depths.push_back(depth);
+  }
+  return depths;
+}
 
 }  // namespace
 
@@ -40,6 +95,8 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     part.onWorkers = false;
     return;
   }
+  // Everything is handed over here, at the first component looked at.
+  part.triedFrom = 0;
   const CUIComponentList& list = *part.list;
   const Rect& area = part.area;
   const std::vector<Rect>& drawnBounds = *part.drawnBounds;
@@ -48,101 +105,128 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     Rect drawn, covers;
     Kept kept;
   };
-  std::vector<New> fresh;
   const Rect buffer{0, 0, m_width, m_height};
-  // From the one the frame looks at down, as the frame goes; what it has
-  // found wholly hidden so far is not laid down, so not drawn. Each wave is
-  // twice the one before: the threads are started a few times only (each
-  // start may wait for a busy core), and what a wave draws that it hides
-  // itself is at most what the waves before drew.
-  if (part.wave == 0) part.wave = std::max(kFewestOnWorkers, 32 * pellora::workers::ThreadCount());
-  size_t next = part.at + 1;
-  while (next > 0 && fresh.size() < part.wave) {
-    const size_t i = --next;
-    CUIComponent* c = list.components[i];
-    if (!c) continue;
+  // From the one the frame looks at down.
+  std::vector<size_t> meeting;
+  std::vector<Rect> shown;
+  for (size_t i = part.at + 1; i-- > 0;) {
+    if (!list.components[i]) continue;
     const Rect covers = pellora::gfx::Intersect(drawnBounds[i], buffer);
     if (covers.width <= 0 || covers.height <= 0 || !RectsMeet(covers, area)) continue;
-    if (!ShowsThrough(m_hidden, area, pellora::gfx::Intersect(covers, area))) continue;
-    New n;
-    n.component = c;
-    n.drawn = drawnBounds[i];
-    n.covers = covers;
-    fresh.push_back(std::move(n));
+    meeting.push_back(i);
+    shown.push_back(pellora::gfx::Intersect(covers, area));
   }
-  part.triedFrom = next;
-  part.wave *= 2;
-  if (fresh.size() < kFewestOnWorkers) return;
-  if (!m_scratch.surface) return;
-  std::vector<int> heights;
-  heights.reserve(fresh.size());
-  for (const New& n : fresh) heights.push_back(n.covers.height);
-  const auto tall = heights.end() - static_cast<std::ptrdiff_t>(heights.size() / kTallOnesOf) - 1;
-  std::nth_element(heights.begin(), tall, heights.end());
-  const int band = std::max(kThinnestBand, *tall);
-  // Room is made here, on this thread, for every copy before any is drawn;
-  // one that finds none is left to the frame, as it would have been.
-  size_t kept = 0;
-  for (New& n : fresh) {
-    if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) continue;
-    m_pixels += Pixels(n.covers);
-    fresh[kept++] = std::move(n);
-  }
-  fresh.resize(kept);
-  // A component lies within the band its top row is in and the next one.
-  std::vector<std::vector<New*>> bands(static_cast<size_t>(m_height / band + 1));
-  for (New& n : fresh) bands[static_cast<size_t>(n.covers.y / band)].push_back(&n);
+  if (meeting.size() < kFewestOnWorkers || !m_scratch.surface) return;
+  // A component is drawn only when those less deep are kept: what their
+  // opaque rows hide of it is not drawn (any of them that meets it lies
+  // above it). A wave takes whole depths, so components apart from each
+  // other, and small ones over each other, go together, spread over the
+  // bands.
+  const std::vector<int> depths = DepthsOf(shown, area);
+  HiddenRows hidden(static_cast<size_t>(area.height));
 
-  cairo_surface_flush(m_scratch.surface);
-  const std::thread::id caller = std::this_thread::get_id();
-  for (size_t parity = 0; parity < 2; ++parity) {
-    std::vector<const std::vector<New*>*> now;
-    for (size_t b = parity; b < bands.size(); b += 2)
-      if (!bands[b].empty()) now.push_back(&bands[b]);
-    pellora::workers::RunEach(now.size(), [&](size_t index) {
-      // What a helper draws is kept as pixels here; more layouts kept would
-      // only pile up, one set of captions per screen ever opened.
-      if (std::this_thread::get_id() != caller) pellora::gfx::KeepFewLayoutsOnThisThread();
-      Scratch shared;
-      if (!shared.Share(m_scratch)) return;
-      for (New* n : *now[index]) {
-        const pellora::gfx::Point place{n->component->x, n->component->y};
-        try {
-          // A kind its looks do not describe is drawn by the frame itself.
-          if (!AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
-          // Cut to its own pixels, which no other band draws on now.
-          struct Clipped {
-            cairo_t* cr;
-            ~Clipped() { cairo_restore(cr); }
-          } clipped{shared.cr};
-          cairo_save(shared.cr);
-          cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
-          cairo_clip(shared.cr);
-          shared.Draw(*n->component, context, n->covers);
-          TakePixels(n->kept, shared.surface, n->covers, nullptr);
-        } catch (...) {
-          // What fails here (memory ran out) is left to the frame to draw.
-          if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
-          n->kept.pixels = nullptr;
-        }
-      }
-    });
-  }
-  cairo_surface_mark_dirty(m_scratch.surface);
-
-  for (New& n : fresh) {
-    if (!n.kept.pixels) {
-      m_pixels -= Pixels(n.covers);
-      continue;
+  // Draws fresh on the worker threads, in bands of rows, and keeps them.
+  auto drawAndKeep = [&](std::vector<New>& fresh) {
+    std::vector<int> heights;
+    heights.reserve(fresh.size());
+    for (const New& n : fresh) heights.push_back(n.covers.height);
+    const auto tall = heights.end() - static_cast<std::ptrdiff_t>(heights.size() / kTallOnesOf) - 1;
+    std::nth_element(heights.begin(), tall, heights.end());
+    const int band = std::max(kThinnestBand, *tall);
+    // Room is made here, on this thread, for every copy before any is drawn;
+    // one that finds none is left to the frame, as it would have been.
+    // Those too tall for a band are drawn here, after the others: what they
+    // hide of the waves after is known so.
+    std::vector<std::pair<CUIComponent*, Rect>> tallOnes;
+    size_t kept = 0;
+    for (New& n : fresh) {
+      if (n.covers.height > band) tallOnes.emplace_back(n.component, n.drawn);
+      if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) continue;
+      m_pixels += Pixels(n.covers);
+      fresh[kept++] = std::move(n);
     }
-    ++m_madeOnWorkers;
-    Kept& k = m_kept[n.component];
-    k = std::move(n.kept);
-    k.context = context;
-    k.drawn = n.drawn;
-    k.covers = n.covers;
-    k.place = {n.component->x, n.component->y};
-    k.movesAlike = PlacesMoveAlike(*n.component);
-    k.lastFrame = m_frame;
+    fresh.resize(kept);
+    // A component lies within the band its top row is in and the next one.
+    std::vector<std::vector<New*>> bands(static_cast<size_t>(m_height / band + 1));
+    for (New& n : fresh) bands[static_cast<size_t>(n.covers.y / band)].push_back(&n);
+
+    cairo_surface_flush(m_scratch.surface);
+    const std::thread::id caller = std::this_thread::get_id();
+    for (size_t parity = 0; parity < 2; ++parity) {
+      std::vector<const std::vector<New*>*> now;
+      for (size_t b = parity; b < bands.size(); b += 2)
+        if (!bands[b].empty()) now.push_back(&bands[b]);
+      pellora::workers::RunEach(now.size(), [&](size_t index) {
+        // What a helper draws is kept as pixels here; more layouts kept would
+        // only pile up, one set of captions per screen ever opened.
+        if (std::this_thread::get_id() != caller) pellora::gfx::KeepFewLayoutsOnThisThread();
+        Scratch shared;
+        if (!shared.Share(m_scratch)) return;
+        for (New* n : *now[index]) {
+          const pellora::gfx::Point place{n->component->x, n->component->y};
+          try {
+            // A kind its looks do not describe is drawn by the frame itself.
+            if (!AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
+            // Cut to its own pixels, which no other band draws on now.
+            struct Clipped {
+              cairo_t* cr;
+              ~Clipped() { cairo_restore(cr); }
+            } clipped{shared.cr};
+            cairo_save(shared.cr);
+            cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
+            cairo_clip(shared.cr);
+            shared.Draw(*n->component, context, n->covers);
+            TakePixels(n->kept, shared.surface, n->covers, nullptr);
+          } catch (...) {
+            // What fails here (memory ran out) is left to the frame to draw.
+            if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
+            n->kept.pixels = nullptr;
+          }
+        }
+      });
+    }
+    cairo_surface_mark_dirty(m_scratch.surface);
+
+    for (New& n : fresh) {
+      if (!n.kept.pixels) {
+        m_pixels -= Pixels(n.covers);
+        continue;
+      }
+      ++m_madeOnWorkers;
+      Kept& k = m_kept[n.component];
+      k = std::move(n.kept);
+      k.context = context;
+      k.drawn = n.drawn;
+      k.covers = n.covers;
+      k.place = {n.component->x, n.component->y};
+      k.movesAlike = PlacesMoveAlike(*n.component);
+      k.lastFrame = m_frame;
+      HideUnder(hidden, area, pellora::gfx::Intersect(n.covers, area), k);
+    }
+    for (const auto& [component, drawn] : tallOnes) {
+      const Prepared prepared = Prepare(*component, context, drawn);
+      if (prepared.way == Way::Kept)
+        HideUnder(hidden, area, pellora::gfx::Intersect(prepared.covers, area), *prepared.kept);
+    }
+  };
+
+  const size_t wave = std::max(kFewestOnWorkers, kWaveForEachThread * pellora::workers::ThreadCount());
+  std::vector<std::vector<size_t>> atDepth(static_cast<size_t>(kDeepest + 1));
+  for (size_t m = 0; m < meeting.size(); ++m) atDepth[static_cast<size_t>(depths[m])].push_back(m);
+  std::vector<New> fresh;
+  for (size_t depth = 0; depth < atDepth.size(); ++depth) {
+    for (size_t m : atDepth[depth]) {
+      if (!ShowsThrough(hidden, area, shown[m])) continue;
+      New n;
+      n.component = list.components[meeting[m]];
+      n.drawn = drawnBounds[meeting[m]];
+      n.covers = pellora::gfx::Intersect(n.drawn, buffer);
+      fresh.push_back(std::move(n));
+    }
+    if (fresh.size() < wave) continue;
+    drawAndKeep(fresh);
+    fresh.clear();
   }
+  // Too few left for the threads: the frame draws them.
+  if (fresh.size() >= kFewestOnWorkers) drawAndKeep(fresh);
 }
