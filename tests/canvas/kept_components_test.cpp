@@ -354,8 +354,9 @@ void PutAt(CUIComponent& c, const DrawContext& context, int x, int y) {
 }
 
 // Panels stacked as pages often are: many components under an opaque
-// label that covers them with room to spare, and components above it.
-void StackedPanels(CUIComponentList& list, int under, int above) {
+// label that covers them with room to spare, and components above, beside
+// it or over it.
+void StackedPanels(CUIComponentList& list, int under, int above, bool aboveOverIt) {
   for (int i = 0; i < under + 1 + above; ++i) {
     std::unique_ptr<CUIComponent> c = Make(UI_LABEL);
     if (i == under) {
@@ -367,7 +368,7 @@ void StackedPanels(CUIComponentList& list, int under, int above) {
       c->width = 40;
       c->height = 20;
       c->x = 40 + (i * 29) % 230;
-      c->y = i < under ? 40 + (i * 13) % 150 : 230 + (i * 7) % 40;
+      c->y = i < under ? 40 + (i * 13) % 150 : (aboveOverIt ? 30 : 230) + (i * 7) % 40;
     }
     list.Add(c.release(), FALSE);
   }
@@ -430,25 +431,28 @@ TEST_F(KeptComponentsTest, CopiesTheWorkersDrawSideBySideAreWhatDrawingThemInTur
 
 TEST_F(KeptComponentsTest, TheWorkersLeaveWhatTheFrameFindsWhollyHiddenUndrawn) {
   constexpr int kUnder = 800, kAbove = 100;
-  CUIComponentList list;
-  StackedPanels(list, kUnder, kAbove);
-  const DrawContext context{100, {0, 0}, kTestApp};
-  const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
-  auto paint = [&](KeptComponents& kept, size_t threads) {
-    ThreadLimit limit(threads);
-    auto frame = std::make_unique<Frame>();
-    kept.BeginFrame();
-    kept.BeginPart(frame->surface.Context());
-    kept.PaintAll(list, &frame->graphics, context, {}, bounds);
-    return frame;
-  };
-  KeptComponents inTurn, onWorkers;
-  const std::unique_ptr<Frame> expected = paint(inTurn, 1);
-  const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
-  EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
-  // In turn the frame draws none of those under the panel; on the workers
-  // no more than a few of them.
-  EXPECT_LE(inTurn.KeptCount(), static_cast<size_t>(kAbove + 1));
-  EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
-  EXPECT_LT(onWorkers.KeptCount(), inTurn.KeptCount() + kUnder / 4);
+  for (const bool aboveOverIt : {false, true}) {
+    SCOPED_TRACE(aboveOverIt ? "those above lie over the panel, over each other" : "those above lie beside it");
+    CUIComponentList list;
+    StackedPanels(list, kUnder, kAbove, aboveOverIt);
+    const DrawContext context{100, {0, 0}, kTestApp};
+    const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+    auto paint = [&](KeptComponents& kept, size_t threads) {
+      ThreadLimit limit(threads);
+      auto frame = std::make_unique<Frame>();
+      kept.BeginFrame();
+      kept.BeginPart(frame->surface.Context());
+      kept.PaintAll(list, &frame->graphics, context, {}, bounds);
+      return frame;
+    };
+    KeptComponents inTurn, onWorkers;
+    const std::unique_ptr<Frame> expected = paint(inTurn, 1);
+    const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
+    EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
+    // In turn the frame draws none of those under the panel; on the workers
+    // no more than a few of them.
+    EXPECT_LE(inTurn.KeptCount(), static_cast<size_t>(kAbove + 1));
+    EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+    EXPECT_LT(onWorkers.KeptCount(), inTurn.KeptCount() + kUnder / 4);
+  }
 }
