@@ -22,24 +22,6 @@ std::string Format(const char* format, ...) {
   return text;
 }
 
-bool RowsAreComplete(const CDBConnection& connection) {
-  std::string_view body;
-  std::string resultCode;
-  std::string_view rows;
-  if (DBReply::StripHttpHead(connection.m_pBuffer, &body) != 0) return false;
-  if (DBReply::ExtractResultCode(body, &resultCode, &rows) != 0) return false;
-  int cells = 0;
-  for (char byte : rows) {
-    if (byte == DB_CELL_END) {
-      ++cells;
-    } else if (byte == DB_ROW_END) {
-      if (cells < connection.m_nCols) return false;
-      cells = 0;
-    }
-  }
-  return true;
-}
-
 DBProjectInfo ProjectRow(const DBReply& reply, int row) {
   DBProjectInfo p;
   p.projectSeq = Int(reply, row, 0);
@@ -110,8 +92,6 @@ DBTemplateResourceInfo TemplateResourceRow(const DBReply& reply, int row) {
 
 int CDBManager::Query(CDBConnection& connection, const std::string& url) {
   int code = connection.RequestGet(m_loginInfo.serverIp, m_loginInfo.serverPort, url);
-  // A row shorter than the first would be read past its cells.
-  if (code == 0 && connection.HasTable() && !dbcalls::RowsAreComplete(connection)) code = DB_UNKNOWN_ERROR;
   if (code != 0) m_nLastError = code;
   return code;
 }

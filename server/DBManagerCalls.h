@@ -13,12 +13,10 @@ namespace dbcalls {
 // printf into a text of any length.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The cell's text (CP949) and its leading decimal integer.
+// The cell's text (CP949) and its leading decimal integer; a cell a short
+// row leaves off reads as empty.
 inline const std::string& Text(const DBReply& reply, int row, int col) { return reply.Cell(row, col); }
 inline int Int(const DBReply& reply, int row, int col) { return reply.CellInt(row, col); }
-
-// True when no row of the reply's table has fewer cells than row 0.
-bool RowsAreComplete(const CDBConnection& connection);
 
 inline void Range(int total) { SendProgressMessage(WM_DBPROGRESS_RANGE, total); }
 inline void Step(int step) { SendProgressMessage(WM_DBPROGRESS_STEP, step); }

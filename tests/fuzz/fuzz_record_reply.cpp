@@ -1,5 +1,5 @@
-// The record's reading of a reply table: the completeness check of its rows
-// and every row reader, over any bytes a service might send.
+// The record's reading of a reply table: every row reader over any bytes a
+// service might send, short rows included.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,9 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view reply(reinterpret_cast<const char*>(data), size);
   CDBConnection connection;
   int code = connection.Parse(reply);
-  connection.m_pBuffer.assign(reply);
-  connection.m_nLength = reply.size();
-  if (code != 0 || !connection.HasTable() || !dbcalls::RowsAreComplete(connection)) return 0;
+  if (code != 0 || !connection.HasTable()) return 0;
   for (int row = 0; row < connection.m_nRows; ++row) {
     dbcalls::ProjectRow(connection, row);
     dbcalls::VersionRow(connection, row, 1, 0);

@@ -113,18 +113,49 @@ TEST(RecordCalls, ListsWithoutRows) {
   EXPECT_EQ(record.m_nLastError, DB_NOT_EXIST);
 }
 
-TEST(RecordCalls, RowsShorterThanTheFirstAreRefusedAsMalformed) {
-  Rows shortSecond = {{"1", "one", "d", "1001"}, {"2", "two"}};
-  Rows shortUi = {{"3", "30", "Main", "", "V", "0", "0"}, {"4"}};
-  ScriptedService service({DBReplyBytes(0, shortSecond), DBReplyBytes(0, shortUi)});
-  CDBManager record;
-  SignInForTest(record, service.port());
-  EXPECT_EQ(record.GetProjectList(), 0);
-  EXPECT_EQ(record.m_nLastError, DB_UNKNOWN_ERROR);
-  EXPECT_TRUE(record.m_projects.empty());
-  EXPECT_EQ(record.GetUIRead(1, 2), 0);
-  EXPECT_EQ(record.m_nLastError, DB_UNKNOWN_ERROR);
-  EXPECT_TRUE(record.m_uis.empty());
+// Rows shorter than row 0 are a good reply: the cells they leave off read empty.
+TEST(RecordCalls, RowsShorterThanTheFirstReadTheirMissingCellsAsEmpty) {
+  struct Case {
+    const char* name;
+    Rows apps;
+    Rows screens;
+  };
+  const Case cases[] = {
+      {"trailing cells left off",
+       {{"7", "App A", "x", "1001"}, {"8", "App B"}},
+       {{"3", "30", "Main", "d", "V", "0", "0"}, {"4", "40", "Sub", "", "F"}}},
+      {"rows of one cell", {{"7", "App A", "x", "1001"}, {"8"}}, {{"3", "30", "Main", "d", "V", "0", "0"}, {"4"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedService service({DBReplyBytes(0, {LoginRow(), c.apps[1]}), DBReplyBytes(0, c.apps),
+                             HttpReply(DBReplyBytes(0, c.screens))});
+    CDBManager record;
+    SignInForTest(record, service.port());
+    record.m_bLoggedIn = 0;
+    record.m_nLastError = 0;
+    ASSERT_EQ(record.Login(), 1);
+    EXPECT_EQ(record.m_adminInfo.adminSeq, 7);
+    EXPECT_EQ(record.m_adminInfo.cell28Text, "x");
+
+    ASSERT_EQ(record.GetProjectList(), 1);
+    EXPECT_EQ(record.m_nLastError, 0);
+    ASSERT_EQ(record.m_projects.size(), 2u);
+    EXPECT_EQ(record.m_projects[0].description, "x");
+    EXPECT_EQ(record.m_projects[1].projectSeq, 8);
+    EXPECT_EQ(record.m_projects[1].name, c.apps[1].size() > 1 ? "App B" : "");
+    EXPECT_EQ(record.m_projects[1].description, "");
+    EXPECT_EQ(record.m_projects[1].basicResolution, 0);
+
+    ASSERT_EQ(record.GetUIRead(1, 2), 1);
+    EXPECT_EQ(record.m_nLastError, 0);
+    ASSERT_EQ(record.m_uis.size(), 2u);
+    EXPECT_EQ(record.m_uis[0].name, "Main");
+    EXPECT_EQ(record.m_uis[1].uiSeq, 4);
+    EXPECT_EQ(record.m_uis[1].kind, c.screens[1].size() > 4 ? "F" : "");
+    EXPECT_EQ(record.m_uis[1].depth, 0);
+    EXPECT_EQ(record.m_uis[1].parentUiNumber, 0);
+  }
 }
 
 TEST(RecordCalls, ATableWinsOverItsCodeAndLongerRowsAreFine) {
