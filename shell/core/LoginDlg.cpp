@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/log.h"
 #include "server/DBErrorCode.h"
+#include "server/DBErrorMessages.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/MD5Hash.h"
@@ -66,6 +67,8 @@ bool CLoginDlg::OnOK() {
     pellora::ui::AfxMessageBox(LoadLangString(7007));
     return false;
   }
+  // A code left by an earlier call must not be told as this sign-in's.
+  if (g_pDBManager) g_pDBManager->m_nLastError = 0;
   CDBManagerProgress job;
   job.m_nRequestCode = DBREQ_LOGIN;
   job.InitParams();
@@ -77,7 +80,11 @@ bool CLoginDlg::OnOK() {
     case DB_WRONG_PARAMETER: pellora::ui::AfxMessageBox(LoadLangString(7007)); break;
     case DB_UNREGISTERED_USER: pellora::ui::AfxMessageBox(LoadLangString(8077)); break;
     case DB_WRONG_PASSWORD: pellora::ui::AfxMessageBox(LoadLangString(8078)); break;
-    default: break;  // a connection failure leaves the dialog open without a word
+    default:
+      // A dead, hanging or garbled service is told as every other job tells
+      // it, so the user does not try again blindly.
+      if (IsNoAnswerCode(code)) g_pDBManager->ShowErrorMessage();
+      break;
   }
   return false;
 }

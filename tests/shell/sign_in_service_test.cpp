@@ -18,6 +18,8 @@
 #include "panes/core/PropertyCtrl.h"
 #include "platform/net.h"
 #include "platform/olvlog.h"
+#include "server/DBErrorCode.h"
+#include "server/DBErrorMessages.h"
 #include "server/DBManager.h"
 #include "server/MD5Hash.h"
 #include "shell/core/FirstRunGuide.h"
@@ -159,15 +161,15 @@ TEST_F(SignInServiceTest, EveryAnswerOfTheServiceKeepsTheTypedIdAndShowsItsMessa
     std::wstring id, password;
     bool deadService;
     bool endsWithOk;
-    int message;  // string id, 0: none
+    std::wstring message;  // "": none
   };
   const Case cases[] = {
-      {"empty password", fresh, L"", false, false, 7007},
-      {"empty id", L"", L"demo", false, false, 7007},
-      {"unknown id", L"nobody-here", L"demo", false, false, 8077},
-      {"wrong password", L"demo", L"not-demo", false, false, 8078},
-      {"no service", L"demo", L"demo", true, false, 0},
-      {"good", L"demo", L"demo", false, true, 0},
+      {"empty password", fresh, L"", false, false, LoadLangString(7007)},
+      {"empty id", L"", L"demo", false, false, LoadLangString(7007)},
+      {"unknown id", L"nobody-here", L"demo", false, false, LoadLangString(8077)},
+      {"wrong password", L"demo", L"not-demo", false, false, LoadLangString(8078)},
+      {"no service", L"demo", L"demo", true, false, FormatDBErrorMessage(DB_CONNECT_ERROR)},
+      {"good", L"demo", L"demo", false, true, L""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,9 +182,9 @@ TEST_F(SignInServiceTest, EveryAnswerOfTheServiceKeepsTheTypedIdAndShowsItsMessa
     dialog.m_strPassword = c.password;
     EXPECT_EQ(dialog.OnOK(), c.endsWithOk);
     EXPECT_EQ(db->m_bLoggedIn, c.endsWithOk ? 1 : 0);
-    if (c.message) {
+    if (!c.message.empty()) {
       ASSERT_EQ(ui.boxes.size(), 1u);
-      EXPECT_EQ(ui.boxes[0].text, LoadLangString(c.message));
+      EXPECT_EQ(ui.boxes[0].text, c.message);
     } else {
       EXPECT_TRUE(ui.boxes.empty());
     }

@@ -1,0 +1,143 @@
+// The sign-in dialog's OK against a service that gives no answer: a closed
+// port, a peer that never answers, a cut or garbled reply. Each is told once
+// with the message every other job shows for it, within the deadline, and
+// the dialog stays open with the id as typed; the service's refusals keep
+// their own messages.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "appbase/AppGlobals.h"
+#include "appbase/LangString.h"
+#include "appbase/Settings.h"
+#include "platform/net.h"
+#include "server/DBErrorCode.h"
+#include "server/DBErrorMessages.h"
+#include "server/DBManager.h"
+#include "shell/core/LoginDlg.h"
+#include "tests/server/ScriptedPeer.h"
+#include "tests/support/RecordingUi.h"
+#include "tests/support/TempSettings.h"
+
+namespace {
+
+class SignInNoAnswerTest : public TempSettingsTest {
+ protected:
+  void SetUp() override {
+    TempSettingsTest::SetUp();
+    savedTimeouts = pellora::net::GetDefaultTimeouts();
+    pellora::net::Timeouts shortDeadlines;
+    shortDeadlines.connectMs = 500;
+    shortDeadlines.receiveMs = 500;
+    shortDeadlines.requestMs = 1000;
+    shortDeadlines.rateWindowMs = 1000;
+    pellora::net::SetDefaultTimeouts(shortDeadlines);
+    savedRecord = g_pDBManager;
+    g_pDBManager = &db;
+    db.SetPausesEnabled(false);
+    savedHost = g_strApiHost;
+    savedPort = g_nApiPort;
+    g_strApiHost = L"127.0.0.1";
+  }
+  void TearDown() override {
+    g_strApiHost = savedHost;
+    g_nApiPort = savedPort;
+    g_pDBManager = savedRecord;
+    pellora::net::SetDefaultTimeouts(savedTimeouts);
+  }
+
+  // Opens the dialog against port, types the id and a password and presses
+  // OK: whether the dialog ended, and how long OK took.
+  bool SignInAt(int port, double* seconds) {
+    g_nApiPort = port;
+    CLoginDlg dialog;
+    dialog.OnInitDialog();
+    dialog.m_strId = L"someone@example.com";
+    dialog.m_strPassword = L"secret";
+    const auto start = std::chrono::steady_clock::now();
+    const bool ended = dialog.OnOK();
+    *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(dialog.m_strId, L"someone@example.com");
+    return ended;
+  }
+
+  CDBManager db;
+  CDBManager* savedRecord = nullptr;
+  pellora::net::Timeouts savedTimeouts;
+  std::wstring savedHost;
+  int savedPort = 0;
+};
+
+int ClosedPort() {
+  pellora::net::TcpListener listener;
+  EXPECT_TRUE(listener.Listen());
+  const int port = listener.Port();
+  listener.Close();
+  return port;
+}
+
+TEST_F(SignInNoAnswerTest, ADeadOrHangingServiceIsToldOnceWithinTheDeadline) {
+  struct Case {
+    const char* what;
+    bool closedPort;
+    PeerScript peer;
+    int code;
+  };
+  const Case cases[] = {
+      {"closed port", true, {}, DB_CONNECT_ERROR},
+      {"never answers", false, ScriptedPeer::Silent(), DB_EMPTY_REPLY},
+      {"closes without a byte", false, PeerScript{{}}, DB_EMPTY_REPLY},
+      {"cut mid-reply", false, PeerScript{{"HTTP/1.1 200 OK\r\nContent-Length: 90\r\n\r\n\r\n0\x02\x03"}}, DB_UNKNOWN_ERROR},
+      {"not a reply", false, PeerScript{{"<html>busy</html>"}}, DB_UNKNOWN_ERROR},
+      {"another status", false, PeerScript{{"HTTP/1.1 503 Service Unavailable\r\n\r\n"}}, DB_HTTP_ERROR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingUi ui;
+    double seconds = 0;
+    bool ended = false;
+    if (c.closedPort) {
+      ended = SignInAt(ClosedPort(), &seconds);
+    } else {
+      ScriptedPeer peer(c.peer);
+      ended = SignInAt(peer.port(), &seconds);
+    }
+    EXPECT_FALSE(ended) << "the dialog stays open";
+    EXPECT_EQ(db.m_bLoggedIn, 0);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatDBErrorMessage(c.code));
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_EQ(ReadSettingText(kSettingId), L"someone@example.com");
+  }
+}
+
+TEST_F(SignInNoAnswerTest, TheServicesRefusalsKeepTheirMessagesAndOthersStaySilent) {
+  struct Case {
+    int code;
+    UINT message;  // 0: nothing shown
+  };
+  const Case cases[] = {
+      {DB_WRONG_PARAMETER, 7007},
+      {DB_UNREGISTERED_USER, 8077},
+      {DB_WRONG_PASSWORD, 8078},
+      {DB_NO_PERMISSION, 0},
+      {DB_SUCCESS, 0},  // an "OK" without the account's row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    RecordingUi ui;
+    // A code left by an earlier failed call is not this sign-in's.
+    db.m_nLastError = DB_CONNECT_ERROR;
+    ScriptedPeer peer("\r\n" + std::to_string(c.code) + "\x02\x03");
+    double seconds = 0;
+    EXPECT_FALSE(SignInAt(peer.port(), &seconds));
+    if (c.message) {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, LoadLangString(c.message));
+    } else {
+      EXPECT_TRUE(ui.boxes.empty());
+    }
+  }
+}
+
+}  // namespace
