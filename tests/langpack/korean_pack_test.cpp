@@ -3,6 +3,9 @@
 // the real LoadLangString.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "appbase/AppGlobals.h"
@@ -19,9 +22,18 @@
 
 namespace {
 
-bool IsPackId(int id) {
-  if (id == 7079 || (id >= 7200 && id <= 7202)) return false;
-  return id == 128 || (id >= 2000 && id <= 9119);
+// The ids the pack leaves out, from the one list the language check reads
+// too: "ids<TAB>reason" lines, "#" starting a comment.
+std::set<int> EnglishOnlyIds() {
+  std::ifstream in(PACK_ENGLISH_ONLY_FILE);
+  std::set<int> ids;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream numbers(line.substr(0, line.find('\t')));
+    for (int id = 0; numbers >> id;) ids.insert(id);
+  }
+  return ids;
 }
 
 class KoreanPackTest : public TempSettingsTest {
@@ -58,6 +70,16 @@ TEST_F(KoreanPackTest, KoreanChosenGivesThePackTexts) {
       {8077, L"등록되지 않은 사용자입니다."},
       {9000, L"전체화면 속성"},
       {9050, L"원본 이미지 크기로"},
+      {9120, L"템플릿 적용중입니다."},
+      {9121, L"API 주소"},
+      {9122, L"API 이름"},
+      {9123, L"API 설명"},
+      {9124, L"요청방식"},
+      {9125, L"파라미터타입"},
+      {9126, L"포트"},
+      {9127, L"파라미터"},
+      {9128, L"개발용 버전입니다."},
+      {9129, L" (개발 버전입니다.)"},
   };
   for (const auto& c : cases) EXPECT_EQ(LoadLangString(c.id), c.text) << c.id;
 
@@ -79,9 +101,11 @@ TEST_F(KoreanPackTest, EveryTextOfTheTableReadsBackFromTheBuiltPack) {
 
   const auto english = pellora::ParseStringTable(
       ReadFileBytes(std::string(PELLORA_SOURCE_DIR) + "/resources/strings/en.tsv"));
+  const std::set<int> englishOnly = EnglishOnlyIds();
+  ASSERT_TRUE(englishOnly.count(57344)) << PACK_ENGLISH_ONLY_FILE;
   int carried = 0;
   for (const auto& [id, text] : english) {
-    if (!IsPackId(id)) continue;
+    if (englishOnly.count(id)) continue;
     ++carried;
     EXPECT_FALSE(LoadLangString(static_cast<UINT>(id)).empty()) << id << " has no Korean text";
   }

@@ -1,6 +1,7 @@
 """Tests of tools/langcheck: each rule on small tables, then the real tables."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,10 +16,12 @@ ENGLISH_TABLE = os.path.join(TOP, "resources", "strings", "en.tsv")
 KOREAN_TABLE = os.path.join(TOP, "langpack", "ko.tsv")
 KOREAN_MERGES = os.path.join(TOP, "tools", "langcheck", "ko_merges.tsv")
 TOOL = os.path.join(TOP, "tools", "langcheck", "langcheck.py")
+ENGLISH_ONLY_FILE = os.path.join(TOP, "langpack", "english_only_ids.tsv")
+ENGLISH_ONLY = langcheck.read_english_only(ENGLISH_ONLY_FILE, [])
 
 
-def run_check(english, pack, merges=()):
-    return langcheck.check(english, pack, [(set(ids), "reason", "merges:1") for ids in merges])
+def run_check(english, pack, merges=(), english_only=ENGLISH_ONLY):
+    return langcheck.check(english, pack, [(set(ids), "reason", "merges:1") for ids in merges], english_only)
 
 
 class ConversionsTest(unittest.TestCase):
@@ -244,9 +247,43 @@ class RealTablesTest(unittest.TestCase):
         self.assertEqual(langcheck.check_english(self.english), [])
 
     def test_the_pack_leaves_out_the_unused_and_framework_ids(self):
-        for id_ in (100, 305, 306, 57344, 7079, 7200, 7201, 7202):
+        self.assertEqual(ENGLISH_ONLY, {100, 305, 306, 57344, 7079, 7200, 7201, 7202})
+        for id_ in ENGLISH_ONLY:
             with self.subTest(id=id_):
                 self.assertNotIn(id_, self.korean)
+
+    def check_with_english_line(self, line, english_only=None):
+        """The tool's exit status and output with one more line in a copy of the English table."""
+        with open(ENGLISH_TABLE, encoding="utf-8") as f:
+            english = dict(row.split("\t", 1) for row in f.read().split("\n") if row)
+        id_text, text = line.split("\t", 1)
+        english[id_text] = text
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "en.tsv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("".join(f"{i}\t{english[i]}\n" for i in sorted(english, key=int)))
+        command = [sys.executable, TOOL, path, KOREAN_TABLE, "--merges", KOREAN_MERGES]
+        if english_only is not None:
+            listed = os.path.join(folder, "english_only.tsv")
+            with open(ENGLISH_ONLY_FILE, encoding="utf-8") as f:
+                kept = f.read()
+            with open(listed, "w", encoding="utf-8") as f:
+                f.write(kept + english_only + "\n")
+            command += ["--english-only", listed]
+        result = subprocess.run(command, capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+    def test_a_new_english_text_without_korean_fails_wherever_its_id_lies(self):
+        for id_ in (1999, 5555, 9150, 12000, 60000):
+            with self.subTest(id=id_):
+                code, out = self.check_with_english_line(f"{id_}\tA new text")
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out, f'{id_}: no Korean text (English "A new text")\n')
+
+    def test_an_id_listed_as_english_only_passes(self):
+        code, out = self.check_with_english_line("60001\tFramework text", english_only="60001\ta framework text")
+        self.assertEqual((code, out), (0, ""))
 
 
 if __name__ == "__main__":

@@ -5,26 +5,26 @@ Prints every mismatch on its own line, starting with the id (or ids) it is
 about, so that a translator can fix them all in one pass. Exit status 0 when
 the pack is sound, 1 when something is wrong, 2 when a file cannot be read.
 
-    langcheck.py ENGLISH.tsv PACK.tsv [--merges MERGES.tsv]
+    langcheck.py ENGLISH.tsv PACK.tsv [--merges MERGES.tsv] [--english-only IDS.tsv]
 
 Both tables: UTF-8, one "id<TAB>text" line per id, sorted by id, a line break
 written \\n and a tab \\t. The merges file lists ids whose texts may be the
 same in the pack although their English texts differ: "ids<TAB>reason",
-the ids separated by blanks, "#" starting a comment line.
+the ids separated by blanks, "#" starting a comment line. The English-only
+file (langpack/english_only_ids.tsv unless given) lists, in the same form,
+the ids the pack leaves out; every other English id needs its Korean text.
 """
 
 import argparse
+import os
 import re
 import sys
 from collections import defaultdict
 
-# The ids a pack carries: the application title and the program's own range,
-# less the ids that no text of the program uses. The framework's ids (below
-# 2000, above 9119) are read from the program's own table only.
-PACK_ID_FIRST = 2000
-PACK_ID_LAST = 9119
-TITLE_ID = 128
-UNUSED_IDS = frozenset({7079, 7200, 7201, 7202})
+# The ids the pack leaves out are listed in one file, shared with the pack's
+# test; every other id of the English table is one the pack carries.
+ENGLISH_ONLY_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "langpack",
+                                 "english_only_ids.tsv")
 
 # A printf conversion as the formatter reads it: flags, width, precision,
 # length and the conversion letter; "%%" counts as one.
@@ -37,12 +37,6 @@ AMPERSAND = re.compile(r"&&|&(.)", re.DOTALL)
 # that is a language's own name, as a language list shows it.
 HANGUL = re.compile("[\u1100-\u11ff\u3130-\u318f\ua960-\ua97f\uac00-\ud7af\ud7b0-\ud7ff]")
 OWN_LANGUAGE_NAMES = frozenset({"한국어"})
-
-
-def is_pack_id(id_):
-    if id_ in UNUSED_IDS:
-        return False
-    return id_ == TITLE_ID or PACK_ID_FIRST <= id_ <= PACK_ID_LAST
 
 
 def read_table(path, problems):
@@ -85,8 +79,8 @@ def read_table(path, problems):
     return table
 
 
-def read_merges(path, problems):
-    """The allowed merges as a list of (set of ids, reason, line)."""
+def read_id_lists(path, problems):
+    """The "ids<TAB>reason" lines of a file as a list of (set of ids, reason, line)."""
     merges = []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, start=1):
@@ -100,12 +94,24 @@ def read_merges(path, problems):
             except ValueError:
                 problems.append(f"{where}: the ids must be numbers separated by blanks")
                 continue
-            if len(ids) < 2:
-                problems.append(f"{where}: a merge needs at least two ids")
             if not tab or not reason.strip():
-                problems.append(f"{where}: a merge needs its reason after a tab")
+                problems.append(f"{where}: the ids need their reason after a tab")
             merges.append((ids, reason.strip(), where))
     return merges
+
+
+def read_merges(path, problems):
+    """The allowed merges as a list of (set of ids, reason, line)."""
+    merges = read_id_lists(path, problems)
+    for ids, _, where in merges:
+        if len(ids) < 2:
+            problems.append(f"{where}: a merge needs at least two ids")
+    return merges
+
+
+def read_english_only(path, problems):
+    """The set of ids the pack leaves out."""
+    return set().union(*(ids for ids, _, _ in read_id_lists(path, problems)))
 
 
 def conversions(text):
@@ -145,18 +151,18 @@ def check_english(english):
             if HANGUL.search(text) and text.strip() not in OWN_LANGUAGE_NAMES]
 
 
-def check(english, pack, merges):
+def check(english, pack, merges, english_only=frozenset()):
     """Every mismatch between the tables as text lines, ordered by id."""
     found = []  # (sort id, line)
     for id_, text in english.items():
-        if is_pack_id(id_) and not pack.get(id_):
+        if id_ not in english_only and not pack.get(id_):
             found.append((id_, f"{id_}: no Korean text (English {shown(text)})"))
     for id_, text in pack.items():
-        if not is_pack_id(id_):
-            found.append((id_, f"{id_}: not an id that the pack carries"))
+        if id_ in english_only:
+            found.append((id_, f"{id_}: listed as English-only, so not an id that the pack carries"))
         elif id_ not in english:
             found.append((id_, f"{id_}: the English table has no such id"))
-    common = sorted(i for i in pack if i in english and is_pack_id(i) and pack[i])
+    common = sorted(i for i in pack if i in english and i not in english_only and pack[i])
     for id_ in common:
         en, ko = english[id_], pack[id_]
         if conversions(en) != conversions(ko):
@@ -195,17 +201,20 @@ def main(argv):
     parser.add_argument("english")
     parser.add_argument("pack")
     parser.add_argument("--merges", help="ids allowed to share one text, with reasons")
+    parser.add_argument("--english-only", default=ENGLISH_ONLY_FILE,
+                        help="ids the pack leaves out, with reasons (default: %(default)s)")
     args = parser.parse_args(argv)
     problems = []
     try:
         english = read_table(args.english, problems)
         pack = read_table(args.pack, problems)
         merges = read_merges(args.merges, problems) if args.merges else []
+        english_only = read_english_only(args.english_only, problems)
     except OSError as e:
         print(f"cannot read {e.filename}: {e.strerror}", file=sys.stderr)
         return 2
     problems += check_english(english)
-    problems += check(english, pack, merges)
+    problems += check(english, pack, merges, english_only)
     for line in problems:
         print(line)
     if problems:
