@@ -3,7 +3,9 @@
 // new names where the app has them), and the template's screen is loaded.
 // A failed step is undone by RollbackTemplate.
 #include "appbase/AppGlobals.h"
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "components/UIComponentList.h"
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr UINT kRollbackStartId = 8112;
 constexpr UINT kDownloadedId = 8129;
+constexpr UINT kReplaceQuestionId = 9130;
 
 std::string Utf8(const std::wstring& text) { return pellora::codepage::WideToUtf8(text); }
 
@@ -48,6 +51,19 @@ std::wstring FirstFreeName(const std::wstring& base, Taken taken) {
 }
 
 }  // namespace
+
+bool CVerraneDoc::HoldsContent() {
+  if (m_pComponentList && m_pComponentList->GetCount() > 0) return true;
+  return g_pDBManager && RecordWorks(*g_pDBManager).GetWorkCount(m_nProjectSeq, m_nVersionSeq, m_nUISeq) > 0;
+}
+
+bool CVerraneDoc::ConfirmTemplateReplace(int templateSeq) {
+  // One click in the market must not cost a whole screen.
+  if (!HoldsContent()) return true;
+  const std::wstring question = FormatLangString(kReplaceQuestionId, {GetScreenName(), templateSeq});
+  return pellora::ui::AfxMessageBox(question, pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION) ==
+         pellora::ui::IDYES;
+}
 
 bool CVerraneDoc::ApplyTemplate(int templateSeq, const std::wstring& packageText) {
   m_strTemplatePackage.clear();

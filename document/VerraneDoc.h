@@ -164,6 +164,13 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // ---- Templates: applying ----
   // False after a refusal or a rollback.
   bool ApplyTemplate(int templateSeq, const std::wstring& packageText);
+  // Whether the screen holds anything a template would replace: components
+  // or works.
+  bool HoldsContent();
+  // Before a template replaces the screen: an empty screen takes it at once;
+  // one that holds something asks, naming the screen and the template.
+  // False when the user keeps the screen.
+  bool ConfirmTemplateReplace(int templateSeq);
   bool CreateTemplateResourceFile(const std::wstring& descriptor);
   bool CreateTemplatePages(const std::wstring& descriptor);
   bool CreateGlobalVariable(const std::wstring& descriptor);

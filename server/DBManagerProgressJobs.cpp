@@ -256,7 +256,7 @@ bool CDBManagerProgress::RunTemplateRequests() {
   CDBManager* db = g_pDBManager;
   switch (m_nRequestCode) {
     case DBREQ_TEMPLATE_APPLY:
-      SetStatusText(L"템플릿 적용중입니다.");
+      SetStatusText(LoadLangString(9120));
       return true;
     case DBREQ_TEMPLATE_CATEGORY_LIST:
       SetStatusText(LoadLangString(8120));

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "appbase/LangString.h"
 #include "dialogs/core/ExternalApiDlg.h"
 #include "dialogs/gui/DialogButtons.h"
 
@@ -25,9 +26,10 @@ class ExternalApiDlgWx : public wxDialog {
     auto* input = new wxStaticBoxSizer(wxVERTICAL, this);
     auto* inputFields = new wxFlexGridSizer(2, 6, 8);
     inputFields->AddGrowableCol(1);
-    m_address = AddField(input->GetStaticBox(), inputFields, L"API 주소", CExternalApiDlg::IDC_ADDRESS, inputStyle);
-    m_name = AddField(input->GetStaticBox(), inputFields, L"API 이름", CExternalApiDlg::IDC_NAME, inputStyle);
-    m_description = AddField(input->GetStaticBox(), inputFields, L"API 설명", CExternalApiDlg::IDC_DESCRIPTION,
+    m_address =
+        AddField(input->GetStaticBox(), inputFields, LoadLangString(9121), CExternalApiDlg::IDC_ADDRESS, inputStyle);
+    m_name = AddField(input->GetStaticBox(), inputFields, LoadLangString(9122), CExternalApiDlg::IDC_NAME, inputStyle);
+    m_description = AddField(input->GetStaticBox(), inputFields, LoadLangString(9123), CExternalApiDlg::IDC_DESCRIPTION,
                              inputStyle | wxTE_MULTILINE, 60);
     input->Add(inputFields, 0, wxEXPAND | wxALL, 6);
     input->Add(new wxStaticText(input->GetStaticBox(), wxID_ANY,
@@ -35,13 +37,14 @@ class ExternalApiDlgWx : public wxDialog {
                0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
 
     auto* choices = new wxBoxSizer(wxHORIZONTAL);
-    choices->Add(new wxStaticText(input->GetStaticBox(), wxID_ANY, L"요청방식"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    choices->Add(new wxStaticText(input->GetStaticBox(), wxID_ANY, wxString(LoadLangString(9124))), 0,
+                 wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_get = new wxRadioButton(input->GetStaticBox(), CExternalApiDlg::IDC_GET, L"GET", wxDefaultPosition,
                               wxDefaultSize, wxRB_GROUP);
     m_post = new wxRadioButton(input->GetStaticBox(), CExternalApiDlg::IDC_POST, L"POST");
     choices->Add(m_get, 0, wxRIGHT, 6);
     choices->Add(m_post, 0, wxRIGHT, 18);
-    choices->Add(new wxStaticText(input->GetStaticBox(), wxID_ANY, L"파라미터타입"), 0,
+    choices->Add(new wxStaticText(input->GetStaticBox(), wxID_ANY, wxString(LoadLangString(9125))), 0,
                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_string = new wxRadioButton(input->GetStaticBox(), CExternalApiDlg::IDC_STRING, L"String", wxDefaultPosition,
                                  wxDefaultSize, wxRB_GROUP);
@@ -64,10 +67,11 @@ class ExternalApiDlgWx : public wxDialog {
     auto* confirmFields = new wxFlexGridSizer(2, 6, 8);
     confirmFields->AddGrowableCol(1);
     m_serverIp = AddField(confirm->GetStaticBox(), confirmFields, L"API IP", CExternalApiDlg::IDC_SERVER_IP, wxTE_READONLY);
-    m_port = AddField(confirm->GetStaticBox(), confirmFields, L"포트", CExternalApiDlg::IDC_PORT, wxTE_READONLY);
+    m_port = AddField(confirm->GetStaticBox(), confirmFields, LoadLangString(9126), CExternalApiDlg::IDC_PORT,
+                      wxTE_READONLY);
     m_path = AddField(confirm->GetStaticBox(), confirmFields, L"URL", CExternalApiDlg::IDC_PATH, wxTE_READONLY);
-    m_parameters = AddField(confirm->GetStaticBox(), confirmFields, L"파라미터", CExternalApiDlg::IDC_PARAMETERS,
-                            wxTE_READONLY);
+    m_parameters = AddField(confirm->GetStaticBox(), confirmFields, LoadLangString(9127),
+                            CExternalApiDlg::IDC_PARAMETERS, wxTE_READONLY);
     confirm->Add(confirmFields, 0, wxEXPAND | wxALL, 6);
 
     wxSizer* buttons =
@@ -86,9 +90,9 @@ class ExternalApiDlgWx : public wxDialog {
   }
 
  private:
-  wxTextCtrl* AddField(wxWindow* box, wxFlexGridSizer* fields, const wchar_t* label, int id, long style,
+  wxTextCtrl* AddField(wxWindow* box, wxFlexGridSizer* fields, const std::wstring& label, int id, long style,
                        int height = -1) {
-    fields->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(new wxStaticText(box, wxID_ANY, wxString(label)), 0, wxALIGN_CENTER_VERTICAL);
     auto* field = new wxTextCtrl(box, id, wxString(), wxDefaultPosition, wxSize(380, height), style);
     fields->Add(field, 1, wxEXPAND);
     return field;

@@ -41,6 +41,9 @@ class FrameCanvas {
   virtual void SaveGridSettings() = 0;
   virtual void InitProperty() = 0;
 
+  // Asks before a template replaces a screen that holds something; false
+  // when the screen is to stay as it is.
+  virtual bool ConfirmTemplateReplace(int templateSeq) = 0;
   // Applies a template package to the screen; false when it failed.
   virtual bool ApplyTemplate(int templateSeq, const std::wstring& package) = 0;
 };

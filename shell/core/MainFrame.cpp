@@ -58,7 +58,7 @@ std::wstring CMainFrame::MakeTitle() {
 
 std::wstring CMainFrame::MakeTitle(const std::wstring& version, bool devServer) {
   std::wstring title = LoadLangString(7068) + L" v" + version;
-  if (devServer) title += L" (개발 버전입니다.)";
+  if (devServer) title += LoadLangString(9129);
   return title;
 }
 
@@ -90,7 +90,7 @@ int CMainFrame::OnCreate(MainFrameWindow* window) {
   window->DockPanes();
   window->SetTitle(MakeTitle());
   window->PostTogglePane(-1);
-  if (g_bDevServer == 1) pellora::ui::AfxMessageBox(L"개발용 버전입니다.", pellora::ui::MB_OK);
+  if (g_bDevServer == 1) pellora::ui::AfxMessageBox(LoadLangString(9128), pellora::ui::MB_OK);
   OnApplicationLook(static_cast<UINT>(theApp.m_nAppLook));
   return 0;
 }
@@ -264,6 +264,10 @@ void CMainFrame::OnLoadTemplate() {
     pellora::ui::AfxMessageBox(LoadLangString(kTemplateWithoutContents));
     return;
   }
+  // Asked before anything is fetched: No leaves the screen and the service
+  // as they were.
+  FrameCanvas* front = GetActiveCanvas();
+  if (!front || !front->HasDocument() || !front->ConfirmTemplateReplace(seq)) return;
   CDBManagerProgress job;
   job.m_nRequestCode = DBREQ_TEMPLATE_DATA_LOAD;
   job.InitParams();

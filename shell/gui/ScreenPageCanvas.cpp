@@ -74,6 +74,10 @@ void ScreenPageCanvas::InitProperty() {
   if (m_view) m_view->InitProperty();
 }
 
+bool ScreenPageCanvas::ConfirmTemplateReplace(int templateSeq) {
+  return HasDocument() && m_view->GetDocument()->ConfirmTemplateReplace(templateSeq);
+}
+
 // Applying a template comes with the template code.
 bool ScreenPageCanvas::ApplyTemplate(int templateSeq, const std::wstring& package) {
   return HasDocument() && m_view->GetDocument()->ApplyTemplate(templateSeq, package);

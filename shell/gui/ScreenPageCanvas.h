@@ -27,6 +27,7 @@ class ScreenPageCanvas : public pellora::shell::FrameCanvas, public pellora::she
   void FlipGridVisible() override;
   void SaveGridSettings() override;
   void InitProperty() override;
+  bool ConfirmTemplateReplace(int templateSeq) override;
   bool ApplyTemplate(int templateSeq, const std::wstring& package) override;
 
   // CommandTarget: the canvas's own commands, then its document's.

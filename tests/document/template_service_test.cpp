@@ -247,6 +247,58 @@ TEST_F(TemplateServiceTest, TheMarketsDemoTemplateApplies) {
   EXPECT_NE(db->GetUILoad(app.seq, app.version, app.main, kResolution).find(L"<UITEMPLATE"), std::wstring::npos);
 }
 
+// A screen that holds components or works is replaced only after the
+// user's Yes; No leaves the open screen and the stored one as they were. An
+// empty screen takes the template without a question.
+TEST_F(TemplateServiceTest, AScreenThatHoldsSomethingIsReplacedOnlyAfterYes) {
+  const std::wstring question =
+      L"Replace everything on the screen \"Main\" (its components and works) with template 1?";
+  struct Case {
+    const char* what;
+    bool component, work;
+  };
+  const Case cases[] = {{"a component", true, false}, {"a work only", false, true}, {"nothing", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App app = CreateApp(c.what);
+    auto doc = Open(app);
+    if (c.component) AddComponent(*doc, UI_BUTTON);
+    if (c.work) {
+      WorkRecord work;
+      work.projectSeq = app.seq;
+      work.versionSeq = app.version;
+      work.uiSeq = app.main;
+      work.seq = 1;
+      work.name = L"go";
+      RecordWorks(*db).AddWork(work);
+    }
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    const std::wstring stored = db->GetUILoad(app.seq, app.version, app.main, kResolution);
+    const bool holds = c.component || c.work;
+
+    ui.boxes.clear();
+    ui.answers = {pellora::ui::IDNO};
+    EXPECT_EQ(doc->ConfirmTemplateReplace(1), !holds);
+    if (holds) {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, question);
+      EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION);
+      EXPECT_EQ(doc->m_pComponentList->GetCount(), c.component ? 1 : 0);
+      EXPECT_EQ(db->GetUILoad(app.seq, app.version, app.main, kResolution), stored);
+    } else {
+      EXPECT_TRUE(ui.boxes.empty());
+    }
+
+    ui.boxes.clear();
+    ui.answers = {pellora::ui::IDYES};
+    ASSERT_TRUE(doc->ConfirmTemplateReplace(1));
+    ASSERT_TRUE(doc->ApplyTemplate(1, LoadPackage(1)));
+    EXPECT_EQ(ui.boxes.back().text, kDownloaded);
+    EXPECT_NE(db->GetUILoad(app.seq, app.version, app.main, kResolution), stored);
+    WorksOf(*db).clear();
+  }
+}
+
 TEST_F(TemplateServiceTest, CraftedPackagesLeaveTheAppAsItWas) {
   App other = CreateApp("target");
   ASSERT_EQ(db->SetGlobalVariables("String,keep,1,", other.seq), 1);

@@ -156,7 +156,7 @@ TEST_F(JobDialogGuiTest, AShortJobWithoutAServiceCallClosesByItselfShownOrHidden
     job.m_nRequestCode = DBREQ_TEMPLATE_APPLY;
     job.InitParams();
     EXPECT_EQ(job.DoModal(), pellora::ui::IDCANCEL);
-    EXPECT_EQ(job.GetStatusText(), L"템플릿 적용중입니다.");
+    EXPECT_EQ(job.GetStatusText(), L"Applying the template.");
     EXPECT_EQ(OpenJobDialog(), nullptr);
   }
 }

@@ -118,7 +118,7 @@ TEST_F(JobsTest, StatusLines) {
       {DBREQ_UI_DELETE, {"1", "2", "3", "4"}, L"Is in the process of deleting a screen."},
       {DBREQ_LOGIN, {}, L"Connecting to the network."},
       {DBREQ_UI_TEMP_LIST, {"1", "2"}, L"It is reading the screen for the app"},
-      {DBREQ_TEMPLATE_APPLY, {}, L"템플릿 적용중입니다."},
+      {DBREQ_TEMPLATE_APPLY, {}, L"Applying the template."},
       {DBREQ_TEMPLATE_DELETE_DB, {"1", "t"}, L"Deleting the template DB."},
   };
   for (const Case& c : cases) {

@@ -58,8 +58,13 @@ struct FakeCanvas : FrameCanvas {
   void FlipGridVisible() override { calls.push_back("grid"); }
   void SaveGridSettings() override { calls.push_back("savegrid"); }
   void InitProperty() override { calls.push_back("property"); }
+  bool ConfirmTemplateReplace(int seq) override {
+    calls.push_back("confirm " + std::to_string(seq));
+    return replaceAnswer;
+  }
   bool ApplyTemplate(int seq, const std::wstring& pkg) override;
 
+  bool replaceAnswer = true;  // the user's answer when a template would replace the screen
   bool hasDocument = true, modified = false, hasH = false, hasV = false, scrollInfoFails = false;
   int zoom = 100;
   ScrollInfo h, v;

@@ -249,7 +249,7 @@ TEST_F(MainFrameTest, EnableRulesReadTheServerRecordAndTheActiveCanvas) {
 
 TEST_F(MainFrameTest, TitlesWithAndWithoutTheMarker) {
   EXPECT_EQ(CMainFrame::MakeTitle(L"1.0.1.7", false), L"Pellora™ Studio v1.0.1.7");
-  EXPECT_EQ(CMainFrame::MakeTitle(L"1.0.1.7", true), L"Pellora™ Studio v1.0.1.7 (개발 버전입니다.)");
+  EXPECT_EQ(CMainFrame::MakeTitle(L"1.0.1.7", true), L"Pellora™ Studio v1.0.1.7 (Development version)");
 }
 
 TEST_F(MainFrameTest, HelpShowsTheNoticeAsAWarning) {
@@ -390,6 +390,27 @@ TEST_F(MainFrameTest, ATemplateWithoutItsPackageIsRefusedWithAMessage) {
     EXPECT_EQ(canvas.appliedSeq, 0);
     EXPECT_NE(ReadLog().find("템플릿 정보 조회 실패"), std::string::npos);
   }
+}
+
+// A No to replacing the screen in front ends the command before anything is
+// fetched or applied.
+TEST_F(MainFrameTest, NoToReplacingTheScreenFetchesAndAppliesNothing) {
+  RecordingUi ui;
+  StartLog();
+  CMainFrame frame;
+  Create(frame);
+  window.canvas = &canvas;
+  canvas.appliedSeq = 0;
+  canvas.replaceAnswer = false;
+  frame.m_dialogs.templateView = [](int* chosen) {
+    *chosen = 5;
+    return true;
+  };
+  frame.OnLoadTemplate();
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"confirm 5"}));
+  EXPECT_TRUE(ui.boxes.empty()) << "the package was not even asked for";
+  EXPECT_EQ(canvas.appliedSeq, 0);
+  canvas.replaceAnswer = true;
 }
 
 // Zoom over the fake canvas.
