@@ -3,6 +3,7 @@
 // Enter and Cancel; the dimmed backdrop with the guide page, its new-app
 // link and Esc; the about box closed with Enter.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
@@ -11,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,9 @@
 #include "platform/codepage.h"
 #include "platform/fileversion.h"
 #include "platform/process.h"
+#include "platform/net.h"
+#include "server/DBErrorCode.h"
+#include "server/DBErrorMessages.h"
 #include "server/DBManager.h"
 #include "shell/core/FirstRunGuide.h"
 #include "shell/core/LoginDlg.h"
@@ -30,6 +35,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TempSettings.h"
 #include "tests/support/WxTestApp.h"
+#include "tests/server/ScriptedPeer.h"
+#include "tests/shell/gtk_window_support.h"
 #include "tests/shell/service_gui_support.h"
 
 namespace {
@@ -111,6 +118,97 @@ TEST_F(SignInGuiTest, TheDialogShowsItsTextsAndEnterSignsIn) {
   EXPECT_FALSE(driver.TimedOut());
   EXPECT_TRUE(checked);
   EXPECT_EQ(g_pDBManager->m_bLoggedIn, 1);
+}
+
+// A service that is gone or never answers: Enter in the dialog brings one
+// message, the one every job shows for that failure, within the short
+// deadlines set here; after it the dialog is still open with the id as typed.
+TEST_F(SignInGuiTest, ADeadOrSilentServiceIsToldOnceAndTheDialogStaysOpen) {
+  const pellora::net::Timeouts saved = pellora::net::GetDefaultTimeouts();
+  pellora::net::Timeouts shortDeadlines;
+  shortDeadlines.connectMs = 500;
+  shortDeadlines.receiveMs = 500;
+  shortDeadlines.requestMs = 1000;
+  shortDeadlines.rateWindowMs = 1000;
+  pellora::net::SetDefaultTimeouts(shortDeadlines);
+  struct Case {
+    const char* name;
+    bool silentPeer;
+    int code;
+  };
+  const Case cases[] = {{"closed_port", false, DB_CONNECT_ERROR}, {"silent_peer", true, DB_EMPTY_REPLY}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ScriptedPeer> peer;
+    if (c.silentPeer) {
+      peer = std::make_unique<ScriptedPeer>(ScriptedPeer::Silent());
+      g_nApiPort = peer->port();
+    } else {
+      pellora::net::TcpListener closed;
+      ASSERT_TRUE(closed.Listen());
+      g_nApiPort = closed.Port();
+      closed.Close();
+    }
+    WriteSettingText(kSettingId, L"tester");
+    int phase = 0, messages = 0, quietTicks = 0, waitTicks = 0;
+    std::string messageText;
+    double seconds = 0;
+    std::chrono::steady_clock::time_point pressed;
+    bool stillOpen = false;
+    wxString idAfter;
+    Driver driver(
+        [&] {
+          if (GtkWidget* box = ShownMessageDialog()) {
+            if (phase != 2) return false;
+            ++messages;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed).count();
+            messageText = DialogText(box);
+            EXPECT_TRUE(SaveWindowShot(box, PicturePath((std::string("sign_in_") + c.name + "_message.png").c_str())));
+            GdkWindow* window = gtk_widget_get_window(box);
+            int x = 0, y = 0;
+            gdk_window_get_origin(window, &x, &y);
+            sim.MouseMove(x + gdk_window_get_width(window) / 2, y + gdk_window_get_height(window) / 2);
+            sim.Char(WXK_RETURN);
+            phase = 3;
+            return false;
+          }
+          const SignInFields shown = ShownSignInDialog();
+          if (!shown.dialog || !shown.id || !shown.password) return false;
+          if (phase == 0) {
+            shown.password->SetFocus();
+            sim.Text("pw");
+            phase = 1;
+          } else if (phase == 1 && shown.password->GetValue() == "pw") {
+            pressed = std::chrono::steady_clock::now();
+            sim.Char(WXK_RETURN);
+            phase = 2;
+          } else if (phase == 2 && ++waitTicks > 100) {
+            ADD_FAILURE() << "no message within ten seconds";
+            return true;
+          } else if (phase == 3 && ++quietTicks > 10) {
+            // A second of quiet: no second message, and the dialog is still there.
+            stillOpen = shown.dialog->IsShown();
+            idAfter = shown.id->GetValue();
+            EXPECT_TRUE(SaveScreenPicture(shown.dialog, PicturePath((std::string("sign_in_") + c.name + ".png").c_str())));
+            ClickButton(sim, shown.dialog->FindWindow(wxID_CANCEL));
+            return true;
+          }
+          return false;
+        },
+        30000);
+    CLoginDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), pellora::ui::IDCANCEL);
+    // A message box left open by a failed step must not hold the next case.
+    if (GtkWidget* box = ShownMessageDialog()) gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(messageText, pellora::codepage::WideToUtf8(FormatDBErrorMessage(c.code)));
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(idAfter, "tester");
+    EXPECT_EQ(g_pDBManager->m_bLoggedIn, 0);
+  }
+  pellora::net::SetDefaultTimeouts(saved);
 }
 
 TEST_F(SignInGuiTest, CancelLeavesTheDesignerSignedOut) {
