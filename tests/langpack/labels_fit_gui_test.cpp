@@ -2,18 +2,23 @@
 // the works dialogs, in English and in Korean: its text, measured in the
 // control's own font, fits the control (or, where the dialog's template
 // fixes the size and even the smallest font cannot fit it, the control
-// carries the whole text as its tooltip).
+// carries the whole text as its tooltip). In an English session no text of
+// these windows is Korean (a language's own name in the language list
+// aside), and both sessions show the External API dialog's own labels.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +27,9 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "dialogs/core/ExternalApiDlg.h"
 #include "dialogs/core/SettingDlg.h"
+#include "dialogs/gui/ExternalApiDlgWx.h"
 #include "dialogs/gui/SettingDialog.h"
 #include "panes/core/ProjectDialogs.h"
 #include "panes/gui/ProjectDialogsWx.h"
@@ -95,6 +102,44 @@ void CollectUnfit(wxWindow* window, const std::string& where, std::vector<std::s
   for (wxWindow* child : window->GetChildren()) CollectUnfit(child, where, unfit);
 }
 
+bool HasHangul(const wxString& text) {
+  return std::any_of(text.begin(), text.end(), [](wxUniChar c) {
+    const auto code = c.GetValue();
+    return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F) ||
+           (code >= 0xAC00 && code <= 0xD7AF);
+  });
+}
+
+// Every text the window and its shown children show as labels, titles and
+// list items (typed values are the user's, not the program's).
+void CollectTexts(wxWindow* window, std::vector<wxString>* texts) {
+  if (!window->IsShown()) return;
+  auto add = [&](const wxString& text) {
+    if (!text.empty()) texts->push_back(text);
+  };
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(window)) add(top->GetTitle());
+  if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxButton*>(window) || dynamic_cast<wxCheckBox*>(window) ||
+      dynamic_cast<wxRadioButton*>(window) || dynamic_cast<wxStaticBox*>(window)) {
+    add(window->GetLabel());
+  } else if (auto* choice = dynamic_cast<wxChoice*>(window)) {
+    for (const wxString& item : choice->GetStrings()) add(item);
+  } else if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+    for (const wxString& item : combo->GetStrings()) add(item);
+  } else if (auto* list = dynamic_cast<wxListCtrl*>(window)) {
+    for (long item = 0; item < list->GetItemCount(); ++item) add(list->GetItemText(item));
+  }
+  for (wxWindow* child : window->GetChildren()) CollectTexts(child, texts);
+}
+
+// The window's texts in Korean, each with where it was seen.
+void CollectKorean(wxWindow* window, const std::string& where, std::vector<std::string>* korean) {
+  std::vector<wxString> texts;
+  CollectTexts(window, &texts);
+  for (const wxString& text : texts)
+    if (HasHangul(text) && text != wxString(GetLanguageName(kLanguageKorean)))
+      korean->push_back(where + ": \"" + std::string(text.utf8_str()) + "\"");
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += line + "\n";
@@ -124,6 +169,17 @@ class LabelsFitGuiTest : public TempSettingsTest, public ::testing::WithParamInt
     g_nLanguageIndex = kLanguageEnglish;
   }
   std::string Language() const { return GetParam() == kLanguageKorean ? "Korean" : "English"; }
+  // The window's texts that do not fit, and in an English session those in
+  // Korean.
+  void Inspect(wxWindow* window, const std::string& name) {
+    CollectUnfit(window, Language() + " " + name, &unfit);
+    if (GetParam() == kLanguageEnglish) CollectKorean(window, name, &korean);
+  }
+  void ExpectSound() const {
+    EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+    EXPECT_TRUE(korean.empty()) << Joined(korean);
+  }
+  std::vector<std::string> unfit, korean;
 
   KoreanPackFolder programFolder;
   WxUserInterface ui;
@@ -138,9 +194,8 @@ TEST_P(LabelsFitGuiTest, TheMainWindowsTextsFit) {
   wxTheApp->SetTopWindow(frame);
   for (int i = 0; i < 150 && !frame->IsShownOnScreen(); ++i) workstest::Pump(20);
   workstest::Pump(300);
-  std::vector<std::string> unfit;
-  CollectUnfit(frame, Language() + " main window", &unfit);
-  EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+  Inspect(frame, "main window");
+  ExpectSound();
 
   // The properties grid's names fit their column.
   auto* pane = static_cast<CPropertiesWnd*>(frame->GetPane(pellora::shell::PANE_PROPERTIES));
@@ -154,11 +209,10 @@ TEST_P(LabelsFitGuiTest, TheMainWindowsTextsFit) {
 }
 
 TEST_P(LabelsFitGuiTest, TheWorksDialogsTextsFit) {
-  std::vector<std::string> unfit;
   {
     WorkManagerDlg dlg;
     workstest::DriveModal([&] { return RunWorkManagerDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
-      CollectUnfit(dialog, Language() + " works manager", &unfit);
+      Inspect(dialog, "works manager");
       workstest::WritePicture(dialog, "labels_fit_work_manager_" + Language() + ".png");
       workstest::ClickButton(dialog, pellora::ui::IDCANCEL);
     });
@@ -166,20 +220,19 @@ TEST_P(LabelsFitGuiTest, TheWorksDialogsTextsFit) {
   {
     WorkSetDlg dlg;
     workstest::DriveModal([&] { return RunWorkSetDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
-      CollectUnfit(dialog, Language() + " work editor", &unfit);
+      Inspect(dialog, "work editor");
       workstest::WritePicture(dialog, "labels_fit_work_editor_" + Language() + ".png");
       workstest::ClickButton(dialog, pellora::ui::IDCANCEL);
     });
   }
-  EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+  ExpectSound();
 }
 
 // The dialogs of signing in, the settings and the apps pane.
 TEST_P(LabelsFitGuiTest, TheShellAndProjectDialogsTextsFit) {
-  std::vector<std::string> unfit;
   auto look = [&](const std::string& name) {
     return [&, name](wxWindow* dialog) {
-      CollectUnfit(dialog, Language() + " " + name, &unfit);
+      Inspect(dialog, name);
       workstest::WritePicture(dialog, "labels_fit_" + name + "_" + Language() + ".png");
       if (auto* modal = dynamic_cast<wxDialog*>(dialog)) modal->EndModal(wxID_CANCEL);
     };
@@ -204,7 +257,27 @@ TEST_P(LabelsFitGuiTest, TheShellAndProjectDialogsTextsFit) {
     CScreenNewDlg dlg(1, 1, 1, 0, FALSE);
     workstest::DriveModal([&] { return RunScreenNewDialog(nullptr, dlg); }, look("new_screen"));
   }
-  EXPECT_TRUE(unfit.empty()) << Joined(unfit);
+  {
+    CExternalApiDlg dlg;
+    std::vector<wxString> texts;
+    workstest::DriveModal([&] { return RunExternalApiDialog(dlg, nullptr); },
+                          [&](wxWindow* dialog) {
+                            CollectTexts(dialog, &texts);
+                            look("external_api")(dialog);
+                          });
+    const std::vector<std::wstring> labels =
+        GetParam() == kLanguageKorean
+            ? std::vector<std::wstring>{L"API 주소",     L"API 이름", L"API 설명", L"요청방식",
+                                        L"파라미터타입", L"포트",     L"파라미터"}
+            : std::vector<std::wstring>{L"API Address",    L"API Name", L"API Description", L"Request Method",
+                                        L"Parameter Type", L"Port",     L"Parameters"};
+    // The dialog's own seven, and the texts both languages share.
+    for (const wchar_t* same : {L"API IP", L"URL", L"GET", L"POST"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), same), texts.end()) << wxString(same).utf8_str();
+    for (const std::wstring& label : labels)
+      EXPECT_NE(std::find(texts.begin(), texts.end(), wxString(label)), texts.end()) << wxString(label).utf8_str();
+  }
+  ExpectSound();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LabelsFitGuiTest, ::testing::Values(kLanguageEnglish, kLanguageKorean));
