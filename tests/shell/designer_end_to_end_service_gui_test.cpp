@@ -62,6 +62,40 @@ const OwnStandIn* StandInPelloraApp::service = nullptr;
 
 const wchar_t kTypedText[] = L"Saved and drawn again";
 
+// The button of a message dialog whose label reads label (its mnemonic
+// mark aside), or null.
+struct ButtonSearch {
+  std::string label;
+  GtkWidget* found = nullptr;
+};
+void SearchButton(GtkWidget* widget, gpointer data) {
+  auto* search = static_cast<ButtonSearch*>(data);
+  if (search->found) return;
+  if (GTK_IS_BUTTON(widget)) {
+    const gchar* raw = gtk_button_get_label(GTK_BUTTON(widget));
+    std::string text = raw ? raw : "";
+    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
+    if (text == search->label) search->found = widget;
+  }
+  // Internal children too: a dialog's buttons lie in its action area.
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), SearchButton, search);
+}
+GtkWidget* ButtonLabelled(GtkWidget* widget, const std::string& label) {
+  ButtonSearch search{label};
+  SearchButton(widget, &search);
+  return search.found;
+}
+
+// Clicks the middle of a GTK widget as the user does.
+void ClickWidget(wxUIActionSimulator& sim, GtkWidget* widget) {
+  GtkAllocation area;
+  gtk_widget_get_allocation(widget, &area);
+  int x = 0, y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+  sim.MouseMove(x + area.x + area.width / 2, y + area.y + area.height / 2);
+  sim.MouseClick();
+}
+
 template <typename Done>
 bool PumpUntil(Done done, int milliseconds = 8000) {
   for (int waited = 0; waited < milliseconds && !done(); waited += 20) PumpWxEvents(20);
@@ -183,6 +217,71 @@ class DesignerEndToEndTest : public ::testing::Test {
     PumpWxEvents(500);
     return view;
   }
+  // Signs in as demo with the ribbon's button, typing into the dialog, and
+  // waits for the apps tree.
+  void SignInAsDemo() {
+    wxRibbonButtonBar* signIn = frame->GetRibbon()->ButtonBarOf(ID_LOGIN);
+    ASSERT_NE(signIn, nullptr);
+    int phase = 0;
+    Driver login(
+        [&] {
+          const SignInFields shown = ShownSignInDialog();
+          if (!shown.dialog) return false;
+          wxTextCtrl* id = shown.id;
+          wxTextCtrl* password = shown.password;
+          if (!id || !password) return true;
+          if (phase == 0) {
+            id->SetFocus();
+            id->SelectAll();
+            sim.Text("demo");
+            phase = 1;
+          } else if (phase == 1 && id->GetValue() == "demo") {
+            password->SetFocus();
+            sim.Text("demo");
+            phase = 2;
+          } else if (phase == 2 && password->GetValue() == "demo") {
+            sim.Char(WXK_RETURN);
+            return true;
+          }
+          return false;
+        },
+        30000);
+    ClickRibbon(ID_LOGIN);
+    ASSERT_TRUE(PumpUntil([&] { return g_pDBManager && g_pDBManager->m_bLoggedIn == 1; }, 30000));
+    EXPECT_FALSE(login.TimedOut());
+    ASSERT_TRUE(PumpUntil([&] { return Apps()->GetFirstChild(Apps()->GetRootItem(), cookie).IsOk(); }));
+  }
+  void ClickRibbon(UINT id) {
+    wxRibbonButtonBar* bar = frame->GetRibbon()->ButtonBarOf(id);
+    ASSERT_NE(bar, nullptr) << id;
+    Click(bar->ClientToScreen(bar->GetItemRect(id).GetPosition() + bar->GetItemRect(id).GetSize() / 2));
+  }
+  // Drags a Button out of the palette onto design point (x, y).
+  void DropButton(CVerraneView* view, int x, int y) {
+    auto* palette = dynamic_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE));
+    ASSERT_NE(palette, nullptr);
+    long buttonItem = -1;
+    for (int i = 0; i < kPaletteItemCount; ++i)
+      if (PaletteItems()[static_cast<size_t>(i)].type == UI_BUTTON) buttonItem = i;
+    ASSERT_GE(buttonItem, 0);
+    wxListCtrl* icons = palette->GetListWindow();
+    icons->EnsureVisible(buttonItem);
+    PumpWxEvents(50);
+    wxRect icon;
+    ASSERT_TRUE(icons->GetItemRect(buttonItem, icon, wxLIST_RECT_ICON));
+    Drag(icons->ClientToScreen(icon.GetPosition() + icon.GetSize() / 2), DesignToScreen(view, x, y));
+  }
+  // The stored screen of the document, read with a request of the test's own.
+  std::string StoredScreen(const CVerraneDoc& doc) {
+    const std::string url =
+        "/API/API_UI_LOAD.asp?pAdminSeq=" + std::to_string(g_pDBManager->m_adminInfo.adminSeq) +
+        "&pProjectSeq=" + std::to_string(doc.m_nProjectSeq) + "&pProjectVersionSeq=" +
+        std::to_string(doc.m_nVersionSeq) + "&pUISeq=" + std::to_string(doc.m_nUISeq) +
+        "&pResolution=" + std::to_string(doc.m_nResolution);
+    CDBConnection load;
+    if (load.RequestGet("127.0.0.1", service.apiPort, url) != 0 || !load.HasTable()) return std::string();
+    return load.Cell(0, 0);
+  }
   // Where design point (x, y) of the view's screen is on the display.
   static wxPoint DesignToScreen(CVerraneView* view, int x, int y) {
     const int zoom = view->GetAssistantZoom();
@@ -207,38 +306,8 @@ class DesignerEndToEndTest : public ::testing::Test {
 };
 
 TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
-  // Sign in with the ribbon's button; the dialog is typed into.
-  wxRibbonButtonBar* signIn = frame->GetRibbon()->ButtonBarOf(ID_LOGIN);
-  ASSERT_NE(signIn, nullptr);
-  int phase = 0;
-  Driver login(
-      [&] {
-        const SignInFields shown = ShownSignInDialog();
-        if (!shown.dialog) return false;
-        wxTextCtrl* id = shown.id;
-        wxTextCtrl* password = shown.password;
-        if (!id || !password) return true;
-        if (phase == 0) {
-          id->SetFocus();
-          id->SelectAll();
-          sim.Text("demo");
-          phase = 1;
-        } else if (phase == 1 && id->GetValue() == "demo") {
-          password->SetFocus();
-          sim.Text("demo");
-          phase = 2;
-        } else if (phase == 2 && password->GetValue() == "demo") {
-          sim.Char(WXK_RETURN);
-          return true;
-        }
-        return false;
-      },
-      30000);
-  Click(signIn->ClientToScreen(signIn->GetItemRect(ID_LOGIN).GetPosition() +
-                               signIn->GetItemRect(ID_LOGIN).GetSize() / 2));
-  ASSERT_TRUE(PumpUntil([&] { return g_pDBManager && g_pDBManager->m_bLoggedIn == 1; }, 30000));
-  EXPECT_FALSE(login.TimedOut());
-  ASSERT_TRUE(PumpUntil([&] { return Apps()->GetFirstChild(Apps()->GetRootItem(), cookie).IsOk(); }));
+  SignInAsDemo();
+  if (HasFatalFailure()) return;
 
   CVerraneView* view = OpenMain();
   ASSERT_NE(view, nullptr);
@@ -248,19 +317,8 @@ TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
   const int before = list->GetCount();
 
   // A Button out of the palette onto an empty spot near the screen's top.
-  auto* palette = dynamic_cast<CComponentWndWx*>(frame->GetPane(pellora::shell::PANE_PALETTE));
-  ASSERT_NE(palette, nullptr);
-  long buttonItem = -1;
-  for (int i = 0; i < kPaletteItemCount; ++i)
-    if (PaletteItems()[static_cast<size_t>(i)].type == UI_BUTTON) buttonItem = i;
-  ASSERT_GE(buttonItem, 0);
-  wxListCtrl* icons = palette->GetListWindow();
-  icons->EnsureVisible(buttonItem);
-  PumpWxEvents(50);
-  wxRect icon;
-  ASSERT_TRUE(icons->GetItemRect(buttonItem, icon, wxLIST_RECT_ICON));
   ASSERT_EQ(list->GetTopmostAtPoint(20, 70), nullptr) << "the demo screen's top is empty";
-  Drag(icons->ClientToScreen(icon.GetPosition() + icon.GetSize() / 2), DesignToScreen(view, 20, 70));
+  DropButton(view, 20, 70);
   ASSERT_TRUE(PumpUntil([&] { return list->GetCount() == before + 1; })) << "the palette drop made no component";
   CUIComponent* button = list->GetAt(list->GetCount() - 1);
   ASSERT_EQ(button->type, UI_BUTTON);
@@ -314,15 +372,8 @@ TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
   SaveWindowShot(frame->GetHandle(), std::string(PELLORA_BUILD_DIR) + "/designer_end_to_end_saved.png");
 
   // The stored screen, read with a request of the test's own.
-  const std::string url =
-      "/API/API_UI_LOAD.asp?pAdminSeq=" + std::to_string(g_pDBManager->m_adminInfo.adminSeq) +
-      "&pProjectSeq=" + std::to_string(doc->m_nProjectSeq) + "&pProjectVersionSeq=" +
-      std::to_string(doc->m_nVersionSeq) + "&pUISeq=" + std::to_string(doc->m_nUISeq) +
-      "&pResolution=" + std::to_string(doc->m_nResolution);
-  CDBConnection load;
-  ASSERT_EQ(load.RequestGet("127.0.0.1", service.apiPort, url), 0);
-  ASSERT_TRUE(load.HasTable());
-  const std::string stored = load.Cell(0, 0);
+  const std::string stored = StoredScreen(*doc);
+  ASSERT_FALSE(stored.empty());
   const std::string idText(buttonId.begin(), buttonId.end());
   const std::string typed = wxString(kTypedText).ToStdString();
   std::smatch found;
@@ -385,6 +436,96 @@ TEST_F(DesignerEndToEndTest, SignInDesignMainSaveItAndFindItStoredAndDrawn) {
   frame->Update();
   PumpWxEvents(200);
   EXPECT_TRUE(SaveWindowShot(frame->GetHandle(), std::string(PELLORA_BUILD_DIR) + "/designer_end_to_end.png"));
+}
+
+// A template chosen in the market with Main holding a button in front asks
+// first, naming the screen and the template: No leaves the canvas and the
+// stored screen as they were; Yes applies the template as before.
+TEST_F(DesignerEndToEndTest, ATemplateReplacesAScreenThatHoldsSomethingOnlyAfterYes) {
+  SignInAsDemo();
+  if (HasFatalFailure()) return;
+  CVerraneView* view = OpenMain();
+  ASSERT_NE(view, nullptr);
+  auto* doc = static_cast<CVerraneDoc*>(view->GetDocument());
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 0);
+  DropButton(view, 20, 70);
+  ASSERT_TRUE(PumpUntil([&] { return doc->m_pComponentList->GetCount() == 1; }));
+  sim.MouseMove(DesignToScreen(view, 300, 20));
+  PumpWxEvents(50);
+  sim.Char('s', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return !doc->IsModified(); }, 15000)) << "Ctrl+S saved the screen";
+  const std::string saved = StoredScreen(*doc);
+  ASSERT_NE(saved.find("<BUTTON "), std::string::npos) << saved;
+  // The market's choice: the demo template (its web page has tests of its own).
+  frame->Core().m_dialogs.templateView = [](int* seq) {
+    *seq = 1;
+    return true;
+  };
+  const std::string question = "Replace everything on the screen \"Main\" (its components and works) with template 1?";
+
+  // No: the question is the only message, and nothing changes.
+  std::string asked;
+  Driver no(
+      [&] {
+        GtkWidget* box = ShownMessageDialog();
+        if (!box) return false;
+        asked = DialogText(box);
+        EXPECT_TRUE(SaveWindowShot(box, std::string(PELLORA_BUILD_DIR) + "/template_replace_question.png"));
+        GtkWidget* button = ButtonLabelled(box, "No");
+        if (!button) {
+          ADD_FAILURE() << "the question has no No button";
+          gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_NO);
+          return true;
+        }
+        ClickWidget(sim, button);
+        return true;
+      },
+      15000);
+  ClickRibbon(ID_TEMPLATE_MARKET);
+  ASSERT_TRUE(PumpUntil([&] { return !asked.empty() && !ShownMessageDialog(); }, 15000));
+  PumpWxEvents(1000);
+  if (GtkWidget* more = ShownMessageDialog()) {
+    ADD_FAILURE() << "a second message after No: " << DialogText(more);
+    gtk_dialog_response(GTK_DIALOG(more), GTK_RESPONSE_OK);
+  }
+  EXPECT_EQ(asked, question);
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 1) << "No kept the canvas";
+  EXPECT_EQ(doc->m_pComponentList->GetAt(0)->type, UI_BUTTON);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(StoredScreen(*doc), saved) << "No kept the stored screen";
+
+  // Yes: the template replaces Main and is saved, as before the question.
+  asked.clear();
+  std::string told;
+  Driver yes(
+      [&] {
+        GtkWidget* box = ShownMessageDialog();
+        if (!box) return false;
+        const std::string text = DialogText(box);
+        if (text == asked) return false;
+        GtkWidget* button = ButtonLabelled(box, asked.empty() ? "Yes" : "OK");
+        if (asked.empty()) asked = text; else told = text;
+        if (!button) {
+          ADD_FAILURE() << "no button to answer \"" << text << "\"";
+          gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+          return true;
+        }
+        ClickWidget(sim, button);
+        return !told.empty();
+      },
+      60000);
+  ClickRibbon(ID_TEMPLATE_MARKET);
+  ASSERT_TRUE(PumpUntil([&] { return !told.empty() && !ShownMessageDialog(); }, 60000));
+  EXPECT_EQ(asked, question);
+  EXPECT_EQ(told, "The template is downloaded.");
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 0) << "the demo template is an empty screen";
+  const std::string replaced = StoredScreen(*doc);
+  EXPECT_FALSE(replaced.empty());
+  EXPECT_EQ(replaced.find("<BUTTON "), std::string::npos) << replaced;
+  frame->Refresh();
+  frame->Update();
+  PumpWxEvents(200);
+  EXPECT_TRUE(SaveWindowShot(frame->GetHandle(), std::string(PELLORA_BUILD_DIR) + "/template_replaced.png"));
 }
 
 }  // namespace
