@@ -17,6 +17,12 @@ struct PeerScript {
   bool hangUp = false;              // close at once after accepting, reading nothing
 };
 
+// Deadlines short enough that an exchange with a silent or absent peer ends
+// within a second.
+pellora::net::Timeouts ShortDeadlines();
+// A port of 127.0.0.1 where nothing listens any more.
+int ClosedPort();
+
 class ScriptedPeer {
  public:
   explicit ScriptedPeer(PeerScript script);

@@ -30,12 +30,6 @@ int Query(ScriptedPeer& peer, CDBConnection& db, const std::string& url = "/API/
 }
 
 // A port on which nothing listens.
-int ClosedPort() {
-  pellora::net::TcpListener listener;
-  listener.Listen(0);
-  return listener.Port();
-}
-
 struct QueryCase {
   const char* name;
   PeerScript script;

@@ -25,6 +25,23 @@ size_t RequestSize(std::string_view received) {
 
 }  // namespace
 
+pellora::net::Timeouts ShortDeadlines() {
+  pellora::net::Timeouts deadlines;
+  deadlines.connectMs = 500;
+  deadlines.receiveMs = 500;
+  deadlines.requestMs = 1000;
+  deadlines.rateWindowMs = 1000;
+  return deadlines;
+}
+
+int ClosedPort() {
+  pellora::net::TcpListener listener;
+  if (!listener.Listen(0)) return 0;
+  const int port = listener.Port();
+  listener.Close();
+  return port;
+}
+
 ScriptedPeer::ScriptedPeer(PeerScript script) : m_script(std::move(script)) {
   m_listener.Listen(0);
   m_thread = std::thread([this] { Run(); });

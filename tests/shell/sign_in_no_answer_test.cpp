@@ -26,12 +26,7 @@ class SignInNoAnswerTest : public TempSettingsTest {
   void SetUp() override {
     TempSettingsTest::SetUp();
     savedTimeouts = pellora::net::GetDefaultTimeouts();
-    pellora::net::Timeouts shortDeadlines;
-    shortDeadlines.connectMs = 500;
-    shortDeadlines.receiveMs = 500;
-    shortDeadlines.requestMs = 1000;
-    shortDeadlines.rateWindowMs = 1000;
-    pellora::net::SetDefaultTimeouts(shortDeadlines);
+    pellora::net::SetDefaultTimeouts(ShortDeadlines());
     savedRecord = g_pDBManager;
     g_pDBManager = &db;
     db.SetPausesEnabled(false);
@@ -67,14 +62,6 @@ class SignInNoAnswerTest : public TempSettingsTest {
   std::wstring savedHost;
   int savedPort = 0;
 };
-
-int ClosedPort() {
-  pellora::net::TcpListener listener;
-  EXPECT_TRUE(listener.Listen());
-  const int port = listener.Port();
-  listener.Close();
-  return port;
-}
 
 TEST_F(SignInNoAnswerTest, ADeadOrHangingServiceIsToldOnceWithinTheDeadline) {
   struct Case {

@@ -125,12 +125,7 @@ TEST_F(SignInGuiTest, TheDialogShowsItsTextsAndEnterSignsIn) {
 // deadlines set here; after it the dialog is still open with the id as typed.
 TEST_F(SignInGuiTest, ADeadOrSilentServiceIsToldOnceAndTheDialogStaysOpen) {
   const pellora::net::Timeouts saved = pellora::net::GetDefaultTimeouts();
-  pellora::net::Timeouts shortDeadlines;
-  shortDeadlines.connectMs = 500;
-  shortDeadlines.receiveMs = 500;
-  shortDeadlines.requestMs = 1000;
-  shortDeadlines.rateWindowMs = 1000;
-  pellora::net::SetDefaultTimeouts(shortDeadlines);
+  pellora::net::SetDefaultTimeouts(ShortDeadlines());
   struct Case {
     const char* name;
     bool silentPeer;
@@ -140,15 +135,9 @@ TEST_F(SignInGuiTest, ADeadOrSilentServiceIsToldOnceAndTheDialogStaysOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<ScriptedPeer> peer;
-    if (c.silentPeer) {
-      peer = std::make_unique<ScriptedPeer>(ScriptedPeer::Silent());
-      g_nApiPort = peer->port();
-    } else {
-      pellora::net::TcpListener closed;
-      ASSERT_TRUE(closed.Listen());
-      g_nApiPort = closed.Port();
-      closed.Close();
-    }
+    if (c.silentPeer) peer = std::make_unique<ScriptedPeer>(ScriptedPeer::Silent());
+    g_nApiPort = peer ? peer->port() : ClosedPort();
+    ASSERT_GT(g_nApiPort, 0);
     WriteSettingText(kSettingId, L"tester");
     int phase = 0, messages = 0, quietTicks = 0, waitTicks = 0;
     std::string messageText;
