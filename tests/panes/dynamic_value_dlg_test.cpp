@@ -3,7 +3,6 @@
 // sort, and the screen's own variables in its document.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@
 #include "tests/document/document_support.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/RecordingUi.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/XmlLint.h"
 #include "xml/Parser.h"
 #include "xml/DynamicValue.h"
 
@@ -33,19 +32,6 @@ std::string ParamOf(const std::string& request, const std::string& name) {
   const std::size_t from = at + name.size() + 1;
   const std::size_t end = request.find_first_of("& \r\n", from);
   return request.substr(from, end - from);
-}
-
-// What xmllint says of the text; empty when it reads it as well-formed.
-std::string XmlErrors(const std::wstring& xml) {
-  TempFolder folder;
-  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(xml));
-  FILE* lint = popen(("xmllint --noout '" + path + "' 2>&1").c_str(), "r");
-  if (!lint) return "xmllint did not start";
-  std::string said;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, lint)) said.append(buffer, n);
-  const int status = pclose(lint);
-  return status == 0 ? std::string() : said.empty() ? "xmllint failed" : said;
 }
 
 std::vector<std::wstring> Column(CDynamicValueDlg& dlg, int column) {
@@ -333,7 +319,7 @@ TEST(LocalVariables, AddTakesScriptNamesAndValuesTheScreenCanCarry) {
   // What was added is saved into a screen an XML reader takes.
   dlg.OnBnClickedOk();
   ASSERT_EQ(document->m_arrLocalVariables.size(), added.size());
-  EXPECT_EQ(XmlErrors(CParser().SaveXml(document.get())), "");
+  EXPECT_EQ(XmllintErrors(CParser().SaveXml(document.get())), "");
 }
 
 TEST(LocalVariables, WithoutACanvasNothingIsStored) {
