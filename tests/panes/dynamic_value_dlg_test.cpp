@@ -319,7 +319,7 @@ TEST(LocalVariables, AddTakesScriptNamesAndValuesTheScreenCanCarry) {
   // What was added is saved into a screen an XML reader takes.
   dlg.OnBnClickedOk();
   ASSERT_EQ(document->m_arrLocalVariables.size(), added.size());
-  EXPECT_EQ(XmllintErrors(CParser().SaveXml(document.get())), "");
+  EXPECT_EQ(XmlLintErrors(CParser().SaveXml(document.get())), "");
 }
 
 TEST(LocalVariables, WithoutACanvasNothingIsStored) {

@@ -5,9 +5,9 @@
 #include "platform/codepage.h"
 #include "tests/support/TempFolder.h"
 
-std::string XmllintErrors(const std::wstring& xml) {
+std::string XmlLintErrors(const std::wstring& document) {
   TempFolder folder;
-  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(xml));
+  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
   FILE* lint = popen(("xmllint --noout '" + path + "' 2>&1").c_str(), "r");
   if (!lint) return "xmllint did not start";
   std::string said;

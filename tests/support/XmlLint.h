@@ -1,9 +1,8 @@
-// What libxml2's xmllint says of a document: the peer every screen saved by
-// the designer must satisfy.
+// A screen text as libxml2's xmllint reads it, the standard reader the
+// uploads must satisfy.
 #pragma once
 
 #include <string>
 
-// Empty when xmllint reads the text (written as UTF-8) as well-formed; else
-// what it said.
-std::string XmllintErrors(const std::wstring& xml);
+// "" when the text, as UTF-8, is well-formed; else what xmllint said.
+std::string XmlLintErrors(const std::wstring& document);

@@ -1,6 +1,10 @@
 #include "tests/works/works_support.h"
 
+#include <cstdio>
+
+#include "platform/codepage.h"
 #include "server/DBManager.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/XmlLint.h"
 #include "works/RecordWorks.h"
 
@@ -63,7 +67,7 @@ std::string WorkSectionXmlErrors(const WorkRecord& work) {
       L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n<UITEMPLATE Width=\"320\" Height=\"480\"/>\r\n</VERRANE>\r\n";
   if (!RecordWorks(db).BuildWorkManagerSection(xml, work.projectSeq, work.versionSeq, work.uiSeq))
     return "no section written";
-  return XmllintErrors(xml);
+  return XmlLintErrors(xml);
 }
 
 }  // namespace workstest
