@@ -48,8 +48,9 @@ bool IsDbSeparator(wchar_t c) { return c == L'#' || c == L':'; }
 
 bool Refuses(TextPlace place, wchar_t c) {
   switch (place) {
+    // Escaped where they are written, or never written into the screen.
     case TextPlace::ServiceText:
-    case TextPlace::ServiceName: return false;
+    case TextPlace::ServiceName:
     case TextPlace::Property:
     case TextPlace::VariableValue:
     case TextPlace::UserScript: return false;
