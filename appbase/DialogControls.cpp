@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appbase/ServiceText.h"
+#include "appbase/TextPlaces.h"
 #include "platform/ui.h"
 
 int ComboControl::AddString(const std::wstring& text, std::intptr_t data) {
@@ -266,9 +266,9 @@ int DialogControls::TakeFocusRequest() {
   return id;
 }
 
-bool DialogControls::AcceptServiceTextsOf(std::initializer_list<int> ids) {
-  for (int id : ids) {
-    if (AcceptServiceText(GetDlgItemText(id))) continue;
+bool DialogControls::AcceptTextsOf(TextPlace place, std::initializer_list<std::pair<int, std::wstring>> fields) {
+  for (const auto& [id, field] : fields) {
+    if (AcceptText(GetDlgItemText(id), place, field)) continue;
     GotoDlgCtrl(id);
     return false;
   }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "appbase/ListControlRows.h"
+#include "appbase/TextPlaces.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
@@ -216,10 +217,10 @@ class DialogControls {
   int TakeFocusRequest();
   int GetFocusRequest() const { return m_focusRequests.empty() ? 0 : m_focusRequests.back().id; }
 
-  // True when the service can keep the texts of the controls; else the user
-  // is told the character it cannot keep, the first such control takes the
-  // focus with its text as typed, and false.
-  bool AcceptServiceTextsOf(std::initializer_list<int> ids);
+  // True when the place can carry the texts of the controls, each named by
+  // its field; else the user is told the character it cannot carry, the
+  // first such control takes the focus with its text as typed, and false.
+  bool AcceptTextsOf(TextPlace place, std::initializer_list<std::pair<int, std::wstring>> fields);
 
   // A message box over the dialog; an empty caption is the program's.
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT style);

@@ -1,6 +1,9 @@
 #include "appbase/ShellUtilities.h"
 
+#include <algorithm>
+
 #include "appbase/LangString.h"
+#include "appbase/TextPlaces.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 
@@ -37,7 +40,16 @@ std::wstring KeepValidID(const std::wstring& id, bool* dropped_out) {
   if (dropped_out) *dropped_out = false;
   const std::string bytes = pellora::codepage::WideToCp949(id);
   if (bytes.empty()) return {};
-  return pellora::codepage::Cp949ToWide(KeepValidIDBytes(bytes, dropped_out));
+  bool dropped = false;
+  std::wstring kept = pellora::codepage::Cp949ToWide(KeepValidIDBytes(bytes, &dropped));
+  // The code page's symbols (stars, circled numbers, fractions) are no part
+  // of a script name; its letters of every script and its digits are.
+  const auto symbol = [](wchar_t c) { return c >= 0x80 && !IsScriptNameStart(c) && !IsDecimalDigit(c); };
+  const auto end = std::remove_if(kept.begin(), kept.end(), symbol);
+  if (end != kept.end()) dropped = true;
+  kept.erase(end, kept.end());
+  if (dropped_out) *dropped_out = dropped;
+  return kept;
 }
 
 std::wstring GetValidID(const std::wstring& id) {

@@ -10,9 +10,9 @@ class CVerraneView;
 // The active canvas, asked of the user interface; null without one.
 CVerraneView* GetActiveVerraneView();
 
-// The ID with only what an ID may hold: double-byte characters of the
-// service's code page, ASCII letters and digits. Anything dropped is told
-// once with message 8118.
+// The ID with only what an ID may hold: the letters of every script and the
+// digits the service's code page holds, ASCII letters and digits. Anything
+// dropped is told once with message 8118.
 std::wstring GetValidID(const std::wstring& id);
 // GetValidID without the message: whether anything was dropped is told to
 // the caller.

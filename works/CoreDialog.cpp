@@ -31,13 +31,3 @@ int ShowDialogMessage(const std::wstring& text, const std::wstring& caption, UIN
   }
   return ui->MessageBox(text, caption, style);
 }
-
-wchar_t FindForbiddenChar(const std::wstring& text, const std::wstring& characters) {
-  const size_t at = text.find_first_of(characters);
-  return at == std::wstring::npos ? 0 : text[at];
-}
-
-void ShowForbiddenChar(wchar_t c) {
-  const std::wstring character(1, c);
-  ShowDialogMessage(FormatLangString(8144, {character}), L"", pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
-}

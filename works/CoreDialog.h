@@ -79,7 +79,3 @@ bool FillOperandList(DialogControls& controls, int id, int kind, const OperandLi
 // A message box through the user interface, with the given caption (may be
 // empty); IDOK without one.
 int ShowDialogMessage(const std::wstring& text, const std::wstring& caption, UINT style);
-// The first of the characters that text holds, or 0 when it holds none.
-wchar_t FindForbiddenChar(const std::wstring& text, const std::wstring& characters);
-// Shows "The character %s cannot be used here." for c.
-void ShowForbiddenChar(wchar_t c);

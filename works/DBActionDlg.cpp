@@ -4,9 +4,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "appbase/ScriptText.h"
-#include "appbase/ServiceText.h"
-#include "appbase/TypedText.h"
+#include "appbase/TextPlaces.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
@@ -18,8 +16,6 @@
 using pellora::gfx::Rect;
 
 namespace {
-// The name and typed values go between the format's separators.
-constexpr const wchar_t* kSeparators = L"#:\"";
 
 Rect Down(Rect r, int dy, int extraHeight = 0) {
   r.y += dy;
@@ -187,14 +183,9 @@ bool DBActionDlg::OnOK() {
     ShowDialogMessage(LoadLangString(7374), L"", pellora::ui::MB_OK);
     return false;
   }
-  // A separator inside a name or a typed value would split the stored
-  // definition in the wrong places.
-  if (wchar_t c = FindForbiddenChar(actionName, kSeparators)) {
-    ShowForbiddenChar(c);
-    return false;
-  }
-  if (!AcceptTypedText(actionName, TypedTextPlace::VerbatimLine, LoadLangString(9094))) return false;
-  if (!AcceptServiceText(actionName)) return false;
+  // The name and the typed values stand between the stored definition's
+  // separators, as they are, in the works section; the script escapes them.
+  if (!AcceptText(actionName, TextPlace::DbActionText, LoadLangString(9094))) return false;
   // Without its table the action would be stored with a head that names
   // no board and calls nothing on the phone.
   if (m_strTableName.empty()) {
@@ -206,10 +197,8 @@ bool DBActionDlg::OnOK() {
     const int type = m_controls.GetCurSel(RowSourceId(k));
     values[k] = type == WORK_OPERAND_VALUE ? m_controls.GetWindowText(RowValueId(k))
                                            : m_controls.GetLBText(RowValueId(k), m_controls.GetCurSel(RowValueId(k)));
-    // The values go as they stand into the screen's attributes and script strings.
-    if (!AcceptDbColumnValue(values[k], m_columnNames[k])) return false;
-    if (!AcceptTypedText(values[k], TypedTextPlace::VerbatimLine, LoadLangString(9095))) return false;
-    if (!AcceptServiceText(values[k])) return false;
+    // A refused value is told with its column, as the service named it.
+    if (!AcceptText(values[k], TextPlace::DbActionText, m_columnNames[k], 9082)) return false;
   }
 
   if (!m_bEditMode) {

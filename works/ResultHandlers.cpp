@@ -8,6 +8,7 @@
 #include "server/DBManager.h"
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
+#include "works/ScriptString.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -57,7 +58,7 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
     const CStringArray f = works::Fields(item, L":");
     if (f.size() < 4 || f[1] == L"3") continue;
     code += L"\t" + x + RecordWorks::FormatOperand(ReadXmlInt(f[1]), f[2]) +
-            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]." + f[0] + L" : \"\";" + L"\r\n" + L"\t";
+            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]" + works::ScriptMember(f[0]) + L" : \"\";" + L"\r\n" + L"\t";
   }
   code += x + L"}\r\n" + L"\r\n";
 }
@@ -189,7 +190,8 @@ std::wstring RecordWorks::FormatDbJson(int type, const std::wstring& columns, bo
     if (written) e += L"+\",\"";
     e += L"+";
     e += L"\"{&apos;";
-    appendEscaped(f[0]);
+    // The column as the service spelled it, inside the literal part.
+    appendEscaped(works::EscapeScriptString(f[0]));
     e += L"&apos;:&apos;\"+";
     appendEscaped(FormatOperand(ReadXmlInt(std::wstring(f[1])), std::wstring(f[2])));
     e += L"+\"&apos;}\"";

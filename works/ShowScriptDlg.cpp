@@ -4,7 +4,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
+#include "appbase/TextPlaces.h"
 #include "platform/text/TextFunctions.h"
 
 namespace {
@@ -111,7 +111,8 @@ bool ShowScriptDlg::PreTranslateKey(int key, bool character, int focusId) {
 }
 
 bool ShowScriptDlg::OnOK() {
-  if (!AcceptServiceText(m_controls.GetWindowText(IDC_USER))) return false;
+  // Pasted text may hold what the screen's XML cannot carry.
+  if (!AcceptText(m_controls.GetWindowText(IDC_USER), TextPlace::UserScript, LoadLangString(9098))) return false;
   m_strUserScript = EscapeUserScript(m_controls.GetWindowText(IDC_USER));
   EndDialog(pellora::ui::IDOK);
   return true;

@@ -2,10 +2,12 @@
 // runtime calls for the event, and the work's statements inside it.
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
+#include "works/ScriptString.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
 using works::Dec;
+using works::ScriptMember;
 
 namespace {
 
@@ -72,11 +74,11 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
     case WORK_ACTION_CAMERA: out = L"app.camera();"; return true;
     case WORK_ACTION_SETGV:
       if (v1.empty()) return false;
-      out = L"config." + v1 + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
+      out = L"config" + ScriptMember(v1) + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
       return true;
     case WORK_ACTION_SETLV:
       if (v1.empty()) return false;
-      out = L"page." + v1 + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
+      out = L"page" + ScriptMember(v1) + L" = " + RecordWorks::FormatOperand(t2, v2) + L";";
       return true;
     case WORK_ACTION_URL: out = L"app.url(" + RecordWorks::FormatOperand(t1, v1) + L");"; return true;
     case WORK_ACTION_CALLBYWORK:
@@ -119,9 +121,9 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
       if (fields.size() < 2) return true;
       const std::wstring target = RecordWorks::FormatOperand(t1, v1);
       if (a.uiActionType == WORK_ACTION_DB_GET_DATA)
-        out = target + L" = data." + fields[1] + L";";
+        out = target + L" = data" + ScriptMember(fields[1]) + L";";
       else
-        out = L"if (config.queryData != undefined) " + target + L" = config.queryData." + fields[1] + L";";
+        out = L"if (config.queryData != undefined) " + target + L" = config.queryData" + ScriptMember(fields[1]) + L";";
       return true;
     }
     default:
@@ -153,10 +155,12 @@ std::wstring FormatActions(const WorkRecord& work, const std::array<WorkAction, 
 std::wstring RecordWorks::FormatOperand(int type, const std::wstring& text) {
   if (text.empty()) return L"\"\"";
   switch (type) {
-    case WORK_OPERAND_GLOBAL: return L"config." + text;
-    case WORK_OPERAND_LOCAL: return L"page." + text;
+    // A variable named past the editor's rule is still named as it stands.
+    case WORK_OPERAND_GLOBAL: return L"config" + ScriptMember(text);
+    case WORK_OPERAND_LOCAL: return L"page" + ScriptMember(text);
     case WORK_OPERAND_COMPONENT: return text;
-    case WORK_OPERAND_VALUE: return L"\"" + text + L"\"";
+    // The script carries the literal exactly as the works hold it.
+    case WORK_OPERAND_VALUE: return works::QuoteScriptString(text);
     default: return {};
   }
 }

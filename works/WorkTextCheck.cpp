@@ -1,37 +1,37 @@
 #include "works/WorkTextCheck.h"
 
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
-#include "appbase/TypedText.h"
+#include "appbase/TextPlaces.h"
 
 namespace {
 
-// A typed literal is escaped by the editor; every other text is written as
-// it stands.
-TypedTextPlace OperandPlace(int type) {
-  return type == WORK_OPERAND_VALUE ? TypedTextPlace::EscapedLine : TypedTextPlace::VerbatimLine;
+// A typed literal is escaped by the editor and by the script; every other
+// text is written as it stands.
+TextPlace OperandPlace(int type) { return type == WORK_OPERAND_VALUE ? TextPlace::WorksLiteral : TextPlace::WorksText; }
+
+// A DB action's definition holds the service's table and column names,
+// never refused, beside what its own editor judged; a select's data names
+// the service's table and column.
+TextPlace ParamPlace(const WorkAction& action, size_t k) {
+  switch (action.uiActionType) {
+    case WORK_ACTION_DB_INSERT:
+    case WORK_ACTION_DB_SELECT:
+    case WORK_ACTION_DB_UPDATE:
+    case WORK_ACTION_DB_DELETE: return TextPlace::ServiceName;
+    case WORK_ACTION_DB_GET_DATA:
+    case WORK_ACTION_DB_SELECT_DATA:
+      if (k == 1) return TextPlace::ServiceName;
+      break;
+    default: break;
+  }
+  return OperandPlace(action.params[k].type);
 }
 
 bool AcceptActions(const std::array<WorkAction, WorkRecord::kMaxActions>& actions, int count) {
-  for (int k = 0; k < count && k < WorkRecord::kMaxActions; ++k)
-    for (const WorkActionParam& param : actions[static_cast<size_t>(k)].params)
-      if (!AcceptTypedText(param.value, OperandPlace(param.type), LoadLangString(9093)) ||
-          !AcceptServiceText(param.value))
-        return false;
-  return true;
-}
-
-bool AcceptPlaces(const WorkRecord& work) {
-  if (!AcceptTypedText(work.name, TypedTextPlace::VerbatimLine, LoadLangString(7336)) ||
-      !AcceptTypedText(work.description, TypedTextPlace::VerbatimLines, LoadLangString(7337)))
-    return false;
-  for (const std::wstring* param : {&work.eventParam1, &work.eventParam2})
-    if (!AcceptTypedText(*param, TypedTextPlace::VerbatimLine, LoadLangString(9091))) return false;
-  for (int k = 0; k < work.ifCount && k < WorkRecord::kMaxConditions; ++k) {
-    const WorkCondition& condition = work.conditions[static_cast<size_t>(k)];
-    if (!AcceptTypedText(condition.firstOperand, OperandPlace(condition.firstOperandType), LoadLangString(9092)) ||
-        !AcceptTypedText(condition.secondOperand, OperandPlace(condition.secondOperandType), LoadLangString(9092)))
-      return false;
+  for (int k = 0; k < count && k < WorkRecord::kMaxActions; ++k) {
+    const WorkAction& action = actions[static_cast<size_t>(k)];
+    for (size_t p = 0; p < action.params.size(); ++p)
+      if (!AcceptText(action.params[p].value, ParamPlace(action, p), LoadLangString(9093))) return false;
   }
   return true;
 }
@@ -39,12 +39,17 @@ bool AcceptPlaces(const WorkRecord& work) {
 }  // namespace
 
 bool AcceptWorkTexts(const WorkRecord& work) {
-  if (!AcceptPlaces(work)) return false;
-  if (!AcceptServiceTexts({work.name, work.description, work.componentId, work.eventParam1, work.eventParam2}))
+  if (!AcceptText(work.name, TextPlace::WorksText, LoadLangString(7336)) ||
+      !AcceptText(work.description, TextPlace::WorksTextLines, LoadLangString(7337)) ||
+      !AcceptText(work.componentId, TextPlace::ServiceText, LoadLangString(7338)))
     return false;
+  for (const std::wstring* param : {&work.eventParam1, &work.eventParam2})
+    if (!AcceptText(*param, TextPlace::WorksText, LoadLangString(9091))) return false;
   for (int k = 0; k < work.ifCount && k < WorkRecord::kMaxConditions; ++k) {
     const WorkCondition& condition = work.conditions[static_cast<size_t>(k)];
-    if (!AcceptServiceTexts({condition.firstOperand, condition.secondOperand})) return false;
+    if (!AcceptText(condition.firstOperand, OperandPlace(condition.firstOperandType), LoadLangString(9092)) ||
+        !AcceptText(condition.secondOperand, OperandPlace(condition.secondOperandType), LoadLangString(9092)))
+      return false;
   }
   return AcceptActions(work.trueActions, work.trueCount) && AcceptActions(work.falseActions, work.falseCount);
 }

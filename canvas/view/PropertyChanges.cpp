@@ -10,7 +10,7 @@
 
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
-#include "appbase/ScriptText.h"
+#include "appbase/TextPlaces.h"
 #include "appbase/ShellUtilities.h"
 #include "canvas/view/PropertyRowNames.h"
 #include "canvas/view/VerraneView.h"

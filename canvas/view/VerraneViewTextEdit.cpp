@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "appbase/CommandIds.h"
-#include "appbase/ServiceText.h"
+#include "appbase/LangString.h"
+#include "appbase/TextPlaces.h"
 #include "canvas/view/VerraneView.h"
 #include "components/ComponentClasses.h"
 #include "components/UIComponentList.h"
@@ -88,7 +89,7 @@ void CVerraneView::EndTextEdit() {
   }
   const std::wstring text = m_pTextEditor->GetText();
   m_bRefusingText = true;
-  const bool accepted = AcceptServiceText(text);
+  const bool accepted = AcceptText(text, TextPlace::Property, LoadLangString(7204));
   m_bRefusingText = false;
   if (!accepted) {
     m_pTextEditor->FocusAndSelectAll();

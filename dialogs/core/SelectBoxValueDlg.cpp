@@ -78,7 +78,7 @@ void CSelectBoxValueDlg::OnAdd() {
     GotoDlgCtrl(IDC_VALUE);
     return;
   }
-  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
+  if (!AcceptTextsOf(TextPlace::Property, {{IDC_NAME, LoadLangString(7214)}, {IDC_VALUE, LoadLangString(7314)}})) return;
   ListControl& list = List(IDC_LIST);
   const int row = list.InsertItem(list.GetItemCount(), m_strName);
   list.SetItemText(row, 1, m_strValue);

@@ -67,7 +67,13 @@ void CSetPopupComponentDlg::OnKindChange() { ApplyKind(Combo(IDC_KIND).GetCurSel
 
 void CSetPopupComponentDlg::OnOK() {
   // The dialog stays open on a text the service cannot keep.
-  if (!AcceptServiceTextsOf({IDC_TITLE, IDC_MESSAGE, kButtons[0], kButtons[1], kButtons[2]})) return;
+  const std::wstring button = LoadLangString(7428);
+  if (!AcceptTextsOf(TextPlace::Property, {{IDC_TITLE, LoadLangString(7424)},
+                                           {IDC_MESSAGE, LoadLangString(7425)},
+                                           {kButtons[0], button + L"1"},
+                                           {kButtons[1], button + L"2"},
+                                           {kButtons[2], button + L"3"}}))
+    return;
   if (m_pPopup) {
     // Without a chosen kind the popup keeps its own.
     const int kind = Combo(IDC_KIND).GetCurSel();

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
+#include "appbase/TextPlaces.h"
 #include "platform/text/TextFunctions.h"
 #include "dialogs/core/FileDialogEX.h"
 #include "document/TemplateService.h"
@@ -117,9 +117,11 @@ bool TemplateDlg::OnOK() {
     pellora::ui::AfxMessageBox(LoadLangString(8109), pellora::ui::MB_OK);
     return false;
   }
-  if (!AcceptServiceTexts({m_strName, m_strDescription})) return false;
+  if (!AcceptText(m_strName, TextPlace::ServiceText, LoadLangString(7570)) ||
+      !AcceptText(m_strDescription, TextPlace::ServiceText, LoadLangString(7571)))
+    return false;
   for (const FileRow& row : m_rows)
-    if (!AcceptServiceText(row.name)) return false;
+    if (!AcceptText(row.name, TextPlace::ServiceText, GetColumnText(0))) return false;
   if (m_nCategoryIndex < 0 || m_nCategoryIndex >= static_cast<int>(m_categories.size())) return false;
   m_strDescription = EscapeTemplateDescription(m_strDescription);
   TemplateService& service = GetTemplateService();

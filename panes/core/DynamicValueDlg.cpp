@@ -4,6 +4,7 @@
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
+#include "appbase/TextPlaces.h"
 #include "document/ActiveCanvas.h"
 #include "document/VerraneDoc.h"
 #include "platform/log.h"
@@ -119,7 +120,13 @@ void CDynamicValueDlg::OnBnClickedAdd() {
     GotoDlgCtrl(IDC_TYPE);
     return;
   }
-  if (!AcceptServiceTextsOf({IDC_NAME, IDC_VALUE})) return;
+  // The works name a variable in the script ("page." + name), and the
+  // screen's HEAD carries both texts.
+  if (!AcceptScriptName(m_strName, LoadLangString(9096))) {
+    GotoDlgCtrl(IDC_NAME);
+    return;
+  }
+  if (!AcceptTextsOf(TextPlace::VariableValue, {{IDC_VALUE, LoadLangString(9097)}})) return;
   ListControl& list = List(IDC_LIST);
   bool exists = false;
   for (int row = 0; row < list.GetItemCount() && !exists; ++row) exists = list.GetItemText(row, COLUMN_NAME) == m_strName;

@@ -2,7 +2,7 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
-#include "appbase/ServiceText.h"
+#include "appbase/TextPlaces.h"
 #include "appbase/Settings.h"
 #include "platform/text/TextFunctions.h"
 #include "server/ProjectJobs.h"
@@ -24,11 +24,11 @@ bool AcceptNameAndDescription(const std::wstring& name, UINT blankMessage, Dialo
     *focus = nameFocus;
     return false;
   }
-  if (!AcceptServiceText(name)) {
+  if (!AcceptText(name, TextPlace::ServiceText, LoadLangString(7214))) {
     *focus = nameFocus;
     return false;
   }
-  if (!AcceptServiceText(description)) {
+  if (!AcceptText(description, TextPlace::ServiceText, LoadLangString(7216))) {
     *focus = DialogFocus::Description;
     return false;
   }

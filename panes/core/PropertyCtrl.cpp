@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "appbase/ServiceText.h"
-#include "appbase/TypedText.h"
+#include "appbase/TextPlaces.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
 
@@ -139,7 +138,7 @@ bool CPropertyCtrl::AcceptEditedText(const CPropertyData& row, const std::wstrin
   // Numbers and colours are read as digits; texts go to the service as they
   // are, escaped into the screen's attributes.
   if (row.GetKind() != PropertyKind::String) return true;
-  if (!AcceptTypedText(text, TypedTextPlace::Property, row.GetName()) || !AcceptServiceText(text)) return false;
+  if (!AcceptText(text, TextPlace::Property, row.GetName())) return false;
   return !m_pOwner || m_pOwner->AcceptEditedText(row.GetName(), text);
 }
 

@@ -181,7 +181,7 @@ TEST_F(CommandsTest, TheEditorRefusesATextTheServiceCannotKeepAndStaysOpenWithIt
   // Enter in the editor: refused, and kept from the editor.
   EXPECT_TRUE(view->PreTranslateMessage(CVerraneView::KEY_RETURN, true));
   ASSERT_EQ(focusUi.boxes.size(), 1u);
-  EXPECT_EQ(focusUi.boxes[0].text, CheckedFormat(LoadLangString(8144), {L"\u00E9"}));
+  EXPECT_EQ(focusUi.boxes[0].text, CheckedFormat(LoadLangString(9090), {L"\u00E9", LoadLangString(7204)}));
   EXPECT_TRUE(view->IsTextEditing()) << "the user mends the text in place";
   EXPECT_EQ(window.editor.text, L"caf\u00E9 \U0001F600");
   EXPECT_EQ(label->Text, L"Old");

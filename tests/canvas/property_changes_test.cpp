@@ -448,7 +448,7 @@ TEST_F(PropertyChangesTest, ATextTheServiceCannotKeepIsRefusedWhereItIsTyped) {
     EndRows();
     EXPECT_FALSE(Edit(c.row, c.typed));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, CheckedFormat(LoadLangString(8144), {c.named}));
+    EXPECT_EQ(ui.boxes[0].text, CheckedFormat(LoadLangString(9090), {c.named, Row(c.row)}));
     EXPECT_EQ(ui.grid.GetPropertyValueText(Row(c.row)), L"Hello") << "nothing committed";
   }
   EXPECT_EQ(label->Text, L"Hello");

@@ -1,8 +1,10 @@
-// Typed texts through the ID row and the DB action editor's column values:
-// each is refused with a message naming what is wrong and where, or stored;
-// a stored one is saved into a screen document that libxml2 reads as
-// well-formed and whose generated script node parses and, run with
-// stand-ins for the phone's objects, calls only what the works ask for.
+// Typed texts through the ID row, the work editor's literals and the DB
+// action editor's column values, and the service's table and column names
+// through the DB action editor: each is refused with a message naming what
+// is wrong and where, or stored; a stored one is saved into a screen
+// document that libxml2 reads as well-formed and whose generated script
+// node parses and, run with stand-ins for the phone's objects, calls only
+// what the works ask for, with the text arriving as it was typed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,7 +25,12 @@
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
+#include "works/WorkSetDlg.h"
+#include "works/WorkText.h"
+#include "works/WorkTextCheck.h"
+#include "platform/text/TextFunctions.h"
 #include "xml/Parser.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -91,6 +98,28 @@ WorkAction MakeAction(int type, const std::wstring& first, const std::wstring& s
 
 const std::wstring kLong(40 * 1024, L'x');
 
+// The texts a user may type, each place judging them its own way.
+const std::wstring kBackslash = L"\\";
+const std::wstring kTemp = L"C:\\temp\\";
+const std::wstring kUsers = L"C:\\users\\kim";
+const std::wstring kStar = L"btn\u2605";
+const std::wstring kWideDigit = L"\uFF11st";
+const std::wstring kSpaced = L"my var";
+const std::wstring kInjected = L"x;app.exit();//";
+const std::wstring kCdataEnd = L"a]]>b";
+const std::wstring kKorean = L"\uD55C\uAE00 \uAC12";
+
+// A text as the harness prints a string: JSON, where only a quote, a
+// backslash and the controls are escaped.
+std::string Json(const std::wstring& text) {
+  std::wstring out = L"\"";
+  for (const wchar_t c : text) {
+    if (c == L'"' || c == L'\\') out += L'\\';
+    out += c;
+  }
+  return pellora::codepage::WideToUtf8(out + L"\"");
+}
+
 // The names of the calls the script made on the stand-ins, in order, from
 // the harness's "call <path> <args>" lines.
 std::vector<std::string> CallsMade(const std::string& said) {
@@ -104,10 +133,19 @@ std::vector<std::string> CallsMade(const std::string& said) {
 // The text a DB call carries for a column typed with value: the phone's
 // request, each "'" written as the script writes it, as the harness
 // prints it (JSON, so only a quote or a backslash would be escaped).
+// The inside of a JSON string, as the harness prints it.
+std::wstring JsonBody(const std::wstring& text) {
+  const std::string json = Json(text);
+  return pellora::codepage::Utf8ToWide(json.substr(1, json.size() - 2));
+}
+
 std::string DbColumnArgument(const std::wstring& column, const std::wstring& value) {
-  std::wstring carried;
-  for (const wchar_t c : value) carried += c == L'\'' ? std::wstring(L"&apos;") : std::wstring(1, c);
-  return pellora::codepage::WideToUtf8(L"{&apos;" + column + L"&apos;:&apos;" + carried + L"&apos;}");
+  const auto carried = [](const std::wstring& text) {
+    std::wstring out;
+    for (const wchar_t c : text) out += c == L'\'' ? std::wstring(L"&apos;") : std::wstring(1, c);
+    return out;
+  };
+  return pellora::codepage::WideToUtf8(L"{&apos;" + carried(column) + L"&apos;:&apos;" + carried(value) + L"&apos;}");
 }
 
 class TypedTextPeersTest : public PropertyChangesFixture {
@@ -193,6 +231,25 @@ TEST_F(TypedTextPeersTest, IdRow) {
       {L"it's", dropped, L"", L"its"},
       {L"a<b>c&d", dropped, L"", L"abcd"},
       {kLong, L"", L"", kLong},
+      // Symbols of the code page are no part of a script name; digits of
+      // any width may not start one; the runtime's names are taken.
+      {kStar, dropped, L"", L"btn"},
+      {L"\u203B\u00D7\u2460\u00B0\u00BDok", dropped, L"", L"ok"},
+      {kWideDigit, digit, kWideDigit, L""},
+      {L"undefined", reserved, L"undefined", L""},
+      {L"NaN", reserved, L"NaN", L""},
+      {L"Infinity", reserved, L"Infinity", L""},
+      {L"page", reserved, L"page", L""},
+      {L"app", reserved, L"app", L""},
+      {L"config", reserved, L"config", L""},
+      {L"api", reserved, L"api", L""},
+      {kSpaced, dropped, L"", L"myvar"},
+      {kInjected, dropped, L"", L"xappexit"},
+      {kCdataEnd, dropped, L"", L"ab"},
+      {kTemp, dropped, L"", L"Ctemp"},
+      {kUsers, dropped, L"", L"Cuserskim"},
+      {L"\u30DC\u30BF\u30F3\u03B1\u0436", L"", L"", L"\u30DC\u30BF\u30F3\u03B1\u0436"},
+      {L"\uBC84\uD2BC\uFF12", L"", L"", L"\uBC84\uD2BC\uFF12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.typed.substr(0, 20)));
@@ -243,7 +300,6 @@ TEST_F(TypedTextPeersTest, StoredIdsThatTheRuleRefusesAreKept) {
 
 TEST_F(TypedTextPeersTest, DbColumnValue) {
   const std::wstring character = LoadLangString(9082);
-  const std::wstring text = LoadLangString(9083);
   struct Case {
     std::wstring typed;
     std::wstring message;  // "" stored
@@ -253,11 +309,21 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
       {L"\"", character, L"\""},
       {L"say \"hi\"", character, L"\""},
       {L"\"+app.exit()+\"", character, L"\""},
-      {L"\\", character, L"\\"},
       {L"C:\\dir", character, L":"},
-      {L"a\\nb", character, L"\\"},
-      {L"]]>", text, L"]]>"},
-      {L"a]]>b", text, L"]]>"},
+      {kTemp, character, L":"},
+      {L"a\nb", character, L"U+000A"},
+      {L"\x01", character, L"U+0001"},
+      {L"\x0B", character, L"U+000B"},
+      {L"\uFFFE", character, L"U+FFFE"},
+      {L"caf\u00E9", character, L"\u00E9"},
+      // The script escapes them: they arrive as typed.
+      {kBackslash, L"", L""},
+      {L"a\\nb", L"", L""},
+      {L"C\\temp\\", L"", L""},
+      {L"]]>", L"", L""},
+      {kCdataEnd, L"", L""},
+      {kStar, L"", L""},
+      {kInjected, L"", L""},
       {L"#", character, L"#"},
       {L"1#2", character, L"#"},
       {L":", character, L":"},
@@ -299,12 +365,13 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
     ASSERT_NE(dlg.GetColumnConditions().find(c.typed), std::wstring::npos);
     ExpectPeersAccept(ClickWork(*doc, L"Button1",
                                 MakeAction(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions())),
-                      {"api.update"}, DbColumnArgument(L"age", c.typed));
+                      {"api.update"}, DbColumnArgument(L"age", JsonBody(c.typed)));
   }
 }
 
 // What the rules refuse, written past the editors, is what the peers find
-// broken: the checks above would see it.
+// broken: the checks above would see it. What the script escapes, a stored
+// screen may hold: its script still parses.
 TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
   const auto update = [](const std::wstring& value) {
     return MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:" + value + L":1");
@@ -317,30 +384,201 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
   } cases[] = {
       {L"1st", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
       {L"function", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
-      {L"Button1", update(L"say \"hi\""), true, true},
-      {L"Button1", update(L"a\\"), false, true},
-      {L"Button1", update(L"a]]>b"), true, false},  // the section ends early; the script itself parses
+      {L"undefined", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, false},
+      {L"Button1", update(L"say \"hi\""), true, false},
+      {L"Button1", update(L"a\\"), false, false},
+      {L"Button1", update(L"a]]>b"), false, false},
       {L"Button1", update(L"a<b"), true, false},
       {L"Button1", update(L"a&b"), true, false},
+      {L"Button1", MakeAction(WORK_ACTION_URL, L"C:\\users\\kim\u2028", L""), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.componentId + L" " + c.action.params[1].value));
     const PeerVerdict verdict = AskPeers(ClickWork(*doc, c.componentId, c.action));
-    EXPECT_EQ(verdict.xmllint.status != 0, c.xmlBroken) << verdict.xmllint.output;
+    // The works section writes a DB action's values as they stand; how it
+    // carries what the service names is told by that section's own tests.
+    if (!c.xmlBroken) EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status != 0, c.scriptBroken) << verdict.node.output;
   }
+  // undefined parses, yet the run throws at the top of the script.
+  EXPECT_NE(AskPeers(ClickWork(*doc, L"undefined", MakeAction(WORK_ACTION_EXITAPP, L"", L""))).run.status, 0);
 }
 
-// A value that bends the script's string, written past the editor, is
-// seen by the run: the script parses, yet calls what no action asked for.
-TEST_F(TypedTextPeersTest, TheRunSeesACallNoActionAskedFor) {
-  const WorkAction update =
-      MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:\"+app.exit()+\":1");
+// A value that would bend the script's string, written past the editor,
+// stays a value: the run calls only what the action asks for, with the
+// value as it stands.
+TEST_F(TypedTextPeersTest, AValueThatWouldBendTheStringStaysAValue) {
+  const std::wstring value = L"\"+app.exit()+\"";
+  const WorkAction update = MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:" + value + L":1");
   const PeerVerdict verdict = AskPeers(ClickWork(*doc, L"Button1", update));
   EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
   ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
-  EXPECT_EQ(CallsMade(verdict.run.output), (std::vector<std::string>{"app.exit", "app.exit", "api.update"}))
+  EXPECT_EQ(CallsMade(verdict.run.output), (std::vector<std::string>{"api.update"})) << verdict.run.output;
+  EXPECT_NE(verdict.run.output.find(DbColumnArgument(L"name", JsonBody(value))), std::string::npos)
       << verdict.run.output;
+}
+
+// The work editor's typed literal: a local variable set to it and a URL
+// opened with it, typed into the editor's rows and confirmed with OK.
+TEST_F(TypedTextPeersTest, WorksLiteral) {
+  // Answers the editor's jobs without running them: the checks come first.
+  struct JoblessUi : RecordingUi {
+    int RunModalJob(pellora::ui::ModalJob&) override {
+      ++jobs;
+      return pellora::ui::IDCANCEL;
+    }
+    int jobs = 0;
+  } jobless;
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  (void)button;
+  DBUIInfo screen;
+  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
+      std::tie(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
+  screen.name = "Main", screen.kind = "V";
+  CDBManager::GetInstance()->m_tempUis = {screen};
+  const std::wstring screenXml =
+      L"<SCREEN><UITEMPLATE><BUTTON ID=\"Button1\"/></UITEMPLATE>"
+      L"<LOCAL_VARIABLE><VARIABLE NAME=\"count\"/></LOCAL_VARIABLE></SCREEN>";
+  const std::wstring field = LoadLangString(9093);
+  const struct {
+    std::wstring typed;
+    std::wstring refused;  // as the message shows it; "" stored
+  } cases[] = {
+      {kBackslash, L""}, {kTemp, L""}, {kUsers, L""}, {L"C:\\new\\table", L""}, {kStar, L""},
+      {kWideDigit, L""}, {L"undefined", L""}, {L"page", L""}, {kSpaced, L""}, {kInjected, L""},
+      {kCdataEnd, L""}, {L"'", L""}, {L"\"", L""}, {L"<", L""}, {L"&", L""}, {kKorean, L""},
+      {kLong, L""}, {L"a\u2028b", L"U+2028"},
+      {L"\x01", L"U+0001"}, {L"\x0B", L"U+000B"}, {L"\uFFFE", L"U+FFFE"}, {L"a\nb", L"U+000A"},
+      {L"caf\u00E9", L"\u00E9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(c.typed.substr(0, 20)));
+    jobless.boxes.clear();
+    WorksOf(manager).clear();
+    WorkSetDlg dlg;
+    dlg.SetContext(screenXml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, 1008);
+    dlg.SetPresetSource(L"Button1");
+    dlg.OnInitDialog();
+    DialogControls& k = dlg.m_controls;
+    const auto pick = [&](int id, int index) {
+      k.SetCurSel(id, index);
+      dlg.OnCommand(id, CBN_SELCHANGE);
+    };
+    k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
+    const int set = WorkSetDlg::TrueId(0, 0);
+    k.SetCheck(set, true);
+    pick(set + 1, WORK_ACTION_SETLV - 1);
+    pick(set + 4, WORK_OPERAND_VALUE);
+    k.SetWindowText(set + 5, c.typed);
+    dlg.OnCommand(WorkSetDlg::IDC_ADD_TRUE, BN_CLICKED);
+    const int url = WorkSetDlg::TrueId(1, 0);
+    k.SetCheck(url, true);
+    dlg.OnCommand(url, BN_CLICKED);
+    pick(url + 1, WORK_ACTION_URL - 1);
+    pick(url + 2, WORK_OPERAND_VALUE);
+    k.SetWindowText(url + 3, c.typed);
+    const int jobs = jobless.jobs;
+    EXPECT_FALSE(dlg.OnOK()) << "refused, or stopped at the unanswered load";
+    if (!c.refused.empty()) {
+      ASSERT_EQ(jobless.boxes.size(), 1u);
+      EXPECT_EQ(jobless.boxes[0].text, FormatLangString(9090, {c.refused, field}));
+      EXPECT_EQ(k.GetWindowText(set + 5), c.typed) << "what was typed stays";
+      EXPECT_EQ(jobless.jobs, jobs) << "nothing asked of the service";
+      continue;
+    }
+    EXPECT_GT(jobless.jobs, jobs) << "the checks let it through to the save";
+    WorkRecord work = ClickWork(*doc, L"Button1", WorkAction{});
+    work.trueCount = 0;
+    dlg.ReadActionRows(work);
+    ASSERT_EQ(work.trueCount, 2);
+    std::wstring stored = work.trueActions[0].params[1].value;
+    EXPECT_EQ(XmlUnescape(stored), c.typed) << "the works keep the literal as typed";
+    // The phone reads the literal in the form the works keep it.
+    const std::string carried = Json(work.trueActions[0].params[1].value);
+    const PeerVerdict verdict = AskPeers(work);
+    EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
+    EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
+    EXPECT_EQ(CallsMade(verdict.run.output), std::vector<std::string>{"app.url"}) << verdict.run.output;
+    EXPECT_NE(verdict.run.output.find("set page.count " + carried + "\n"), std::string::npos) << verdict.run.output;
+    EXPECT_NE(verdict.run.output.find("call app.url [" + carried + "]"), std::string::npos) << verdict.run.output;
+  }
+  CDBManager::GetInstance()->m_tempUis.clear();
+}
+
+// Tables and columns the service names, whatever they hold, can be chosen in
+// the DB action editor, kept by the work editor's check, and reach the
+// script as the service spelled them.
+TEST_F(TypedTextPeersTest, ServiceNamesOfTablesAndColumns) {
+  const std::wstring names[] = {L"Q&A", L"a<b", L"say \"hi\"", L"it's", kCdataEnd};
+  std::vector<DBTableInfo> tables;
+  for (const std::wstring& name : names) {
+    DBTableInfo table;
+    table.projectSeq = doc->m_nProjectSeq;
+    table.boardSeq = 80 + static_cast<int>(tables.size());
+    table.name = pellora::codepage::WideToCp949(name);
+    table.columnNames[0] = pellora::codepage::WideToCp949(name);
+    table.columnNames[1] = "plain";
+    tables.push_back(table);
+  }
+  CDBManager::GetInstance()->m_tables = tables;
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const std::wstring& name = names[t];
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(name));
+    ui.boxes.clear();
+    WorksOf(manager).clear();
+    DBActionDlg dlg;
+    dlg.SetContext(doc->m_nProjectSeq, WORK_ACTION_DB_SELECT, doc->m_nVersionSeq, doc->m_nUISeq);
+    dlg.SetSourceLists({L"g1"}, {L"l1"}, {L"Button1.text"});
+    dlg.SetScreenSize(1600, 1200);
+    dlg.OnInitDialog();
+    dlg.m_controls.SetCurSel(DBActionDlg::IDC_TABLE, static_cast<int>(t));
+    dlg.OnTableSelChange();
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"find");
+    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(0), WORK_OPERAND_LOCAL);
+    dlg.OnSourceTypeSelChange(DBActionDlg::RowSourceId(0));
+    dlg.m_controls.SetCurSel(DBActionDlg::RowSourceId(1), WORK_OPERAND_VALUE);
+    dlg.m_controls.SetWindowText(DBActionDlg::RowValueId(1), L"v");
+    ASSERT_TRUE(dlg.OnOK());
+    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(dlg.GetHead().rfind(name + L"#", 0), 0u) << "the head names the table as the service did";
+
+    // The work that runs the select, and the one that takes its reply into
+    // variables: both pass the work editor's check.
+    WorkRecord call = ClickWork(*doc, L"Button1", MakeAction(WORK_ACTION_DB_SELECT, dlg.GetHead(), dlg.GetColumnConditions()));
+    call.trueActions[1] = workstest::Action(WORK_ACTION_DB_GET_DATA, L"l1", name + L"#" + name, WORK_OPERAND_LOCAL);
+    call.trueCount = 2;
+    EXPECT_TRUE(AcceptWorkTexts(call));
+    EXPECT_TRUE(ui.boxes.empty());
+    WorkRecord reply = call;
+    reply.seq = 1, reply.name = L"w2", reply.uiType = WORK_SOURCE_DB_RESULT, reply.componentId = LoadLangString(7378);
+    reply.eventNumber = ReadXmlInt(std::wstring(works::FieldAt(dlg.GetHead(), L'#', 4)));
+    reply.trueActions = {};
+    reply.trueCount = 0;
+    WorksOf(manager).clear();
+    RecordWorks(manager).AddWork(reply);
+    RecordWorks(manager).AddWork(call);
+    std::wstring xml = CParser().SaveXml(doc);
+    RecordWorks(manager).BuildWorkManagerSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
+    RecordWorks(manager).BuildScriptSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, L"");
+    const std::wstring script = RecordWorks::ExtractSystemScript(xml);
+    EXPECT_EQ(script.find(L"]]>"), std::wstring::npos);
+    const fs::path file = files.Write("script.js", script);
+    const ToolRun node = files.Check("node --check", file);
+    EXPECT_EQ(node.status, 0) << node.output;
+    const ToolRun run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", file);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(CallsMade(run.output), (std::vector<std::string>{"api.select"})) << run.output;
+    // The request names the column as the service spelled it ("'" as the
+    // request writes every one), and the row's data is read from it.
+    EXPECT_NE(run.output.find(DbColumnArgument(JsonBody(name), L"<page.l1>")), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("get Button1.onClick#0." + pellora::codepage::WideToUtf8(name) + "\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(script.find(L"page.l1 = (jsonResult.data.length > 0) ? jsonResult.data[0]"), std::wstring::npos)
+        << "the reply's first row goes into the variable";
+  }
+  CDBManager::GetInstance()->m_tables.clear();
 }
 
 }  // namespace

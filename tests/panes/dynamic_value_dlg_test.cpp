@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "appbase/LangString.h"
+#include "appbase/CheckedFormat.h"
+#include "platform/codepage.h"
 #include "platform/text/TextFunctions.h"
 #include "panes/core/DynamicValueDlg.h"
 #include "platform/ui.h"
@@ -14,6 +16,8 @@
 #include "tests/document/document_support.h"
 #include "tests/server/record_peer_support.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/XmlLint.h"
+#include "xml/Parser.h"
 #include "xml/DynamicValue.h"
 
 namespace {
@@ -254,6 +258,68 @@ TEST(LocalVariables, OkReplacesTheActiveDocumentsVariablesAndMarksItModified) {
   for (const CDynamicValue* v : document->m_arrLocalVariables) stored.push_back(v->GetName() + L"|" + v->GetType() + L"|" + v->GetValue());
   EXPECT_EQ(stored, (std::vector<std::wstring>{L"z|String|a,b", L"y|File|", L"x|String|1"}));
   EXPECT_TRUE(document->IsModified());
+}
+
+// A variable's name is a script name ("page." + name in the works); its
+// value is carried by the screen's HEAD. Each text typed, through Add.
+TEST(LocalVariables, AddTakesScriptNamesAndValuesTheScreenCanCarry) {
+  RecordingUi ui;
+  auto document = doctest::NewScreenDocument();
+  doctest::DocumentCanvas canvas(*document);
+  const std::wstring nameField = LoadLangString(9096);
+  const std::wstring valueField = LoadLangString(9097);
+  const std::wstring big(40 * 1024, L'v');
+  const struct {
+    std::wstring name, value;
+    std::wstring message;  // "" added
+    int focus;
+  } cases[] = {
+      {L"count", L"C:\\temp\\", L"", 0},
+      {L"\uBCC0\uC218", L"\uD55C\uAE00 \uAC12", L"", 0},
+      {L"_a$1", L"'\"<&]]>", L"", 0},
+      {L"big", big, L"", 0},
+      {L"my var", L"1", FormatLangString(9090, {std::wstring(L"U+0020"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"it's", L"1", FormatLangString(9090, {std::wstring(L"'"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"C:\\temp\\", L"1", FormatLangString(9090, {std::wstring(L":"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"x;app.exit();//", L"1", FormatLangString(9090, {std::wstring(L";"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"a]]>b", L"1", FormatLangString(9090, {std::wstring(L"]"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"btn\u2605", L"1", FormatLangString(9090, {std::wstring(L"\u2605"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"\uD55C\uAE00 \uC774\uB984", L"1", FormatLangString(9090, {std::wstring(L"U+0020"), nameField}),
+       CDynamicValueDlg::IDC_NAME},
+      {L"\uFF11st", L"1", FormatLangString(9099, {std::wstring(L"\uFF11st"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"undefined", L"1", FormatLangString(9100, {std::wstring(L"undefined"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"page", L"1", FormatLangString(9100, {std::wstring(L"page"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"n\x01", L"1", FormatLangString(9090, {std::wstring(L"U+0001"), nameField}), CDynamicValueDlg::IDC_NAME},
+      {L"v1", L"a\x01", FormatLangString(9090, {std::wstring(L"U+0001"), valueField}), CDynamicValueDlg::IDC_VALUE},
+      {L"v2", L"\x0B", FormatLangString(9090, {std::wstring(L"U+000B"), valueField}), CDynamicValueDlg::IDC_VALUE},
+      {L"v3", L"\uFFFE", FormatLangString(9090, {std::wstring(L"U+FFFE"), valueField}), CDynamicValueDlg::IDC_VALUE},
+  };
+  CDynamicValueDlg dlg(CDynamicValueDlg::KIND_LOCAL, 0);
+  dlg.OnInitDialog();
+  std::vector<std::wstring> added;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(c.name + L" = " + c.value.substr(0, 12)));
+    ui.boxes.clear();
+    dlg.TakeFocusRequest();
+    dlg.SetDlgItemText(CDynamicValueDlg::IDC_NAME, c.name);
+    dlg.SetDlgItemText(CDynamicValueDlg::IDC_VALUE, c.value);
+    dlg.OnBnClickedAdd();
+    if (c.message.empty()) {
+      EXPECT_TRUE(ui.boxes.empty());
+      added.insert(added.begin(), c.name);
+    } else {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, c.message);
+      EXPECT_EQ(dlg.TakeFocusRequest(), c.focus);
+      EXPECT_EQ(dlg.GetDlgItemText(CDynamicValueDlg::IDC_NAME), c.name) << "what was typed stays";
+      EXPECT_EQ(dlg.GetDlgItemText(CDynamicValueDlg::IDC_VALUE), c.value);
+    }
+    EXPECT_EQ(Column(dlg, 0), added);
+  }
+  // What was added is saved into a screen an XML reader takes.
+  dlg.OnBnClickedOk();
+  ASSERT_EQ(document->m_arrLocalVariables.size(), added.size());
+  EXPECT_EQ(XmlLintErrors(CParser().SaveXml(document.get())), "");
 }
 
 TEST(LocalVariables, WithoutACanvasNothingIsStored) {

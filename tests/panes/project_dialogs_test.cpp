@@ -126,9 +126,10 @@ TEST(CreationDialogs, BlankNamesAndTextsTheServiceCannotKeepAreRefusedBeforeAnyt
   // No job ran: a job without a service would have told its failure too.
   ASSERT_EQ(ui.boxes.size(), 4u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8004));
-  EXPECT_EQ(ui.boxes[1].text, CheckedFormat(LoadLangString(8144), {L"\u00E9"}));
-  EXPECT_EQ(ui.boxes[2].text, CheckedFormat(LoadLangString(8144), {L"\u2713"}));
-  EXPECT_EQ(ui.boxes[3].text, CheckedFormat(LoadLangString(8144), {L"\U0001F600"}));
+  // Each names the character and the field.
+  EXPECT_EQ(ui.boxes[1].text, CheckedFormat(LoadLangString(9090), {L"\u00E9", LoadLangString(7214)}));
+  EXPECT_EQ(ui.boxes[2].text, CheckedFormat(LoadLangString(9090), {L"\u2713", LoadLangString(7216)}));
+  EXPECT_EQ(ui.boxes[3].text, CheckedFormat(LoadLangString(9090), {L"\U0001F600", LoadLangString(7214)}));
 }
 
 TEST(ViewerPage, TheQueryValuesAreEncoded) {

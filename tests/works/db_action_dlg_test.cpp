@@ -301,8 +301,9 @@ TEST_F(DBActionDlgTest, DefinitionReadBack) {
 }
 
 // A name or a typed column value is written as it stands into the works'
-// attributes and the script's strings: what they cannot carry is refused,
-// naming the character and the field; the rest is kept and reads as XML.
+// attributes: what they cannot carry is refused, naming the character and
+// the field (a value's field is its column); the rest is kept and reads as
+// XML.
 TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheField) {
   struct Case {
     std::wstring name, value;
@@ -334,10 +335,9 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
       EXPECT_FALSE(dlg.OnOK());
       EXPECT_FALSE(dlg.IsEnded());
       ASSERT_EQ(ui.boxes.size(), 1u);
-      // A column value's script characters are told with the column's name.
-      const bool scripted = c.field == 9095 && c.value.find_first_of(L"<&") != std::wstring::npos;
-      EXPECT_EQ(ui.boxes[0].text, scripted ? FormatLangString(9082, {c.refused, L"name"})
-                                           : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
+      // A column value is told with the column's name.
+      EXPECT_EQ(ui.boxes[0].text, c.field == 9095 ? FormatLangString(9082, {c.refused, L"name"})
+                                                  : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), c.name) << "what was typed stays";
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), c.value);
       continue;

@@ -159,7 +159,12 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
             L"delete(150, 5, \"{&apos;data&apos;:[\"+\"]}\")");
   EXPECT_EQ(RecordWorks::FormatDbJson(WORK_ACTION_DB_SELECT, L"n:3:it's \"x\":0#e:3::1", false),
             Join({L"\"{&apos;top&apos;:&apos;1&apos;,&apos;count&apos;:&apos;20&apos;,&apos;data&apos;:[\"",
-                  L"\"{&apos;n&apos;:&apos;\"", L"\"it&apos;s \"x\"\"", L"\"&apos;}\"", L"\"]}\""}));
+                  L"\"{&apos;n&apos;:&apos;\"", L"\"it&apos;s \\\"x\\\"\"", L"\"&apos;}\"", L"\"]}\""}));
+  // A column named by the service goes into the literal part as it spelled it.
+  EXPECT_EQ(RecordWorks::FormatDbJson(WORK_ACTION_DB_INSERT, L"say \"hi\":1:v:1#a]]>b\\:1:w:1", false),
+            Join({L"\"{&apos;data&apos;:[\"", L"\"{&apos;say \\\"hi\\\"&apos;:&apos;\"", L"page.v",
+                  L"\"&apos;}\"", L"\",\"", L"\"{&apos;a]]\\x3Eb\\\\&apos;:&apos;\"", L"page.w", L"\"&apos;}\"",
+                  L"\"]}\""}));
   EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_SELECT, L"t#5#s", L""), L"");
   EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_GET_DATA, L"t#5#s#50", L""), L"");
 }

@@ -3,6 +3,7 @@
 // Ctrl+A, and the question that only Esc asks; the variable manager.
 #include <gtest/gtest.h>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "tests/support/RecordingUi.h"
 #include "works/ShowScriptDlg.h"
@@ -42,6 +43,40 @@ TEST(ShowScriptDlgTest, UserScriptEscapingRoundTrips) {
   }
   // An unknown entity is kept as typed.
   EXPECT_EQ(ShowScriptDlg::UnescapeUserScript(L"&quot;&am"), L"&quot;&am");
+}
+
+// A pasted character the screen's XML cannot carry is refused, named by its
+// code with the field; the editor keeps the text to mend it.
+TEST(ShowScriptDlgTest, OkRefusesWhatTheScreenCannotCarryNamingIt) {
+  LeftControlUi ui;
+  const struct {
+    std::wstring typed;
+    std::wstring refused;  // "" saved
+  } cases[] = {
+      {L"a = 1;\x01", L"U+0001"},
+      {L"x\x0By", L"U+000B"},
+      {L"\uFFFE", L"U+FFFE"},
+      {std::wstring(L"s = '") + wchar_t(0xD800) + L"';", L"U+D800"},
+      {L"s = 'caf\u00E9';", L"\u00E9"},
+      {L"s = 'C:\\temp\\';\r\nif (a < b) t = \"]]>\";\tu = '\uD55C\uAE00';", L""},
+  };
+  for (const auto& c : cases) {
+    ui.boxes.clear();
+    ShowScriptDlg dlg;
+    dlg.OnInitDialog();
+    dlg.m_controls.SetWindowText(ShowScriptDlg::IDC_USER, c.typed);
+    if (c.refused.empty()) {
+      EXPECT_TRUE(dlg.OnOK());
+      EXPECT_TRUE(ui.boxes.empty());
+      EXPECT_EQ(dlg.GetUserScript().find(L"]]>"), std::wstring::npos) << "the CDATA stays whole";
+      continue;
+    }
+    EXPECT_FALSE(dlg.OnOK());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(9090, {c.refused, LoadLangString(9098)}));
+    EXPECT_EQ(dlg.m_controls.GetWindowText(ShowScriptDlg::IDC_USER), c.typed);
+    EXPECT_NE(dlg.GetResult(), pellora::ui::IDOK);
+  }
 }
 
 TEST(ShowScriptDlgTest, OpeningTextsFontAndColours) {

@@ -38,7 +38,7 @@ TEST(WorkStatements, ActionLineOfEveryType) {
       {Action(9, L"http://x", L"", 3), L"\tapp.url(\"http://x\");\r\n"},
       {Action(10, L"4"), L"\tWork4(data);\r\n"},
       {Action(10, L"-1"), L""},
-      {Action(11, L"lbl.text", L"a\"b", 0, 3), L"\tlbl.text = \"a\"b\";\r\n"},
+      {Action(11, L"lbl.text", L"a\"b", 0, 3), L"\tlbl.text = \"a\\\"b\";\r\n"},
       {Action(11, L""), L""},
       {Action(12, L"pop1"), L"\tpop1.show();\r\n"},
       {Action(13, L"web1", L"u", 0, 0), L"\tweb1.loadUrl(config.u);\r\n"},
@@ -95,7 +95,12 @@ TEST(WorkStatements, ConditionsOperandsAndMedia) {
   EXPECT_EQ(RecordWorks::FormatOperand(0, L"g"), L"config.g");
   EXPECT_EQ(RecordWorks::FormatOperand(1, L"l"), L"page.l");
   EXPECT_EQ(RecordWorks::FormatOperand(2, L"b.text"), L"b.text");
-  EXPECT_EQ(RecordWorks::FormatOperand(3, L"a\"b\r\n"), L"\"a\"b\r\n\"");
+  // A literal is carried exactly: nothing in it ends or bends the string.
+  EXPECT_EQ(RecordWorks::FormatOperand(3, L"a\"b\r\n"), L"\"a\\\"b\\r\\n\"");
+  EXPECT_EQ(RecordWorks::FormatOperand(3, L"C:\\temp\\"), L"\"C:\\\\temp\\\\\"");
+  // A variable named past the editor's rule still leaves the script whole.
+  EXPECT_EQ(RecordWorks::FormatOperand(1, L"my var"), L"page[\"my var\"]");
+  EXPECT_EQ(RecordWorks::FormatOperand(0, L"x;app.exit();//"), L"config[\"x;app.exit();//\"]");
   EXPECT_EQ(RecordWorks::FormatOperand(4, L"x"), L"");
   EXPECT_EQ(RecordWorks::FormatOperand(4, L""), L"\"\"");
   EXPECT_EQ(RecordWorks::FormatOperand(3, L""), L"\"\"");

@@ -1,0 +1,59 @@
+// What each place a text goes to can carry. A screen is XML, its works also
+// become script, and the service keeps text in CP949: a character its place
+// cannot carry is refused where it is typed or pasted, naming the character
+// (an invisible one by its code) and the field, and the user keeps what was
+// typed to mend it. Every editor asks here; the writers escape the rest.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum class TextPlace {
+  ServiceText,     // kept by the service only: what CP949 holds
+  Property,        // a property's text, escaped in the screen; TAB and line breaks as ever
+  VariableValue,   // a variable's default value, escaped in the screen's HEAD
+  UserScript,      // the user's script, escaped when saved; any line breaks
+  WorksLiteral,    // a one-line works literal, escaped in the works and in the script
+  WorksText,       // a one-line works text written as it stands
+  WorksTextLines,  // a works text written as it stands that may break lines
+  DbActionText,    // a works text inside a DB action's stored definition
+  ScriptName,      // a component ID or a variable name, which the script names
+  ServiceName,     // a table or column name the service gave: never refused
+};
+
+// Where the first character the place cannot carry stands, or npos. A
+// script name's start and its words are judged by AcceptScriptName.
+size_t FindRefusedCharacter(std::wstring_view text, TextPlace place);
+
+// True when the place can carry the text. Otherwise tells the user "The
+// character %s cannot be used in %s." with the character and the field,
+// and returns false.
+// messageId names another text of the same form (character, then field).
+bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& field, unsigned messageId = 9090);
+bool AcceptTexts(std::initializer_list<std::wstring_view> texts, TextPlace place, const std::wstring& field);
+
+// The character as a message shows it: its code when it shows nothing.
+std::wstring ShownCharacter(std::wstring_view units);
+
+// Script names: letters of any script, digits after the first character,
+// "_" and "$"; never one of the script's words or the runtime's names.
+bool IsScriptNameStart(wchar_t c);
+bool IsScriptNamePart(wchar_t c);
+bool IsDecimalDigit(wchar_t c);  // of any width
+bool IsReservedScriptName(std::wstring_view name);
+
+enum class ScriptNameFault { None, Character, LeadingDigit, Reserved };
+// What keeps the text from being a script name; at is the character's index.
+ScriptNameFault FindScriptNameFault(std::wstring_view name, size_t* at = nullptr);
+
+// True when the script can name a variable by this text and the service
+// keeps it; otherwise the user is told what is wrong, naming the field.
+// An empty name is left to the caller.
+bool AcceptScriptName(std::wstring_view name, const std::wstring& field);
+
+// The ID row: true when the script can name a component by this ID. A
+// leading digit or a reserved word is told with the ID; an empty ID is
+// left to the caller.
+bool AcceptComponentId(std::wstring_view id);
