@@ -9,6 +9,11 @@ CanvasTextEditorWx::CanvasTextEditorWx(wxWindow* canvas, int id, std::function<v
       m_canvas(canvas),
       m_keysFrom(canvas),
       m_onKillFocus(std::move(onKillFocus)) {
+  // No scroll bars, as the edit control it stands for has none, while the
+  // text still follows the caret: over a component small on the screen GTK
+  // could not fit one, and complained each time it laid the editor out.
+  if (GtkWidget* scrolled = static_cast<GtkWidget*>(GetHandle()); scrolled && GTK_IS_SCROLLED_WINDOW(scrolled))
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_EXTERNAL, GTK_POLICY_EXTERNAL);
   Bind(wxEVT_KILL_FOCUS, &CanvasTextEditorWx::OnKillFocus, this);
   // Bound after the canvas's own handlers, so asked before them.
   canvas->Bind(wxEVT_CHAR_HOOK, &CanvasTextEditorWx::OnCanvasKey, this);

@@ -95,6 +95,14 @@ class ComponentClipboardGui : public ::testing::Test {
     canvas->Update();
     PumpWxEvents(200);
   }
+  // The window as shown, the open editor drawn over the canvas.
+  bool SavePictureWithEditor(wxTextCtrl* editor, const std::string& name) {
+    Repaint();
+    editor->Refresh();
+    editor->Update();
+    PumpWxEvents(100);
+    return SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/" + name);
+  }
   CUIComponent* Add(int kind, int x, int y, int w, int h) {
     return canvastest::AddComponent(*doc->m_pComponentList, kind, x, y, w, h);
   }
@@ -202,11 +210,7 @@ TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
   sim.Text("New");
   PumpWxEvents(300);
   EXPECT_EQ(editor->GetValue(), "New");
-  Repaint();
-  editor->Refresh();
-  editor->Update();
-  PumpWxEvents(100);
-  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_text_editor.png"));
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_text_editor.png"));
   view->EndTextEdit();
   PumpWxEvents(100);
   EXPECT_FALSE(editor->IsShown());
@@ -226,7 +230,8 @@ TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
 // F2 and the typing right after it, at a typist's pace and before the
 // program has looked at any of it: every key reaches the editor in order,
 // on the first opening (the editor made) and on later ones (the editor
-// brought back into the canvas), and GTK does not complain.
+// brought back into the canvas), at 100 % and at 30 % (an editor smaller
+// than a scroll bar), and GTK does not complain.
 TEST_F(ComponentClipboardGui, KeysTypedAtOnceAfterF2ReachTheEditor) {
   if (std::getenv(kHelperEnv)) GTEST_SKIP();
   GtkComplaints complaints;
@@ -237,12 +242,17 @@ TEST_F(ComponentClipboardGui, KeysTypedAtOnceAfterF2ReachTheEditor) {
   ASSERT_TRUE(manager.IsRunning()) << "openbox is needed (tools/setup.sh installs it)";
   frame->Raise();
   PumpWxEvents(300);
-  CUIComponent* label = Add(UI_LABEL, 40, 300, 200, 40);
+  CUIComponent* label = Add(UI_LABEL, 40, 300, 150, 35);
   label->selected = 1;
   wxUIActionSimulator sim;
-  const char* typed[] = {"xyz", "Quick", "abc", "x1y2", "zzz"};
-  for (const char* text : typed) {
+  const struct {
+    const char* text;
+    int zoom;
+  } openings[] = {{"xyz", 100}, {"Quick", 100}, {"abc", 30}, {"x1y2", 30}, {"zzz", 100}};
+  for (const auto& [text, zoom] : openings) {
     SCOPED_TRACE(text);
+    doc->m_nZoom = zoom;
+    view->RecalcLayout();
     canvas->SetFocus();
     PumpWxEvents(200);
     ASSERT_FALSE(view->IsTextEditing());
@@ -252,7 +262,11 @@ TEST_F(ComponentClipboardGui, KeysTypedAtOnceAfterF2ReachTheEditor) {
       std::this_thread::sleep_for(std::chrono::milliseconds(12));
       sim.Text(std::string(1, *c).c_str());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    // Left open a moment, as a hand does, before Enter writes it.
+    PumpWxEvents(300);
+    auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetValue(), text);
     sim.Char(WXK_RETURN);
     PumpWxEvents(400);
     EXPECT_FALSE(view->IsTextEditing());
@@ -267,11 +281,7 @@ TEST_F(ComponentClipboardGui, KeysTypedAtOnceAfterF2ReachTheEditor) {
   auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->GetValue(), "Seen");
-  Repaint();
-  editor->Refresh();
-  editor->Update();
-  PumpWxEvents(100);
-  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_editor_typed_at_once.png"));
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_editor_typed_at_once.png"));
   sim.Char(WXK_ESCAPE);
   PumpWxEvents(300);
   EXPECT_EQ(label->Text, L"zzz");
@@ -330,11 +340,7 @@ TEST_F(ComponentClipboardGui, KeysTypedInTheEditorStayInTheEditor) {
   sim.Char('v', wxMOD_CONTROL);
   PumpWxEvents(300);
   EXPECT_EQ(editor->GetValue(), "Pasted") << "the selected text replaced";
-  Repaint();
-  editor->Refresh();
-  editor->Update();
-  PumpWxEvents(100);
-  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_editor_paste.png"));
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_editor_paste.png"));
   sim.Char(WXK_RETURN);
   PumpWxEvents(300);
   EXPECT_EQ(label->Text, L"Pasted");
