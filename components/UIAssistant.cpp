@@ -269,25 +269,38 @@ void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* compon
                    });
 }
 
+int CUIAssistant::HandleDepth(int side, int handle) {
+  // Shorter than this, a side has no handles: the whole of it moves.
+  constexpr int kShortestWithHandles = 3;
+  if (side < kShortestWithHandles) return 0;
+  return std::clamp((side - kLeastBody) / 2, 1, handle);
+}
+
 BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
   m_nHitCode = HIT_NONE;
   const EdgeRect z = Zoomed(component);
   const int L = z.left, T = z.top, R = z.right, B = z.bottom;
   const int hw = m_nHandleWidth, hh = m_nHandleHeight;
   const int f = (R - L) / 2, yc = T + (B - T) / 2;
+  // A side short on the screen keeps a body of its own between its
+  // handles, which reach in less deep, and the middle handles keep off the
+  // corners' bands. Where both sides are long enough this changes nothing.
+  const int dx = HandleDepth(R - L, hw), dy = HandleDepth(B - T, hh);
+  const int topMiddleLeft = std::max(L + f - hw / 2, L + dx), topMiddleRight = std::min(L + f + hw / 2, R - dx);
+  const int sideMiddleTop = std::max(yc - hh / 2, T + dy), sideMiddleBottom = std::min(yc + hh / 2, B - dy);
   struct Box {
     int left, top, right, bottom;
     TrackerHitCode code;
   };
   const Box boxes[] = {
-      {L, T, L + hw, T + hh, HIT_TOPLEFT},
-      {L + f - hw / 2, T, L + f + hw / 2, T + hh, HIT_TOPMIDDLE},
-      {R - hw, T, R, T + hh, HIT_TOPRIGHT},
-      {L, yc - hh / 2, L + hw, yc + hh / 2, HIT_MIDDLELEFT},
-      {R - hw, yc - hh / 2, R, yc + hh / 2, HIT_MIDDLERIGHT},
-      {L, B - hh, L + hw, B, HIT_BOTTOMLEFT},
-      {L + f - hw / 2, B - hh, L + f + hw / 2, B, HIT_BOTTOMMIDDLE},
-      {R - hw, B - hh, R, B, HIT_BOTTOMRIGHT},
+      {L, T, L + dx, T + dy, HIT_TOPLEFT},
+      {topMiddleLeft, T, topMiddleRight, T + dy, HIT_TOPMIDDLE},
+      {R - dx, T, R, T + dy, HIT_TOPRIGHT},
+      {L, sideMiddleTop, L + dx, sideMiddleBottom, HIT_MIDDLELEFT},
+      {R - dx, sideMiddleTop, R, sideMiddleBottom, HIT_MIDDLERIGHT},
+      {L, B - dy, L + dx, B, HIT_BOTTOMLEFT},
+      {topMiddleLeft, B - dy, topMiddleRight, B, HIT_BOTTOMMIDDLE},
+      {R - dx, B - dy, R, B, HIT_BOTTOMRIGHT},
   };
   BOOL hit = FALSE;
   for (const Box& b : boxes) {
@@ -307,15 +320,20 @@ BOOL CUIAssistant::HitTest(int mode, int x, int y) {
   }
   // A resize under way keeps the handle it started with.
   if (mode == 4) return TRUE;
+  m_pHitComponent = nullptr;
   for (int i = 0; i < list->GetCount(); ++i) {
     CUIComponent* c = list->components[i];
     if (!c) continue;
     if (c->hasChildren) {
       for (CUIComponent* cell : c->children)
-        if (cell && cell->selected && HitTestHandles(cell, x, y)) return TRUE;
+        if (cell && cell->selected && HitTestHandles(cell, x, y)) {
+          m_pHitComponent = cell;
+          return TRUE;
+        }
     }
     if (c->selected && HitTestHandles(c, x, y)) {
       m_nHitIndex = i;
+      m_pHitComponent = c;
       return TRUE;
     }
   }

@@ -57,8 +57,15 @@ class CUIAssistant {
   static pellora::gfx::Rect BandArea(const EdgeRect& band);
 
   // mode: the canvas's mouse mode (4 while resizing gives TRUE at once);
-  // x, y: zoomed pixels relative to the screen origin.
+  // x, y: zoomed pixels relative to the screen origin. The press and the
+  // cursor both ask it, so the cursor shows what a press there starts.
   BOOL HitTest(int mode, int x, int y);
+  // How deep the handles of a side reach into a component, for that side's
+  // zoomed length: the whole handle while a body of kLeastBody pixels stays
+  // between the two bands; less on a shorter side, one pixel down to a
+  // side of three; none below that, where a press anywhere moves.
+  static int HandleDepth(int side, int handle);
+  static constexpr int kLeastBody = 6;
   // side 0 left, 1 right, 2 top, 3 bottom: the design rectangle of the
   // selected component furthest out on that side (the first wins ties);
   // empty when nothing is selected.
@@ -80,6 +87,8 @@ class CUIAssistant {
   int m_nScreenWidth = 0;   // design pixels, without the status bar
   int m_nScreenHeight = 0;
   TrackerHitCode m_nHitCode = HIT_NONE;
+  // The component (or cell) whose handle HitTest found last; null when none.
+  const CUIComponent* m_pHitComponent = nullptr;
   int m_nHandleWidth = 7;
   int m_nHandleHeight = 7;
   EdgeRect m_rcScreen;  // zoomed, buffer pixels; copied when guides are drawn

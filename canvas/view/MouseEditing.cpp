@@ -159,6 +159,14 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
   if (IsTextEditing()) CancelTextEdit();
 
   TestClickOnSelection(bx, by);
+  // A zoomed edge pixel also shows design pixels just beside the component:
+  // on a handle, the press is taken onto the component, as the cursor told.
+  m_assistant.m_nHitCode = HIT_NONE;
+  if (HitTestAt(bx, by) && m_assistant.m_pHitComponent) {
+    const CUIComponent& held = *m_assistant.m_pHitComponent;
+    dx = static_cast<int>(std::clamp<long long>(dx, held.x, held.x + std::max(held.width, 1) - 1LL));
+    dy = static_cast<int>(std::clamp<long long>(dy, held.y, held.y + std::max(held.height, 1) - 1LL));
+  }
   pellora::ui::ObjectChooser* chooser = Chooser();
   if (list->SelectAtPoint(dx, dy)) {
     PLOG(2, "[%s:%d] 선택된 컴포넌트가 있음.\n");
@@ -182,10 +190,9 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
     m_nMouseMode = MOUSE_IDLE;
     if (chooser) chooser->ClearChoice();
   }
-  const int zoom = Zoom();
   // A press away from every handle finds none.
   m_assistant.m_nHitCode = HIT_NONE;
-  m_assistant.HitTest(m_nMouseMode, ZoomLength(zoom, dx), ZoomLength(zoom, dy));
+  HitTestAt(bx, by);
   InvalidatePressChange(before, shownBefore);
   if (m_nMouseMode == MOUSE_IDLE) return;
   m_nResizeHandle = m_assistant.m_nHitCode;
@@ -244,6 +251,12 @@ void CVerraneView::TestClickOnSelection(int bufferX, int bufferY) {
   if (!only) return;
   if (Holds(ZoomedEdges(Zoom(), only), bufferX - m_rcCanvas.left, bufferY - m_rcCanvas.top))
     m_bClickOnSelection = TRUE;
+}
+
+BOOL CVerraneView::HitTestAt(int bufferX, int bufferY) {
+  // The pressed pixel itself: through the design point and back, a zoom
+  // such as 30 % would test the pixel beside it.
+  return m_assistant.HitTest(m_nMouseMode, bufferX - m_rcCanvas.left, bufferY - m_rcCanvas.top);
 }
 
 const CUIComponent* CVerraneView::GrabSelectedChildren(CUIComponent* component, int designX, int designY) {

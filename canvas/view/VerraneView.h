@@ -331,6 +331,9 @@ class CVerraneView : public CView,
 
   // The press falls on the component that is already the only selection.
   void TestClickOnSelection(int bufferX, int bufferY);
+  // The handle test at a buffer pixel, with the mouse mode: the press and
+  // the cursor ask the same pixel, so the cursor tells what a press starts.
+  BOOL HitTestAt(int bufferX, int bufferY);
   // Grab offsets for the selected cells of component; the last of them.
   const CUIComponent* GrabSelectedChildren(CUIComponent* component, int designX, int designY);
   // The held gesture (drag or resize) taken to the pointer's design point.

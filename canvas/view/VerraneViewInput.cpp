@@ -43,9 +43,7 @@ BOOL CVerraneView::OnSetCursor(int clientX, int clientY) {
     return FALSE;
   }
   if (!list->GetFirstSelected()) return FALSE;
-  const int x = clientX - m_rcCanvas.left + m_nScrollX;
-  const int y = clientY - m_rcCanvas.top + m_nScrollY;
-  if (!m_assistant.HitTest(m_nMouseMode, x, y)) return FALSE;
+  if (!HitTestAt(clientX + m_nScrollX, clientY + m_nScrollY)) return FALSE;
   CanvasCursor cursor;
   switch (m_assistant.m_nHitCode) {
     case HIT_NONE: cursor = CanvasCursor::Arrow; break;

@@ -208,6 +208,107 @@ TEST_P(CanvasMouseZoomTest, TheBandSelectsTopLevelComponentsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMouseZoomTest, ::testing::Values(50, 100, 200));
 
+// Components small and large on the screen, all three selected: a press in
+// the middle of one moves them, a press on the outermost pixel of each of
+// its handles resizes, and the cursor there tells which before the press.
+class SmallComponentPressTest : public CanvasEditingTest, public ::testing::WithParamInterface<int> {
+ protected:
+  struct Shape {
+    int kind, x, y, width, height;
+  };
+  // Odd places, so that a zoomed edge pixel also shows design pixels beside
+  // the component.
+  static constexpr Shape kShapes[] = {
+      {UI_BUTTON, 101, 203, 34, 18}, {UI_BUTTON, 201, 403, 150, 40}, {UI_IMAGE, 61, 601, 10, 10}};
+
+  void SetUp() override {
+    CanvasEditingTest::SetUp();
+    for (const Shape& s : kShapes) shapes.push_back(Add(s.kind, s.x, s.y, s.width, s.height));
+    doc->m_nZoom = GetParam();
+    view->RecalcLayout();
+  }
+  void PutBack() {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      shapes[i]->x = kShapes[i].x, shapes[i]->y = kShapes[i].y;
+      shapes[i]->width = kShapes[i].width, shapes[i]->height = kShapes[i].height;
+    }
+    Select({shapes[0], shapes[1], shapes[2]});
+  }
+  // A zoomed pixel relative to the screen origin as a client point.
+  int ClientX(int x) const { return view->m_rcCanvas.left + x - window.scroll.x; }
+  int ClientY(int y) const { return view->m_rcCanvas.top + y - window.scroll.y; }
+  static CanvasCursor CursorOf(TrackerHitCode code) {
+    switch (code) {
+      case HIT_TOPLEFT:
+      case HIT_BOTTOMRIGHT: return CanvasCursor::SizeNWSE;
+      case HIT_TOPRIGHT:
+      case HIT_BOTTOMLEFT: return CanvasCursor::SizeNESW;
+      case HIT_MIDDLELEFT:
+      case HIT_MIDDLERIGHT: return CanvasCursor::SizeWE;
+      default: return CanvasCursor::SizeNS;
+    }
+  }
+  std::vector<CUIComponent*> shapes;
+};
+
+TEST_P(SmallComponentPressTest, TheMiddleMovesAndEveryHandleResizes) {
+  const int zoom = GetParam();
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    CUIComponent* c = shapes[i];
+    PutBack();  // resizing one resized the whole selection
+    const int L = ZoomLength(zoom, c->x), T = ZoomLength(zoom, c->y);
+    const int R = ZoomLength(zoom, c->x + c->width), B = ZoomLength(zoom, c->y + c->height);
+    const int xm = L + (R - L) / 2, ym = T + (B - T) / 2;
+    // Where the hand presses, what it means and which way it then goes
+    // (outward for a handle, so that the size always changes).
+    const struct Point {
+      int x, y;
+      TrackerHitCode code;
+      int towardX, towardY;
+    } points[] = {
+        {xm, ym, HIT_NONE, 1, 1},           {L, T, HIT_TOPLEFT, -1, -1},         {xm, T, HIT_TOPMIDDLE, 0, -1},
+        {R - 1, T, HIT_TOPRIGHT, 1, -1},    {L, ym, HIT_MIDDLELEFT, -1, 0},      {R - 1, ym, HIT_MIDDLERIGHT, 1, 0},
+        {L, B - 1, HIT_BOTTOMLEFT, -1, 1}, {xm, B - 1, HIT_BOTTOMMIDDLE, 0, 1}, {R - 1, B - 1, HIT_BOTTOMRIGHT, 1, 1},
+    };
+    for (const Point& p : points) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << kShapes[i].width << " x " << kShapes[i].height
+                                      << " seen " << R - L << " x " << B - T << ", pixel " << p.x - L << ","
+                                      << p.y - T);
+      PutBack();
+      // The cursor first: an arrow (the default) where the press moves.
+      const int cursors = window.cursors;
+      const BOOL shown = view->OnSetCursor(ClientX(p.x), ClientY(p.y));
+      if (p.code == HIT_NONE) {
+        EXPECT_TRUE(!shown || window.cursor == CanvasCursor::Arrow);
+      } else {
+        EXPECT_TRUE(shown);
+        EXPECT_GT(window.cursors, cursors);
+        EXPECT_EQ(window.cursor, CursorOf(p.code));
+      }
+      view->OnLButtonDown(ClientX(p.x), ClientY(p.y));
+      EXPECT_EQ(view->m_nMouseMode, p.code == HIT_NONE ? CVerraneView::MOUSE_DRAG : CVerraneView::MOUSE_RESIZE);
+      EXPECT_EQ(view->m_nResizeHandle, p.code);
+      const int toX = ClientX(p.x + 10 * p.towardX), toY = ClientY(p.y + 10 * p.towardY);
+      view->OnMouseMove(toX, toY);
+      view->OnLButtonUp(toX, toY);
+      EXPECT_EQ(c->selected, 1);
+      const Where size = Size(c);
+      const Where was{kShapes[i].width, kShapes[i].height};
+      if (p.code == HIT_NONE) {
+        EXPECT_EQ(size, was);
+        EXPECT_NE(At(c), (Where{kShapes[i].x, kShapes[i].y}));
+        // The rest of the selection went along.
+        for (size_t k = 0; k < shapes.size(); ++k)
+          EXPECT_EQ(shapes[k]->x - kShapes[k].x, c->x - kShapes[i].x) << k;
+      } else {
+        EXPECT_NE(size, was);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, SmallComponentPressTest, ::testing::Values(30, 50, 100, 200));
+
 // A quick hand: the press, a single small move, and the release far away,
 // then a move after the release. The gesture ends at the release point,
 // which is what the history holds; the later move is a hover. Design

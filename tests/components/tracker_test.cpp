@@ -88,12 +88,18 @@ TEST_F(TrackerTest, InvalidCurrentIndexMakesEveryHandleSolid) {
 }
 
 TEST_F(TrackerTest, HandleTestsInOrderLastHitWins) {
-  // A component 8 pixels tall: middle-right and bottom-right overlap.
+  // A component 8 pixels tall: its top and bottom handles reach one pixel
+  // in, the side handles take the rows between, and its middle moves.
   CUIComponent* shortOne = AddLabel(100, 100, 80, 8);
   shortOne->selected = 1;
   ASSERT_TRUE(assistant.HitTest(0, 178, 106));
-  EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+  EXPECT_EQ(assistant.m_nHitCode, HIT_MIDDLERIGHT);
   EXPECT_EQ(assistant.m_nHitIndex, 0);
+  EXPECT_EQ(assistant.m_pHitComponent, shortOne);
+  ASSERT_TRUE(assistant.HitTest(0, 178, 107));
+  EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+  EXPECT_FALSE(assistant.HitTest(0, 140, 104));
+  EXPECT_EQ(assistant.m_pHitComponent, nullptr);
 
   CUIComponent* tall = AddLabel(200, 300, 100, 100);
   tall->selected = 1;
@@ -130,9 +136,34 @@ TEST_F(TrackerTest, HandlesFollowTheCanvasZoom) {
   canvas.zoom = 50;
   ASSERT_TRUE(assistant.HitTest(0, 99, 99));  // bottom-right of (50,50)-(100,100)
   EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
-  canvas.zoom = 0;  // counts as 1 %
-  EXPECT_TRUE(assistant.HitTest(0, 1, 1));
+  canvas.zoom = 0;  // counts as 1 %: (1, 1) to (21, 21)
+  c->width = c->height = 2000;
+  EXPECT_TRUE(assistant.HitTest(0, 20, 20));
   EXPECT_EQ(assistant.m_nHitCode, HIT_BOTTOMRIGHT);
+}
+
+// How deep a side's handles reach for its zoomed length: the whole handle
+// while six pixels of body stay between, less below, none under three.
+TEST_F(TrackerTest, ShortSidesKeepABodyBetweenTheirHandles) {
+  const struct {
+    int side, depth;
+  } cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {9, 1}, {10, 2}, {12, 3}, {17, 5}, {19, 6}, {20, 7}, {300, 7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CUIAssistant::HandleDepth(c.side, 7), c.depth) << c.side;
+    if (c.side >= 3) EXPECT_GE(c.side - 2 * c.depth, std::min(c.side - 2, CUIAssistant::kLeastBody)) << c.side;
+  }
+  // A component 3 x 3 on the screen: its middle pixel moves, each of the
+  // other eight is the handle drawn there.
+  CUIComponent* tiny = AddLabel(30, 60, 3, 3);
+  tiny->selected = 1;
+  const TrackerHitCode rows[3][3] = {{HIT_TOPLEFT, HIT_TOPMIDDLE, HIT_TOPRIGHT},
+                                     {HIT_MIDDLELEFT, HIT_NONE, HIT_MIDDLERIGHT},
+                                     {HIT_BOTTOMLEFT, HIT_BOTTOMMIDDLE, HIT_BOTTOMRIGHT}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(assistant.HitTest(0, 30 + x, 60 + y), rows[y][x] != HIT_NONE) << x << "," << y;
+      EXPECT_EQ(assistant.m_nHitCode, rows[y][x]) << x << "," << y;
+    }
 }
 
 TEST_F(TrackerTest, PositionGuideBoxesAreGreenAtTheEdgeWhiteInside) {

@@ -15,8 +15,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "appbase/DocTemplate.h"
 #include "canvas/gui/VerraneCanvasWindow.h"
@@ -30,7 +32,9 @@
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/CanvasTestBed.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/GtkComplaints.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowManagerSession.h"
 #include "tests/support/WxTestApp.h"
 
 namespace {
@@ -90,6 +94,14 @@ class ComponentClipboardGui : public ::testing::Test {
     canvas->Refresh(false);
     canvas->Update();
     PumpWxEvents(200);
+  }
+  // The window as shown, the open editor drawn over the canvas.
+  bool SavePictureWithEditor(wxTextCtrl* editor, const std::string& name) {
+    Repaint();
+    editor->Refresh();
+    editor->Update();
+    PumpWxEvents(100);
+    return SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/" + name);
   }
   CUIComponent* Add(int kind, int x, int y, int w, int h) {
     return canvastest::AddComponent(*doc->m_pComponentList, kind, x, y, w, h);
@@ -198,11 +210,7 @@ TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
   sim.Text("New");
   PumpWxEvents(300);
   EXPECT_EQ(editor->GetValue(), "New");
-  Repaint();
-  editor->Refresh();
-  editor->Update();
-  PumpWxEvents(100);
-  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_text_editor.png"));
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_text_editor.png"));
   view->EndTextEdit();
   PumpWxEvents(100);
   EXPECT_FALSE(editor->IsShown());
@@ -217,6 +225,67 @@ TEST_F(ComponentClipboardGui, TheEditorCoversTheButtonAndTakesTyping) {
   PumpWxEvents(300);
   EXPECT_FALSE(editor->IsShown());
   EXPECT_EQ(button->Text, L"New");
+}
+
+// F2 and the typing right after it, at a typist's pace and before the
+// program has looked at any of it: every key reaches the editor in order,
+// on the first opening (the editor made) and on later ones (the editor
+// brought back into the canvas), at 100 % and at 30 % (an editor smaller
+// than a scroll bar), and GTK does not complain.
+TEST_F(ComponentClipboardGui, KeysTypedAtOnceAfterF2ReachTheEditor) {
+  if (std::getenv(kHelperEnv)) GTEST_SKIP();
+  GtkComplaints complaints;
+  // Managed once shown: a frame mapped under the manager is laid out at
+  // 2 x 1 for a moment, too small for the canvas's scroll bars.
+  ShowCanvas();
+  WindowManagerSession manager([] { PumpWxEvents(20); });
+  ASSERT_TRUE(manager.IsRunning()) << "openbox is needed (tools/setup.sh installs it)";
+  frame->Raise();
+  PumpWxEvents(300);
+  CUIComponent* label = Add(UI_LABEL, 40, 300, 150, 35);
+  label->selected = 1;
+  wxUIActionSimulator sim;
+  const struct {
+    const char* text;
+    int zoom;
+  } openings[] = {{"xyz", 100}, {"Quick", 100}, {"abc", 30}, {"x1y2", 30}, {"zzz", 100}};
+  for (const auto& [text, zoom] : openings) {
+    SCOPED_TRACE(text);
+    doc->m_nZoom = zoom;
+    view->RecalcLayout();
+    canvas->SetFocus();
+    PumpWxEvents(200);
+    ASSERT_FALSE(view->IsTextEditing());
+    // The keys are all on their way before the F2 is handled.
+    sim.Char(WXK_F2);
+    for (const char* c = text; *c; ++c) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(12));
+      sim.Text(std::string(1, *c).c_str());
+    }
+    // Left open a moment, as a hand does, before Enter writes it.
+    PumpWxEvents(300);
+    auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetValue(), text);
+    sim.Char(WXK_RETURN);
+    PumpWxEvents(400);
+    EXPECT_FALSE(view->IsTextEditing());
+    EXPECT_EQ(label->Text, wxString(text).ToStdWstring());
+  }
+  // Open once more with typing pending, for the picture.
+  canvas->SetFocus();
+  PumpWxEvents(200);
+  sim.Char(WXK_F2);
+  sim.Text("Seen");
+  PumpWxEvents(400);
+  auto* editor = dynamic_cast<wxTextCtrl*>(canvas->FindWindow(25008));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetValue(), "Seen");
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_editor_typed_at_once.png"));
+  sim.Char(WXK_ESCAPE);
+  PumpWxEvents(300);
+  EXPECT_EQ(label->Text, L"zzz");
+  for (const std::string& line : complaints.Lines()) ADD_FAILURE() << line;
 }
 
 // Real keys while the editor is open: the canvas's copy and paste keys act
@@ -271,11 +340,7 @@ TEST_F(ComponentClipboardGui, KeysTypedInTheEditorStayInTheEditor) {
   sim.Char('v', wxMOD_CONTROL);
   PumpWxEvents(300);
   EXPECT_EQ(editor->GetValue(), "Pasted") << "the selected text replaced";
-  Repaint();
-  editor->Refresh();
-  editor->Update();
-  PumpWxEvents(100);
-  EXPECT_TRUE(SaveScreenPicture(frame, std::string(PELLORA_BUILD_DIR) + "/canvas_editor_paste.png"));
+  EXPECT_TRUE(SavePictureWithEditor(editor, "canvas_editor_paste.png"));
   sim.Char(WXK_RETURN);
   PumpWxEvents(300);
   EXPECT_EQ(label->Text, L"Pasted");

@@ -26,6 +26,7 @@
 #include "shell/gui/MainFrameRibbon.h"
 #include "shell/gui/MainFrameStatusBar.h"
 #include "tests/shell/screen_canvas_fixture.h"
+#include "tests/support/GtkComplaints.h"
 
 // Last: the X headers' macros would clash with the names above.
 #include <gtk/gtk.h>
@@ -204,22 +205,6 @@ TEST_F(FrameFollowsUserGuiTest, TheKnobStandsAtTheZoomTheLabelShows) {
   }
 }
 
-// GTK's complaints in this process while it lives.
-class GtkComplaints {
- public:
-  GtkComplaints()
-      : m_handler(g_log_set_handler("Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
-                                    &Keep, this)) {}
-  ~GtkComplaints() { g_log_remove_handler("Gtk", m_handler); }
-  std::vector<std::string> lines;
-
- private:
-  static void Keep(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
-    static_cast<GtkComplaints*>(self)->lines.emplace_back(message ? message : "");
-  }
-  guint m_handler;
-};
-
 // Opening and closing the in-place editor again and again, then zooming up
 // to the top and scrolling, leave nothing of GTK's complaints.
 TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScrolls) {
@@ -263,7 +248,7 @@ TEST_F(FrameFollowsUserGuiTest, TheClosedEditorLeavesNoComplaintAfterZoomsAndScr
   EXPECT_GT(window->GetViewStart().y, top);
   EXPECT_TRUE(ScreenPixels(frame).image.SaveFile(std::string(PELLORA_BUILD_DIR) + "/editor_closed_zoomed.png",
                                                  wxBITMAP_TYPE_PNG));
-  for (const std::string& line : complaints.lines) ADD_FAILURE() << line;
+  for (const std::string& line : complaints.Lines()) ADD_FAILURE() << line;
 }
 
 // A notch of the wheel on a screen taller than its window moves the view
