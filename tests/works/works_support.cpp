@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "server/DBManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XmlLint.h"
 #include "works/RecordWorks.h"
 
 namespace workstest {
@@ -66,16 +67,7 @@ std::string WorkSectionXmlErrors(const WorkRecord& work) {
       L"<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n<UITEMPLATE Width=\"320\" Height=\"480\"/>\r\n</VERRANE>\r\n";
   if (!RecordWorks(db).BuildWorkManagerSection(xml, work.projectSeq, work.versionSeq, work.uiSeq))
     return "no section written";
-  TempFolder folder;
-  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(xml));
-  FILE* lint = popen(("xmllint --noout '" + path + "' 2>&1").c_str(), "r");
-  if (!lint) return "xmllint did not start";
-  std::string said;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, lint)) said.append(buffer, n);
-  const int status = pclose(lint);
-  if (status != 0 && said.empty()) said = "xmllint failed";
-  return status == 0 ? std::string() : said;
+  return XmlLintErrors(xml);
 }
 
 }  // namespace workstest
