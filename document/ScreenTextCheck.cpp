@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "xml/Parser.h"
+#include "xml/XmlCharacters.h"
 #include "xml/XmlOwner.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::vector<UnheldScreenText> FindUnheldScreenText(const std::wstring& xml) {
   // Indexed only for a text that needs it: saving a sound screen costs one scan.
   CXmlDocument doc(xml.c_str());
   for (; bad.found(); bad = pellora::codepage::FindCharNotInCp949(xml, bad.offset + bad.length)) {
+    // What XML cannot carry at all is left out of the upload, not refused.
+    if (bad.length == 1 && !IsXmlChar(static_cast<char32_t>(xml[bad.offset]))) continue;
     const std::wstring owner = XmlOwnerAt(doc, static_cast<int>(bad.offset));
     const std::wstring character =
         pellora::codepage::CharacterForDisplay(std::wstring_view(xml).substr(bad.offset, bad.length));

@@ -61,6 +61,11 @@ class RecordWorks {
   // False when the stored user script cannot be read whole (its section's
   // markup is broken); a screen without one reads whole.
   static bool IsUserScriptReadWhole(const std::wstring& xml);
+  // A stored section whose markup breaks before its end tag (a CDATA
+  // section left open) hides the rest of the document from a reader; it is
+  // put in the writer's own form, with what the extractors read of it.
+  // False when the section was sound (or is not there).
+  static bool MendScriptSection(std::wstring& xml);
   static std::wstring ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                         const std::wstring& userScript);
   static void InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,

@@ -200,6 +200,15 @@ std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) { return 
 
 bool RecordWorks::IsUserScriptReadWhole(const std::wstring& xml) { return ReadStoredScript(xml).whole; }
 
+bool RecordWorks::MendScriptSection(std::wstring& xml) {
+  XmlElementSpan span;
+  ScriptPlace place;
+  if (!FindXmlElement(xml, L"SCRIPT", &span) || span.ended || !FindScript(xml, &place)) return false;
+  const StoredScript script = ReadStoredScript(xml);
+  xml = ReplaceUserScript(xml, script.system, script.user);
+  return true;
+}
+
 std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                            const std::wstring& userScript) {
   ScriptPlace place;
