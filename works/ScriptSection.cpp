@@ -34,8 +34,9 @@ struct ScriptPlace {
 };
 
 bool FindScript(std::wstring_view xml, ScriptPlace* place) {
+  // A text without the tag's letters is not walked tag by tag.
   XmlElementSpan span;
-  if (!FindXmlElement(xml, L"SCRIPT", &span)) return false;
+  if (xml.find(L"<SCRIPT") == std::wstring_view::npos || !FindXmlElement(xml, L"SCRIPT", &span)) return false;
   place->start = span.start;
   place->contentStart = span.contentStart;
   if (span.ended) {
@@ -203,7 +204,7 @@ bool RecordWorks::IsUserScriptReadWhole(const std::wstring& xml) { return ReadSt
 bool RecordWorks::MendScriptSection(std::wstring& xml) {
   XmlElementSpan span;
   ScriptPlace place;
-  if (!FindXmlElement(xml, L"SCRIPT", &span) || span.ended || !FindScript(xml, &place)) return false;
+  if (!FindScript(xml, &place) || !FindXmlElement(xml, L"SCRIPT", &span) || span.ended) return false;
   const StoredScript script = ReadStoredScript(xml);
   xml = ReplaceUserScript(xml, script.system, script.user);
   return true;

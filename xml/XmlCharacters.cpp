@@ -61,13 +61,14 @@ std::vector<XmlOwnedCharacters> DropNonXmlCharacters(const std::wstring& xml, st
   std::wstring_view close;
   for (size_t pos = 0; pos < text.size();) {
     const wchar_t c = text[pos];
-    if (!IsXmlChar(static_cast<char32_t>(c))) {
+    // Only controls and the top of the range can be what XML lacks.
+    if ((c < 0x20 || c >= 0xD800) && !IsXmlChar(static_cast<char32_t>(c))) {
       dropped.push_back({pos, 1, static_cast<char32_t>(c)});
       ++pos;
       continue;
     }
     if (!close.empty()) {
-      if (StartsWith(text, pos, close)) {
+      if (c == close[0] && StartsWith(text, pos, close)) {
         pos += close.size();
         close = {};
       } else {
@@ -82,8 +83,12 @@ std::vector<XmlOwnedCharacters> DropNonXmlCharacters(const std::wstring& xml, st
       else ++pos;
       continue;
     }
+    if (c != L'&') {
+      ++pos;
+      continue;
+    }
     char32_t value = 0;
-    const size_t reference = c == L'&' ? ReferenceAt(text, pos, &value) : 0;
+    const size_t reference = ReferenceAt(text, pos, &value);
     if (reference && !IsXmlChar(value)) {
       dropped.push_back({pos, reference, value});
       pos += reference;

@@ -317,11 +317,13 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
   } cases[] = {
       {L"1st", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
       {L"function", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
-      {L"Button1", update(L"say \"hi\""), true, true},
+      // The works section writes a DB action's texts with references: only
+      // the script still breaks.
+      {L"Button1", update(L"say \"hi\""), false, true},
       {L"Button1", update(L"a\\"), false, true},
       {L"Button1", update(L"a]]>b"), true, false},  // the section ends early; the script itself parses
-      {L"Button1", update(L"a<b"), true, false},
-      {L"Button1", update(L"a&b"), true, false},
+      {L"Button1", update(L"a<b"), false, false},
+      {L"Button1", update(L"a&b"), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.componentId + L" " + c.action.params[1].value));
