@@ -11,6 +11,7 @@
 #include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlEntities.h"
 
 using works::Dec;
 using works::DecByte;
@@ -25,24 +26,6 @@ std::wstring HexOf(unsigned value) {
     value /= 16;
   } while (value);
   return hex;
-}
-
-// The character of a numeric reference's text after "#" ("10", "x1F");
-// 0 when it is none.
-wchar_t CharOfReference(std::wstring_view digits) {
-  const bool hex = !digits.empty() && (digits[0] == L'x' || digits[0] == L'X');
-  if (hex) digits.remove_prefix(1);
-  if (digits.empty()) return 0;
-  unsigned value = 0;
-  for (const wchar_t c : digits) {
-    int d = -1;
-    if (c >= L'0' && c <= L'9') d = c - L'0';
-    else if (hex && c >= L'a' && c <= L'f') d = c - L'a' + 10;
-    else if (hex && c >= L'A' && c <= L'F') d = c - L'A' + 10;
-    if (d < 0) return 0;
-    value = value * (hex ? 16 : 10) + static_cast<unsigned>(d);
-  }
-  return value <= 0x10FFFF ? static_cast<wchar_t>(value) : 0;
 }
 
 const std::wstring kSectionStart = L"<WORKMANAGER>";
@@ -147,7 +130,10 @@ std::wstring UnescapeServiceNames(const std::wstring& value) {
       else if (name == L"gt") c = L'>';
       else if (name == L"quot") c = L'"';
       else if (name == L"apos") c = L'\'';
-      else if (name.size() > 1 && name.size() < 10 && name[0] == L'#') c = CharOfReference(name.substr(1));
+      else if (name.size() > 1 && name[0] == L'#') {
+        const long long value = NumericReferenceValue(name.substr(1));
+        if (value > 0 && value <= 0x10FFFF) c = static_cast<wchar_t>(value);
+      }
       if (c) {
         if (c >= kControlStandIn && IsStandInControl(static_cast<wchar_t>(c - kControlStandIn))) c -= kControlStandIn;
         out += c;

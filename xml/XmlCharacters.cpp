@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "xml/XmlDocument.h"
+#include "xml/XmlEntities.h"
 
 namespace {
 
@@ -15,23 +16,12 @@ bool StartsWith(std::wstring_view text, size_t pos, std::wstring_view what) {
 // its length and value; 0 when there is none there.
 size_t ReferenceAt(std::wstring_view text, size_t pos, char32_t* value) {
   if (!StartsWith(text, pos, L"&#")) return 0;
-  size_t k = pos + 2;
-  const bool hex = k < text.size() && (text[k] == L'x' || text[k] == L'X');
-  if (hex) ++k;
-  const size_t digits = k;
-  unsigned long long v = 0;
-  for (; k < text.size() && k - digits < 10; ++k) {
-    const wchar_t c = text[k];
-    int d = -1;
-    if (c >= L'0' && c <= L'9') d = c - L'0';
-    else if (hex && c >= L'a' && c <= L'f') d = c - L'a' + 10;
-    else if (hex && c >= L'A' && c <= L'F') d = c - L'A' + 10;
-    if (d < 0) break;
-    v = v * (hex ? 16 : 10) + static_cast<unsigned>(d);
-  }
-  if (k == digits || k >= text.size() || text[k] != L';') return 0;
+  const size_t semi = text.find(L';', pos + 2);
+  if (semi == std::wstring_view::npos || semi > pos + 14) return 0;
+  const long long v = NumericReferenceValue(text.substr(pos + 2, semi - pos - 2));
+  if (v < 0) return 0;
   *value = v > 0x10FFFF ? 0x110000 : static_cast<char32_t>(v);
-  return k + 1 - pos;
+  return semi + 1 - pos;
 }
 
 std::wstring CodeOf(char32_t c) {
