@@ -16,9 +16,11 @@ bool StartsWith(std::wstring_view text, size_t pos, std::wstring_view what) {
 // its length and value; 0 when there is none there.
 size_t ReferenceAt(std::wstring_view text, size_t pos, char32_t* value) {
   if (!StartsWith(text, pos, L"&#")) return 0;
-  const size_t semi = text.find(L';', pos + 2);
-  if (semi == std::wstring_view::npos || semi > pos + 14) return 0;
-  const long long v = NumericReferenceValue(text.substr(pos + 2, semi - pos - 2));
+  // "x" and ten digits at most: the ";" is sought no further.
+  const size_t digits = text.substr(pos + 2, 12).find(L';');
+  if (digits == std::wstring_view::npos) return 0;
+  const size_t semi = pos + 2 + digits;
+  const long long v = NumericReferenceValue(text.substr(pos + 2, digits));
   if (v < 0) return 0;
   *value = v > 0x10FFFF ? 0x110000 : static_cast<char32_t>(v);
   return semi + 1 - pos;
