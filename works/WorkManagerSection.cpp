@@ -73,9 +73,10 @@ struct TextCursor {
 // The values that hold names the service gives: a DB action's head and
 // columns (the table and column names), a DB read's table and column. Such
 // a name may hold any character ("Q&A", "say \"hi\"", a line break), so
-// these values, unlike the typed ones (stored escaped by their editor), are
-// written with XML references and read back through them; a value stored
-// raw by an older writer reads as it stands.
+// these values, typed parts and all, are written with XML references and
+// read back through them, unlike the other works texts (the work editor
+// stores its literals escaped); a value stored raw by an older writer reads
+// as it stands.
 bool HoldsServiceNames(int actionType, size_t param) {
   if (actionType >= WORK_ACTION_DB_INSERT && actionType <= WORK_ACTION_DB_DELETE) return true;
   return param == 1 && (actionType == WORK_ACTION_DB_GET_DATA || actionType == WORK_ACTION_DB_SELECT_DATA);
@@ -131,8 +132,8 @@ std::wstring UnescapeServiceNames(const std::wstring& value) {
       else if (name == L"quot") c = L'"';
       else if (name == L"apos") c = L'\'';
       else if (name.size() > 1 && name[0] == L'#') {
-        const long long value = NumericReferenceValue(name.substr(1));
-        if (value > 0 && value <= 0x10FFFF) c = static_cast<wchar_t>(value);
+        const long long code = NumericReferenceValue(name.substr(1));
+        if (code > 0 && code <= 0x10FFFF) c = static_cast<wchar_t>(code);
       }
       if (c) {
         if (c >= kControlStandIn && IsStandInControl(static_cast<wchar_t>(c - kControlStandIn))) c -= kControlStandIn;
