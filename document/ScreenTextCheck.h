@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "xml/XmlOwner.h"
+
 class CVerraneDoc;
 
 // A component (by its ID; an element name for text outside components)
 // with the characters of its text CP949 lacks, each once, blank-separated.
-struct UnheldScreenText {
-  std::wstring owner;
-  std::wstring characters;
-};
+using UnheldScreenText = XmlOwnedCharacters;
 // In order of first appearance in the screen document's text; empty when
 // the service can keep the whole text.
 std::vector<UnheldScreenText> FindUnheldScreenText(const std::wstring& xml);

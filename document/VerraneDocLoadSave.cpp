@@ -23,11 +23,13 @@
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
+#include "xml/XmlCharacters.h"
 
 namespace {
 
 constexpr UINT kAskSaveId = 8043;
 constexpr UINT kSaveFailedId = 8044;
+constexpr UINT kUserScriptNotWholeId = 9107;
 
 // The text between the first "<UITEMPLATE" and the first "UITEMPLATE>"
 // after it; empty when either marker is missing.
@@ -79,11 +81,15 @@ BOOL CVerraneDoc::LoadXml() {
   }
   m_bLoadRefused = FALSE;
   m_bHasStoredCopy = !xml.empty();
+  // Told now, while nothing is changed yet: a save keeps the stored text.
+  if (!RecordWorks::IsUserScriptReadWhole(xml)) pellora::ui::AfxMessageBox(LoadLangString(kUserScriptNotWholeId));
   ReadScreenText(std::move(xml));
   return TRUE;
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
+  // Another writer's open CDATA section would swallow the components.
+  RecordWorks::MendScriptSection(xml);
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);
@@ -132,6 +138,9 @@ void CVerraneDoc::LoadTemplateScreen() {
   std::wstring text = RecordWorks::ReplaceUserScript(xml, L"", m_strTemplateUserScript);
   if (!text.empty()) {
     RecordWorks::UpdateXmlVersion(text);
+    // As every other upload of a screen: nothing an XML reader would refuse.
+    std::wstring cleaned;
+    if (!DropNonXmlCharacters(text, &cleaned).empty()) text.swap(cleaned);
     const std::string ansi = WideToAnsi(text);
     const TemplateJobResult saved = GetTemplateService().RunJob(TemplateJob{DBREQ_UI_SAVE}
                                                                     .Int(m_nProjectSeq)

@@ -1,6 +1,8 @@
 // The two texts that define a DB action (insert, select, update, delete),
 // stored as the action's two parameter values. The format has no escaping:
-// names and typed values must hold neither "#" nor ":".
+// names and typed values must hold neither "#" nor ":". The screen's works
+// section writes both texts with XML references (the names are the
+// service's), so in the record they are as the service spelled them.
 #pragma once
 
 #include <string>

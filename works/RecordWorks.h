@@ -52,8 +52,20 @@ class RecordWorks {
   // The SCRIPT section: the generated script and the user's own.
   bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                           const std::wstring& userScript);
+  // The parts of the SCRIPT element's text as an XML reader reads them:
+  // every CDATA section and the text between them, comments left out. A
+  // script that cannot be read whole gives its stored text after the marker
+  // line as it stands, so a save keeps it rather than an empty one.
   static std::wstring ExtractUserScript(const std::wstring& xml);
   static std::wstring ExtractSystemScript(const std::wstring& xml);
+  // False when the stored user script cannot be read whole (its section's
+  // markup is broken); a screen without one reads whole.
+  static bool IsUserScriptReadWhole(const std::wstring& xml);
+  // A stored section whose markup breaks before its end tag (a CDATA
+  // section left open) hides the rest of the document from a reader; it is
+  // put in the writer's own form, with what the extractors read of it.
+  // False when the section was sound (or is not there).
+  static bool MendScriptSection(std::wstring& xml);
   static std::wstring ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                         const std::wstring& userScript);
   static void InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,

@@ -1,25 +1,173 @@
 // The SCRIPT section: the system script generated from the screen's works,
-// then the user's own script, in one CDATA block. Found and cut by literal
-// search; nothing in it is escaped.
+// then the user's own script, in one CDATA block. A stored section is read
+// by its structure, as an XML reader reads the element's text, so a screen
+// another writer stored keeps its user script; it is written back in this
+// writer's own form.
+#include <algorithm>
+
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
 #include "works/WorkText.h"
+#include "xml/XmlEntities.h"
+#include "xml/XmlStructure.h"
 
 namespace {
 
-const std::wstring kScriptStart = L"<SCRIPT>";
-const std::wstring kScriptEnd = L"</SCRIPT>\r\n";
-const std::wstring kCDataStart = L"<![CDATA[\r\n";  // 11 characters
-const std::wstring kUserMarker = L"//USER_SCRIPT\r\n";  // 15 characters
+constexpr std::wstring_view kCDataOpen = L"<![CDATA[";
+constexpr std::wstring_view kCDataClose = L"]]>";
+constexpr std::wstring_view kMarker = L"//USER_SCRIPT";
+const std::wstring kSectionOpen = L"<SCRIPT>\r\n<![CDATA[\r\n";
+const std::wstring kSectionClose = L"]]>\r\n</SCRIPT>";
+const std::wstring kUserMarker = L"//USER_SCRIPT\r\n";
 const std::wstring kBodyMarker = L"#SCRIPT_BODY#\r\n";
+
+bool IsBlank(std::wstring_view text) {
+  return text.find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
+}
+
+// Where the stored section stands: its element as the structure has it;
+// when its markup breaks before the end tag, up to the first end tag after
+// its start tag, and the reading says the script was not read whole.
+struct ScriptPlace {
+  size_t start = 0, contentStart = 0, contentEnd = 0, end = 0;
+};
+
+bool FindScript(std::wstring_view xml, ScriptPlace* place) {
+  // A text without the tag's letters is not walked tag by tag.
+  XmlElementSpan span;
+  if (xml.find(L"<SCRIPT") == std::wstring_view::npos || !FindXmlElement(xml, L"SCRIPT", &span)) return false;
+  place->start = span.start;
+  place->contentStart = span.contentStart;
+  if (span.ended) {
+    place->contentEnd = span.contentEnd;
+    place->end = span.end;
+    return true;
+  }
+  const size_t close = xml.find(L"</SCRIPT>", span.contentStart);
+  if (close == std::wstring_view::npos) return false;
+  place->contentEnd = close;
+  place->end = close + 9;
+  return true;
+}
+
+// The marker line: the marker, blanks, then a line end (any form) or the
+// end of the text. The position after it; npos without one.
+size_t AfterMarkerLine(std::wstring_view text, size_t from, size_t* markerAt) {
+  for (size_t at = text.find(kMarker, from); at != std::wstring_view::npos; at = text.find(kMarker, at + 1)) {
+    size_t k = at + kMarker.size();
+    while (k < text.size() && (text[k] == L' ' || text[k] == L'\t')) ++k;
+    const size_t lineEnd = LineEndAt(text, k);
+    if (lineEnd == 0 && k < text.size()) continue;
+    *markerAt = at;
+    return k + lineEnd;
+  }
+  return std::wstring_view::npos;
+}
+
+struct StoredScript {
+  std::wstring system;
+  std::wstring user;
+  bool whole = true;
+};
+
+// The element's text as a reader has it: CDATA sections as they stand,
+// character data between them decoded, comments and processing
+// instructions left out. The writer's framing is not the script's: blanks
+// before the first section and after the last, and the line end right
+// after the first section's start.
+StoredScript ReadStoredScript(std::wstring_view xml) {
+  StoredScript out;
+  ScriptPlace place;
+  if (!FindScript(xml, &place)) return out;
+  struct Piece {
+    std::wstring text;
+    bool data;
+  };
+  std::vector<Piece> pieces;
+  bool whole = true;
+  for (size_t pos = place.contentStart; pos < place.contentEnd;) {
+    if (xml.compare(pos, kCDataOpen.size(), kCDataOpen) == 0) {
+      size_t from = pos + kCDataOpen.size();
+      const size_t close = xml.find(kCDataClose, from);
+      const bool cut = close == std::wstring_view::npos || close > place.contentEnd;
+      const size_t to = cut ? place.contentEnd : close;
+      // A section cut off by the end tag holding blanks only is the line end
+      // its writer put before the end tag: nothing of the script is lost.
+      if (cut && IsBlank(xml.substr(from, to - from))) break;
+      if (cut) whole = false;
+      const bool first = std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.data; });
+      if (first) from += LineEndAt(xml.substr(0, to), from);
+      pieces.push_back({std::wstring(xml.substr(from, to - from)), true});
+      pos = cut ? to : close + kCDataClose.size();
+      continue;
+    }
+    if (xml[pos] == L'<') {
+      const size_t end = XmlMarkupEnd(xml, pos);
+      const bool comment = xml.compare(pos, 4, L"<!--") == 0 || xml.compare(pos, 2, L"<?") == 0;
+      if (end == std::wstring_view::npos || end > place.contentEnd || !comment) {
+        whole = false;
+        break;
+      }
+      pos = end;
+      continue;
+    }
+    const size_t next = std::min(xml.find(L'<', pos), place.contentEnd);
+    const std::wstring_view raw = xml.substr(pos, next - pos);
+    pieces.push_back({IsBlank(raw) ? std::wstring(raw) : DecodeXmlEntities(raw), false});
+    pos = next;
+  }
+  const auto firstData = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.data; });
+  const auto lastData = std::find_if(pieces.rbegin(), pieces.rend(), [](const Piece& p) { return p.data; });
+  std::wstring script;
+  for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+    const bool framing = !it->data && IsBlank(it->text) && firstData != pieces.end() &&
+                         (it < firstData || it > lastData.base() - 1);
+    if (!framing) script += it->text;
+  }
+  size_t markerAt = 0;
+  const size_t user = AfterMarkerLine(script, 0, &markerAt);
+  out.system = user == std::wstring::npos ? script : script.substr(0, markerAt);
+  if (user != std::wstring::npos) out.user = script.substr(user);
+  out.whole = whole;
+  if (whole) return out;
+  // Not read whole: the stored text after the marker line, as it stands, up
+  // to the writer's close of its section.
+  const std::wstring_view content = xml.substr(place.contentStart, place.contentEnd - place.contentStart);
+  const size_t rawUser = AfterMarkerLine(content, 0, &markerAt);
+  if (rawUser == std::wstring_view::npos) return out;
+  std::wstring_view kept = content.substr(rawUser);
+  while (!kept.empty() && (kept.back() == L' ' || kept.back() == L'\t' || kept.back() == L'\r' || kept.back() == L'\n'))
+    kept.remove_suffix(1);
+  if (kept.size() >= kCDataClose.size() && kept.substr(kept.size() - kCDataClose.size()) == kCDataClose)
+    kept.remove_suffix(kCDataClose.size());
+  out.user = std::wstring(kept);
+  return out;
+}
+
+// Text inside a CDATA section: a "]]>" of its own is split across two
+// sections, which a reader joins again.
+void AppendCData(std::wstring& out, std::wstring_view text) {
+  for (size_t at = text.find(kCDataClose); at != std::wstring_view::npos; at = text.find(kCDataClose)) {
+    out.append(text.substr(0, at + 2));
+    out += L"]]><![CDATA[";
+    text.remove_prefix(at + 2);
+  }
+  out.append(text);
+}
 
 }  // namespace
 
 bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                     const std::wstring& userScript) {
   size_t from = 0, to = 0;
-  if (!works::FindSectionPlace(xml, kScriptStart, kScriptEnd, &from, &to)) return false;
+  ScriptPlace place;
+  if (FindScript(xml, &place)) {
+    from = place.start;
+    to = place.end + LineEndAt(xml, place.end);
+  } else if (xml.find(L"<SCRIPT") != std::wstring::npos || !works::FindPlaceAfterHead(xml, &from, &to)) {
+    return false;  // a section that cannot be found whole is left alone
+  }
   // Built in the record's own buffer, whose room stays from save to save,
   // and put in place of the old section within the document's own room.
   // The old section's size is a fair guess of the new one's, so a first
@@ -29,8 +177,7 @@ bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int vers
   std::wstring& body = m_sectionText;
   body.clear();
   body.reserve(to - from);
-  body += L"<SCRIPT>\r\n";
-  body += kCDataStart;
+  body += kSectionOpen;
   for (const WorkRecord& w : m_works)
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq && w.seq != -1)
       BuildWorkFunction(body, w);
@@ -40,53 +187,47 @@ bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int vers
   // have always had it.
   if (!userScript.empty()) {
     body += kUserMarker;
-    body += ReplaceIfPresent(userScript, kBodyMarker, L"");
+    AppendCData(body, ReplaceIfPresent(userScript, kBodyMarker, L""));
   }
-  body += L"]]>\r\n</SCRIPT>\r\n";
+  body += kSectionClose;
+  body += L"\r\n";
   xml.replace(from, to - from, body);
   return true;
 }
 
-std::wstring RecordWorks::ExtractUserScript(const std::wstring& xml) {
-  const size_t data = xml.find(kCDataStart);
-  if (data == std::wstring::npos) return {};
-  const size_t user = xml.find(kUserMarker, data + kCDataStart.size());
-  if (user == std::wstring::npos) return {};
-  const size_t from = user + kUserMarker.size();
-  // A "]]>" the script holds is stored split across two CDATA sections
-  // ("]]]]><![CDATA[>"); the user's text runs on past such a split.
-  size_t end = xml.find(L"]]>", from);
-  while (end != std::wstring::npos && xml.compare(end + 3, 9, L"<![CDATA[") == 0) end = xml.find(L"]]>", end + 12);
-  if (end == std::wstring::npos) return {};
-  return xml.substr(from, end - from);
-}
+std::wstring RecordWorks::ExtractUserScript(const std::wstring& xml) { return ReadStoredScript(xml).user; }
 
-std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) {
-  const size_t data = xml.find(kCDataStart);
-  if (data == std::wstring::npos) return {};
-  const size_t from = data + kCDataStart.size();
-  size_t end = xml.find(L"//USER_SCRIPT", from);
-  if (end == std::wstring::npos) end = xml.find(L"]]>", from);
-  if (end == std::wstring::npos) return {};
-  return xml.substr(from, end - from);
+std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) { return ReadStoredScript(xml).system; }
+
+bool RecordWorks::IsUserScriptReadWhole(const std::wstring& xml) { return ReadStoredScript(xml).whole; }
+
+bool RecordWorks::MendScriptSection(std::wstring& xml) {
+  XmlElementSpan span;
+  ScriptPlace place;
+  if (!FindScript(xml, &place) || !FindXmlElement(xml, L"SCRIPT", &span) || span.ended) return false;
+  const StoredScript script = ReadStoredScript(xml);
+  xml = ReplaceUserScript(xml, script.system, script.user);
+  return true;
 }
 
 std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                            const std::wstring& userScript) {
-  const size_t start = xml.find(kScriptStart);
-  if (start != std::wstring::npos) {
-    const size_t data = xml.find(kCDataStart, start);
-    if (data == std::wstring::npos) return {};
-    const size_t end = xml.find(L"]]>\r\n", data + kCDataStart.size());
-    if (end == std::wstring::npos) return {};
-    std::wstring result = works::Left(xml, data + kCDataStart.size()) + systemScript;
-    if (!userScript.empty()) result += kUserMarker + userScript;
-    return result + xml.substr(end);
+  ScriptPlace place;
+  if (FindScript(xml, &place)) {
+    std::wstring result = works::Left(xml, place.start) + kSectionOpen;
+    AppendCData(result, systemScript);
+    if (!userScript.empty()) {
+      result += kUserMarker;
+      AppendCData(result, userScript);
+    }
+    return result + kSectionClose + works::From(xml, place.end);
   }
+  if (xml.find(L"<SCRIPT") != std::wstring::npos) return {};
   const size_t headEnd = xml.find(L"</HEAD>");
   if (headEnd == std::wstring::npos) return {};
-  return works::Left(xml, headEnd + 7) + L"\r\n<SCRIPT>\r\n" + kCDataStart + kUserMarker + userScript +
-         L"\r\n]]>\r\n</SCRIPT>" + works::From(xml, headEnd + 7);
+  std::wstring result = works::Left(xml, headEnd + 7) + L"\r\n" + kSectionOpen + kUserMarker;
+  AppendCData(result, userScript);
+  return result + L"\r\n" + kSectionClose + works::From(xml, headEnd + 7);
 }
 
 void RecordWorks::InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,

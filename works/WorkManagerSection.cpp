@@ -1,6 +1,7 @@
 // The WORKMANAGER section: every live work of a screen as a WORK element,
 // and the reader that turns the elements back into records. Texts are
-// written as they stand (nothing escaped) and read up to their next quote.
+// written as they stand and read up to their next quote, but for the names
+// the service gives, which are written with XML references.
 #include <algorithm>
 #include <cassert>
 #include <string>
@@ -10,11 +11,22 @@
 #include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlEntities.h"
 
 using works::Dec;
 using works::DecByte;
 
 namespace {
+
+std::wstring HexOf(unsigned value) {
+  static const wchar_t kDigits[] = L"0123456789ABCDEF";
+  std::wstring hex;
+  do {
+    hex.insert(hex.begin(), kDigits[value % 16]);
+    value /= 16;
+  } while (value);
+  return hex;
+}
 
 const std::wstring kSectionStart = L"<WORKMANAGER>";
 const std::wstring kSectionEnd = L"</WORKMANAGER>\r\n";
@@ -58,6 +70,83 @@ struct TextCursor {
   }
 };
 
+// The values that hold names the service gives: a DB action's head and
+// columns (the table and column names), a DB read's table and column. Such
+// a name may hold any character ("Q&A", "say \"hi\"", a line break), so
+// these values, typed parts and all, are written with XML references and
+// read back through them, unlike the other works texts (the work editor
+// stores its literals escaped); a value stored raw by an older writer reads
+// as it stands.
+bool HoldsServiceNames(int actionType, size_t param) {
+  if (actionType >= WORK_ACTION_DB_INSERT && actionType <= WORK_ACTION_DB_DELETE) return true;
+  return param == 1 && (actionType == WORK_ACTION_DB_GET_DATA || actionType == WORK_ACTION_DB_SELECT_DATA);
+}
+
+// A control character has no reference XML accepts; it goes as the one of
+// its stand-in in the private use area, which no name of the service's
+// code page holds, and comes back from it.
+constexpr wchar_t kControlStandIn = 0xE000;
+
+bool IsStandInControl(wchar_t c) {
+  return (c >= 0x01 && c <= 0x08) || c == 0x0B || c == 0x0C || (c >= 0x0E && c <= 0x1F);
+}
+
+std::wstring EscapeServiceNames(const std::wstring& value) {
+  std::wstring out;
+  out.reserve(value.size());
+  for (const wchar_t c : value) {
+    switch (c) {
+      case L'&': out += L"&amp;"; break;
+      case L'<': out += L"&lt;"; break;
+      case L'>': out += L"&gt;"; break;
+      case L'"': out += L"&quot;"; break;
+      case L'\t': out += L"&#9;"; break;
+      case L'\n': out += L"&#10;"; break;
+      case L'\r': out += L"&#13;"; break;
+      default:
+        if (IsStandInControl(c)) {
+          out += L"&#x";
+          out += HexOf(kControlStandIn + c);
+          out += L';';
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+std::wstring UnescapeServiceNames(const std::wstring& value) {
+  if (value.find(L'&') == std::wstring::npos) return value;
+  std::wstring out;
+  out.reserve(value.size());
+  for (size_t k = 0; k < value.size(); ++k) {
+    if (value[k] == L'&') {
+      const size_t semi = value.find(L';', k);
+      const std::wstring_view name =
+          semi == std::wstring::npos ? std::wstring_view() : std::wstring_view(value).substr(k + 1, semi - k - 1);
+      wchar_t c = 0;
+      if (name == L"amp") c = L'&';
+      else if (name == L"lt") c = L'<';
+      else if (name == L"gt") c = L'>';
+      else if (name == L"quot") c = L'"';
+      else if (name == L"apos") c = L'\'';
+      else if (name.size() > 1 && name[0] == L'#') {
+        const long long code = NumericReferenceValue(name.substr(1));
+        if (code > 0 && code <= 0x10FFFF) c = static_cast<wchar_t>(code);
+      }
+      if (c) {
+        if (c >= kControlStandIn && IsStandInControl(static_cast<wchar_t>(c - kControlStandIn))) c -= kControlStandIn;
+        out += c;
+        k = semi;
+        continue;
+      }
+    }
+    out += value[k];
+  }
+  return out;
+}
+
 template <typename Out>
 void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action) {
   e += L"\t<";
@@ -69,11 +158,15 @@ void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action
   e += L"\" useParameter=\"";
   e += DecByte(action.useParameter);
   e += L"\">\r\n";
-  for (const WorkActionParam& param : action.params) {
+  for (size_t k = 0; k < action.params.size(); ++k) {
+    const WorkActionParam& param = action.params[k];
     e += L"\t\t<PARAM type=\"";
     e += Dec(param.type);
     e += L"\" value=\"";
-    e += param.value;
+    if (HoldsServiceNames(action.uiActionType, k))
+      e += EscapeServiceNames(param.value);
+    else
+      e += param.value;
     e += L"\"/>\r\n";
   }
   e += L"\t</";
@@ -218,10 +311,12 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
     action.uiActionType = ReadInt(text, L"uiActionType");
     action.useParameter = ReadByte(text, L"useParameter");
     if (action.useParameter == 1) {
-      for (WorkActionParam& param : action.params) {
+      for (size_t k = 0; k < action.params.size(); ++k) {
+        WorkActionParam& param = action.params[k];
         const std::wstring p = RecordWorks::ExtractElement(text, L"PARAM", 1);
         param.type = ReadInt(p, L"type");
         param.value = RecordWorks::GetAttributeValue(p, L"value");
+        if (HoldsServiceNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
       }
     }
     ++count;

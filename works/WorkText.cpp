@@ -35,6 +35,10 @@ bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, con
     *to = end + endLine.size();
     return true;
   }
+  return FindPlaceAfterHead(xml, from, to);
+}
+
+bool FindPlaceAfterHead(const std::wstring& xml, size_t* from, size_t* to) {
   const size_t head = xml.find(L"</HEAD>");
   if (head == std::wstring::npos) return false;
   // The line end after the tag may be missing at the end of the text.

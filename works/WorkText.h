@@ -57,5 +57,8 @@ void ForEachField(std::wstring_view text, wchar_t delimiter, Fn&& fn) {
 // none.
 bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine, size_t* from,
                       size_t* to);
+// The empty span right after "</HEAD>" and the two characters of its line
+// end, where a section goes that the text does not have yet.
+bool FindPlaceAfterHead(const std::wstring& xml, size_t* from, size_t* to);
 
 }  // namespace works

@@ -1,7 +1,13 @@
 // The works of a screen on the service: the stored document is fetched and
 // sent back whole, each time through a job of the progress dialog.
 
+#include <array>
+#include <map>
+#include <vector>
+
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "platform/codepage.h"
 #include "platform/text/TextFunctions.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -11,10 +17,12 @@
 #include "works/ScreenWorksSave.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlCharacters.h"
 
 namespace {
 
 constexpr UINT kSaveFailedId = 8044;
+constexpr UINT kDroppedCharactersId = 9106;
 
 std::function<std::tm()>& VersionClock() {
   static std::function<std::tm()> clock;
@@ -33,6 +41,20 @@ bool HasWorksOfScreen(const WorksTable& works, int projectSeq, int versionSeq, i
   for (const WorkRecord& w : works)  // deleted entries count: the screen was read
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq) return true;
   return false;
+}
+
+// Told once per screen: an open screen keeps the characters in its
+// components until it is read again, so each of its saves leaves them out
+// anew, and saying the same at every save would only nag.
+void TellDroppedCharacters(int projectSeq, int versionSeq, int uiSeq, int resolution,
+                           const std::vector<XmlOwnedCharacters>& dropped) {
+  static std::map<std::array<int, 4>, std::wstring> told;
+  const std::wstring lines = OwnedCharacterLines(dropped);
+  std::wstring& last = told[{projectSeq, versionSeq, uiSeq, resolution}];
+  if (last == lines) return;
+  last = lines;
+  PLOG(2, "[%s:%d] [INFO] %s\n", pellora::codepage::WideToUtf8(lines).c_str());
+  pellora::ui::AfxMessageBox(FormatLangString(kDroppedCharactersId, {lines}), pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
 }
 
 }  // namespace
@@ -62,7 +84,12 @@ void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
 }
 
 int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
-  const std::string ansi = WideToAnsi(xml);
+  // Every upload of a screen passes here, whoever wrote its parts: what no
+  // XML reader would take (a stored "&#1;", a raw control character) is left
+  // out here, once for the screen writer, the works and the scripts alike.
+  std::wstring cleaned;
+  const std::vector<XmlOwnedCharacters> dropped = DropNonXmlCharacters(xml, &cleaned);
+  const std::string ansi = WideToAnsi(dropped.empty() ? xml : cleaned);
   CDBManagerProgress job;
   job.m_nRequestCode = DBREQ_UI_SAVE;
   job.InitParams();
@@ -73,7 +100,10 @@ int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resoluti
   job.AddParamString(ansi.c_str());
   job.AddParamInt(static_cast<int>(ansi.size()));
   const bool ran = job.DoModal() != -1;
-  if (ran && job.m_nResult == 1) return 1;
+  if (ran && job.m_nResult == 1) {
+    if (!dropped.empty()) TellDroppedCharacters(projectSeq, versionSeq, uiSeq, resolution, dropped);
+    return 1;
+  }
   // Logged under the service call's own name, as every save failure is.
   PLOG_PLAIN(1, "[%s:%d] [ERROR] 데이타 저장 실패\n", "CDBManager::SaveXML", __LINE__);
   return 0;

@@ -103,15 +103,8 @@ int HexDigit(wchar_t c) {
 char32_t ResolveReference(std::wstring_view name) {
   if (name.empty()) return 0;
   if (name[0] != L'#') return FindXmlEntity(name);
-  const bool hex = name.size() > 1 && (name[1] == L'x' || name[1] == L'X');
-  const size_t first = hex ? 2 : 1;
-  if (first >= name.size()) return 0;
-  std::uint32_t value = 0;  // at most 8 digits: no overflow
-  for (size_t i = first; i < name.size(); ++i) {
-    const int digit = hex ? HexDigit(name[i]) : (name[i] >= L'0' && name[i] <= L'9' ? name[i] - L'0' : -1);
-    if (digit < 0) return 0;
-    value = value * (hex ? 16u : 10u) + static_cast<std::uint32_t>(digit);
-  }
+  const long long value = NumericReferenceValue(name.substr(1));
+  if (value < 0) return 0;
   // Beyond Unicode or a lone surrogate would be invalid text: left as written.
   if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
   return static_cast<char32_t>(value);
@@ -157,4 +150,17 @@ std::wstring DecodeXmlEntities(std::wstring_view text) {
     i = semicolon;
   }
   return out;
+}
+
+long long NumericReferenceValue(std::wstring_view digits) {
+  const bool hex = !digits.empty() && (digits[0] == L'x' || digits[0] == L'X');
+  if (hex) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 10) return -1;
+  long long value = 0;  // at most ten digits: no overflow
+  for (const wchar_t c : digits) {
+    const int digit = hex ? HexDigit(c) : (c >= L'0' && c <= L'9' ? c - L'0' : -1);
+    if (digit < 0) return -1;
+    value = value * (hex ? 16 : 10) + digit;
+  }
+  return value;
 }

@@ -12,3 +12,7 @@ std::wstring DecodeXmlEntities(std::wstring_view text);
 // name wins; otherwise case is ignored and, of two names that differ only in
 // case, the one written with a capital letter is taken.
 char32_t FindXmlEntity(std::wstring_view name);
+// The value of a numeric character reference from its text between "&#"
+// and ";" ("10", "x1F"); -1 when that is no number (no digits, another
+// character, more than ten digits). Any value, XML's or not.
+long long NumericReferenceValue(std::wstring_view digits);

@@ -385,18 +385,18 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
       {L"1st", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
       {L"function", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
       {L"undefined", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, false},
-      {L"Button1", update(L"say \"hi\""), true, false},
+      // The works section writes a DB action's texts with references and the
+      // script escapes them: neither peer refuses any of these.
+      {L"Button1", update(L"say \"hi\""), false, false},
       {L"Button1", update(L"a\\"), false, false},
       {L"Button1", update(L"a]]>b"), false, false},
-      {L"Button1", update(L"a<b"), true, false},
-      {L"Button1", update(L"a&b"), true, false},
+      {L"Button1", update(L"a<b"), false, false},
+      {L"Button1", update(L"a&b"), false, false},
       {L"Button1", MakeAction(WORK_ACTION_URL, L"C:\\users\\kim\u2028", L""), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.componentId + L" " + c.action.params[1].value));
     const PeerVerdict verdict = AskPeers(ClickWork(*doc, c.componentId, c.action));
-    // The works section writes a DB action's values as they stand; how it
-    // carries what the service names is told by that section's own tests.
     if (!c.xmlBroken) EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status != 0, c.scriptBroken) << verdict.node.output;
   }

@@ -8,10 +8,12 @@
 #include "components/UIComponentList.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
 #include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XmlLint.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "works/WorkRecord.h"
@@ -258,8 +260,11 @@ TEST_F(DocumentServiceTest, TwoSavesOfAScreenWhoseWorksHaveKoreanNamesListEachWo
 TEST_F(DocumentServiceTest, ARefusedSaveKeepsTheMarkAndTellsTheUser) {
   auto doc = Open();
   ASSERT_TRUE(doc->LoadXml());
-  // The service refuses a document holding its framing bytes.
+  // The screen is gone from the service, which refuses the save. (A text
+  // holding the reply's framing bytes no longer reaches it: those are
+  // characters no upload carries.)
   AddComponent(*doc, UI_BUTTON)->Text = L"a\x02z";
+  ASSERT_EQ(db->SetUIDelete(app, version, screen, db->m_uis.back().uiNumber), 1) << db->m_nLastError;
   doc->SetModifiedFlag(TRUE);
   ui.answers = {IDYES};
   EXPECT_FALSE(doc->SaveModified());
@@ -340,13 +345,138 @@ TEST_F(DocumentServiceTest, AStoredScreenWithEscapedCharactersOpensAndSavesBackU
   EXPECT_EQ(WorksOf(*db)[0].name, L"\uC791\uC5C5 &quot;1&quot; &lt;&amp;&gt;");
   EXPECT_EQ(WorksOf(*db)[0].description, L"\uC124\uBA85&#10;\uB458");
   EXPECT_EQ(WorksOf(*db)[0].trueActions[0].uiActionType, WORK_ACTION_EXITAPP);
-  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), userScript);
+  // Read as the script's own text: the split "]]>" joined again.
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stored), L"if (a[b[0]]>1) say(&apos;&lt;&amp;&gt;&apos;);\r\n");
 
   ASSERT_TRUE(doc->SaveNotMessageBoxModified());
   EXPECT_TRUE(ui.boxes.empty());
   const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
   EXPECT_EQ(WithoutStamp(saved), WithoutStamp(stored));
   EXPECT_EQ(saved.size(), stored.size()) << "the stamp keeps its form";
+}
+
+}  // namespace
+
+namespace {
+
+// Uploads the text as another writer would, past the designer's own save.
+bool StoreAsIs(int app, int version, int screen, const std::wstring& xml) {
+  const std::string ansi = WideToAnsi(xml);
+  CDBManagerProgress job;
+  job.m_nRequestCode = DBREQ_UI_SAVE;
+  job.InitParams();
+  for (int n : {app, version, screen, kResolution}) job.AddParamInt(n);
+  job.AddParamString(ansi.c_str());
+  job.AddParamInt(static_cast<int>(ansi.size()));
+  return job.DoModal() != -1 && job.m_nResult == 1;
+}
+
+// A stored screen as another writer may have left it: a Label, a button
+// work that opens an address, and the given SCRIPT section.
+std::wstring StoredByAnotherWriter(const std::wstring& script, const std::wstring& labelText = L"hello",
+                                   const std::wstring& address = L"http://a") {
+  return L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<HEAD>\r\n<VERSION>20250101120000</VERSION>\r\n"
+         L"</HEAD>\r\n" +
+         script +
+         L"<WORKMANAGER>\r\n<WORK seq=\"1\" name=\"open\" description=\"\" uiType=\"0\" componentId=\"Button1\" "
+         L"eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" useIf=\"0\">\r\n"
+         L"\t<TRUEACTION bUseAction=\"1\" uiActionType=\"9\" useParameter=\"1\">\r\n"
+         L"\t\t<PARAM type=\"3\" value=\"" +
+         address +
+         L"\"/>\r\n\t\t<PARAM type=\"0\" value=\"\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n</WORKMANAGER>\r\n"
+         L"<UITEMPLATE Width=\"320\" Height=\"480\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
+         L"<BUTTON ID=\"Button1\" x=\"10\" y=\"20\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"b\"/>\r\n"
+         L"<LABEL ID=\"Label1\" x=\"10\" y=\"80\" Width=\"75\" Height=\"30\" Visible=\"1\" Enable=\"1\" Text=\"" +
+         labelText + L"\"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
+}
+
+// Stored screens in other writers' forms, opened and saved with no edit:
+// each keeps its user script's text, and every upload is well-formed.
+TEST_F(DocumentServiceTest, AScreenAnotherWriterStoredKeepsItsUserScriptThroughAPlainSave) {
+  struct Case {
+    const char* what;
+    std::wstring stored;
+    std::wstring user;
+  } cases[] = {
+      {"LF line ends only",
+       ReplaceIfPresent(StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nfirst();\r\nsecond();\r\n]]>\r\n"
+                                              L"</SCRIPT>\r\n"),
+                        L"\r\n", L"\n"),
+       L"first();\nsecond();\n"},
+      {"no break after the CDATA start",
+       StoredByAnotherWriter(L"<SCRIPT><![CDATA[//USER_SCRIPT\r\nmine();]]></SCRIPT>\r\n"), L"mine();"},
+      {"text and comments between sections",
+       StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT \r\na(]]> <![CDATA[1);]]>\r\n<![CDATA[b();]]>"
+                             L"<!--note--><![CDATA[c(2 ]]>&lt;<![CDATA[ 3);]]>\r\n</SCRIPT>\r\n"),
+       L"a( 1);\r\nb();c(2 < 3);"},
+      {"an unclosed split", StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><![CDATA[\r\n</SCRIPT>\r\n"),
+       L"abc"},
+      {"an end tag inside the script",
+       StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nshow(\"</SCRIPT>\r\n\");\r\n]]>\r\n</SCRIPT>\r\n"),
+       L"show(\"</SCRIPT>\r\n\");\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, screen, kResolution, c.stored), 1);
+    auto doc = Open();
+    ASSERT_TRUE(doc->LoadXml());
+    ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    EXPECT_TRUE(ui.boxes.empty());
+    const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(RecordWorks::ExtractUserScript(saved), c.user);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    EXPECT_EQ(WorksOf(*db)[0].trueActions[0].params[0].value, L"http://a");
+  }
+}
+
+// Characters XML cannot carry that a stored screen holds, in a Label's
+// text and in a works value, are left out of the upload; the user is told
+// once which component and which work lost what, not again at the next
+// save of the same screen.
+TEST_F(DocumentServiceTest, CharactersNoXmlCarriesAreLeftOutOfTheSaveAndToldOnce) {
+  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nkeep();\r\n]]>\r\n</SCRIPT>\r\n";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredByAnotherWriter(script, L"a&#1;b&#xFFFE;", L"http://a&#11;")));
+  ASSERT_NE(XmlLintErrors(LoadScreenXml(app, version, screen, kResolution)), "");
+  ui.boxes.clear();
+
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  EXPECT_TRUE(ui.boxes.empty());
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_NE(saved.find(L"Text=\"ab\""), std::wstring::npos);
+  EXPECT_NE(saved.find(L"value=\"http://a\""), std::wstring::npos);
+  EXPECT_EQ(RecordWorks::ExtractUserScript(saved), L"keep();\r\n");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text,
+            L"Characters a screen cannot hold were left out of the saved screen:\nWORK \"open\": U+000B\n"
+            L"Label1: U+0001 U+FFFE");
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << "told once";
+}
+
+// A stored script whose markup is broken is told when the screen opens, and
+// the save keeps it rather than writing an empty one.
+TEST_F(DocumentServiceTest, AUserScriptThatCannotBeReadWholeIsToldAndKept) {
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, screen, kResolution,
+                                     StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><x/>"
+                                                           L"<![CDATA[def]]>\r\n</SCRIPT>\r\n")),
+            1);
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(9107));
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u);
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(saved), L"abc]]><x/><![CDATA[def");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <cwchar>
 #include <string>
 
 #include "server/DBManager.h"
+#include "tests/support/XmlLint.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
@@ -101,7 +103,12 @@ TEST_F(ScriptSectionTest, BothSectionsInAWriterDocument) {
 TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
   EXPECT_EQ(Build(kHead + kTail), kHead + Section(L"") + kTail);
   EXPECT_EQ(Build(kHead + L"  <SCRIPT>old</SCRIPT>\r\n" + kTail), kHead + L"  " + Section(L"") + kTail);
-  const std::wstring unclosed = kHead + L"<SCRIPT>old</SCRIPT><WORKMANAGER>" + kTail;
+  // The end tag ends the section whatever follows it on its line.
+  EXPECT_EQ(Build(kHead + L"<SCRIPT>old</SCRIPT><WORKMANAGER>" + kTail),
+            kHead + Section(L"") + L"<WORKMANAGER>" + kTail);
+  EXPECT_TRUE(placed);
+  // A section without an end tag is left alone.
+  const std::wstring unclosed = kHead + L"<SCRIPT><![CDATA[old" + kTail;
   EXPECT_EQ(Build(unclosed), unclosed);
   EXPECT_FALSE(placed);
   EXPECT_EQ(Build(L"<VERRANE/>"), L"<VERRANE/>");
@@ -113,35 +120,109 @@ TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
 TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
   // The body marker's text is lost from a user script, nothing else.
   EXPECT_EQ(Build(kHead, L"a#SCRIPT_BODY#\r\nb&lt;"), kHead + Section(L"//USER_SCRIPT\r\nab&lt;"));
-  const std::wstring cut = Build(kHead, L"x ]]> y");
-  EXPECT_EQ(RecordWorks::ExtractUserScript(cut), L"x ");
+  // A "]]>" of the script's own is split across two sections and read whole.
+  const std::wstring split = Build(kHead, L"x ]]> y");
+  EXPECT_EQ(split, kHead + Section(L"//USER_SCRIPT\r\nx ]]]]><![CDATA[> y"));
+  EXPECT_EQ(RecordWorks::ExtractUserScript(split), L"x ]]> y");
   const std::wstring twice = Build(kHead, L"//USER_SCRIPT\r\nz");
   EXPECT_EQ(RecordWorks::ExtractSystemScript(twice), L"");
   EXPECT_EQ(RecordWorks::ExtractUserScript(twice), L"//USER_SCRIPT\r\nz");
 }
 
 // A "]]>" stored split across two CDATA sections belongs to the user's
-// text: it is read whole and saved back as it was; a raw one still ends it.
+// text: it is read as the script's own "]]>" and saved back as it was.
 TEST_F(ScriptSectionTest, AUserScriptSplitAcrossCDataSectionsIsReadWhole) {
-  const std::wstring splits[] = {
-      L"if (a[b[0]]]]><![CDATA[>1) go();\r\n",
-      L"x]]]]><![CDATA[>y]]]]><![CDATA[>z",
-      L"]]]]><![CDATA[>",
+  struct Case {
+    const wchar_t* stored;
+    const wchar_t* read;
+  } cases[] = {
+      {L"if (a[b[0]]]]><![CDATA[>1) go();\r\n", L"if (a[b[0]]>1) go();\r\n"},
+      {L"x]]]]><![CDATA[>y]]]]><![CDATA[>z", L"x]]>y]]>z"},
+      {L"]]]]><![CDATA[>", L"]]>"},
   };
-  for (const std::wstring& user : splits) {
-    SCOPED_TRACE(std::string(user.begin(), user.end()));
-    const std::wstring xml = Build(kHead + kTail, user);
-    ASSERT_EQ(RecordWorks::ExtractUserScript(xml), user);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored, c.stored + std::wcslen(c.stored)));
+    const std::wstring xml = kHead + Section(std::wstring(L"//USER_SCRIPT\r\n") + c.stored) + kTail;
+    ASSERT_EQ(RecordWorks::ExtractUserScript(xml), c.read);
     EXPECT_EQ(Build(xml, RecordWorks::ExtractUserScript(xml)), xml);
   }
-  EXPECT_EQ(RecordWorks::ExtractUserScript(Build(kHead, L"x]]]]><![CDATA[>y ]]> z")), L"x]]]]><![CDATA[>y ");
+}
+
+// Stored sections in another writer's forms: each is read as an XML reader
+// reads the element's text after the marker line, and a save with no edit
+// gives a well-formed document that reads back the same script.
+TEST_F(ScriptSectionTest, AnotherWritersSectionIsReadByItsStructure) {
+  struct Case {
+    const char* what;
+    std::wstring section;
+    std::wstring user;
+  } cases[] = {
+      {"LF line ends", L"<SCRIPT>\n<![CDATA[\nsys();\n//USER_SCRIPT\na();\nb();\n]]>\n</SCRIPT>\n", L"a();\nb();\n"},
+      {"CR line ends", L"<SCRIPT>\r<![CDATA[\r//USER_SCRIPT\ra();\r]]>\r</SCRIPT>\r", L"a();\r"},
+      {"no break after the CDATA start", L"<SCRIPT><![CDATA[//USER_SCRIPT\r\nmine();]]></SCRIPT>\r\n", L"mine();"},
+      {"blanks after the marker", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT \t\r\nmine();\r\n]]>\r\n</SCRIPT>\r\n",
+       L"mine();\r\n"},
+      {"a blank between two sections", L"<SCRIPT><![CDATA[\r\n//USER_SCRIPT\r\na]]> <![CDATA[b]]></SCRIPT>", L"a b"},
+      {"a line end between two sections",
+       L"<SCRIPT><![CDATA[\r\n//USER_SCRIPT\r\na]]>\r\n<![CDATA[b\r\n]]>\r\n</SCRIPT>\r\n", L"a\r\nb\r\n"},
+      {"a comment between two sections", L"<SCRIPT><![CDATA[\r\n//USER_SCRIPT\r\na]]><!--c--><![CDATA[b]]></SCRIPT>",
+       L"ab"},
+      {"references between two sections",
+       L"<SCRIPT><![CDATA[\r\n//USER_SCRIPT\r\nif (x ]]>&lt;&amp;&#62;<![CDATA[ y) z();]]></SCRIPT>", L"if (x <&> y) z();"},
+      {"the marker in text outside the sections", L"<SCRIPT>//USER_SCRIPT\r\nplain(1 &lt; 2);</SCRIPT>",
+       L"plain(1 < 2);"},
+      {"an end tag inside the script",
+       L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nw(\"</SCRIPT>\r\n\");\r\n]]>\r\n</SCRIPT>\r\n",
+       L"w(\"</SCRIPT>\r\n\");\r\n"},
+      {"an unclosed split", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><![CDATA[\r\n</SCRIPT>\r\n", L"abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring stored = kHead + c.section + L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n" + kTail;
+    EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.user);
+    EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(stored));
+    const std::wstring saved = Build(stored, RecordWorks::ExtractUserScript(stored));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(saved, kHead + Section(L"//USER_SCRIPT\r\n" + c.user) + L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n" + kTail);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(RecordWorks::ExtractUserScript(saved), c.user);
+  }
+}
+
+// A section whose markup is broken cannot be read whole: the stored text
+// after the marker line is kept as it stands, so the save writes it back
+// (well-formed now) rather than an empty script.
+TEST_F(ScriptSectionTest, AScriptThatCannotBeReadWholeIsKeptAsStored) {
+  struct Case {
+    const char* what;
+    std::wstring section;
+    std::wstring kept;
+  } cases[] = {
+      {"a section cut off by the end tag", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><![CDATA[def\r\n</SCRIPT>\r\n",
+       L"abc]]><![CDATA[def"},
+      {"an element inside", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\na]]><b/><![CDATA[c]]>\r\n</SCRIPT>\r\n",
+       L"a]]><b/><![CDATA[c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring stored = kHead + c.section + kTail;
+    EXPECT_FALSE(RecordWorks::IsUserScriptReadWhole(stored));
+    EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.kept);
+    const std::wstring saved = Build(stored, RecordWorks::ExtractUserScript(stored));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(RecordWorks::ExtractUserScript(saved), c.kept);
+  }
+  EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(kHead + kTail));
 }
 
 TEST(ScriptText, ExtractorsAndReplacement) {
   const std::wstring empty = L"<HEAD></HEAD>\r\n<SCRIPT><![CDATA[]]></SCRIPT>\r\n";
   EXPECT_EQ(RecordWorks::ExtractUserScript(empty), L"");
   EXPECT_EQ(RecordWorks::ExtractSystemScript(empty), L"");
-  EXPECT_EQ(RecordWorks::ReplaceUserScript(empty, L"s", L"u"), L"");
+  // The empty document's section takes a template's user script too.
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(empty, L"s", L"u"),
+            L"<HEAD></HEAD>\r\n<SCRIPT>\r\n<![CDATA[\r\ns//USER_SCRIPT\r\nu]]>\r\n</SCRIPT>\r\n");
 
   const std::wstring withScript = L"<SCRIPT>\r\n<![CDATA[\r\nold\r\n//USER_SCRIPT\r\nmine]]>\r\n</SCRIPT>\r\n";
   EXPECT_EQ(RecordWorks::ExtractSystemScript(withScript), L"old\r\n");

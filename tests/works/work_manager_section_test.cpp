@@ -212,6 +212,48 @@ WorkRecord ReadOne(const std::wstring& element) {
   return WorksOf(reader).empty() ? WorkRecord{} : WorksOf(reader)[0];
 }
 
+// Names the service gives go into the section with XML references: any
+// table or column name, in a DB action's head and columns and a DB read's
+// column, gives a well-formed section and reads back as the service
+// spelled it; a name an older writer stored raw reads as it stands.
+TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
+  const std::wstring names[] = {L"Q&A", L"a<b", L"say \"hi\"", L"it's", L"a]]>b", L"x>y", L"two\r\nlines\ttab",
+                                L"ctl\x01\x0B\x1F", L"&amp;", L"\uD45C"};
+  for (const std::wstring& name : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    WorkRecord w = Work(0, L"w");
+    AddTrue(w, Action(WORK_ACTION_DB_UPDATE, name + L"#12#act#100", name + L":3:v:1#b:0:" + name + L":0", 0, 0));
+    AddTrue(w, Action(WORK_ACTION_DB_GET_DATA, L"target", name + L"#" + name, 1, 0));
+    EXPECT_EQ(WorkSectionXmlErrors(w), "");
+    CDBManager writer;
+    RecordWorks(writer).AddWork(w);
+    std::wstring xml = kHead + kTail;
+    ASSERT_TRUE(RecordWorks(writer).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+    CDBManager reader;
+    RecordWorks::ParseWorks(xml, &reader, kProject, kVersion, kUi);
+    ASSERT_EQ(WorksOf(reader).size(), 1u);
+    for (int k = 0; k < 2; ++k)
+      for (int p = 0; p < 2; ++p) EXPECT_EQ(WorksOf(reader)[0].trueActions[k].params[p].value, w.trueActions[k].params[p].value);
+  }
+  // Stored raw by an older writer: read as it stands.
+  std::wstring old = kHead + L"<WORK seq=\"0\" name=\"w\">\r\n\t<TRUEACTION bUseAction=\"1\" uiActionType=\"18\" "
+                             L"useParameter=\"1\">\r\n\t\t<PARAM type=\"0\" value=\"a&b#3#x#1\"/>\r\n\t\t<PARAM type=\"0\" "
+                             L"value=\"c&d:3:v:1\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n" + kTail;
+  CDBManager reader;
+  RecordWorks::ParseWorks(old, &reader, kProject, kVersion, kUi);
+  ASSERT_EQ(WorksOf(reader).size(), 1u);
+  EXPECT_EQ(WorksOf(reader)[0].trueActions[0].params[0].value, L"a&b#3#x#1");
+  EXPECT_EQ(WorksOf(reader)[0].trueActions[0].params[1].value, L"c&d:3:v:1");
+  // Other texts are still written as the record holds them.
+  WorkRecord literal = Work(0, L"w");
+  AddTrue(literal, Action(WORK_ACTION_URL, L"&amp;lt;", L"", 3));
+  CDBManager writer;
+  RecordWorks(writer).AddWork(literal);
+  std::wstring xml = kHead + kTail;
+  ASSERT_TRUE(RecordWorks(writer).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+  EXPECT_NE(xml.find(L"value=\"&amp;lt;\""), std::wstring::npos);
+}
+
 TEST(WorkReader, NumbersBytesAndTexts) {
   EXPECT_EQ(ReadOne(L"<WORK seq=\"12abc\" name=\"n\"></WORK>").seq, 12);
   EXPECT_EQ(ReadOne(L"<WORK name=\"n\"></WORK>").seq, 0);

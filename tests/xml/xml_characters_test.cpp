@@ -1,0 +1,69 @@
+// What an upload may not carry: characters XML has no place for, raw or as
+// references, found where a reader would read them and told by owner; and
+// elements found by the document's structure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "xml/XmlCharacters.h"
+#include "xml/XmlStructure.h"
+
+namespace {
+
+TEST(XmlCharacters, DropsWhatNoReaderTakesAndSaysWhoLostIt) {
+  struct Case {
+    const char* what;
+    std::wstring text;
+    std::wstring kept;
+    std::wstring told;
+  } cases[] = {
+      {"a reference in a component's text", L"<U><LABEL ID=\"Label1\" Text=\"a&#1;b\"/></U>",
+       L"<U><LABEL ID=\"Label1\" Text=\"ab\"/></U>", L"Label1: U+0001"},
+      {"hex references, each once per owner",
+       L"<U><LABEL ID=\"L\" Text=\"&#x0B;&#xFFFE;&#11;\"/><B ID=\"B\" Text=\"&#xffff;\"/></U>",
+       L"<U><LABEL ID=\"L\" Text=\"\"/><B ID=\"B\" Text=\"\"/></U>", L"L: U+000B U+FFFE\nB: U+FFFF"},
+      {"a raw control character", std::wstring(L"<U><LABEL ID=\"L\" Text=\"a") + L'\x02' + L"\"/></U>",
+       L"<U><LABEL ID=\"L\" Text=\"a\"/></U>", L"L: U+0002"},
+      {"a work's value", L"<W><WORK seq=\"0\" name=\"go\"><PARAM value=\"&#1;x\"/></WORK></W>",
+       L"<W><WORK seq=\"0\" name=\"go\"><PARAM value=\"x\"/></WORK></W>", L"WORK \"go\": U+0001"},
+      {"a raw one inside CDATA", std::wstring(L"<S><![CDATA[a") + L'\x07' + L"]]></S>", L"<S><![CDATA[a]]></S>",
+       L"S: U+0007"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::wstring cleaned;
+    const std::vector<XmlOwnedCharacters> dropped = DropNonXmlCharacters(c.text, &cleaned);
+    EXPECT_EQ(cleaned, c.kept);
+    EXPECT_EQ(OwnedCharacterLines(dropped), c.told);
+  }
+  // What XML carries stays, and a reference no reader reads is text.
+  const std::wstring sound[] = {
+      L"<U><L ID=\"L\" Text=\"&#9;&#10;&#13;&#x20;&#xD7FF;&#xE000;&#x10000;&amp;#1;\"/></U>",
+      L"<S><![CDATA[&#1;]]><!-- &#1; --><?pi &#1;?></S>",
+      L"<U Text=\"&#1\"/>",
+  };
+  for (const std::wstring& text : sound) {
+    std::wstring cleaned = L"untouched";
+    EXPECT_TRUE(DropNonXmlCharacters(text, &cleaned).empty());
+    EXPECT_EQ(cleaned, L"untouched");
+  }
+}
+
+TEST(XmlStructure, AnElementIsFoundWhereTheStructureHasIt) {
+  const std::wstring text =
+      L"<R a=\"<S>\"><!-- <S> --><![CDATA[<S>]]><S x='>'>1<![CDATA[</S>]]><!--</S>--><S>2</S>3</S>\r\n<T/></R>";
+  XmlElementSpan span;
+  ASSERT_TRUE(FindXmlElement(text, L"S", &span));
+  EXPECT_EQ(text.substr(span.start, 3), L"<S ");
+  EXPECT_EQ(text.substr(span.contentStart, span.contentEnd - span.contentStart),
+            L"1<![CDATA[</S>]]><!--</S>--><S>2</S>3");
+  EXPECT_EQ(text.substr(span.end, 2), L"\r\n");
+  EXPECT_TRUE(span.ended);
+  ASSERT_TRUE(FindXmlElement(text, L"T", &span));
+  EXPECT_EQ(span.contentStart, span.end);
+  EXPECT_FALSE(FindXmlElement(text, L"SS", &span));
+  ASSERT_TRUE(FindXmlElement(L"<S><![CDATA[open</S>", L"S", &span));
+  EXPECT_FALSE(span.ended);
+}
+
+}  // namespace

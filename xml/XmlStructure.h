@@ -1,0 +1,31 @@
+// Finding an element of a document's text by the document's structure: a
+// name inside a comment, a CDATA section or an attribute value is no tag,
+// and an element ends at its own end tag, not at the first text that looks
+// like one.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+struct XmlElementSpan {
+  size_t start = 0;         // its "<"
+  size_t contentStart = 0;  // after its start tag
+  size_t contentEnd = 0;    // its end tag's "<" (contentStart for an empty one)
+  size_t end = 0;           // after its end tag (after "/>" for an empty one)
+  bool ended = false;       // false: the text ends, or its markup breaks, before the end tag
+};
+
+// The end of the markup that starts with the "<" at pos: after "-->" of a
+// comment, "]]>" of a CDATA section, "?>" of a processing instruction, or
+// the ">" of a tag or declaration (a ">" inside a quoted value does not
+// count). npos when the text ends first.
+size_t XmlMarkupEnd(std::wstring_view text, size_t pos);
+
+// The first element of that name. False when the text has no start tag of
+// it; with a start tag but no end tag the span runs to the text's end (or
+// to where the markup broke) and is not ended.
+bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span);
+
+// The length of the line end at pos: 2 for CR LF, 1 for a lone CR or LF,
+// else 0.
+size_t LineEndAt(std::wstring_view text, size_t pos);
