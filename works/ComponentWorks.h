@@ -2,7 +2,8 @@
 // operands that read a component's property ("Button1.text") or name a
 // component ("Popup1"). When an ID changes, the screen's works follow it:
 // what changes is planned first, kept by the history record of the ID
-// change, then applied; its undo puts back exactly what it changed.
+// change, then applied; its undo puts back what it changed, except what
+// the user edited since.
 #pragma once
 
 #include <cstddef>
