@@ -17,6 +17,7 @@
 #include "platform/gfx/Types.h"
 #include "platform/wintypes.h"
 
+class ActiveCanvas;
 class CUIComponent;
 struct HistoryScreen;
 
@@ -133,6 +134,10 @@ class HistoryDlg {
   int ResolveGroup(int group);
   // Deletes a component placed or pasted (code 9051), top level or cell.
   bool DeleteCreatedComponent(const std::wstring& id);
+  // The works of an ID change put back on the active canvas, with the ID
+  // changes made since in the screen's other resolutions made again over
+  // them, so that each copy keeps works for the IDs it has.
+  void UndoRenameWorks(const HistoryRecord& record, ActiveCanvas& canvas);
 
   class ComponentLookup;
   // While a group is undone: its components by ID.

@@ -215,6 +215,6 @@ bool HistoryDlg::RestoreSnapshot(const HistoryRecord& record) {
   const int app = screen ? screen->m_nProjectSeq : 0;
   if (!WriteComponentState(*component, record.changeCode, record.before, app)) return false;
   // Only the works the ID change touched come back with the old ID.
-  if (record.changeCode == HISTORY_ID && canvas) canvas->UndoComponentWorks(record.works);
+  if (record.changeCode == HISTORY_ID && canvas) UndoRenameWorks(record, *canvas);
   return true;
 }

@@ -93,6 +93,18 @@ IdElsewhere OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id)
   return IdElsewhere::kNo;
 }
 
+bool OpenResolutionHasId(const CVerraneDoc& doc, int exceptResolution, const std::wstring& id) {
+  CDocTemplate* docTemplate = doc.GetDocTemplate();
+  if (!docTemplate || id.empty()) return false;
+  for (CDocument* document : docTemplate->GetDocuments()) {
+    const auto* other = dynamic_cast<const CVerraneDoc*>(document);
+    if (other && other->m_nResolution != exceptResolution && SameScreen(*other, doc) &&
+        ListHasId(other->m_pComponentList, id))
+      return true;
+  }
+  return false;
+}
+
 void MarkOtherResolutions(const CVerraneDoc& doc) {
   CDocTemplate* docTemplate = doc.GetDocTemplate();
   if (!docTemplate) return;

@@ -22,6 +22,11 @@ CVerraneDoc* FindScreenDocument(int uiSeq, int resolution);
 enum class IdElsewhere { kNo, kYes, kUnknown };
 IdElsewhere OtherResolutionHasId(const CVerraneDoc& doc, const std::wstring& id);
 
+// Whether an open document of the document's screen at a resolution other
+// than the one given has a component (or List cell) with exactly that ID;
+// asks nothing of the service.
+bool OpenResolutionHasId(const CVerraneDoc& doc, int exceptResolution, const std::wstring& id);
+
 // Marks every other open document of the document's screen modified: the
 // works are shared by the screen's resolutions, so when they change each
 // open copy has to save them (a document whose load was refused saves

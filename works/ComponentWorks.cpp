@@ -115,6 +115,7 @@ auto TextAt(Record& w, const WorkTextSlot& slot) -> decltype(&w.componentId) {
   const auto inRange = [](int i, size_t size) { return i >= 0 && static_cast<size_t>(i) < size; };
   switch (slot.field) {
     case WorkTextField::ComponentId: return &w.componentId;
+    case WorkTextField::Name: return &w.name;
     case WorkTextField::EventParam1: return &w.eventParam1;
     case WorkTextField::EventParam2: return &w.eventParam2;
     case WorkTextField::FirstOperand:
@@ -175,62 +176,131 @@ std::wstring CopyName(const std::wstring& name, const std::wstring& to, std::uno
   return candidate;
 }
 
+// Whether name is one CopyName gives the original's name for component to.
+bool IsCopyName(const std::wstring& name, const std::wstring& original, const std::wstring& to) {
+  const std::wstring base = original + L" (" + to + L")";
+  if (name.compare(0, base.size(), base) != 0) return false;
+  if (name.size() == base.size()) return true;
+  if (name.size() < base.size() + 2 || name[base.size()] != L' ') return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+                     [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// The work with its source and every operand naming from on to; the rest
+// as it is.
+WorkRecord Moved(const WorkRecord& w, const std::wstring& from, const std::wstring& to) {
+  WorkRecord moved = w;
+  moved.componentId = to;
+  ForEachRenamedOperand(w, from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
+    *TextAt(moved, slot) = renamed;
+  });
+  return moved;
+}
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
 }  // namespace
 
+size_t UneditedCopyOrigin(const WorksTable& works, size_t row) {
+  if (row >= works.size()) return kNone;
+  const WorkRecord& copy = works[row];
+  if (copy.seq == -1 || copy.uiType == WORK_SOURCE_SCREEN || copy.uiType == WORK_SOURCE_DB_RESULT) return kNone;
+  for (size_t at = 0; at < works.size(); ++at) {
+    const WorkRecord& o = works[at];
+    if (at == row || o.seq == -1 || !OfScreen(o, copy.projectSeq, copy.versionSeq, copy.uiSeq)) continue;
+    if (!IsOwnWork(o, o.componentId) || o.componentId.empty() || o.componentId == copy.componentId) continue;
+    if (o.uiType != copy.uiType || o.eventNumber != copy.eventNumber) continue;
+    if (!IsCopyName(copy.name, o.name, copy.componentId)) continue;
+    WorkRecord expected = Moved(o, o.componentId, copy.componentId);
+    expected.seq = copy.seq;
+    expected.name = copy.name;
+    if (expected == copy) return at;
+  }
+  return kNone;
+}
+
 ComponentWorksRename PlanComponentRename(const WorksTable& works, int projectSeq, int versionSeq, int uiSeq,
-                                         const std::wstring& from, const std::wstring& to, bool keepOld) {
+                                         const std::wstring& from, const std::wstring& to, OldIdUse use) {
   ComponentWorksRename plan;
   plan.projectSeq = projectSeq;
   plan.versionSeq = versionSeq;
   plan.uiSeq = uiSeq;
+  plan.from = from;
+  plan.to = to;
+  plan.use = use;
   plan.firstCopyRow = works.size();
   if (from.empty() || from == to) return plan;
-  // The events the new ID has a live work for, and the old ID's events.
+  // The screen's live works, the new ID's by event, the component's own,
+  // the names in use and the highest seq.
+  std::vector<size_t> screen, own;
   std::unordered_map<int, size_t> toEvents;
-  std::unordered_set<int> fromEvents;
-  for (size_t row = 0; row < works.size(); ++row) {
-    const WorkRecord& w = works[row];
-    if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq)) continue;
-    if (IsOwnWork(w, to)) toEvents.emplace(w.eventNumber, row);
-    if (IsOwnWork(w, from)) fromEvents.insert(w.eventNumber);
-  }
-  std::unordered_set<size_t> dropped;
-  if (!keepOld)
-    for (const auto& [event, row] : toEvents)
-      if (fromEvents.count(event)) {
-        dropped.insert(row);
-        plan.dropped.push_back({row, works[row].seq, works[row].name});
-      }
-  std::sort(plan.dropped.begin(), plan.dropped.end(),
-            [](const ComponentWorksRename::Dropped& a, const ComponentWorksRename::Dropped& b) { return a.row < b.row; });
-  std::vector<size_t> own;
   std::unordered_set<std::wstring> names;
   int highestSeq = -1;
   for (size_t row = 0; row < works.size(); ++row) {
     const WorkRecord& w = works[row];
     if (w.seq == -1 || !OfScreen(w, projectSeq, versionSeq, uiSeq)) continue;
+    screen.push_back(row);
+    names.insert(w.name);
     highestSeq = std::max(highestSeq, w.seq);
-    if (keepOld) {
-      names.insert(w.name);
-      if (IsOwnWork(w, from) && toEvents.emplace(w.eventNumber, row).second) own.push_back(row);
+    if (IsOwnWork(w, to)) toEvents.emplace(w.eventNumber, row);
+    if (IsOwnWork(w, from)) own.push_back(row);
+  }
+  std::unordered_set<size_t> dropped, moving;
+  const auto drop = [&](size_t row) {
+    if (!dropped.insert(row).second) return;
+    plan.dropped.push_back({row, works[row].seq, works[row].name});
+  };
+  for (size_t row : own) {
+    const WorkRecord& w = works[row];
+    const size_t origin = UneditedCopyOrigin(works, row);
+    const auto held = toEvents.find(w.eventNumber);
+    if (held != toEvents.end() && held->second == kNone) continue;  // copied already
+    const size_t there = held == toEvents.end() ? kNone : held->second;
+    if (use == OldIdUse::kFree || (use == OldIdUse::kMaybeHeld && origin != kNone)) {
+      if (origin != kNone && origin == there) {
+        drop(row);  // back onto the work it was copied from
+        continue;
+      }
+      moving.insert(row);
+      if (there == kNone) continue;
+      if (UneditedCopyOrigin(works, there) == kNone)
+        plan.clashes.push_back({there, works[there].name, works[there].uiType, w.eventNumber, w.name, true});
+      drop(there);
       continue;
     }
+    // The old ID keeps it; the new ID gets a copy unless it has a work for
+    // the event already.
+    const size_t source = origin != kNone ? origin : row;
+    if (there != kNone) {
+      const size_t thereOrigin = UneditedCopyOrigin(works, there);
+      if (there != source && thereOrigin != source && thereOrigin != row)
+        plan.clashes.push_back({there, works[there].name, works[there].uiType, w.eventNumber, w.name, false});
+      continue;
+    }
+    WorkRecord copy = Moved(works[source], works[source].componentId, to);
+    copy.seq = ++highestSeq;
+    copy.name = CopyName(works[source].name, to, names);
+    toEvents.emplace(copy.eventNumber, kNone);
+    plan.copies.push_back(std::move(copy));
+  }
+  for (size_t row : screen) {
     if (dropped.count(row)) continue;
-    if (IsOwnWork(w, from)) plan.texts.push_back({row, WorkTextSlot{WorkTextField::ComponentId}, from, to});
+    const WorkRecord& w = works[row];
+    const bool moves = moving.count(row) != 0;
+    if (!moves && use != OldIdUse::kFree) continue;
+    if (moves) {
+      plan.texts.push_back({row, WorkTextSlot{WorkTextField::ComponentId}, from, to});
+      // A copy keeps the name a rename gives it, so that it is known as one.
+      const size_t origin = UneditedCopyOrigin(works, row);
+      if (origin != kNone)
+        plan.texts.push_back({row, WorkTextSlot{WorkTextField::Name}, w.name, CopyName(works[origin].name, to, names)});
+    }
     ForEachRenamedOperand(w, from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
       plan.texts.push_back({row, slot, *TextAt(w, slot), renamed});
     });
   }
-  for (size_t row : own) {
-    WorkRecord copy = works[row];
-    copy.seq = ++highestSeq;
-    copy.name = CopyName(copy.name, to, names);
-    copy.componentId = to;
-    ForEachRenamedOperand(works[row], from, to, [&](const WorkTextSlot& slot, const std::wstring& renamed) {
-      *TextAt(copy, slot) = renamed;
-    });
-    plan.copies.push_back(std::move(copy));
-  }
+  std::sort(plan.dropped.begin(), plan.dropped.end(),
+            [](const ComponentWorksRename::Dropped& a, const ComponentWorksRename::Dropped& b) { return a.row < b.row; });
   return plan;
 }
 
@@ -261,12 +331,8 @@ void UndoComponentRename(WorksTable& works, const ComponentWorksRename& rename) 
   }
   for (size_t k = 0; k < rename.copies.size(); ++k) {
     const size_t row = rename.firstCopyRow + k;
-    if (row >= works.size()) continue;
-    WorkRecord& w = works[row];
-    const WorkRecord& copy = rename.copies[k];
-    if (w.seq != -1 && w.seq == copy.seq && w.name == copy.name &&
-        OfScreen(w, rename.projectSeq, rename.versionSeq, rename.uiSeq))
-      w.seq = -1;
+    // A copy edited since is the user's work now: it stays.
+    if (row < works.size() && works[row] == rename.copies[k]) works[row].seq = -1;
   }
   for (const ComponentWorksRename::Dropped& d : rename.dropped) {
     if (d.row >= works.size()) continue;

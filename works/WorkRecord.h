@@ -49,6 +49,7 @@ constexpr int WORK_SOURCE_DB_RESULT = 37;
 struct WorkActionParam {
   int type = 0;  // WorkOperandType where the action reads an operand
   std::wstring value;
+  bool operator==(const WorkActionParam&) const = default;
 };
 
 struct WorkCondition {
@@ -58,6 +59,7 @@ struct WorkCondition {
   std::wstring firstOperand;
   int secondOperandType = 0;
   std::wstring secondOperand;
+  bool operator==(const WorkCondition&) const = default;
 };
 
 struct WorkAction {
@@ -65,6 +67,7 @@ struct WorkAction {
   int uiActionType = 0;  // WorkActionType
   BYTE useParameter = 0;  // 1: the two parameters carry values
   std::array<WorkActionParam, 2> params;
+  bool operator==(const WorkAction&) const = default;
 };
 
 struct WorkRecord {
@@ -92,5 +95,6 @@ struct WorkRecord {
   std::array<WorkAction, kMaxActions> trueActions;
   int falseCount = 0;
   std::array<WorkAction, kMaxActions> falseActions;
+  bool operator==(const WorkRecord&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/TextPlaces.h"
@@ -29,6 +30,7 @@
 #include "server/DBManager.h"
 #include "works/ComponentWorks.h"
 #include "works/RecordWorks.h"
+#include "works/WorkManagerDlg.h"
 
 using pellora::ui::PropertyGrid;
 
@@ -368,7 +370,7 @@ void CVerraneView::ChangeId(CUIComponent* comp, PropertyGrid& grid) {
   // it is asked once the grid's notification has returned.
   const bool namesWorks =
       g_pDBManager && !PlanComponentRename(WorksOf(*g_pDBManager), doc->m_nProjectSeq, doc->m_nVersionSeq,
-                                           doc->m_nUISeq, old, id, false)
+                                           doc->m_nUISeq, old, id, OldIdUse::kFree)
                            .empty();
   if (namesWorks && m_pWindow) {
     m_pendingRename = PendingRename{comp, old, id};
@@ -392,6 +394,27 @@ int CVerraneView::OnRenameComponent() {
   return 0;
 }
 
+namespace {
+
+// The user's word on each work the rename would take from its ID: yes to
+// every one, or the rename is not made.
+bool AgreeToClashes(const ComponentWorksRename& works) {
+  pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface();
+  for (const WorkClash& clash : works.clashes) {
+    std::wstring event = WorkManagerDlg::GetComponentEventText(clash.uiType, clash.eventNumber);
+    if (event.empty()) event = std::to_wstring(clash.eventNumber);
+    const std::wstring text =
+        clash.replaced ? FormatLangString(9113, {works.to, clash.name, event, clash.ownName})
+                       : FormatLangString(9114, {works.to, clash.name, event, clash.ownName, works.from});
+    if (!ui || ui->MessageBox(text, LoadLangString(7063), pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION) !=
+                   pellora::ui::IDYES)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CVerraneView::ApplyComponentId(CUIComponent& comp, const std::wstring& id, bool askOtherResolutions) {
   CVerraneDoc* doc = GetDocument();
   if (!doc) return;
@@ -400,17 +423,19 @@ void CVerraneView::ApplyComponentId(CUIComponent& comp, const std::wstring& id, 
   ComponentWorksRename works;
   bool unread = false;
   if (g_pDBManager) {
-    const auto plan = [&](bool keepOld) {
+    const auto plan = [&](OldIdUse use) {
       return PlanComponentRename(WorksOf(*g_pDBManager), doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, old,
-                                 id, keepOld);
+                                 id, use);
     };
-    works = plan(false);
+    works = plan(OldIdUse::kFree);
     if (!works.empty() && askOtherResolutions) {
       // Unanswered, a stored resolution may hold the old ID: its works stay.
       const IdElsewhere elsewhere = OtherResolutionHasId(*doc, old);
-      if (elsewhere != IdElsewhere::kNo) works = plan(true);
+      if (elsewhere != IdElsewhere::kNo)
+        works = plan(elsewhere == IdElsewhere::kYes ? OldIdUse::kHeld : OldIdUse::kMaybeHeld);
       unread = elsewhere == IdElsewhere::kUnknown;
     }
+    if (!AgreeToClashes(works)) return;
   }
   HistoryRecord record = MakeModifiedRecord(comp, HISTORY_ID);
   record.before.ID = old;

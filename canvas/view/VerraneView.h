@@ -284,7 +284,9 @@ class CVerraneView : public CView,
   bool m_bToldStoredUnread = false;
   // The ID change with its works, in one record; askOtherResolutions asks
   // whether the screen's other resolutions still need the old ID's works,
-  // and tells once when the service could not answer.
+  // and tells once when the service could not answer. A work of the new ID
+  // that the change would take (not an unedited copy of a rename) is named
+  // to the user first; without a yes to each, nothing changes.
   void ApplyComponentId(CUIComponent& component, const std::wstring& id, bool askOtherResolutions);
   int OnRenameComponent();
   // --- end of property changes ---

@@ -4,6 +4,11 @@
 // ID with its works in the saved screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "appbase/LangString.h"
 #include "platform/net.h"
 #include "platform/text/TextFunctions.h"
@@ -311,7 +316,10 @@ TEST_F(ScreenPropertyServiceTest, UndoingARenameOntoADeletedComponentsIdLeavesTh
   RecordWorks(*db).AddWork(ScreenWork(1, L"tap2", UI_BUTTON, L"Button2"));
   Select(second);
   doc->OnUicomponentDelete();
+  ui.answers.push_back(pellora::ui::IDYES);  // the deleted button's work may go
   Rename(first, L"Button2");
+  ASSERT_FALSE(ui.boxes.empty());
+  EXPECT_TRUE(Holds(ui.boxes.back().text, L"tap2"));
   UndoAll();
   EXPECT_EQ(first->ID, L"Button1");
   const Saved saved = Save();
@@ -518,8 +526,9 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceDoesNotAnswerKeepsTheOldIdsWo
     EXPECT_GE(Posts(WM_REFRESH_PROPERTY), 1) << "the rows show the new ID";
 
     Rename(button, L"Second");
-    EXPECT_FALSE(WorksNaming(*db, L"OkButton").empty()) << "kept again";
-    EXPECT_FALSE(WorksNaming(*db, L"Second").empty());
+    EXPECT_TRUE(WorksNaming(*db, L"OkButton").empty()) << "the copy moves on, never copied again";
+    EXPECT_EQ(WorksNaming(*db, L"Second"), std::vector<std::wstring>{L"tap (Second)"});
+    EXPECT_EQ(WorksNaming(*db, L"Button1"), std::vector<std::wstring>{L"tap"});
     EXPECT_EQ(tellings(), 1) << "told once";
   }
   const Saved saved = Save();
@@ -536,7 +545,7 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceDoesNotAnswerKeepsTheOldIdsWo
   {
     UnansweredService hanging(*db);
     Rename(button, L"Fourth");
-    EXPECT_FALSE(WorksNaming(*db, L"Third").empty());
+    EXPECT_EQ(WorksNaming(*db, L"Fourth"), std::vector<std::wstring>{L"tap (Fourth)"});
     EXPECT_EQ(tellings(), 2);
   }
   // Every rename undone, kept copies and moves alike: the button's one work
@@ -574,6 +583,204 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceAnswersMovesTheWorks) {
     EXPECT_GE(ui.jobs, jobs + 1) << "the stored resolutions were asked";
     UndoAll();
   }
+  WorksOf(*db).clear();
+}
+
+// While alive, the record asks a port where nothing listens: every
+// question fails at once.
+class RefusingService {
+ public:
+  explicit RefusingService(CDBManager& db) : m_db(db), m_port(db.m_loginInfo.serverPort) {
+    pellora::net::TcpListener closed;
+    EXPECT_TRUE(closed.Listen(0));
+    m_db.m_loginInfo.serverPort = closed.Port();
+  }
+  ~RefusingService() { m_db.m_loginInfo.serverPort = m_port; }
+  RefusingService(const RefusingService&) = delete;
+  RefusingService& operator=(const RefusingService&) = delete;
+
+ private:
+  CDBManager& m_db;
+  int m_port;
+};
+
+// A rename and its undo in the screen open at 1001 and, in some rows, at
+// 1002, through the grid's Enter and the deferred rename. Button1's click
+// work "tap" sets its own text; OkButton may have its own click work "buy".
+// Each row states the live works afterwards (name and component), what the
+// user was asked, and both saved sections of every open copy follow: one
+// click handler per component with a work, the works read back as listed.
+TEST_F(ScreenPropertyServiceTest, ARenameKeepsEveryWorkTheUserWroteAndItsUndoGivesEachCopyItsWorks) {
+  enum Op { kRename, kUndo, kEditCopy, kRenameOnFailingService };
+  struct Step {
+    Op op;
+    int at;  // 1001 or 1002
+    const wchar_t* id = L"OkButton";
+    int answer = 0;  // queued for a question, 0 for none
+  };
+  enum Buy { kNoBuy, kBuyOnScreen, kBuyDeleted, kBuyAt1002 };
+  struct Row {
+    const char* what;
+    Buy buy;
+    bool open1002;
+    std::vector<Step> steps;
+    std::vector<std::pair<std::wstring, std::wstring>> works;  // live: name, component
+    std::vector<std::wstring> asked;                          // the works named by the questions
+    int refused8034 = 0;
+  };
+  const int yes = pellora::ui::IDYES, no = pellora::ui::IDNO;
+  const std::wstring copy = L"tap (OkButton)";
+  const Row table[] = {
+      {"nothing on the new ID: the work moves", kNoBuy, false, {{kRename, 1001}}, {{L"tap", L"OkButton"}}, {}},
+      {"the new ID on the screen: refused as taken", kBuyOnScreen, false, {{kRename, 1001}},
+       {{L"tap", L"Button1"}, {L"buy", L"OkButton"}}, {}, 1},
+      {"the new ID deleted from the canvas, yes: its work gives way", kBuyDeleted, false,
+       {{kRename, 1001, L"OkButton", yes}}, {{L"tap", L"OkButton"}}, {L"buy"}},
+      {"the new ID deleted from the canvas, no: nothing changes", kBuyDeleted, false,
+       {{kRename, 1001, L"OkButton", no}}, {{L"tap", L"Button1"}, {L"buy", L"OkButton"}}, {L"buy"}},
+      {"the new ID in the other resolution, yes", kBuyAt1002, true, {{kRename, 1001, L"OkButton", yes}},
+       {{L"tap", L"OkButton"}}, {L"buy"}},
+      {"the new ID in the other resolution, no", kBuyAt1002, true, {{kRename, 1001, L"OkButton", no}},
+       {{L"tap", L"Button1"}, {L"buy", L"OkButton"}}, {L"buy"}},
+      {"one copy renamed: the other keeps Button1's work, OkButton gets a copy", kNoBuy, true,
+       {{kRename, 1001}}, {{L"tap", L"Button1"}, {copy, L"OkButton"}}, {}},
+      {"both renamed, 1001 first: the unedited copy gives way", kNoBuy, true, {{kRename, 1001}, {kRename, 1002}},
+       {{L"tap", L"OkButton"}}, {}},
+      {"both renamed, 1002 first", kNoBuy, true, {{kRename, 1002}, {kRename, 1001}}, {{L"tap", L"OkButton"}}, {}},
+      {"the copy edited, yes: the original replaces it by the user's word", kNoBuy, true,
+       {{kRename, 1001}, {kEditCopy, 1001}, {kRename, 1002, L"OkButton", yes}}, {{L"tap", L"OkButton"}}, {copy}},
+      {"the copy edited, no: both stay", kNoBuy, true,
+       {{kRename, 1001}, {kEditCopy, 1001}, {kRename, 1002, L"OkButton", no}},
+       {{L"tap", L"Button1"}, {copy, L"OkButton"}}, {copy}},
+      {"both renamed, the first undone: each copy has its button's work", kNoBuy, true,
+       {{kRename, 1001}, {kRename, 1002}, {kUndo, 1001}}, {{L"tap", L"Button1"}, {copy, L"OkButton"}}, {}},
+      {"both renamed, both undone, the first first", kNoBuy, true,
+       {{kRename, 1001}, {kRename, 1002}, {kUndo, 1001}, {kUndo, 1002}}, {{L"tap", L"Button1"}}, {}},
+      {"both renamed, the second undone", kNoBuy, true, {{kRename, 1001}, {kRename, 1002}, {kUndo, 1002}},
+       {{L"tap", L"Button1"}, {copy, L"OkButton"}}, {}},
+      {"both renamed, both undone, the second first", kNoBuy, true,
+       {{kRename, 1001}, {kRename, 1002}, {kUndo, 1002}, {kUndo, 1001}}, {{L"tap", L"Button1"}}, {}},
+      {"the new ID deleted, yes, undone: its work is back", kBuyDeleted, false,
+       {{kRename, 1001, L"OkButton", yes}, {kUndo, 1001}}, {{L"tap", L"Button1"}, {L"buy", L"OkButton"}}, {L"buy"}},
+      {"renamed again and again on a failing service: one copy", kNoBuy, false,
+       {{kRenameOnFailingService, 1001, L"N1"}, {kRenameOnFailingService, 1001, L"N2"},
+        {kRenameOnFailingService, 1001, L"N3"}, {kRenameOnFailingService, 1001, L"N4"},
+        {kRenameOnFailingService, 1001, L"N5"}, {kRenameOnFailingService, 1001, L"N6"},
+        {kRenameOnFailingService, 1001, L"N7"}, {kRenameOnFailingService, 1001, L"N8"},
+        {kRenameOnFailingService, 1001, L"N9"}, {kRenameOnFailingService, 1001, L"N10"},
+        {kRenameOnFailingService, 1001, L"N11"}, {kRenameOnFailingService, 1001, L"N12"},
+        {kRenameOnFailingService, 1001, L"N13"}, {kRenameOnFailingService, 1001, L"N14"},
+        {kRenameOnFailingService, 1001, L"N15"}, {kRenameOnFailingService, 1001, L"N16"},
+        {kRenameOnFailingService, 1001, L"N17"}},
+       {{L"tap", L"Button1"}, {L"tap (N17)", L"N17"}}, {}},
+      {"renamed again and again on a failing service, all undone", kNoBuy, false,
+       {{kRenameOnFailingService, 1001, L"N1"}, {kRenameOnFailingService, 1001, L"N2"},
+        {kRenameOnFailingService, 1001, L"N3"}, {kUndo, 1001}, {kUndo, 1001}, {kUndo, 1001}},
+       {{L"tap", L"Button1"}}, {}},
+  };
+  CVerraneDoc* const first = doc;
+  first->m_nResolution = 1001;
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.what);
+    EditIn(first);
+    WorksOf(*db).clear();
+    history.ClearAll();
+    doc->m_pComponentList->DeleteAll();
+    Add(UI_BUTTON, L"Button1");
+    WorkRecord tap = ScreenWork(0, L"tap", UI_BUTTON, L"Button1");
+    AddAction(tap, WORK_ACTION_SETPROPERTY, L"Button1.text", WORK_OPERAND_VALUE, L"done");
+    RecordWorks(*db).AddWork(tap);
+    if (row.buy != kNoBuy) {
+      WorkRecord buy = ScreenWork(1, L"buy", UI_BUTTON, L"OkButton");
+      AddAction(buy, WORK_ACTION_EXITAPP, L"", 0, L"");
+      RecordWorks(*db).AddWork(buy);
+    }
+    if (row.buy == kBuyOnScreen || row.buy == kBuyDeleted) {
+      Select(Add(UI_BUTTON, L"OkButton", 10, 100));
+      if (row.buy == kBuyDeleted) doc->OnUicomponentDelete();
+    }
+    CVerraneDoc* second = row.open1002 ? OpenCopyAt1002() : nullptr;
+    if (row.open1002) ASSERT_NE(second, nullptr);
+    if (row.buy == kBuyAt1002) second->m_pComponentList->components[0]->ID = L"OkButton";
+    Save(first);
+    if (second) Save(second);
+    ui.boxes.clear();
+    ui.answers.clear();
+
+    for (const Step& step : row.steps) {
+      CVerraneDoc* in = step.at == 1002 ? second : first;
+      ASSERT_NE(in, nullptr);
+      EditIn(in);
+      CUIComponent* button = in->m_pComponentList->components[0];
+      switch (step.op) {
+        case kRename:
+        case kRenameOnFailingService: {
+          if (step.answer) ui.answers.push_back(step.answer);
+          std::optional<RefusingService> failing;
+          if (step.op == kRenameOnFailingService) failing.emplace(*db);
+          Select(button);
+          BeginRows();
+          AddText(rows::kId, button->ID);
+          EndRows();
+          ASSERT_TRUE(Edit(rows::kId, step.id));
+          Deliver(WM_RENAME_COMPONENT);
+          break;
+        }
+        case kUndo: {
+          const int group = history.GetNewestUndoableGroup();
+          ASSERT_GT(group, 0);
+          history.UndoGroup(group);
+          history.DiscardGroup(group);
+          history.LowerGroupCounter(group - 1);
+          break;
+        }
+        case kEditCopy:
+          for (WorkRecord& w : WorksOf(*db))
+            if (w.seq != -1 && w.name == copy) w.trueActions[0].params[1].value = L"edited";
+          break;
+      }
+    }
+
+    std::vector<std::pair<std::wstring, std::wstring>> live;
+    for (const WorkRecord& w : WorksOf(*db))
+      if (w.seq != -1) live.emplace_back(w.name, w.componentId);
+    std::vector<std::pair<std::wstring, std::wstring>> expected = row.works;
+    std::sort(live.begin(), live.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(live, expected);
+    std::vector<std::wstring> asked;
+    int taken = 0;
+    for (const RecordingUi::Box& box : ui.boxes) {
+      taken += box.text == LoadLangString(8034) ? 1 : 0;
+      if (!(box.style & pellora::ui::MB_YESNO)) continue;
+      EXPECT_TRUE(Holds(box.text, L"OkButton") && Holds(box.text, LoadLangString(7346))) << "the ID and the event";
+      for (const wchar_t* named : {L"buy", L"tap (OkButton)"})
+        if (Holds(box.text, L"\"" + std::wstring(named) + L"\"")) asked.push_back(named);
+    }
+    EXPECT_EQ(asked, row.asked);
+    EXPECT_EQ(taken, row.refused8034);
+
+    for (CVerraneDoc* which : {first, second}) {
+      if (!which) continue;
+      SCOPED_TRACE(which->m_nResolution);
+      const Saved saved = Save(which);
+      std::vector<std::pair<std::wstring, std::wstring>> read;
+      for (const WorkRecord& w : saved.read) read.emplace_back(w.name, w.componentId);
+      std::sort(read.begin(), read.end());
+      EXPECT_EQ(read, expected) << "the WORKMANAGER section";
+      for (const auto& [name, id] : expected) {
+        EXPECT_EQ(Count(saved.script, id + L".onClick = function(data)"), 1u) << name;
+        if (name == L"tap" || name.rfind(L"tap (", 0) == 0)
+          EXPECT_TRUE(Holds(saved.script, id + L".text")) << "its action follows its button";
+      }
+      for (const wchar_t* id : {L"Button1", L"OkButton"})
+        if (std::none_of(expected.begin(), expected.end(), [&](const auto& w) { return w.second == id; }))
+          EXPECT_EQ(Count(saved.script, std::wstring(id) + L".onClick = function(data)"), 0u) << id;
+    }
+    EditIn(first);
+    if (second) docs->CloseDocument(second);
+  }
+  history.ClearAll();
   WorksOf(*db).clear();
 }
 

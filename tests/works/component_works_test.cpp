@@ -4,7 +4,9 @@
 // in use elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/UIComponentType.h"
@@ -98,8 +100,8 @@ std::vector<Operand> Operands() {
 
 class ComponentWorksTest : public ::testing::Test {
  protected:
-  ComponentWorksRename Rename(const std::wstring& from, const std::wstring& to, bool keepOld = false) {
-    ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, to, keepOld);
+  ComponentWorksRename Rename(const std::wstring& from, const std::wstring& to, OldIdUse use = OldIdUse::kFree) {
+    ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, to, use);
     ApplyComponentRename(WorksOf(db), rename);
     return rename;
   }
@@ -159,7 +161,7 @@ TEST_F(ComponentWorksTest, WhileTheOldIdIsInUseTheComponentsWorksAreCopied) {
   WorksOf(db).back().seq = -1;  // deleted: not copied
   const std::vector<WorkRecord> before = WorksOf(db);
 
-  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", true);
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", OldIdUse::kHeld);
   EXPECT_TRUE(rename.texts.empty());
   ASSERT_EQ(WorksOf(db).size(), before.size() + 1);
   for (size_t i = 0; i < before.size(); ++i) {
@@ -187,13 +189,13 @@ TEST_F(ComponentWorksTest, WhileTheOldIdIsInUseTheComponentsWorksAreCopied) {
 TEST_F(ComponentWorksTest, TheNewIdEndsWithOneWorkPerEvent) {
   struct Case {
     const char* what;
-    bool keepOld;
+    OldIdUse use;
     const wchar_t* liveOnNewId;  // the one click work of OkButton after the rename
     const wchar_t* onOldId;      // what Button1 still has, "" for nothing
   };
   const Case cases[] = {
-      {"no other copy holds Button1: the button's own work moves, the copy gives way", false, L"tap", L""},
-      {"another copy still holds Button1: no second copy is made", true, L"tap (OkButton)", L"tap"},
+      {"no other copy holds Button1: the button's own work moves, the copy gives way", OldIdUse::kFree, L"tap", L""},
+      {"another copy still holds Button1: no second copy is made", OldIdUse::kHeld, L"tap (OkButton)", L"tap"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +209,7 @@ TEST_F(ComponentWorksTest, TheNewIdEndsWithOneWorkPerEvent) {
     WorksOf(db).push_back(Work(2, L"long", UI_BUTTON, L"Button1", 1));  // another event: follows as always
     const std::vector<WorkRecord> before = WorksOf(db);
 
-    const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", c.keepOld);
+    const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", c.use);
     std::vector<const WorkRecord*> clicks;
     for (const WorkRecord& w : WorksOf(db))
       if (w.seq != -1 && w.componentId == L"OkButton" && w.eventNumber == 0) clicks.push_back(&w);
@@ -244,6 +246,124 @@ TEST_F(ComponentWorksTest, TheUndoLeavesDeletedAWorkWhoseEventWasTakenSince) {
   UndoComponentRename(WorksOf(db), rename);
   EXPECT_EQ(WorksOf(db)[1].seq, -1);
   EXPECT_EQ(WorksOf(db)[2].seq, 2);
+}
+
+// A click work of the button that sets its own text, and what a rename
+// onto another ID makes of it.
+WorkRecord Tap(int seq, const std::wstring& name, const std::wstring& id, const std::wstring& textOf) {
+  WorkRecord w = Work(seq, name, UI_BUTTON, id);
+  AddTrue(w, Action(WORK_ACTION_SETPROPERTY, textOf + L".text", L"done", 0, WORK_OPERAND_VALUE));
+  return w;
+}
+
+using Live = std::vector<std::pair<std::wstring, std::wstring>>;  // name, component
+
+Live LiveWorks(const WorksTable& works) {
+  Live live;
+  for (const WorkRecord& w : works)
+    if (w.seq != -1) live.emplace_back(w.name, w.componentId);
+  std::sort(live.begin(), live.end());
+  return live;
+}
+
+// Which work of the new ID a rename may take over without a word: only a
+// copy an earlier rename made, as it made it; every other asks, and the
+// undo gives the table back as it was.
+TEST_F(ComponentWorksTest, OnlyAnUneditedCopyGivesWayWithoutAQuestion) {
+  WorkRecord edited = Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton");
+  edited.trueActions[0].params[1].value = L"edited";
+  WorkRecord renamedCopy = Tap(1, L"mine", L"OkButton", L"OkButton");
+  struct Clash {
+    std::wstring name;
+    bool replaced;
+  };
+  struct Case {
+    const char* what;
+    std::vector<WorkRecord> works;
+    std::wstring from, to;
+    OldIdUse use;
+    Live after;
+    std::vector<Clash> clashes;
+  };
+  const Case cases[] = {
+      {"an unedited copy gives way to the work it was made from",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton")}, L"Button1",
+       L"OkButton", OldIdUse::kFree, {{L"tap", L"OkButton"}}, {}},
+      {"an edited copy asks", {Tap(0, L"tap", L"Button1", L"Button1"), edited}, L"Button1", L"OkButton",
+       OldIdUse::kFree, {{L"tap", L"OkButton"}}, {{L"tap (OkButton)", true}}},
+      {"a copy given a name of the user's asks", {Tap(0, L"tap", L"Button1", L"Button1"), renamedCopy}, L"Button1",
+       L"OkButton", OldIdUse::kFree, {{L"tap", L"OkButton"}}, {{L"mine", true}}},
+      {"the user's own work asks",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Work(1, L"buy", UI_BUTTON, L"OkButton")}, L"Button1", L"OkButton",
+       OldIdUse::kFree, {{L"tap", L"OkButton"}}, {{L"buy", true}}},
+      {"the old ID held: the user's work stays and is run, after a question",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Work(1, L"buy", UI_BUTTON, L"OkButton")}, L"Button1", L"OkButton",
+       OldIdUse::kHeld, {{L"buy", L"OkButton"}, {L"tap", L"Button1"}}, {{L"buy", false}}},
+      {"the old ID held and the copy there: no second copy",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton")}, L"Button1",
+       L"OkButton", OldIdUse::kHeld, {{L"tap", L"Button1"}, {L"tap (OkButton)", L"OkButton"}}, {}},
+      {"a copy renamed while the answer is missing moves on under its new name",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton")}, L"OkButton",
+       L"Second", OldIdUse::kMaybeHeld, {{L"tap", L"Button1"}, {L"tap (Second)", L"Second"}}, {}},
+      {"the user's work while the answer is missing is copied",
+       {Tap(0, L"tap", L"Button1", L"Button1")}, L"Button1", L"Second", OldIdUse::kMaybeHeld,
+       {{L"tap", L"Button1"}, {L"tap (Second)", L"Second"}}, {}},
+      {"a copy of a held ID is made from the work it copies",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton")}, L"OkButton",
+       L"Second", OldIdUse::kHeld,
+       {{L"tap", L"Button1"}, {L"tap (OkButton)", L"OkButton"}, {L"tap (Second)", L"Second"}}, {}},
+      {"a copy renamed back onto the work it copies goes",
+       {Tap(0, L"tap", L"Button1", L"Button1"), Tap(1, L"tap (OkButton)", L"OkButton", L"OkButton")}, L"OkButton",
+       L"Button1", OldIdUse::kFree, {{L"tap", L"Button1"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(db).clear();
+    for (const WorkRecord& w : c.works) WorksOf(db).push_back(w);
+    const Live before = LiveWorks(WorksOf(db));
+    const ComponentWorksRename rename = Rename(c.from, c.to, c.use);
+    EXPECT_EQ(LiveWorks(WorksOf(db)), c.after);
+    ASSERT_EQ(rename.clashes.size(), c.clashes.size());
+    for (size_t i = 0; i < c.clashes.size(); ++i) {
+      EXPECT_EQ(rename.clashes[i].name, c.clashes[i].name);
+      EXPECT_EQ(rename.clashes[i].replaced, c.clashes[i].replaced);
+      EXPECT_EQ(rename.clashes[i].ownName, L"tap");
+      EXPECT_EQ(rename.clashes[i].eventNumber, 0);
+    }
+    for (const WorkRecord& w : WorksOf(db))
+      if (w.seq != -1 && w.uiType == UI_BUTTON && w.trueCount > 0 &&
+          w.trueActions[0].params[1].value == L"done")
+        EXPECT_EQ(w.trueActions[0].params[0].value, w.componentId + L".text") << "its action follows it";
+    UndoComponentRename(WorksOf(db), rename);
+    EXPECT_EQ(LiveWorks(WorksOf(db)), before) << "undone";
+  }
+}
+
+// A copy is known from the table alone, as a reopened screen holds it, and
+// only while it reads as the rename made it.
+TEST_F(ComponentWorksTest, ACopyIsKnownByItsNameAndItsWorkAlone) {
+  WorksOf(db).push_back(Tap(0, L"tap", L"Button1", L"Button1"));
+  WorksOf(db).push_back(Tap(1, L"tap (OkButton) 3", L"OkButton", L"OkButton"));
+  WorksOf(db).push_back(Tap(2, L"tap (OkButton) x", L"Cancel", L"Cancel"));
+  WorksOf(db).push_back(Tap(3, L"tap (Cancel)", L"Cancel", L"Button1"));  // its action left on Button1
+  WorksOf(db).push_back(Tap(4, L"tap (Menu)", L"Menu", L"Menu"));
+  WorksOf(db).back().eventNumber = 1;  // another event
+  EXPECT_EQ(UneditedCopyOrigin(WorksOf(db), 1), 0u);
+  EXPECT_EQ(UneditedCopyOrigin(WorksOf(db), 0), static_cast<size_t>(-1));
+  EXPECT_EQ(UneditedCopyOrigin(WorksOf(db), 2), static_cast<size_t>(-1));
+  EXPECT_EQ(UneditedCopyOrigin(WorksOf(db), 3), static_cast<size_t>(-1));
+  EXPECT_EQ(UneditedCopyOrigin(WorksOf(db), 4), static_cast<size_t>(-1));
+}
+
+// The undo takes away only a copy that still reads as it was made: one
+// edited since is the user's work.
+TEST_F(ComponentWorksTest, TheUndoKeepsACopyEditedSince) {
+  WorksOf(db).push_back(Tap(0, L"tap", L"Button1", L"Button1"));
+  const ComponentWorksRename rename = Rename(L"Button1", L"OkButton", OldIdUse::kHeld);
+  ASSERT_EQ(rename.copies.size(), 1u);
+  WorksOf(db).back().trueActions[0].params[1].value = L"edited";
+  UndoComponentRename(WorksOf(db), rename);
+  EXPECT_EQ(LiveWorks(WorksOf(db)), (Live{{L"tap", L"Button1"}, {L"tap (OkButton)", L"OkButton"}}));
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(WorksTableTest, ANewComponentIdCarriesOnlyThatComponentsLiveWorks) {
   for (const Case& c : cases) WorksOf(db).push_back(c.work);
   // The number of works whose source moved.
   auto carry = [&](const std::wstring& from) {
-    const ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, L"Start", false);
+    const ComponentWorksRename rename = PlanComponentRename(WorksOf(db), kProject, kVersion, kUi, from, L"Start", OldIdUse::kFree);
     ApplyComponentRename(WorksOf(db), rename);
     return std::count_if(rename.texts.begin(), rename.texts.end(),
                          [](const WorkTextChange& c) { return c.slot.field == WorkTextField::ComponentId; });
