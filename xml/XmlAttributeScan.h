@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlNodeScanner.h"
+
 struct XmlAttributeSpan {
   bool found = false;
   int nameEnd = 0;       // just behind the attribute's name
@@ -28,6 +30,7 @@ struct XmlTagAttributes {
   struct Entry {
     int nameStart = 0;
     int nameLength = 0;
+    bool plain = true;      // the value holds nothing to decode
     XmlAttributeSpan span;  // found set
   };
   std::vector<Entry> entries;
@@ -35,9 +38,18 @@ struct XmlTagAttributes {
   // Every attribute has a value in closed quotes: nothing read runs on past
   // the stop once text is put there.
   bool allQuoted = true;
+  // No two attributes share a name, so any match is the first one and a
+  // search may begin behind the last match: readers ask for the names
+  // mostly in the order they are stored.
+  bool uniqueNames = true;
+  mutable size_t next = 0;
 
-  // The first attribute of that name, as FindXmlAttribute finds it.
-  XmlAttributeSpan Find(std::wstring_view text, std::wstring_view name) const;
+  // Room for the marks of the tag being read, kept from tag to tag.
+  std::vector<XmlAttributeMarks> marks;
+
+  // The first attribute of that name (zero-terminated), as FindXmlAttribute
+  // finds it; null when the tag has none.
+  const Entry* Find(std::wstring_view text, const wchar_t* name) const;
 };
 
 void ReadXmlTagAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, XmlTagAttributes& out);

@@ -47,7 +47,8 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   if (position <= 0 || !IsValidPosition(position) || !name || !*name) return false;
   const XmlElementRecord& r = Rec(position);
   const bool empty = IsEmptyElement(position);
-  const XmlAttributeSpan span = FindAttribute(position, name);
+  const XmlTagAttributes::Entry* kept = FindAttribute(position, name);
+  const XmlAttributeSpan span = kept ? kept->span : XmlAttributeSpan{};
   const size_t nameLength = std::wcslen(name);
   int offset, oldLength;
   // The value in quotes, behind "=" and the name where they are new; built
@@ -100,6 +101,7 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
     XmlTagAttributes::Entry added;
     added.nameStart = offset + 1;
     added.nameLength = static_cast<int>(nameLength);
+    added.plain = !HoldsAnyOf(value, L"&@");
     added.span.found = added.span.hasValue = true;
     added.span.nameEnd = added.nameStart + added.nameLength;
     added.span.tokenStart = added.span.nameEnd + 1;
