@@ -8,8 +8,8 @@
 // its "=".
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -213,6 +213,15 @@ void BM_PugixmlParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);
 
+// The processor time this thread has used: the machine is shared, and time
+// spent waiting for a processor would count against whichever side it fell
+// on.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Both parsers in turn on the same document; "ratio" is ours over pugixml's.
 // Each iteration parses with both, then runs read(ours, theirs), which
 // returns false when the two documents were not read alike.
@@ -222,23 +231,23 @@ void RatioToPugixml(benchmark::State& state, const std::wstring& text, Read&& re
   double ours = 0, theirs = 0;
   long attributes = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     CXmlDocument doc;
     benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
     const long oursRead = read.Ours(doc);
-    auto t1 = std::chrono::steady_clock::now();
+    const double t1 = ThreadSeconds();
     pugi::xml_document tree;
     benchmark::DoNotOptimize(tree.load_buffer(utf8.data(), utf8.size()));
     const long theirsRead = read.Theirs(tree);
-    auto t2 = std::chrono::steady_clock::now();
+    const double t2 = ThreadSeconds();
     if (oursRead != theirsRead) {
       state.SkipWithError("the two parsers did not read the same attributes");
       break;
     }
     benchmark::DoNotOptimize(oursRead);
     attributes = oursRead;
-    ours += std::chrono::duration<double>(t1 - t0).count();
-    theirs += std::chrono::duration<double>(t2 - t1).count();
+    ours += t1 - t0;
+    theirs += t2 - t1;
   }
   state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
   state.counters["pugixml_ms"] = theirs * 1000 / static_cast<double>(state.iterations());

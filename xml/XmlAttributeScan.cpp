@@ -27,77 +27,128 @@ int FindQuote(const wchar_t* text, int p, int end, wchar_t quote) {
   return p < end ? static_cast<int>(FindXmlUnit(text + p, text + end, quote) - text) : p;
 }
 
-// The marks of a whole tag, read in blocks of 64 units before its
-// attributes are: names and values are then passed over a block at a time
-// rather than unit by unit.
-class TagMarks {
- public:
-  TagMarks(std::wstring_view text, int tagStart, int end, std::vector<XmlAttributeMarks>& room)
-      : m_start(tagStart), m_end(end), m_blocks(room) {
-    m_blocks.clear();
-    for (int block = tagStart; block < end; block += 64) {
-      // A block runs on over what follows the tag while the text lasts.
-      const size_t left = text.size() - static_cast<size_t>(block);
-      if (left >= 64) {
-        m_blocks.push_back(MarkXmlAttributeUnits(text.data() + block, 64));
-      } else {
-        m_blocks.push_back(MarkXmlAttributeUnits(text.data() + block, static_cast<int>(left)));
+// The stored name is the zero-terminated name, which stops the comparison;
+// a stored name without a zero unit stops it by itself.
+bool NameIs(const wchar_t* stored, int length, bool withoutZero, const wchar_t* name) {
+  if (withoutZero) {
+    for (int i = 0; i < length; ++i)
+      if (name[i] != stored[i]) return false;
+  } else {
+    for (int i = 0; i < length; ++i)
+      if (name[i] == 0 || name[i] != stored[i]) return false;
+  }
+  return name[length] == 0;
+}
+
+}  // namespace
+
+XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
+                                  bool empty) {
+  XmlTagAttributes tag;
+  tag.Begin(text, tagStart, tagLength, empty);
+  while (tag.ReadNext(text)) {
+    const XmlTagAttributes::Entry& e = tag.entries.back();
+    if (text.substr(static_cast<size_t>(e.nameStart), static_cast<size_t>(e.nameLength)) == name) return e.span;
+  }
+  return {};
+}
+
+void XmlTagAttributes::Begin(std::wstring_view text, int tagStart, int tagLength, bool empty) {
+  entries.clear();
+  m_marks.clear();
+  complete = false;
+  stop = -1;
+  allQuoted = true;
+  m_next = 0;
+  m_seenNames = 0;
+  m_tagStart = tagStart;
+  m_end = tagStart + tagLength;  // the tag's ">" lies at end - 1
+  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(m_end) > text.size()) {
+    complete = true;
+    return;
+  }
+  // Values end before the "/>" of an empty element, else before the ">".
+  m_valueLimit = empty && tagLength >= 3 ? m_end - 2 : m_end - 1;
+  int p = tagStart + 1;
+  while (p < m_end && !EndsXmlTagName(text[p])) ++p;
+  m_pos = p;
+  // Readers ask a tag for most of its names: it is marked whole at once.
+  for (int block = tagStart; block < m_end; block += 64) {
+    // A block runs on over what follows the tag while the text lasts.
+    const size_t left = text.size() - static_cast<size_t>(block);
+    m_marks.push_back(MarkXmlAttributeUnits(text.data() + block, left >= 64 ? 64 : static_cast<int>(left)));
+  }
+}
+
+template <std::uint64_t XmlAttributeMarks::*kind>
+inline int XmlTagAttributes::NextMarked(int from, int limit) const {
+  if (limit > m_end) limit = m_end;
+  if (from >= limit) return from;
+  size_t block = static_cast<size_t>(from - m_tagStart) >> 6;
+  std::uint64_t bits = m_marks[block].*kind >> ((from - m_tagStart) & 63);
+  int at = from;
+  // Mostly what is looked for lies in the same block.
+  while (!bits) {
+    at = m_tagStart + static_cast<int>(++block << 6);
+    if (at >= limit) return limit;
+    bits = m_marks[block].*kind;
+  }
+  const int found = at + __builtin_ctzll(bits);
+  return found < limit ? found : limit;
+}
+
+void XmlTagAttributes::NoteName(std::wstring_view text) {
+  Entry& e = entries.back();
+  // Most tags name each attribute once: a mask of short keys of the names
+  // tells so without comparing every pair.
+  const wchar_t* name = text.data() + e.nameStart;
+  const std::uint32_t length = static_cast<std::uint32_t>(e.nameLength);
+  const std::uint32_t key = length == 0 ? 0
+                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
+                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
+  const std::uint64_t bit = std::uint64_t{1} << (key >> 26);
+  if (m_seenNames & bit)
+    for (size_t j = 0; j + 1 < entries.size(); ++j) {
+      const Entry& earlier = entries[j];
+      if (earlier.nameLength == e.nameLength && text[static_cast<size_t>(earlier.nameStart)] == name[0] &&
+          text.substr(static_cast<size_t>(earlier.nameStart), length) == std::wstring_view(name, length)) {
+        e.first = false;
+        break;
       }
     }
-  }
-  // The first unit in [from, limit) that may end a name, else limit (from
-  // when from is past limit).
-  int NextEnd(int from, int limit) const { return Next<&XmlAttributeMarks::ends>(from, limit); }
-  int NextQuote(int from, int limit) const { return Next<&XmlAttributeMarks::quotes>(from, limit); }
-  bool HoldsEscape(int from, int limit) const { return Next<&XmlAttributeMarks::escapes>(from, limit) < limit; }
+  m_seenNames |= bit;
+}
 
- private:
-  template <std::uint64_t XmlAttributeMarks::*kind>
-  int Next(int from, int limit) const {
-    if (limit > m_end) limit = m_end;
-    if (from >= limit) return from;
-    const int offset = from - m_start;
-    size_t block = static_cast<size_t>(offset >> 6);
-    std::uint64_t bits = m_blocks[block].*kind >> (offset & 63);
-    int at = from;
-    while (!bits) {
-      if (++block >= m_blocks.size()) return limit;
-      at = m_start + static_cast<int>(block << 6);
-      if (at >= limit) return limit;
-      bits = m_blocks[block].*kind;
-    }
-    at += __builtin_ctzll(bits);
-    return at < limit ? at : limit;
-  }
-
-  int m_start, m_end;
-  std::vector<XmlAttributeMarks>& m_blocks;
-};
-
-// Reads the tag's tokens, handing each attribute (its name and span) to
-// visit until visit answers true; returns where "/", ">" or "?" ended the
-// reading, -1 when it ran to the tag's end or visit stopped it.
-template <typename Visit>
-int WalkXmlAttributes(std::wstring_view view, int tagStart, int tagLength, bool empty, const TagMarks* marks,
-                      Visit&& visit) {
-  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
-  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > view.size()) return -1;
+// The tag's tokens after its name: a quoted value (double or single quotes),
+// a name, "=", or one of "/", ">" and "?", which end the reading. An
+// attribute is a name, optionally followed by "=" and a value, quoted or not.
+bool XmlTagAttributes::ReadNext(std::wstring_view view) {
+  if (complete) return false;
   const wchar_t* const text = view.data();
-  // Values end before the "/>" of an empty element, else before the ">".
-  const int valueLimit = empty && tagLength >= 3 ? end - 2 : end - 1;
-  int p = tagStart + 1;
-  while (p < end && !EndsXmlTagName(text[p])) ++p;
+  const int end = m_end;
+  int p = m_pos;
   auto skipSpace = [&] {
     while (p < end && IsXmlSpace(text[p])) ++p;
   };
   auto quoteAt = [&](int from, int limit, wchar_t quote) {
-    return marks && quote == L'"' ? marks->NextQuote(from, limit) : FindQuote(text, from, limit, quote);
+    return quote == L'"' ? NextMarked<&XmlAttributeMarks::quotes>(from, limit) : FindQuote(text, from, limit, quote);
+  };
+  auto plainValue = [&](const XmlAttributeSpan& span) {
+    return NextMarked<&XmlAttributeMarks::escapes>(span.valueStart, span.valueStart + span.valueLength) >=
+           span.valueStart + span.valueLength;
   };
   for (;;) {
     skipSpace();
-    if (p >= end) return -1;
+    if (p >= end) {
+      complete = true;
+      return false;
+    }
     const wchar_t c = text[p];
-    if (c == L'/' || c == L'>' || c == L'?') return p;
+    if (c == L'/' || c == L'>' || c == L'?') {
+      complete = true;
+      stop = p;
+      return false;
+    }
     if (c == L'"' || c == L'\'') {
       p = quoteAt(p + 1, end, c) + 1;
       continue;
@@ -106,18 +157,39 @@ int WalkXmlAttributes(std::wstring_view view, int tagStart, int tagLength, bool 
       ++p;
       continue;
     }
-    const int nameStart = p;
-    if (marks) {
-      for (;;) {
-        p = marks->NextEnd(p, end);
-        if (p >= end || EndsAttributeName(text[p])) break;
-        ++p;
+    // As this program writes attributes: a name, "=" and a double-quoted
+    // value, found from the marks alone; the token reading below reads
+    // them the same way, unit by unit.
+    const int equals = NextMarked<&XmlAttributeMarks::ends>(p, end);
+    if (equals + 1 < end - 1 && text[equals] == L'=' && text[equals + 1] == L'"') {
+      const int close = NextMarked<&XmlAttributeMarks::quotes>(equals + 2, end - 1);
+      if (close < end - 1) {
+        Entry& e = entries.emplace_back();
+        e.nameStart = p;
+        e.nameLength = equals - p;
+        e.withoutZero = true;  // no unit up to U+0020 lies in it
+        e.plain = NextMarked<&XmlAttributeMarks::escapes>(equals + 2, close) >= close;
+        e.span.found = e.span.hasValue = true;
+        e.span.nameEnd = equals;
+        e.span.tokenStart = equals + 1;
+        e.span.tokenLength = close - equals;
+        e.span.valueStart = equals + 2;
+        e.span.valueLength = close - equals - 2;
+        m_pos = close + 1;
+        NoteName(view);
+        return true;
       }
-    } else {
-      while (p < end && !EndsAttributeName(text[p])) ++p;
     }
-    const std::wstring_view tokenName = view.substr(static_cast<size_t>(nameStart), static_cast<size_t>(p - nameStart));
-    XmlAttributeSpan here;
+    Entry e;
+    e.nameStart = p;
+    // The name runs to the next unit marked as one that may end it.
+    for (;;) {
+      p = NextMarked<&XmlAttributeMarks::ends>(p, end);
+      if (p >= end || EndsAttributeName(text[p])) break;
+      ++p;
+    }
+    e.nameLength = p - e.nameStart;
+    XmlAttributeSpan& here = e.span;
     here.nameEnd = p;
     skipSpace();
     if (p < end && text[p] == L'=') {
@@ -131,9 +203,9 @@ int WalkXmlAttributes(std::wstring_view view, int tagStart, int tagLength, bool 
         here.valueLength = q - (p + 1);
         p = (q < end - 1) ? q + 1 : q;
         here.tokenLength = p - here.tokenStart;
-      } else if (p < valueLimit) {
+      } else if (p < m_valueLimit) {
         const int valueStart = p;
-        while (p < valueLimit && !IsXmlSpace(text[p])) ++p;
+        while (p < m_valueLimit && !IsXmlSpace(text[p])) ++p;
         here.hasValue = true;
         here.tokenStart = here.valueStart = valueStart;
         here.tokenLength = here.valueLength = p - valueStart;
@@ -142,121 +214,38 @@ int WalkXmlAttributes(std::wstring_view view, int tagStart, int tagLength, bool 
       // No "=": the attribute has no value; the next token is read anew.
     }
     here.found = true;
-    if (visit(nameStart, tokenName, here)) return -1;
+    e.plain = !here.hasValue || plainValue(here);
+    m_pos = p;
+    entries.push_back(e);
+    const bool closedQuotes = here.hasValue && here.tokenLength == here.valueLength + 2 &&
+                              (text[here.tokenStart] == L'"' || text[here.tokenStart] == L'\'');
+    if (!closedQuotes) allQuoted = false;
+    NoteName(view);
+    return true;
   }
 }
 
-// A tag as this program writes it, every attribute a name, "=" and a
-// double-quoted value, read from the marks alone: the walk reads such a tag
-// the same way, unit by unit. False, with the entries half made, for any
-// other tag, which the walk reads.
-bool ReadWrittenTag(std::wstring_view view, int tagStart, int end, const TagMarks& marks, XmlTagAttributes& out) {
-  const wchar_t* const text = view.data();
-  int p = tagStart + 1;
-  while (p < end && !EndsXmlTagName(text[p])) ++p;
-  for (;;) {
-    while (p < end && IsXmlSpace(text[p])) ++p;
-    if (p >= end) return false;
-    const wchar_t c = text[p];
-    if (c == L'/' || c == L'>' || c == L'?') {
-      out.stop = p;
-      return true;
+const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, const wchar_t* name) {
+  // Mostly the name asked for is the one behind the last found.
+  if (m_next < entries.size() || ReadNext(text)) {
+    const Entry& e = entries[m_next];
+    if (e.first && NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      ++m_next;
+      return &e;
     }
-    // No unit that could end the name lies before its "=".
-    const int equals = marks.NextEnd(p, end);
-    if (equals == p || equals + 1 >= end - 1 || text[equals] != L'=' || text[equals + 1] != L'"') return false;
-    const int close = marks.NextQuote(equals + 2, end - 1);
-    if (close >= end - 1) return false;
-    XmlTagAttributes::Entry& e = out.entries.emplace_back();
-    e.nameStart = p;
-    e.nameLength = equals - p;
-    e.plain = !marks.HoldsEscape(equals + 2, close);
-    e.span.found = e.span.hasValue = true;
-    e.span.nameEnd = equals;
-    e.span.tokenStart = equals + 1;
-    e.span.tokenLength = close - equals;
-    e.span.valueStart = equals + 2;
-    e.span.valueLength = close - equals - 2;
-    p = close + 1;
   }
-}
-
-// The stored name is the zero-terminated name, which stops the comparison.
-bool NameIs(const wchar_t* stored, int length, const wchar_t* name) {
-  for (int i = 0; i < length; ++i)
-    if (name[i] == 0 || name[i] != stored[i]) return false;
-  return name[length] == 0;
-}
-
-// Most tags name each attribute once: a mask of short keys of the names
-// tells so without comparing every pair.
-bool NamesAreUnique(const wchar_t* text, const std::vector<XmlTagAttributes::Entry>& entries) {
-  std::uint64_t seen = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const XmlTagAttributes::Entry& e = entries[i];
-    const wchar_t* name = text + e.nameStart;
-    const std::uint32_t length = static_cast<std::uint32_t>(e.nameLength);
-    const std::uint32_t key =
-        length == 0 ? 0 : length * 7u + static_cast<std::uint32_t>(name[0]) * 3u + static_cast<std::uint32_t>(name[length - 1]);
-    const std::uint64_t bit = std::uint64_t{1} << (key & 63u);
-    if (seen & bit)
-      for (size_t j = 0; j < i; ++j)
-        if (entries[j].nameLength == e.nameLength &&
-            std::wstring_view(text + entries[j].nameStart, length) == std::wstring_view(name, length))
-          return false;
-    seen |= bit;
-  }
-  return true;
-}
-
-}  // namespace
-
-XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
-                                  bool empty) {
-  XmlAttributeSpan span;
-  WalkXmlAttributes(text, tagStart, tagLength, empty, nullptr,
-                    [&](int, std::wstring_view tokenName, const XmlAttributeSpan& here) {
-                      if (tokenName != name) return false;
-                      span = here;
-                      return true;
-                    });
-  return span;
-}
-
-void ReadXmlTagAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, XmlTagAttributes& out) {
-  out.entries.clear();
-  out.allQuoted = true;
-  out.uniqueNames = true;
-  out.next = 0;
-  out.stop = -1;
-  const int end = tagStart + tagLength;
-  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > text.size()) return;
-  const TagMarks marks(text, tagStart, end, out.marks);
-  if (!ReadWrittenTag(text, tagStart, end, marks, out)) {
-    out.entries.clear();
-    out.stop = WalkXmlAttributes(text, tagStart, tagLength, empty, &marks,
-                                 [&](int nameStart, std::wstring_view tokenName, const XmlAttributeSpan& here) {
-                                   const bool plain =
-                                       !marks.HoldsEscape(here.valueStart, here.valueStart + here.valueLength);
-                                   out.entries.push_back({nameStart, static_cast<int>(tokenName.size()), plain, here});
-                                   const bool closedQuotes =
-                                       here.hasValue && here.tokenLength == here.valueLength + 2 &&
-                                       (text[here.tokenStart] == L'"' || text[here.tokenStart] == L'\'');
-                                   if (!closedQuotes) out.allQuoted = false;
-                                   return false;
-                                 });
-  }
-  out.uniqueNames = NamesAreUnique(text.data(), out.entries);
-}
-
-const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, const wchar_t* name) const {
-  const size_t count = entries.size();
-  const size_t from = uniqueNames && next < count ? next : 0;
-  for (size_t k = 0; k < count; ++k) {
-    const size_t i = from + k < count ? from + k : from + k - count;
     const Entry& e = entries[i];
-    if (NameIs(text.data() + e.nameStart, e.nameLength, name)) {
-      next = i + 1;
+    if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      m_next = i + 1;
+      return &e;
+    }
+  }
+  // Not among those read: the first of that name is further on, if anywhere.
+  while (ReadNext(text)) {
+    const Entry& e = entries.back();
+    if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      m_next = entries.size();
       return &e;
     }
   }

@@ -91,7 +91,8 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   }
   // A new attribute put where the reading of the kept attributes stopped
   // reads after them as itself, and the reading stops again behind it.
-  const bool extendKept = !span.found && TagAttributesKept(position) && m_tagAttributes.stop == offset && m_tagAttributes.allQuoted &&
+  const bool extendKept = !span.found && TagAttributesKept(position) && m_tagAttributes.complete &&
+                          m_tagAttributes.stop == offset && m_tagAttributes.allQuoted &&
                           ReadsAsOneAttributeName(std::wstring_view(name, nameLength)) &&
                           value.find(L'"') == std::wstring::npos;
   const int delta = static_cast<int>(insert.size()) - oldLength;

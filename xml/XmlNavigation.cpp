@@ -111,7 +111,7 @@ bool CXmlDocument::TagAttributesKept(int position) const {
 const XmlTagAttributes::Entry* CXmlDocument::FindAttribute(int position, const wchar_t* name) const {
   if (!TagAttributesKept(position)) {
     const XmlElementRecord& r = Rec(position);
-    ReadXmlTagAttributes(m_strDocument, r.start, r.startTagLength, IsEmptyElement(position), m_tagAttributes);
+    m_tagAttributes.Begin(m_strDocument, r.start, r.startTagLength, IsEmptyElement(position));
     m_nAttributesOf = position;
     m_nAttributesStart = r.start;
     m_nAttributesLength = r.startTagLength;
