@@ -111,6 +111,12 @@ int HexDigit(wchar_t c) {
 // it is none this decoder writes.
 char32_t ResolveReference(std::wstring_view name) {
   if (name.empty()) return 0;
+  // The names stored screens hold, as the exact lookup finds them.
+  if (name == L"amp") return L'&';
+  if (name == L"lt") return L'<';
+  if (name == L"gt") return L'>';
+  if (name == L"quot") return L'"';
+  if (name == L"apos") return L'\'';
   if (name[0] != L'#') return FindXmlEntity(name);
   const bool hex = name.size() > 1 && (name[1] == L'x' || name[1] == L'X');
   const size_t first = hex ? 2 : 1;
@@ -155,7 +161,11 @@ void AppendDecodedXmlEntities(std::wstring_view text, std::wstring& out) {
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
     if (c != L'&') {
-      out.push_back(c);
+      // The run up to the next "&" as it is.
+      size_t next = text.find(L'&', i);
+      if (next == std::wstring_view::npos) next = text.size();
+      out.append(text.substr(i, next - i));
+      i = next - 1;
       continue;
     }
     // Up to 9 ASCII units after the "&", the ";" included.
