@@ -126,12 +126,15 @@ namespace {
 void ReplaceByUnit(std::wstring& text, std::wstring_view from, wchar_t to) {
   size_t write = text.find(from);
   if (write == std::wstring::npos) return;
-  for (size_t read = write; read < text.size();) {
-    if (text.compare(read, from.size(), from) == 0) {
-      text[write++] = to;
+  const size_t size = text.size();
+  wchar_t* const units = text.data();
+  for (size_t read = write; read < size;) {
+    if (units[read] == from[0] && size - read >= from.size() &&
+        std::wstring_view(units + read, from.size()) == from) {
+      units[write++] = to;
       read += from.size();
     } else {
-      text[write++] = text[read++];
+      units[write++] = units[read++];
     }
   }
   text.resize(write);
