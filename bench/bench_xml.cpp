@@ -266,11 +266,10 @@ struct ParseOnly {
 // its decoded value, in document order: where it lies (our view of the
 // text or of the decoded value, pugixml's pointer into its tree), or with
 // owned, copied into a string of its own on both sides. Our index keeps
-// no list of names,
-// so the names are those pugixml's tree holds, taken once, untimed, and
-// kept once each, as a reader's few literal names are: a copy of every
-// name of the screen would be read from all over the heap, which no
-// reader does.
+// no list of names, so the names are those pugixml's tree holds, taken
+// once, untimed, and kept once each, as a reader's few literal names are:
+// a copy of every name of the screen would be read from all over the
+// heap, which no reader does.
 class EveryAttribute {
  public:
   explicit EveryAttribute(const std::wstring& text, bool owned = false) : m_owned(owned) {
