@@ -104,8 +104,9 @@ std::wstring CXmlDocument::GetTextAt(int position) const {
 }
 
 bool CXmlDocument::TagAttributesKept(int position) const {
+  if (m_nAttributesOf != position) return false;
   const XmlElementRecord& r = Rec(position);
-  return m_nAttributesOf == position && m_nAttributesStart == r.start && m_nAttributesLength == r.startTagLength;
+  return m_nAttributesStart == r.start && m_nAttributesLength == r.startTagLength;
 }
 
 const XmlTagAttributes::Entry* CXmlDocument::FindAttribute(int position, const wchar_t* name) const {
@@ -175,8 +176,13 @@ std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
 }
 
 std::wstring_view CXmlDocument::GetAttributeView(const wchar_t* name, std::wstring& room) const {
-  std::wstring_view stored;
-  if (GetStoredAttribute(name, &stored)) return stored;
+  if (!m_nCurrentPos || !name) return {};
+  const XmlTagAttributes::Entry* entry = FindAttribute(m_nCurrentPos, name);
+  if (!entry) return {};
+  const std::wstring_view stored = std::wstring_view(m_strDocument)
+                                       .substr(static_cast<size_t>(entry->span.valueStart),
+                                               static_cast<size_t>(entry->span.valueLength));
+  if (entry->plain) return stored;
   DecodeStoredAttribute(stored, room);
   return room;
 }
