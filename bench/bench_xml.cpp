@@ -8,8 +8,9 @@
 // its "=".
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,15 @@ void BM_PugixmlParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond);
 
+// The processor time this thread has used: the machine is shared, and time
+// spent waiting for a processor would count against whichever side it fell
+// on.
+double ThreadSeconds() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Both parsers in turn on the same document; "ratio" is ours over pugixml's.
 // Each iteration parses with both, then runs read(ours, theirs), which
 // returns false when the two documents were not read alike.
@@ -219,28 +229,31 @@ template <class Read>
 void RatioToPugixml(benchmark::State& state, const std::wstring& text, Read&& read) {
   const std::string utf8 = pellora::codepage::WideToUtf8(text);
   double ours = 0, theirs = 0;
+  long attributes = 0;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+    const double t0 = ThreadSeconds();
     CXmlDocument doc;
     benchmark::DoNotOptimize(doc.SetDocumentText(text.c_str()));
     const long oursRead = read.Ours(doc);
-    auto t1 = std::chrono::steady_clock::now();
+    const double t1 = ThreadSeconds();
     pugi::xml_document tree;
     benchmark::DoNotOptimize(tree.load_buffer(utf8.data(), utf8.size()));
     const long theirsRead = read.Theirs(tree);
-    auto t2 = std::chrono::steady_clock::now();
+    const double t2 = ThreadSeconds();
     if (oursRead != theirsRead) {
       state.SkipWithError("the two parsers did not read the same attributes");
       break;
     }
     benchmark::DoNotOptimize(oursRead);
-    ours += std::chrono::duration<double>(t1 - t0).count();
-    theirs += std::chrono::duration<double>(t2 - t1).count();
+    attributes = oursRead;
+    ours += t1 - t0;
+    theirs += t2 - t1;
   }
   state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
   state.counters["pugixml_ms"] = theirs * 1000 / static_cast<double>(state.iterations());
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
   state.counters["units"] = static_cast<double>(text.size());
+  state.counters["attributes"] = static_cast<double>(attributes);
 }
 
 // The parse alone: our element index beside pugixml's decoded tree.
@@ -250,11 +263,16 @@ struct ParseOnly {
 };
 
 // The same work on both sides: every attribute of every element read as
-// its decoded value, in document order. Our index keeps no list of names,
-// so the names are those pugixml's tree holds, taken once, untimed.
+// its decoded value, in document order: where it lies (our view of the
+// text or of the decoded value, pugixml's pointer into its tree), or with
+// owned, copied into a string of its own on both sides. Our index keeps
+// no list of names, so the names are those pugixml's tree holds, taken
+// once, untimed, and kept once each, as a reader's few literal names are:
+// a copy of every name of the screen would be read from all over the
+// heap, which no reader does.
 class EveryAttribute {
  public:
-  explicit EveryAttribute(const std::wstring& text) {
+  explicit EveryAttribute(const std::wstring& text, bool owned = false) : m_owned(owned) {
     const std::string utf8 = pellora::codepage::WideToUtf8(text);
     pugi::xml_document tree;
     tree.load_buffer(utf8.data(), utf8.size());
@@ -264,14 +282,16 @@ class EveryAttribute {
   long Ours(CXmlDocument& doc) const {
     size_t next = 0;
     long read = 0;
-    ReadLevel(doc, next, read);
+    std::wstring room;
+    ReadLevel(doc, room, next, read);
     return next == m_names.size() ? read : -1;
   }
   long Theirs(pugi::xml_document& tree) const {
     long read = 0;
     Walk(tree, [&](const pugi::xml_node& element) {
       for (const pugi::xml_attribute& a : element.attributes()) {
-        benchmark::DoNotOptimize(std::strlen(a.value()));
+        if (m_owned) benchmark::DoNotOptimize(std::string(a.value()).size());
+        else benchmark::DoNotOptimize(std::strlen(a.value()));
         ++read;
       }
     });
@@ -289,27 +309,31 @@ class EveryAttribute {
   }
   void Collect(const pugi::xml_document& tree) {
     Walk(tree, [&](const pugi::xml_node& element) {
-      std::vector<std::wstring> names;
-      for (const pugi::xml_attribute& a : element.attributes()) names.push_back(pellora::codepage::Utf8ToWide(a.name()));
+      std::vector<const wchar_t*> names;
+      for (const pugi::xml_attribute& a : element.attributes())
+        names.push_back(m_pool.insert(pellora::codepage::Utf8ToWide(a.name())).first->c_str());
       m_names.push_back(std::move(names));
     });
   }
   // The elements of the level entered, each with its own below it.
-  void ReadLevel(CXmlDocument& doc, size_t& next, long& read) const {
+  void ReadLevel(CXmlDocument& doc, std::wstring& room, size_t& next, long& read) const {
     while (doc.FindElement(nullptr)) {
       if (next >= m_names.size()) return;
-      for (const std::wstring& name : m_names[next]) {
-        benchmark::DoNotOptimize(doc.GetAttribute(name.c_str()).size());
+      for (const wchar_t* name : m_names[next]) {
+        if (m_owned) benchmark::DoNotOptimize(doc.GetAttribute(name).size());
+        else benchmark::DoNotOptimize(doc.GetAttributeView(name, room).size());
         ++read;
       }
       ++next;
       doc.EnterElement();
-      ReadLevel(doc, next, read);
+      ReadLevel(doc, room, next, read);
       doc.LeaveElement();
     }
   }
 
-  std::vector<std::vector<std::wstring>> m_names;
+  bool m_owned;
+  std::set<std::wstring> m_pool;
+  std::vector<std::vector<const wchar_t*>> m_names;
 };
 
 // A saved screen, as a user opens one: every attribute of every element
@@ -318,6 +342,12 @@ void BM_ParseRatioToPugixml(benchmark::State& state) {
   RatioToPugixml(state, SavedScreenText(), EveryAttribute(SavedScreenText()));
 }
 BENCHMARK(BM_ParseRatioToPugixml)->Unit(benchmark::kMillisecond);
+
+// The same, every value copied into a string of its own on both sides.
+void BM_ParseRatioToPugixmlOwnedValues(benchmark::State& state) {
+  RatioToPugixml(state, SavedScreenText(), EveryAttribute(SavedScreenText(), true));
+}
+BENCHMARK(BM_ParseRatioToPugixmlOwnedValues)->Unit(benchmark::kMillisecond);
 
 // The parse alone: our index of the elements beside pugixml's whole tree.
 void BM_ParseIndexRatioToPugixml(benchmark::State& state) { RatioToPugixml(state, SavedScreenText(), ParseOnly{}); }

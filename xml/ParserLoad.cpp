@@ -31,20 +31,19 @@ float ScaleFactor(int screen, int stored) {
 
 int CParser::ReadInt(const wchar_t* name) const {
   // A number read where it is stored, without a string made for it.
-  std::wstring_view stored;
-  return GetStoredAttribute(name, &stored) ? ReadXmlInt(stored) : ReadXmlInt(GetAttribute(name));
+  std::wstring room;
+  return ReadXmlInt(GetAttributeView(name, room));
 }
 
 int CParser::ReadImageSeq(const wchar_t* name) const {
-  std::wstring_view stored;
-  if (GetStoredAttribute(name, &stored)) return stored.empty() ? -1 : ReadXmlInt(stored);
-  const std::wstring text = GetAttribute(name);
+  std::wstring room;
+  const std::wstring_view text = GetAttributeView(name, room);
   return text.empty() ? -1 : ReadXmlInt(text);
 }
 
 COLORREF CParser::ReadColor(const wchar_t* name) const {
-  std::wstring_view stored;
-  return GetStoredAttribute(name, &stored) ? HexToColor(stored) : HexToColor(GetAttribute(name));
+  std::wstring room;
+  return HexToColor(GetAttributeView(name, room));
 }
 
 void CParser::LoadXml(std::wstring text, CScreenData* document) {

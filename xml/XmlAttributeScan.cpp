@@ -1,64 +1,211 @@
 #include "xml/XmlAttributeScan.h"
 
+#include <cstdint>
+
 #include "xml/XmlNodeScanner.h"
 
 namespace {
 
-bool EndsAttributeName(wchar_t c) {
-  return IsXmlSpace(c) || c == L'=' || c == L'/' || c == L'>' || c == L'?' || c == L'"' || c == L'\'';
+// The units that end an attribute's name, looked up rather than compared
+// one by one: a reading passes every unit of every name.
+struct NameEnds {
+  bool ends[128] = {};
+  constexpr NameEnds() {
+    for (const wchar_t c : {L' ', L'\t', L'\r', L'\n', L'=', L'/', L'>', L'?', L'"', L'\''}) ends[c] = true;
+  }
+};
+constexpr NameEnds kNameEnds;
+
+bool EndsAttributeName(wchar_t c) { return static_cast<std::uint32_t>(c) < 128 && kNameEnds.ends[c]; }
+
+// The first unit equal to quote in [p, end), else end (p when p is past
+// end): most values are a few units, a caption or a script now and then
+// runs long.
+int FindQuote(const wchar_t* text, int p, int end, wchar_t quote) {
+  for (const int near = p + 8 < end ? p + 8 : end; p < near; ++p)
+    if (text[p] == quote) return p;
+  return p < end ? static_cast<int>(FindXmlUnit(text + p, text + end, quote) - text) : p;
 }
 
-// Reads the tag's tokens, handing each attribute (its name and span) to
-// visit until visit answers true; returns where "/", ">" or "?" ended the
-// reading, -1 when it ran to the tag's end or visit stopped it.
-template <typename Visit>
-int WalkXmlAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, Visit&& visit) {
-  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
-  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(end) > text.size()) return -1;
+// The stored name is the zero-terminated name, which stops the comparison;
+// a stored name without a zero unit stops it by itself.
+bool NameIs(const wchar_t* stored, int length, bool withoutZero, const wchar_t* name) {
+  if (withoutZero) {
+    for (int i = 0; i < length; ++i)
+      if (name[i] != stored[i]) return false;
+  } else {
+    for (int i = 0; i < length; ++i)
+      if (name[i] == 0 || name[i] != stored[i]) return false;
+  }
+  return name[length] == 0;
+}
+
+}  // namespace
+
+XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
+                                  bool empty) {
+  XmlTagAttributes tag;
+  tag.Begin(text, tagStart, tagLength, empty);
+  while (tag.ReadNext(text)) {
+    const XmlTagAttributes::Entry& e = tag.entries.back();
+    if (text.substr(static_cast<size_t>(e.nameStart), static_cast<size_t>(e.nameLength)) == name) return e.span;
+  }
+  return {};
+}
+
+void XmlTagAttributes::Begin(std::wstring_view text, int tagStart, int tagLength, bool empty) {
+  entries.clear();
+  m_marks.clear();
+  complete = false;
+  stop = -1;
+  allQuoted = true;
+  m_next = 0;
+  m_seenNames = 0;
+  m_tagStart = tagStart;
+  m_end = tagStart + tagLength;  // the tag's ">" lies at end - 1
+  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(m_end) > text.size()) {
+    complete = true;
+    return;
+  }
   // Values end before the "/>" of an empty element, else before the ">".
-  const int valueLimit = empty && tagLength >= 3 ? end - 2 : end - 1;
+  m_valueLimit = empty && tagLength >= 3 ? m_end - 2 : m_end - 1;
   int p = tagStart + 1;
-  while (p < end && !EndsXmlTagName(text[p])) ++p;
+  while (p < m_end && !EndsXmlTagName(text[p])) ++p;
+  m_pos = p;
+  // Readers ask a tag for most of its names: it is marked whole at once.
+  for (int block = tagStart; block < m_end; block += 64) {
+    // A block runs on over what follows the tag while the text lasts.
+    const size_t left = text.size() - static_cast<size_t>(block);
+    m_marks.push_back(MarkXmlAttributeUnits(text.data() + block, left >= 64 ? 64 : static_cast<int>(left)));
+  }
+}
+
+template <std::uint64_t XmlAttributeMarks::*kind>
+inline int XmlTagAttributes::NextMarked(int from, int limit) const {
+  if (limit > m_end) limit = m_end;
+  if (from >= limit) return from;
+  size_t block = static_cast<size_t>(from - m_tagStart) >> 6;
+  std::uint64_t bits = m_marks[block].*kind >> ((from - m_tagStart) & 63);
+  int at = from;
+  // Mostly what is looked for lies in the same block.
+  while (!bits) {
+    at = m_tagStart + static_cast<int>(++block << 6);
+    if (at >= limit) return limit;
+    bits = m_marks[block].*kind;
+  }
+  const int found = at + __builtin_ctzll(bits);
+  return found < limit ? found : limit;
+}
+
+void XmlTagAttributes::NoteName(std::wstring_view text) {
+  Entry& e = entries.back();
+  // Most tags name each attribute once: a mask of short keys of the names
+  // tells so without comparing every pair.
+  const wchar_t* name = text.data() + e.nameStart;
+  const std::uint32_t length = static_cast<std::uint32_t>(e.nameLength);
+  const std::uint32_t key = length == 0 ? 0
+                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
+                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
+  const std::uint64_t bit = std::uint64_t{1} << (key >> 26);
+  if (m_seenNames & bit)
+    for (size_t j = 0; j + 1 < entries.size(); ++j) {
+      const Entry& earlier = entries[j];
+      if (earlier.nameLength == e.nameLength && text[static_cast<size_t>(earlier.nameStart)] == name[0] &&
+          text.substr(static_cast<size_t>(earlier.nameStart), length) == std::wstring_view(name, length)) {
+        e.first = false;
+        break;
+      }
+    }
+  m_seenNames |= bit;
+}
+
+// The tag's tokens after its name: a quoted value (double or single quotes),
+// a name, "=", or one of "/", ">" and "?", which end the reading. An
+// attribute is a name, optionally followed by "=" and a value, quoted or not.
+bool XmlTagAttributes::ReadNext(std::wstring_view view) {
+  if (complete) return false;
+  const wchar_t* const text = view.data();
+  const int end = m_end;
+  int p = m_pos;
   auto skipSpace = [&] {
     while (p < end && IsXmlSpace(text[p])) ++p;
   };
+  auto quoteAt = [&](int from, int limit, wchar_t quote) {
+    return quote == L'"' ? NextMarked<&XmlAttributeMarks::quotes>(from, limit) : FindQuote(text, from, limit, quote);
+  };
+  auto plainValue = [&](const XmlAttributeSpan& span) {
+    return NextMarked<&XmlAttributeMarks::escapes>(span.valueStart, span.valueStart + span.valueLength) >=
+           span.valueStart + span.valueLength;
+  };
   for (;;) {
     skipSpace();
-    if (p >= end) return -1;
+    if (p >= end) {
+      complete = true;
+      return false;
+    }
     const wchar_t c = text[p];
-    if (c == L'/' || c == L'>' || c == L'?') return p;
+    if (c == L'/' || c == L'>' || c == L'?') {
+      complete = true;
+      stop = p;
+      return false;
+    }
     if (c == L'"' || c == L'\'') {
-      int q = p + 1;
-      while (q < end && text[q] != c) ++q;
-      p = q + 1;
+      p = quoteAt(p + 1, end, c) + 1;
       continue;
     }
     if (c == L'=') {
       ++p;
       continue;
     }
-    const int nameStart = p;
-    while (p < end && !EndsAttributeName(text[p])) ++p;
-    const std::wstring_view tokenName = text.substr(static_cast<size_t>(nameStart), static_cast<size_t>(p - nameStart));
-    XmlAttributeSpan here;
+    // As this program writes attributes: a name, "=" and a double-quoted
+    // value, found from the marks alone; the token reading below reads
+    // them the same way, unit by unit.
+    const int equals = NextMarked<&XmlAttributeMarks::ends>(p, end);
+    if (equals + 1 < end - 1 && text[equals] == L'=' && text[equals + 1] == L'"') {
+      const int close = NextMarked<&XmlAttributeMarks::quotes>(equals + 2, end - 1);
+      if (close < end - 1) {
+        Entry& e = entries.emplace_back();
+        e.nameStart = p;
+        e.nameLength = equals - p;
+        e.withoutZero = true;  // no unit up to U+0020 lies in it
+        e.plain = NextMarked<&XmlAttributeMarks::escapes>(equals + 2, close) >= close;
+        e.span.found = e.span.hasValue = true;
+        e.span.nameEnd = equals;
+        e.span.tokenStart = equals + 1;
+        e.span.tokenLength = close - equals;
+        e.span.valueStart = equals + 2;
+        e.span.valueLength = close - equals - 2;
+        m_pos = close + 1;
+        NoteName(view);
+        return true;
+      }
+    }
+    Entry e;
+    e.nameStart = p;
+    // The name runs to the next unit marked as one that may end it.
+    for (;;) {
+      p = NextMarked<&XmlAttributeMarks::ends>(p, end);
+      if (p >= end || EndsAttributeName(text[p])) break;
+      ++p;
+    }
+    e.nameLength = p - e.nameStart;
+    XmlAttributeSpan& here = e.span;
     here.nameEnd = p;
     skipSpace();
     if (p < end && text[p] == L'=') {
       ++p;
       skipSpace();
       if (p < end && (text[p] == L'"' || text[p] == L'\'')) {
-        const wchar_t quote = text[p];
-        int q = p + 1;
-        while (q < end - 1 && text[q] != quote) ++q;
+        const int q = quoteAt(p + 1, end - 1, text[p]);
         here.hasValue = true;
         here.tokenStart = p;
         here.valueStart = p + 1;
         here.valueLength = q - (p + 1);
         p = (q < end - 1) ? q + 1 : q;
         here.tokenLength = p - here.tokenStart;
-      } else if (p < valueLimit) {
+      } else if (p < m_valueLimit) {
         const int valueStart = p;
-        while (p < valueLimit && !IsXmlSpace(text[p])) ++p;
+        while (p < m_valueLimit && !IsXmlSpace(text[p])) ++p;
         here.hasValue = true;
         here.tokenStart = here.valueStart = valueStart;
         here.tokenLength = here.valueLength = p - valueStart;
@@ -67,43 +214,42 @@ int WalkXmlAttributes(std::wstring_view text, int tagStart, int tagLength, bool 
       // No "=": the attribute has no value; the next token is read anew.
     }
     here.found = true;
-    if (visit(nameStart, tokenName, here)) return -1;
+    e.plain = !here.hasValue || plainValue(here);
+    m_pos = p;
+    entries.push_back(e);
+    const bool closedQuotes = here.hasValue && here.tokenLength == here.valueLength + 2 &&
+                              (text[here.tokenStart] == L'"' || text[here.tokenStart] == L'\'');
+    if (!closedQuotes) allQuoted = false;
+    NoteName(view);
+    return true;
   }
 }
 
-}  // namespace
-
-XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
-                                  bool empty) {
-  XmlAttributeSpan span;
-  WalkXmlAttributes(text, tagStart, tagLength, empty,
-                    [&](int, std::wstring_view tokenName, const XmlAttributeSpan& here) {
-                      if (tokenName != name) return false;
-                      span = here;
-                      return true;
-                    });
-  return span;
-}
-
-void ReadXmlTagAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, XmlTagAttributes& out) {
-  out.entries.clear();
-  out.allQuoted = true;
-  out.stop = WalkXmlAttributes(text, tagStart, tagLength, empty,
-                               [&](int nameStart, std::wstring_view tokenName, const XmlAttributeSpan& here) {
-                                 out.entries.push_back({nameStart, static_cast<int>(tokenName.size()), here});
-                                 const bool closedQuotes = here.hasValue && here.tokenLength == here.valueLength + 2 &&
-                                                           (text[here.tokenStart] == L'"' || text[here.tokenStart] == L'\'');
-                                 if (!closedQuotes) out.allQuoted = false;
-                                 return false;
-                               });
-}
-
-XmlAttributeSpan XmlTagAttributes::Find(std::wstring_view text, std::wstring_view name) const {
-  for (const Entry& e : entries)
-    if (static_cast<size_t>(e.nameLength) == name.size() &&
-        text.substr(static_cast<size_t>(e.nameStart), name.size()) == name)
-      return e.span;
-  return {};
+const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, const wchar_t* name) {
+  // Mostly the name asked for is the one behind the last found.
+  if (m_next < entries.size() || ReadNext(text)) {
+    const Entry& e = entries[m_next];
+    if (e.first && NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      ++m_next;
+      return &e;
+    }
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      m_next = i + 1;
+      return &e;
+    }
+  }
+  // Not among those read: the first of that name is further on, if anywhere.
+  while (ReadNext(text)) {
+    const Entry& e = entries.back();
+    if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+      m_next = entries.size();
+      return &e;
+    }
+  }
+  return nullptr;
 }
 
 bool ReadsAsOneAttributeName(std::wstring_view name) {

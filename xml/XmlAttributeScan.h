@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlNodeScanner.h"
+
 struct XmlAttributeSpan {
   bool found = false;
   int nameEnd = 0;       // just behind the attribute's name
@@ -22,25 +24,51 @@ struct XmlAttributeSpan {
 XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
                                   bool empty);
 
-// Every attribute of a tag as the search reads them, in that order, for
-// answering many searches in one tag by one reading.
-struct XmlTagAttributes {
+// The attributes of one tag as the search reads them, in that order, read
+// as far as the searches asked of it need: readers ask one tag for many
+// names, mostly in the order they are stored, so each search mostly reads
+// just the next attribute.
+class XmlTagAttributes {
+ public:
   struct Entry {
     int nameStart = 0;
     int nameLength = 0;
+    bool plain = true;  // the value holds nothing to decode
+    bool first = true;  // no attribute before it has its name
+    bool withoutZero = false;  // the name holds no zero unit
     XmlAttributeSpan span;  // found set
   };
-  std::vector<Entry> entries;
-  int stop = -1;  // where the reading met "/", ">" or "?"; -1: it ran to the tag's end
+  std::vector<Entry> entries;  // those read so far
+  // Every attribute is read; stop is where the reading met "/", ">" or
+  // "?", -1 when it ran to the tag's end.
+  bool complete = false;
+  int stop = -1;
   // Every attribute has a value in closed quotes: nothing read runs on past
   // the stop once text is put there.
   bool allQuoted = true;
 
-  // The first attribute of that name, as FindXmlAttribute finds it.
-  XmlAttributeSpan Find(std::wstring_view text, std::wstring_view name) const;
-};
+  // Begins reading a new tag, as FindXmlAttribute reads it.
+  void Begin(std::wstring_view text, int tagStart, int tagLength, bool empty);
+  // The first attribute of that name (zero-terminated); null when the tag
+  // has none. The text is the one Begin was given.
+  const Entry* Find(std::wstring_view text, const wchar_t* name);
+  // Reads the next attribute into entries; false at the end of the reading.
+  bool ReadNext(std::wstring_view text);
 
-void ReadXmlTagAttributes(std::wstring_view text, int tagStart, int tagLength, bool empty, XmlTagAttributes& out);
+ private:
+  // The first unit in [from, limit) marked in kind, else limit (from when
+  // from is past limit).
+  template <std::uint64_t XmlAttributeMarks::*kind>
+  int NextMarked(int from, int limit) const;
+  // Whether the last entry read is the first of its name.
+  void NoteName(std::wstring_view text);
+
+  int m_tagStart = 0, m_end = 0, m_valueLimit = 0;
+  int m_pos = 0;  // where the reading goes on
+  size_t m_next = 0;  // the entry behind the last one found
+  std::uint64_t m_seenNames = 0;  // short keys of the names read
+  std::vector<XmlAttributeMarks> m_marks;  // of the whole tag, 64 units each
+};
 
 // Whether text holds any of chars, all below 128: one pass over text with
 // a mask of them, where find_first_of searches chars for every character.

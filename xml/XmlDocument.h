@@ -84,6 +84,10 @@ class CXmlDocument {
   // gives (nothing to decode; empty without the attribute), false when the
   // value is decoded from it. Valid until the text changes.
   bool GetStoredAttribute(const wchar_t* name, std::wstring_view* stored) const;
+  // The value GetAttribute gives, without a string made for it: a view of
+  // the stored text when there is nothing to decode, else of room, which it
+  // is decoded into. Valid until the text or room changes.
+  std::wstring_view GetAttributeView(const wchar_t* name, std::wstring& room) const;
 
   // Editing.
   bool SetAttributeRaw(int position, const wchar_t* name, const std::wstring& value);
@@ -139,7 +143,7 @@ class CXmlDocument {
   // The attribute of that name in the start tag of the element at position,
   // read from the tag's attributes kept since its last reading: a reader or
   // writer asks one tag for many names.
-  XmlAttributeSpan FindAttribute(int position, std::wstring_view name) const;
+  const XmlTagAttributes::Entry* FindAttribute(int position, const wchar_t* name) const;
   bool TagAttributesKept(int position) const;
   void ForgetTagAttributes() const { m_nAttributesOf = 0; }
 

@@ -47,7 +47,8 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   if (position <= 0 || !IsValidPosition(position) || !name || !*name) return false;
   const XmlElementRecord& r = Rec(position);
   const bool empty = IsEmptyElement(position);
-  const XmlAttributeSpan span = FindAttribute(position, name);
+  const XmlTagAttributes::Entry* kept = FindAttribute(position, name);
+  const XmlAttributeSpan span = kept ? kept->span : XmlAttributeSpan{};
   const size_t nameLength = std::wcslen(name);
   int offset, oldLength;
   // The value in quotes, behind "=" and the name where they are new; built
@@ -90,7 +91,8 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
   }
   // A new attribute put where the reading of the kept attributes stopped
   // reads after them as itself, and the reading stops again behind it.
-  const bool extendKept = !span.found && TagAttributesKept(position) && m_tagAttributes.stop == offset && m_tagAttributes.allQuoted &&
+  const bool extendKept = !span.found && TagAttributesKept(position) && m_tagAttributes.complete &&
+                          m_tagAttributes.stop == offset && m_tagAttributes.allQuoted &&
                           ReadsAsOneAttributeName(std::wstring_view(name, nameLength)) &&
                           value.find(L'"') == std::wstring::npos;
   const int delta = static_cast<int>(insert.size()) - oldLength;
@@ -100,6 +102,7 @@ bool CXmlDocument::SetAttributeRaw(int position, const wchar_t* name, const std:
     XmlTagAttributes::Entry added;
     added.nameStart = offset + 1;
     added.nameLength = static_cast<int>(nameLength);
+    added.plain = !HoldsAnyOf(value, L"&@");
     added.span.found = added.span.hasValue = true;
     added.span.nameEnd = added.nameStart + added.nameLength;
     added.span.tokenStart = added.span.nameEnd + 1;

@@ -1,6 +1,8 @@
 #include "xml/XmlEntities.h"
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -72,9 +74,16 @@ bool HasCapital(const wchar_t* name) {
   return false;
 }
 
+// Looked up by the name as it lies in the text, without a string made of it.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>{}(name); }
+};
+using EntityMap = std::unordered_map<std::wstring, char32_t, NameHash, std::equal_to<>>;
+
 struct EntityMaps {
-  std::unordered_map<std::wstring, char32_t> exact;
-  std::unordered_map<std::wstring, char32_t> folded;
+  EntityMap exact;
+  EntityMap folded;
   EntityMaps() {
     for (const NamedEntity& e : kEntities) {
       exact.emplace(e.name, e.code);
@@ -102,6 +111,12 @@ int HexDigit(wchar_t c) {
 // it is none this decoder writes.
 char32_t ResolveReference(std::wstring_view name) {
   if (name.empty()) return 0;
+  // The names stored screens hold, as the exact lookup finds them.
+  if (name == L"amp") return L'&';
+  if (name == L"lt") return L'<';
+  if (name == L"gt") return L'>';
+  if (name == L"quot") return L'"';
+  if (name == L"apos") return L'\'';
   if (name[0] != L'#') return FindXmlEntity(name);
   const long long value = NumericReferenceValue(name.substr(1));
   if (value < 0) return 0;
@@ -114,20 +129,36 @@ char32_t ResolveReference(std::wstring_view name) {
 
 char32_t FindXmlEntity(std::wstring_view name) {
   const EntityMaps& maps = Maps();
-  std::wstring key(name);
-  if (auto it = maps.exact.find(key); it != maps.exact.end()) return it->second;
-  for (wchar_t& c : key) c = FoldAscii(c);
-  if (auto it = maps.folded.find(key); it != maps.folded.end()) return it->second;
+  if (auto it = maps.exact.find(name); it != maps.exact.end()) return it->second;
+  // The decoder's names are at most eight units: folded where they lie.
+  wchar_t room[16];
+  std::wstring longer;
+  wchar_t* folded = room;
+  if (name.size() > std::size(room)) {
+    longer.resize(name.size());
+    folded = longer.data();
+  }
+  for (size_t i = 0; i < name.size(); ++i) folded[i] = FoldAscii(name[i]);
+  if (auto it = maps.folded.find(std::wstring_view(folded, name.size())); it != maps.folded.end()) return it->second;
   return 0;
 }
 
 std::wstring DecodeXmlEntities(std::wstring_view text) {
   std::wstring out;
-  out.reserve(text.size());
+  AppendDecodedXmlEntities(text, out);
+  return out;
+}
+
+void AppendDecodedXmlEntities(std::wstring_view text, std::wstring& out) {
+  out.reserve(out.size() + text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
     if (c != L'&') {
-      out.push_back(c);
+      // The run up to the next "&" as it is.
+      size_t next = text.find(L'&', i);
+      if (next == std::wstring_view::npos) next = text.size();
+      out.append(text.substr(i, next - i));
+      i = next - 1;
       continue;
     }
     // Up to 9 ASCII units after the "&", the ";" included.
@@ -149,7 +180,6 @@ std::wstring DecodeXmlEntities(std::wstring_view text) {
     out.push_back(static_cast<wchar_t>(code));
     i = semicolon;
   }
-  return out;
 }
 
 long long NumericReferenceValue(std::wstring_view digits) {

@@ -8,6 +8,8 @@
 // Decodes every reference it knows; an unknown or invalid one keeps its "&"
 // as written. White space is kept as it is.
 std::wstring DecodeXmlEntities(std::wstring_view text);
+// The same, appended to out.
+void AppendDecodedXmlEntities(std::wstring_view text, std::wstring& out);
 // The character of a named entity; 0 when the name is unknown. An exact
 // name wins; otherwise case is ignored and, of two names that differ only in
 // case, the one written with a capital letter is taken.

@@ -1,7 +1,4 @@
 // Moving among the indexed elements and reading names, texts and attributes.
-#include <cwchar>
-
-#include "platform/text/TextFunctions.h"
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlEntities.h"
@@ -107,14 +104,15 @@ std::wstring CXmlDocument::GetTextAt(int position) const {
 }
 
 bool CXmlDocument::TagAttributesKept(int position) const {
+  if (m_nAttributesOf != position) return false;
   const XmlElementRecord& r = Rec(position);
-  return m_nAttributesOf == position && m_nAttributesStart == r.start && m_nAttributesLength == r.startTagLength;
+  return m_nAttributesStart == r.start && m_nAttributesLength == r.startTagLength;
 }
 
-XmlAttributeSpan CXmlDocument::FindAttribute(int position, std::wstring_view name) const {
+const XmlTagAttributes::Entry* CXmlDocument::FindAttribute(int position, const wchar_t* name) const {
   if (!TagAttributesKept(position)) {
     const XmlElementRecord& r = Rec(position);
-    ReadXmlTagAttributes(m_strDocument, r.start, r.startTagLength, IsEmptyElement(position), m_tagAttributes);
+    m_tagAttributes.Begin(m_strDocument, r.start, r.startTagLength, IsEmptyElement(position));
     m_nAttributesOf = position;
     m_nAttributesStart = r.start;
     m_nAttributesLength = r.startTagLength;
@@ -122,26 +120,69 @@ XmlAttributeSpan CXmlDocument::FindAttribute(int position, std::wstring_view nam
   return m_tagAttributes.Find(m_strDocument, name);
 }
 
+namespace {
+
+// Every from, left to right, becomes the unit to, in place: what
+// ReplaceIfPresent gives, without a new string per step.
+void ReplaceByUnit(std::wstring& text, std::wstring_view from, wchar_t to) {
+  size_t write = text.find(from);
+  if (write == std::wstring::npos) return;
+  const size_t size = text.size();
+  wchar_t* const units = text.data();
+  for (size_t read = write; read < size;) {
+    if (units[read] == from[0] && size - read >= from.size() &&
+        std::wstring_view(units + read, from.size()) == from) {
+      units[write++] = to;
+      read += from.size();
+    } else {
+      units[write++] = units[read++];
+    }
+  }
+  text.resize(write);
+}
+
+// The value GetAttribute gives of a stored text that holds something to
+// decode, written into value.
+void DecodeStoredAttribute(std::wstring_view stored, std::wstring& value) {
+  value.clear();
+  AppendDecodedXmlEntities(stored, value);
+  // The stored pairing is undone after the entities, "&amp;" first.
+  ReplaceByUnit(value, L"&amp;", L'&');
+  ReplaceByUnit(value, L"@quot;", L'"');
+  ReplaceByUnit(value, L"&apos;", L'\'');
+  ReplaceByUnit(value, L"&lt;", L'<');
+  ReplaceByUnit(value, L"&gt;", L'>');
+}
+
+}  // namespace
+
 bool CXmlDocument::GetStoredAttribute(const wchar_t* name, std::wstring_view* stored) const {
   *stored = {};
   if (!m_nCurrentPos || !name) return true;
-  const XmlAttributeSpan span = FindAttribute(m_nCurrentPos, name);
-  if (!span.found) return true;
-  *stored =
-      std::wstring_view(m_strDocument).substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));
+  const XmlTagAttributes::Entry* entry = FindAttribute(m_nCurrentPos, name);
+  if (!entry) return true;
+  *stored = std::wstring_view(m_strDocument)
+                .substr(static_cast<size_t>(entry->span.valueStart), static_cast<size_t>(entry->span.valueLength));
   // Most values hold nothing to decode.
-  return !HoldsAnyOf(*stored, L"&@");
+  return entry->plain;
 }
 
 std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
-  std::wstring_view raw;
-  if (GetStoredAttribute(name, &raw)) return std::wstring(raw);
-  std::wstring value = DecodeXmlEntities(raw);
-  // The stored pairing is undone after the entities, "&amp;" first.
-  value = ReplaceIfPresent(value, L"&amp;", L"&");
-  value = ReplaceIfPresent(value, L"@quot;", L"\"");
-  value = ReplaceIfPresent(value, L"&apos;", L"'");
-  value = ReplaceIfPresent(value, L"&lt;", L"<");
-  value = ReplaceIfPresent(value, L"&gt;", L">");
+  std::wstring_view stored;
+  if (GetStoredAttribute(name, &stored)) return std::wstring(stored);
+  std::wstring value;
+  DecodeStoredAttribute(stored, value);
   return value;
+}
+
+std::wstring_view CXmlDocument::GetAttributeView(const wchar_t* name, std::wstring& room) const {
+  if (!m_nCurrentPos || !name) return {};
+  const XmlTagAttributes::Entry* entry = FindAttribute(m_nCurrentPos, name);
+  if (!entry) return {};
+  const std::wstring_view stored = std::wstring_view(m_strDocument)
+                                       .substr(static_cast<size_t>(entry->span.valueStart),
+                                               static_cast<size_t>(entry->span.valueLength));
+  if (entry->plain) return stored;
+  DecodeStoredAttribute(stored, room);
+  return room;
 }

@@ -162,6 +162,72 @@ inline std::uint64_t UpToLowest(std::uint64_t bits) { return bits ^ (bits - 1); 
 
 }  // namespace
 
+const wchar_t* FindXmlUnit(const wchar_t* p, const wchar_t* end, wchar_t wanted) { return FindUnit(p, end, wanted); }
+
+namespace {
+
+bool EndsNameMark(wchar_t c) {
+  return static_cast<std::uint32_t>(c) <= 0x20 || c < 0 || c == L'"' || c == L'\'' || c == L'/' || c == L'=' ||
+         c == L'>' || c == L'?';
+}
+
+#if defined(PELLORA_XML_AVX2)
+__attribute__((target("avx2"))) inline __m256i Is(__m256i bytes, char c) {
+  return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c));
+}
+
+__attribute__((target("avx2"))) XmlAttributeMarks MarkXmlAttributeUnitsAvx2(const wchar_t* p) {
+  XmlAttributeMarks marks;
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const __m256i space = _mm256_set1_epi8(0x20);
+  for (int i = 0; i < 64; i += 32) {
+    const __m256i* v = reinterpret_cast<const __m256i*>(p + i);
+    const __m256i low = _mm256_packs_epi32(_mm256_loadu_si256(v), _mm256_loadu_si256(v + 1));
+    const __m256i high = _mm256_packs_epi32(_mm256_loadu_si256(v + 2), _mm256_loadu_si256(v + 3));
+    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
+    const __m256i quote = Is(bytes, '"');
+    __m256i ends = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, space), bytes);
+    ends = _mm256_or_si256(_mm256_or_si256(ends, quote), _mm256_or_si256(Is(bytes, '\''), Is(bytes, '/')));
+    ends = _mm256_or_si256(_mm256_or_si256(ends, Is(bytes, '=')), _mm256_or_si256(Is(bytes, '>'), Is(bytes, '?')));
+    marks.ends |= Bits(_mm256_movemask_epi8(ends)) << i;
+    marks.quotes |= Bits(_mm256_movemask_epi8(quote)) << i;
+    marks.escapes |= Bits(_mm256_movemask_epi8(_mm256_or_si256(Is(bytes, '&'), Is(bytes, '@')))) << i;
+  }
+  return marks;
+}
+#endif
+
+}  // namespace
+
+XmlAttributeMarks MarkXmlAttributeUnits(const wchar_t* p, int count) {
+#if defined(PELLORA_XML_AVX2)
+  if (count == 64 && HasAvx2()) return MarkXmlAttributeUnitsAvx2(p);
+#endif
+  XmlAttributeMarks marks;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  for (; i + 16 <= count; i += 16) {
+    const __m128i bytes = NarrowSixteen(p + i);
+    auto is = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+    const __m128i quote = is('"');
+    __m128i ends = _mm_cmpeq_epi8(_mm_min_epu8(bytes, space), bytes);
+    ends = _mm_or_si128(_mm_or_si128(ends, quote), _mm_or_si128(is('\''), is('/')));
+    ends = _mm_or_si128(_mm_or_si128(ends, is('=')), _mm_or_si128(is('>'), is('?')));
+    marks.ends |= Bits(_mm_movemask_epi8(ends)) << i;
+    marks.quotes |= Bits(_mm_movemask_epi8(quote)) << i;
+    marks.escapes |= Bits(_mm_movemask_epi8(_mm_or_si128(is('&'), is('@')))) << i;
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (EndsNameMark(p[i])) marks.ends |= bit;
+    if (p[i] == L'"') marks.quotes |= bit;
+    if (p[i] == L'&' || p[i] == L'@') marks.escapes |= bit;
+  }
+  return marks;
+}
+
 XmlNodeScanner::XmlNodeScanner(std::wstring_view text, int begin, int end)
     : m_text(text), m_pos(begin < 0 ? 0 : begin), m_end(end > static_cast<int>(text.size()) ? static_cast<int>(text.size()) : end) {}
 

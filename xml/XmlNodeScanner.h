@@ -3,6 +3,7 @@
 // nodes of damaged input, without ever reading outside its span.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 enum XmlNodeType : int {
@@ -41,6 +42,21 @@ inline bool EndsXmlTagName(wchar_t c) {
       return IsXmlSpace(c);
   }
 }
+
+// The first unit equal to wanted (an ASCII character other than NUL) in
+// [p, end), else end; sixteen units at a time.
+const wchar_t* FindXmlUnit(const wchar_t* p, const wchar_t* end, wchar_t wanted);
+
+// Where the reading of a tag's attributes may stop among up to 64 units
+// from p, one bit a unit (bit i for p[i]).
+struct XmlAttributeMarks {
+  // Every unit that can end a name: up to U+0020 (and below zero), and
+  // " ' / = > ?; the reader looks at each one it stops at.
+  std::uint64_t ends = 0;
+  std::uint64_t quotes = 0;   // "
+  std::uint64_t escapes = 0;  // & and @, for which a value is decoded
+};
+XmlAttributeMarks MarkXmlAttributeUnits(const wchar_t* p, int count);
 
 class XmlNodeScanner {
  public:

@@ -42,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!doc.EnterElement()) std::abort();
       (void)doc.GetElementName();
       (void)doc.GetElementText();
-      (void)doc.GetAttribute(L"ID");
-      (void)doc.GetAttribute(L"a");
+      // Names asked out of their order, some twice: the view must be the
+      // value GetAttribute gives.
+      std::wstring room;
+      for (const wchar_t* name : {L"ID", L"a", L"b", L"ID", L"x"})
+        if (doc.GetAttributeView(name, room) != doc.GetAttribute(name)) std::abort();
       if (wellFormed && steps % 3 == 0) {
         doc.SetAttribute(L"ID", L"<\"&'>");
         doc.SetAttributeInt(L"n", steps);

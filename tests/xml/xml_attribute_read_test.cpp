@@ -1,0 +1,214 @@
+// Reading attributes: what a tag's attributes read as, whatever order the
+// names are asked in, must be what a plain reading of the tag's tokens unit
+// by unit finds, damaged and hostile tags included; and the values given as
+// views must be those GetAttribute gives.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "xml/XmlAttributeScan.h"
+#include "xml/XmlDocument.h"
+
+namespace {
+
+bool Space(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+bool EndsTagName(wchar_t c) {
+  return Space(c) || c == L'!' || c == L'"' || c == L'\'' || c == L'/' || c == L';' || c == L'<' || c == L'=' ||
+         c == L'>' || c == L'?' || c == L'\\';
+}
+
+bool EndsName(wchar_t c) {
+  return Space(c) || c == L'=' || c == L'/' || c == L'>' || c == L'?' || c == L'"' || c == L'\'';
+}
+
+// The tag read token by token, one unit at a time: a quoted value, a name,
+// "=", or one of "/", ">" and "?", which end the reading; an attribute is a
+// name, optionally "=" and a value, quoted or not.
+std::vector<XmlTagAttributes::Entry> ReadByUnits(const std::wstring& tag, bool empty) {
+  std::vector<XmlTagAttributes::Entry> found;
+  const int end = static_cast<int>(tag.size());
+  const int valueLimit = empty ? end - 2 : end - 1;
+  int p = 1;
+  while (p < end && !EndsTagName(tag[p])) ++p;
+  for (;;) {
+    while (p < end && Space(tag[p])) ++p;
+    if (p >= end || tag[p] == L'/' || tag[p] == L'>' || tag[p] == L'?') return found;
+    if (tag[p] == L'"' || tag[p] == L'\'') {
+      const wchar_t quote = tag[p++];
+      while (p < end && tag[p] != quote) ++p;
+      ++p;
+      continue;
+    }
+    if (tag[p] == L'=') {
+      ++p;
+      continue;
+    }
+    XmlTagAttributes::Entry e;
+    e.nameStart = p;
+    while (p < end && !EndsName(tag[p])) ++p;
+    e.nameLength = p - e.nameStart;
+    e.span.found = true;
+    e.span.nameEnd = p;
+    while (p < end && Space(tag[p])) ++p;
+    if (p < end && tag[p] == L'=') {
+      ++p;
+      while (p < end && Space(tag[p])) ++p;
+      if (p < end && (tag[p] == L'"' || tag[p] == L'\'')) {
+        const wchar_t quote = tag[p];
+        int q = p + 1;
+        while (q < end - 1 && tag[q] != quote) ++q;
+        e.span.hasValue = true;
+        e.span.tokenStart = p;
+        e.span.valueStart = p + 1;
+        e.span.valueLength = q - (p + 1);
+        p = q < end - 1 ? q + 1 : q;
+        e.span.tokenLength = p - e.span.tokenStart;
+      } else if (p < valueLimit) {
+        const int start = p;
+        while (p < valueLimit && !Space(tag[p])) ++p;
+        e.span.hasValue = true;
+        e.span.tokenStart = e.span.valueStart = start;
+        e.span.tokenLength = e.span.valueLength = p - start;
+      }
+    }
+    found.push_back(e);
+  }
+}
+
+// The first attribute of that name in a plain reading.
+XmlAttributeSpan FirstByUnits(const std::wstring& tag, bool empty, const std::wstring& name) {
+  for (const XmlTagAttributes::Entry& e : ReadByUnits(tag, empty))
+    if (tag.compare(static_cast<size_t>(e.nameStart), static_cast<size_t>(e.nameLength), name) == 0) return e.span;
+  return {};
+}
+
+bool SameSpan(const XmlAttributeSpan& a, const XmlAttributeSpan& b) {
+  return a.found == b.found && a.nameEnd == b.nameEnd && a.hasValue == b.hasValue && a.tokenStart == b.tokenStart &&
+         a.tokenLength == b.tokenLength && a.valueStart == b.valueStart && a.valueLength == b.valueLength;
+}
+
+// Tags of units that mean something inside a tag, with names that repeat,
+// values long enough to run across the blocks the reading marks, units up
+// to U+0020 and below zero, and a zero unit.
+std::wstring RandomTag(std::mt19937& random, bool empty) {
+  static const wchar_t kUnits[] = {L'a', L'b', L'c', L'A', L' ', L' ', L'\t', L'\n', L'=', L'=', L'"', L'"',
+                                   L'\'', L'/', L'?', L'&', L'@', L'!', L';', L'\\', L'\x01', L'\x1f', L'\0',
+                                   static_cast<wchar_t>(-5), static_cast<wchar_t>(0x122), L'\uD55C'};
+  std::wstring tag = L"<e";
+  const int attributes = static_cast<int>(random() % 9);
+  for (int i = 0; i < attributes; ++i) {
+    if (random() % 3 == 0) {
+      // A stretch of any units.
+      for (int n = static_cast<int>(random() % 12); n > 0; --n) tag += kUnits[random() % std::size(kUnits)];
+      continue;
+    }
+    tag += L' ';
+    tag += std::wstring(1 + random() % 2, static_cast<wchar_t>(L'a' + random() % 3));
+    tag += L"=\"";
+    const int length = random() % 4 == 0 ? static_cast<int>(random() % 150) : static_cast<int>(random() % 6);
+    for (int n = 0; n < length; ++n) tag += random() % 5 ? L'v' : kUnits[random() % std::size(kUnits)];
+    tag += L'"';
+  }
+  tag += empty ? L"/>" : L">";
+  return tag;
+}
+
+TEST(XmlAttributeReading, EveryTagReadsAsItsTokensUnitByUnitInAnyOrderOfNames) {
+  std::mt19937 random(64);
+  const std::wstring names[] = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
+  for (int round = 0; round < 3000; ++round) {
+    const bool empty = round % 2 == 0;
+    // What lies behind the tag in the text is never read as part of it.
+    const std::wstring behind = round % 3 ? L"" : std::wstring(static_cast<size_t>(round % 70), L'"');
+    const std::wstring tag = RandomTag(random, empty);
+    const std::wstring text = tag + behind;
+    XmlTagAttributes read;
+    read.Begin(text, 0, static_cast<int>(tag.size()), empty);
+    // The names in an order of their own each round, some asked twice.
+    for (int ask = 0; ask < 12; ++ask) {
+      const std::wstring& name = names[random() % std::size(names)];
+      const XmlTagAttributes::Entry* e = read.Find(text, name.c_str());
+      const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+      ASSERT_EQ(e != nullptr, expected.found) << round << ": " << name;
+      if (e) EXPECT_TRUE(SameSpan(e->span, expected)) << round << ": " << name;
+      EXPECT_TRUE(SameSpan(FindXmlAttribute(text, 0, static_cast<int>(tag.size()), name, empty), expected));
+    }
+    // Read to its end, the attributes are those of the plain reading.
+    while (read.ReadNext(text)) {
+    }
+    const std::vector<XmlTagAttributes::Entry> expected = ReadByUnits(tag, empty);
+    ASSERT_EQ(read.entries.size(), expected.size()) << round;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(read.entries[i].nameStart, expected[i].nameStart) << round;
+      EXPECT_EQ(read.entries[i].nameLength, expected[i].nameLength) << round;
+      EXPECT_TRUE(SameSpan(read.entries[i].span, expected[i].span)) << round;
+    }
+  }
+}
+
+TEST(XmlAttributeReading, TheFirstOfTwoNamesCountsWhateverWasAskedBefore) {
+  const std::wstring text = L"<e a=\"1\" b=\"2\" a=\"3\" c=\"4\" b=\"5\"/>";
+  const struct {
+    std::vector<const wchar_t*> asked;
+    std::vector<const wchar_t*> values;
+  } cases[] = {
+      {{L"a", L"b", L"a", L"c", L"b"}, {L"1", L"2", L"1", L"4", L"2"}},
+      {{L"c", L"b", L"a"}, {L"4", L"2", L"1"}},
+      {{L"b", L"a", L"a"}, {L"2", L"1", L"1"}},
+      {{L"x", L"b", L"a"}, {nullptr, L"2", L"1"}},
+  };
+  for (const auto& c : cases) {
+    XmlTagAttributes read;
+    read.Begin(text, 0, static_cast<int>(text.size()), true);
+    for (size_t i = 0; i < c.asked.size(); ++i) {
+      const XmlTagAttributes::Entry* e = read.Find(text, c.asked[i]);
+      if (!c.values[i]) {
+        EXPECT_EQ(e, nullptr) << c.asked[i];
+        continue;
+      }
+      ASSERT_NE(e, nullptr) << c.asked[i];
+      EXPECT_EQ(text.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength)),
+                c.values[i])
+          << c.asked[i];
+    }
+  }
+}
+
+TEST(XmlAttributeReading, ViewsGiveWhatGetAttributeGives) {
+  const struct {
+    const wchar_t* stored;
+    const wchar_t* value;
+    bool decoded;  // the view is of the room, not of the text
+  } cases[] = {
+      {L"plain", L"plain", false},
+      {L"", L"", false},
+      {L"@quot;two@quot; &amp;lt;3", L"\"two\" <3", true},
+      {L"line&amp;#10;next", L"line&#10;next", true},
+      {L"&amp;amp;", L"&", true},
+      {L"&amp;apos;&amp;gt;", L"'>", true},
+      {L"&#xD55C;&#54620;&nbsp;", L"\uD55C\uD55C\u00A0", true},
+      {L"&unknown; & &#0; @", L"&unknown; & &#0; @", true},
+      {L"\uD55C\uAE00", L"\uD55C\uAE00", false},
+  };
+  for (const auto& c : cases) {
+    CXmlDocument doc((std::wstring(L"<e x=\"1\" V=\"") + c.stored + L"\" y='2'/>").c_str());
+    ASSERT_TRUE(doc.FindElement());
+    std::wstring room = L"left from before";
+    const std::wstring_view view = doc.GetAttributeView(L"V", room);
+    EXPECT_EQ(view, c.value) << c.stored;
+    EXPECT_EQ(doc.GetAttribute(L"V"), c.value) << c.stored;
+    EXPECT_EQ(view.data() == room.data(), c.decoded) << c.stored;
+    // The other names still read after it, in either order.
+    EXPECT_EQ(doc.GetAttributeView(L"y", room), L"2");
+    EXPECT_EQ(doc.GetAttributeView(L"x", room), L"1");
+    EXPECT_EQ(doc.GetAttributeView(L"missing", room), L"");
+  }
+  CXmlDocument none(nullptr);
+  std::wstring room;
+  EXPECT_EQ(none.GetAttributeView(L"V", room), L"");
+}
+
+}  // namespace
