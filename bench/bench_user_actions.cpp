@@ -15,8 +15,9 @@
 // Goals at 3,000: click, arrow, drag step, release, Delete, band select,
 // a grid edit, an in-place editor's commit and a palette drop under 16 ms
 // each; the select-all arrow, and the press, each step and the release of
-// a select-all drag, under 50 ms; the arrow's undo under 100 ms; a paste of
-// 500 under 150 ms; each at most 5 times its cost at 750.
+// a select-all drag or of a select-all resize by a handle, and the undo of
+// either, under 50 ms; the arrow's undo under 100 ms; a paste of 500 under
+// 150 ms; each at most 5 times its cost at 750.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -415,6 +416,79 @@ void BM_DragSelectAll(benchmark::State& state) {
   times.Report(state, "step_ms", kSteps);
 }
 
+// Untimed: every caption written anew and the screen painted, so that
+// no caption was laid out before at the sizes a resize gives it, as when
+// a user sizes a screen's components.
+void NewCaptions(UserScreen& screen) {
+  static int round = 0;
+  const std::wstring mark = L" r" + std::to_wstring(++round);
+  for (CUIComponent* c : screen.List().components) {
+    const size_t at = c->Text.find(L" r");
+    c->Text = (at == std::wstring::npos ? c->Text : c->Text.substr(0, at)) + mark;
+  }
+  screen.view->Invalidate();
+  screen.Settle();
+}
+
+// Every component selected by the band (untimed), then a resize of them
+// all by the bottom-right handle of a component among them: the press on
+// the handle, each step of 7 pixels right and down (each component grows
+// by as much), the release that records the sizes, each reported apart;
+// out and back in turn, so that the screen stays put.
+void BM_ResizeSelectAll(benchmark::State& state) {
+  UserScreen screen(Components(state));
+  constexpr int kSteps = 4, kStep = 7;
+  GestureTimes times;
+  int k = 0;
+  for (auto _ : state) {
+    NewCaptions(screen);
+    screen.BandSelectAll();
+    screen.history.ClearAll();
+    const CUIComponent* c = Target(screen, 0);
+    const int x = c->x + c->width - 2, y = c->y + c->height - 2, sign = (k++ % 2) ? -1 : 1;
+    const double p = Act(screen, [&] { screen.Press(x, y); });
+    if (Failed(state, screen.view->m_nMouseMode != CVerraneView::MOUSE_RESIZE, "the press did not grab a handle"))
+      break;
+    double s = 0;
+    for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
+    const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
+    const double r = Act(screen, [&] { screen.Release(endX, endY); });
+    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the resize did not size the components")) break;
+    times.Add(state, p, s, r);
+  }
+  times.Report(state, "step_ms", kSteps);
+}
+
+// Ctrl+Z of a gesture of every selected component (made untimed, on new
+// captions: the band, a press inside a component or on its bottom-right
+// handle, one step of 7 pixels, the release): the group's records
+// restored, the rows refreshed, the repaint.
+void UndoGestureOfAll(benchmark::State& state, bool resize) {
+  UserScreen screen(Components(state));
+  const CUIComponent* last = screen.List().GetAt(screen.Count() - 1);
+  int k = 0;
+  for (auto _ : state) {
+    NewCaptions(screen);
+    screen.history.ClearAll();
+    const CUIComponent* c = Target(screen, 0);
+    const int x = resize ? c->x + c->width - 2 : c->x + 11, y = resize ? c->y + c->height - 2 : c->y + 5;
+    const int d = (k++ % 2) ? -7 : 7;
+    const int before = resize ? last->width : last->x;
+    screen.BandSelectAll();
+    screen.Press(x, y);
+    screen.Settle();
+    screen.Move(x + d, y + d);
+    screen.Settle();
+    screen.Release(x + d, y + d);
+    screen.Settle();
+    if (Failed(state, (resize ? last->width : last->x) == before, "the gesture changed nothing")) break;
+    state.SetIterationTime(Act(screen, [&] { screen.Undo(); }));
+    if (Failed(state, (resize ? last->width : last->x) != before, "the undo did not put the components back")) break;
+  }
+}
+void BM_UndoDragSelectAll(benchmark::State& state) { UndoGestureOfAll(state, false); }
+void BM_UndoResizeSelectAll(benchmark::State& state) { UndoGestureOfAll(state, true); }
+
 // A number typed into the grid's X row of the one selected component,
 // back and forth by a pixel: the record, the repaint, the rows rebuilt.
 void BM_GridEditOfX(benchmark::State& state) {
@@ -509,6 +583,9 @@ BENCHMARK(BM_Paste500)->Apply([](auto* b) { OnBothScreens(b, 1, 5); });
 BENCHMARK(BM_ArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 2, 5); });
 BENCHMARK(BM_DragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
 BENCHMARK(BM_UndoArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 1, 3); });
+BENCHMARK(BM_ResizeSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
+BENCHMARK(BM_UndoDragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 2, 3); });
+BENCHMARK(BM_UndoResizeSelectAll)->Apply([](auto* b) { OnBothScreens(b, 2, 3); });
 BENCHMARK(BM_GridEditOfX)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 BENCHMARK(BM_EditorCommit)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 BENCHMARK(BM_PaletteDrop)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
