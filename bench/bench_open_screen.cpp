@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,27 +274,37 @@ int RunFirstOpen(int port, bool textSystemStarted) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// One child per iteration, owned by its guard; the time is the child's
-// own from the fetch to the end of the first paint.
-void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
+// This program started as a child with the flag and its arguments, owned
+// by its guard until it ends; what it printed, or none (the benchmark
+// told) when it failed.
+std::optional<std::string> RunChild(benchmark::State& state, const std::vector<std::string>& arguments) {
   const std::string program = pellora::process::ExecutablePath();
   if (program.empty()) {
     state.SkipWithError("this program's file is not known");
-    return;
+    return std::nullopt;
   }
-  benchpeer::LoopPeer peer{LoadReply()};
   TempFolder folder;
-  const std::string output = folder.path() + "/times.txt";
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess child;
+  if (!child.Start(command, {}, folder.path() + "/printed.txt") || !child.WaitExit(std::chrono::minutes(3)) ||
+      !child.ExitedCleanly()) {
+    state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
+    return std::nullopt;
+  }
+  return folder.ReadFile("printed.txt");
+}
+
+// One child per iteration; the time is the child's own from the fetch to
+// the end of the first paint.
+void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
+  benchpeer::LoopPeer peer{LoadReply()};
   double load = 0, paint = 0, peakRise = 0;
   for (auto _ : state) {
-    ChildProcess child;
-    if (!child.Start({program, kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))}, {},
-                     output) ||
-        !child.WaitExit(std::chrono::minutes(2)) || !child.ExitedCleanly()) {
-      state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
-      break;
-    }
-    std::istringstream times(folder.ReadFile("times.txt"));
+    const std::optional<std::string> printed =
+        RunChild(state, {kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))});
+    if (!printed) break;
+    std::istringstream times(*printed);
     double loadMs = -1, paintMs = -1, peakBytes = -1;
     times >> loadMs >> paintMs >> peakBytes;
     if (loadMs < 0 || paintMs < 0 || peakBytes < 0) {
@@ -355,24 +366,13 @@ int RunScreensOpen(int port, int count) {
 
 // One child per iteration; its time is the child's own for the opens.
 void BM_LargeScreensOpenAtOnceFreshProcess(benchmark::State& state) {
-  const std::string program = pellora::process::ExecutablePath();
-  if (program.empty()) {
-    state.SkipWithError("this program's file is not known");
-    return;
-  }
   benchpeer::LoopPeer peer{LoadReply()};
-  TempFolder folder;
-  const std::string output = folder.path() + "/sizes.txt";
   double peakRise = 0, kept = 0, heapOpen = 0, heapLeft = 0, residentLeft = 0;
   for (auto _ : state) {
-    ChildProcess child;
-    if (!child.Start({program, kScreensOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))}, {},
-                     output) ||
-        !child.WaitExit(std::chrono::minutes(3)) || !child.ExitedCleanly()) {
-      state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
-      break;
-    }
-    std::istringstream sizes(folder.ReadFile("sizes.txt"));
+    const std::optional<std::string> printed =
+        RunChild(state, {kScreensOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))});
+    if (!printed) break;
+    std::istringstream sizes(*printed);
     double ms = -1, peak = -1, pixels = -1, open = 0, left = 0, resident = 0;
     sizes >> ms >> peak >> pixels >> open >> left >> resident;
     if (ms < 0 || peak < 0 || pixels < 0) {

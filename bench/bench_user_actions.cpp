@@ -387,35 +387,6 @@ void BM_UndoArrowKeyAllSelected(benchmark::State& state) {
   }
 }
 
-// Every component selected by the band (untimed), then a drag of them all
-// by a component among them: the press, each step of 7 pixels right and
-// down, the release that records the move, each reported apart.
-void BM_DragSelectAll(benchmark::State& state) {
-  UserScreen screen(Components(state));
-  constexpr int kSteps = 4, kStep = 7;
-  GestureTimes times;
-  int k = 0;
-  for (auto _ : state) {
-    screen.BandSelectAll();
-    screen.history.ClearAll();
-    // Near the middle, and away and back in turn, so that the screen stays
-    // put; 11 points in, where no handle of the columns (38 apart, 60 wide)
-    // lies, so that the press drags rather than sizes.
-    const CUIComponent* c = Target(screen, 0);
-    const int x = c->x + 11, y = c->y + 5, sign = (k++ % 2) ? -1 : 1;
-    const double p = Act(screen, [&] { screen.Press(x, y); });
-    if (Failed(state, screen.view->m_nMouseMode != CVerraneView::MOUSE_DRAG, "the press did not grab the selection"))
-      break;
-    double s = 0;
-    for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
-    const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
-    const double r = Act(screen, [&] { screen.Release(endX, endY); });
-    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the drag did not move the components")) break;
-    times.Add(state, p, s, r);
-  }
-  times.Report(state, "step_ms", kSteps);
-}
-
 // Untimed: every caption written anew and the screen painted, so that
 // no caption was laid out before at the sizes a resize gives it, as when
 // a user sizes a screen's components.
@@ -430,34 +401,41 @@ void NewCaptions(UserScreen& screen) {
   screen.Settle();
 }
 
-// Every component selected by the band (untimed), then a resize of them
-// all by the bottom-right handle of a component among them: the press on
-// the handle, each step of 7 pixels right and down (each component grows
-// by as much), the release that records the sizes, each reported apart;
-// out and back in turn, so that the screen stays put.
-void BM_ResizeSelectAll(benchmark::State& state) {
+// Every component selected by the band (untimed), then a drag of them all
+// by a component among them, or a resize of them all by its bottom-right
+// handle (on new captions): the press, each step of 7 pixels right and
+// down, the release that records the move or the sizes, each reported
+// apart.
+void GestureOfAll(benchmark::State& state, bool resize) {
   UserScreen screen(Components(state));
   constexpr int kSteps = 4, kStep = 7;
   GestureTimes times;
   int k = 0;
   for (auto _ : state) {
-    NewCaptions(screen);
+    if (resize) NewCaptions(screen);
     screen.BandSelectAll();
     screen.history.ClearAll();
+    // Near the middle, and away and back in turn, so that the screen stays
+    // put. A drag grabs 11 points in, where no handle of the columns (38
+    // apart, 60 wide) lies; a resize 2 points inside the corner.
     const CUIComponent* c = Target(screen, 0);
-    const int x = c->x + c->width - 2, y = c->y + c->height - 2, sign = (k++ % 2) ? -1 : 1;
+    const int x = resize ? c->x + c->width - 2 : c->x + 11, y = resize ? c->y + c->height - 2 : c->y + 5;
+    const int sign = (k++ % 2) ? -1 : 1;
     const double p = Act(screen, [&] { screen.Press(x, y); });
-    if (Failed(state, screen.view->m_nMouseMode != CVerraneView::MOUSE_RESIZE, "the press did not grab a handle"))
+    if (Failed(state, screen.view->m_nMouseMode != (resize ? CVerraneView::MOUSE_RESIZE : CVerraneView::MOUSE_DRAG),
+               "the press did not grab the selection as meant"))
       break;
     double s = 0;
     for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
     const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
     const double r = Act(screen, [&] { screen.Release(endX, endY); });
-    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the resize did not size the components")) break;
+    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the gesture did not change the components")) break;
     times.Add(state, p, s, r);
   }
   times.Report(state, "step_ms", kSteps);
 }
+void BM_DragSelectAll(benchmark::State& state) { GestureOfAll(state, false); }
+void BM_ResizeSelectAll(benchmark::State& state) { GestureOfAll(state, true); }
 
 // Ctrl+Z of a gesture of every selected component (made untimed, on new
 // captions: the band, a press inside a component or on its bottom-right

@@ -141,6 +141,19 @@ class CanvasRepaintTest : public TempSettingsTest {
     return target;
   }
 
+  // The posted messages handled, then what the window was asked to paint
+  // painted over shown: the whole of it when it was asked for the whole
+  // since wholes.
+  void RepaintOver(pellora::gfx::Surface& shown, int wholes) {
+    Drain();
+    if (window.wholes != wholes) {
+      view->OnPaint(shown.Context());
+    } else {
+      view->OnPaint(shown.Context(), window.damaged);
+    }
+    window.damaged.clear();
+  }
+
   // The screen opened anew at that zoom with that component selected, as
   // it was before a change and as the window shows it (both painted whole);
   // nothing damaged yet.
@@ -320,15 +333,7 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     Select(nullptr);
     Drain();
     std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
-    auto repaint = [&](int wholes) {
-      Drain();
-      if (window.wholes != wholes) {
-        view->OnPaint(shown->Context());
-      } else {
-        view->OnPaint(shown->Context(), window.damaged);
-      }
-      window.damaged.clear();
-    };
+    auto repaint = [&](int wholes) { RepaintOver(*shown, wholes); };
     int wholes = window.wholes;
     Press(2, 2);
     Move(478, 798);
@@ -394,15 +399,7 @@ TEST_F(CanvasRepaintTest, AResizeOfEverySelectedComponentShowsWhatDrawingThemAfr
     Select(nullptr);
     Drain();
     std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
-    auto repaint = [&](int wholes) {
-      Drain();
-      if (window.wholes != wholes) {
-        view->OnPaint(shown->Context());
-      } else {
-        view->OnPaint(shown->Context(), window.damaged);
-      }
-      window.damaged.clear();
-    };
+    auto repaint = [&](int wholes) { RepaintOver(*shown, wholes); };
     auto fresh = [&] {
       // Painted at another zoom first, nothing kept is of this one.
       SetZoom(c.zoom == 100 ? 150 : 100);
