@@ -6,8 +6,8 @@
 // frame, and one drag step of a selected component (the move and the paint
 // of what it damaged): wiggling in place, and sweeping across the screen on
 // the active canvas, whose every paint the object combo follows. The first
-// frame of pages stacked one over another. Last, full frames of 8,000 and
-// 8,400 stacked components.
+// frame of pages stacked one over another, its captions laid out before or
+// new. Last, full frames of 8,000 and 8,400 stacked components.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -118,10 +118,15 @@ BENCHMARK(BM_CrowdedCanvasFullFrame)->ArgName("sideBySide")->Arg(0)->Arg(1)->Uni
 
 // The first frame of a new canvas whose screen holds pages stacked as users
 // stack them: 750 components on each page's opaque background, so that only
-// the top page shows. Goal: four pages cost about what one does.
+// the top page shows. Goal: four pages cost about what one does. With
+// fresh captions, every iteration's captions are new to the process, as
+// those of a screen opened for the first time are: no layout kept helps.
 void BM_FirstFrameOfStackedPages(benchmark::State& state) {
   const int pages = static_cast<int>(state.range(0));
+  const bool freshCaptions = state.range(1) == 1;
+  static int run = 0;
   for (auto _ : state) {
+    const std::wstring mark = freshCaptions ? L" run " + std::to_wstring(++run) : L"";
     state.PauseTiming();
     auto canvas = std::make_unique<CrowdedCanvas>(false, 0);
     for (int page = 0; page < pages; ++page) {
@@ -134,7 +139,7 @@ void BM_FirstFrameOfStackedPages(benchmark::State& state) {
         CUIComponent* c = CreateComponent(kinds[i % 8], 10 + (i * 37) % 260, 10 + (i * 53) % 410, 320, 455);
         c->width = 40;
         c->height = 20;
-        c->Text = L"Page " + std::to_wstring(page) + L" caption " + std::to_wstring(i);
+        c->Text = L"Page " + std::to_wstring(page) + L" caption " + std::to_wstring(i) + mark;
         canvas->doc->m_pComponentList->Add(c, FALSE);
       }
     }
@@ -147,7 +152,10 @@ void BM_FirstFrameOfStackedPages(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstFrameOfStackedPages)->ArgName("pages")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameOfStackedPages)
+    ->ArgNames({"pages", "freshCaptions"})
+    ->ArgsProduct({{1, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A full frame of a screen of many components, stacked: the same frame
 // again, or every frame at the other of two zooms, so that each component

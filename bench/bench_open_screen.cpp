@@ -11,19 +11,26 @@
 // the XML parse alone, the read into the document, the first paint), are
 // measured beside it. Memory is reported beside the times: the rise of the
 // peak over the fresh process's own before the open, and the heap kept
-// after each warm open is closed against after the second.
+// after each warm open is closed against after the second. Last, one and
+// five such screens open at once as tabs in a fresh process, each shown and
+// painted: the peak, the pixels every canvas keeps (one budget for all),
+// and what stays of the heap and the resident size once they are closed.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "appbase/DocTemplate.h"
+#include "canvas/view/KeptPixelBudget.h"
 #include "bench/LoopPeer.h"
 #include "bench/StoredScreen.h"
 #include "canvas/view/VerraneView.h"
@@ -79,11 +86,11 @@ struct OpenedScreen {
   CVerraneDoc* doc = nullptr;
 
   // The document made, fetched and read, its view laid out.
-  bool Load() {
+  bool Load(int screen = kScreen) {
     doc = canvastest::OpenScreenDocument(*docs);
     CVerraneView* view = canvastest::ViewOf(doc);
     view->SetWindow(&window);
-    doc->SetScreenInfo(0, kVersion, kApp, kScreen, 0, L"0.1", L"Main");
+    doc->SetScreenInfo(0, kVersion, kApp, screen, 0, L"0.1", L"Main");
     doc->SetResolution(1001);
     doc->m_pComponentList->screenWidth = doc->m_nWidth;
     doc->m_pComponentList->screenHeight = doc->m_nHeight;
@@ -108,15 +115,20 @@ double Megabytes(double bytes) { return bytes / (1024.0 * 1024.0); }
 // The heap in use now, in bytes (the designer's worker threads' arenas too).
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
-// The process's peak resident size so far, in bytes: its own, which
-// getrusage is not after an exec (that keeps the parent's peak).
-double PeakResident() {
+// A size the kernel tells of this process, in bytes.
+double StatusBytes(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const size_t length = std::strlen(field);
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) * 1024.0;
+    if (line.compare(0, length, field) == 0) return std::strtod(line.c_str() + length, nullptr) * 1024.0;
   return 0;
 }
+
+// The process's peak resident size so far, in bytes: its own, which
+// getrusage is not after an exec (that keeps the parent's peak).
+double PeakResident() { return StatusBytes("VmHWM:"); }
+double Resident() { return StatusBytes("VmRSS:"); }
 
 // One open from the tree and its first frame, closed again; false, with
 // the benchmark told, when the screen did not open.
@@ -262,27 +274,37 @@ int RunFirstOpen(int port, bool textSystemStarted) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// One child per iteration, owned by its guard; the time is the child's
-// own from the fetch to the end of the first paint.
-void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
+// This program started as a child with the flag and its arguments, owned
+// by its guard until it ends; what it printed, or none (the benchmark
+// told) when it failed.
+std::optional<std::string> RunChild(benchmark::State& state, const std::vector<std::string>& arguments) {
   const std::string program = pellora::process::ExecutablePath();
   if (program.empty()) {
     state.SkipWithError("this program's file is not known");
-    return;
+    return std::nullopt;
   }
-  benchpeer::LoopPeer peer{LoadReply()};
   TempFolder folder;
-  const std::string output = folder.path() + "/times.txt";
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ChildProcess child;
+  if (!child.Start(command, {}, folder.path() + "/printed.txt") || !child.WaitExit(std::chrono::minutes(3)) ||
+      !child.ExitedCleanly()) {
+    state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
+    return std::nullopt;
+  }
+  return folder.ReadFile("printed.txt");
+}
+
+// One child per iteration; the time is the child's own from the fetch to
+// the end of the first paint.
+void BM_OpenScreen3000FreshProcess(benchmark::State& state) {
+  benchpeer::LoopPeer peer{LoadReply()};
   double load = 0, paint = 0, peakRise = 0;
   for (auto _ : state) {
-    ChildProcess child;
-    if (!child.Start({program, kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))}, {},
-                     output) ||
-        !child.WaitExit(std::chrono::minutes(2)) || !child.ExitedCleanly()) {
-      state.SkipWithError(("the fresh process failed: " + child.Describe()).c_str());
-      break;
-    }
-    std::istringstream times(folder.ReadFile("times.txt"));
+    const std::optional<std::string> printed =
+        RunChild(state, {kFirstOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))});
+    if (!printed) break;
+    std::istringstream times(*printed);
     double loadMs = -1, paintMs = -1, peakBytes = -1;
     times >> loadMs >> paintMs >> peakBytes;
     if (loadMs < 0 || paintMs < 0 || peakBytes < 0) {
@@ -311,11 +333,85 @@ BENCHMARK(BM_OpenScreen3000FreshProcess)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// ---- Large screens open at once in a fresh process ----
+// The child opens that many 3,000-component screens, one tab after
+// another, each shown in front and painted whole as its tab is when
+// opened, then closes them all. It prints the milliseconds of the opens,
+// how far they raised the peak resident size, the pixels all canvases keep
+// and the heap in use with all open, and the heap and the resident size
+// left after closing them (all in bytes, over the process's own before).
+constexpr const char* kScreensOpenFlag = "--screens-open-at-once";
+
+int RunScreensOpen(int port, int count) {
+  StartTextSystem();
+  canvastest::ProgramDBManager record;
+  SignIn(record.manager, port);
+  const double peakBefore = PeakResident(), residentBefore = Resident(), heapBefore = HeapInUse();
+  const Clock::time_point start = Clock::now();
+  {
+    std::vector<std::unique_ptr<OpenedScreen>> screens;
+    for (int i = 0; i < count; ++i) {
+      screens.push_back(std::make_unique<OpenedScreen>());
+      if (!screens.back()->Load(kScreen + i)) return 1;
+      canvastest::ViewOf(screens.back()->doc)->OnActivateView(TRUE);
+      screens.back()->Paint();
+    }
+    const double opened = Milliseconds(Clock::now() - start);
+    std::printf("%.3f %.0f %.0f %.0f ", opened, PeakResident() - peakBefore,
+                4.0 * static_cast<double>(KeptPixelBudget::Program().Pixels()), HeapInUse() - heapBefore);
+  }
+  std::printf("%.0f %.0f\n", HeapInUse() - heapBefore, Resident() - residentBefore);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// One child per iteration; its time is the child's own for the opens.
+void BM_LargeScreensOpenAtOnceFreshProcess(benchmark::State& state) {
+  benchpeer::LoopPeer peer{LoadReply()};
+  double peakRise = 0, kept = 0, heapOpen = 0, heapLeft = 0, residentLeft = 0;
+  for (auto _ : state) {
+    const std::optional<std::string> printed =
+        RunChild(state, {kScreensOpenFlag, std::to_string(peer.port()), std::to_string(state.range(0))});
+    if (!printed) break;
+    std::istringstream sizes(*printed);
+    double ms = -1, peak = -1, pixels = -1, open = 0, left = 0, resident = 0;
+    sizes >> ms >> peak >> pixels >> open >> left >> resident;
+    if (ms < 0 || peak < 0 || pixels < 0) {
+      state.SkipWithError("the fresh process reported nothing");
+      break;
+    }
+    peakRise += peak;
+    kept += pixels;
+    heapOpen += open;
+    heapLeft += left;
+    residentLeft += resident;
+    state.SetIterationTime(ms / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  if (n > 0) {
+    state.counters["peak_rise_mb"] = Megabytes(peakRise / n);
+    state.counters["kept_pixels_mb"] = Megabytes(kept / n);
+    state.counters["heap_open_mb"] = Megabytes(heapOpen / n);
+    state.counters["heap_left_mb"] = Megabytes(heapLeft / n);
+    state.counters["resident_left_mb"] = Megabytes(residentLeft / n);
+  }
+}
+BENCHMARK(BM_LargeScreensOpenAtOnceFreshProcess)
+    ->ArgName("screens")
+    ->Arg(1)
+    ->Arg(5)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == kFirstOpenFlag)
     return RunFirstOpen(std::atoi(argv[2]), std::string(argv[3]) != "0");
+  if (argc == 4 && std::string(argv[1]) == kScreensOpenFlag)
+    return RunScreensOpen(std::atoi(argv[2]), std::atoi(argv[3]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -15,8 +15,9 @@
 // Goals at 3,000: click, arrow, drag step, release, Delete, band select,
 // a grid edit, an in-place editor's commit and a palette drop under 16 ms
 // each; the select-all arrow, and the press, each step and the release of
-// a select-all drag, under 50 ms; the arrow's undo under 100 ms; a paste of
-// 500 under 150 ms; each at most 5 times its cost at 750.
+// a select-all drag or of a select-all resize by a handle, and the undo of
+// either, under 50 ms; the arrow's undo under 100 ms; a paste of 500 under
+// 150 ms; each at most 5 times its cost at 750.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -386,34 +387,85 @@ void BM_UndoArrowKeyAllSelected(benchmark::State& state) {
   }
 }
 
+// Untimed: every caption written anew and the screen painted, so that
+// no caption was laid out before at the sizes a resize gives it, as when
+// a user sizes a screen's components.
+void NewCaptions(UserScreen& screen) {
+  static int round = 0;
+  const std::wstring mark = L" r" + std::to_wstring(++round);
+  for (CUIComponent* c : screen.List().components) {
+    const size_t at = c->Text.find(L" r");
+    c->Text = (at == std::wstring::npos ? c->Text : c->Text.substr(0, at)) + mark;
+  }
+  screen.view->Invalidate();
+  screen.Settle();
+}
+
 // Every component selected by the band (untimed), then a drag of them all
-// by a component among them: the press, each step of 7 pixels right and
-// down, the release that records the move, each reported apart.
-void BM_DragSelectAll(benchmark::State& state) {
+// by a component among them, or a resize of them all by its bottom-right
+// handle (on new captions): the press, each step of 7 pixels right and
+// down, the release that records the move or the sizes, each reported
+// apart.
+void GestureOfAll(benchmark::State& state, bool resize) {
   UserScreen screen(Components(state));
   constexpr int kSteps = 4, kStep = 7;
   GestureTimes times;
   int k = 0;
   for (auto _ : state) {
+    if (resize) NewCaptions(screen);
     screen.BandSelectAll();
     screen.history.ClearAll();
     // Near the middle, and away and back in turn, so that the screen stays
-    // put; 11 points in, where no handle of the columns (38 apart, 60 wide)
-    // lies, so that the press drags rather than sizes.
+    // put. A drag grabs 11 points in, where no handle of the columns (38
+    // apart, 60 wide) lies; a resize 2 points inside the corner.
     const CUIComponent* c = Target(screen, 0);
-    const int x = c->x + 11, y = c->y + 5, sign = (k++ % 2) ? -1 : 1;
+    const int x = resize ? c->x + c->width - 2 : c->x + 11, y = resize ? c->y + c->height - 2 : c->y + 5;
+    const int sign = (k++ % 2) ? -1 : 1;
     const double p = Act(screen, [&] { screen.Press(x, y); });
-    if (Failed(state, screen.view->m_nMouseMode != CVerraneView::MOUSE_DRAG, "the press did not grab the selection"))
+    if (Failed(state, screen.view->m_nMouseMode != (resize ? CVerraneView::MOUSE_RESIZE : CVerraneView::MOUSE_DRAG),
+               "the press did not grab the selection as meant"))
       break;
     double s = 0;
     for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
     const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
     const double r = Act(screen, [&] { screen.Release(endX, endY); });
-    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the drag did not move the components")) break;
+    if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the gesture did not change the components")) break;
     times.Add(state, p, s, r);
   }
   times.Report(state, "step_ms", kSteps);
 }
+void BM_DragSelectAll(benchmark::State& state) { GestureOfAll(state, false); }
+void BM_ResizeSelectAll(benchmark::State& state) { GestureOfAll(state, true); }
+
+// Ctrl+Z of a gesture of every selected component (made untimed, on new
+// captions: the band, a press inside a component or on its bottom-right
+// handle, one step of 7 pixels, the release): the group's records
+// restored, the rows refreshed, the repaint.
+void UndoGestureOfAll(benchmark::State& state, bool resize) {
+  UserScreen screen(Components(state));
+  const CUIComponent* last = screen.List().GetAt(screen.Count() - 1);
+  int k = 0;
+  for (auto _ : state) {
+    NewCaptions(screen);
+    screen.history.ClearAll();
+    const CUIComponent* c = Target(screen, 0);
+    const int x = resize ? c->x + c->width - 2 : c->x + 11, y = resize ? c->y + c->height - 2 : c->y + 5;
+    const int d = (k++ % 2) ? -7 : 7;
+    const int before = resize ? last->width : last->x;
+    screen.BandSelectAll();
+    screen.Press(x, y);
+    screen.Settle();
+    screen.Move(x + d, y + d);
+    screen.Settle();
+    screen.Release(x + d, y + d);
+    screen.Settle();
+    if (Failed(state, (resize ? last->width : last->x) == before, "the gesture changed nothing")) break;
+    state.SetIterationTime(Act(screen, [&] { screen.Undo(); }));
+    if (Failed(state, (resize ? last->width : last->x) != before, "the undo did not put the components back")) break;
+  }
+}
+void BM_UndoDragSelectAll(benchmark::State& state) { UndoGestureOfAll(state, false); }
+void BM_UndoResizeSelectAll(benchmark::State& state) { UndoGestureOfAll(state, true); }
 
 // A number typed into the grid's X row of the one selected component,
 // back and forth by a pixel: the record, the repaint, the rows rebuilt.
@@ -509,6 +561,9 @@ BENCHMARK(BM_Paste500)->Apply([](auto* b) { OnBothScreens(b, 1, 5); });
 BENCHMARK(BM_ArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 2, 5); });
 BENCHMARK(BM_DragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
 BENCHMARK(BM_UndoArrowKeyAllSelected)->Apply([](auto* b) { OnBothScreens(b, 1, 3); });
+BENCHMARK(BM_ResizeSelectAll)->Apply([](auto* b) { OnBothScreens(b, 4, 3); });
+BENCHMARK(BM_UndoDragSelectAll)->Apply([](auto* b) { OnBothScreens(b, 2, 3); });
+BENCHMARK(BM_UndoResizeSelectAll)->Apply([](auto* b) { OnBothScreens(b, 2, 3); });
 BENCHMARK(BM_GridEditOfX)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 BENCHMARK(BM_EditorCommit)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });
 BENCHMARK(BM_PaletteDrop)->Apply([](auto* b) { OnBothScreens(b, 10, 5); });

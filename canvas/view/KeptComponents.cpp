@@ -9,6 +9,7 @@
 #include "components/ComponentDrawing.h"
 #include "components/UIComponent.h"
 #include "platform/gfx/Clip.h"
+#include "platform/Memory.h"
 #include "platform/gfx/HandDrawing.h"
 
 using pellora::gfx::Rect;
@@ -27,23 +28,37 @@ bool KeptComponents::SameContext(const DrawContext& a, const DrawContext& b) {
   return a.zoom == b.zoom && a.origin == b.origin && a.projectSeq == b.projectSeq;
 }
 
-KeptComponents::KeptComponents() = default;
+KeptComponents::KeptComponents(KeptPixelBudget& budget) : m_budget(budget) { m_budget.Join(this); }
 
-KeptComponents::~KeptComponents() { Clear(); }
-
-KeptComponents::Scratch::~Scratch() {
-  graphics.reset();
-  if (cr) cairo_destroy(cr);
-  if (surface) cairo_surface_destroy(surface);
+KeptComponents::~KeptComponents() {
+  const long long pixels = m_pixels;
+  Clear();
+  m_budget.Leave(this);
+  // What a large screen kept lies in many small blocks among others: the
+  // heap hands the pages they free back only when asked.
+  if (pixels >= kMuchToGiveBack) pellora::ReturnFreedMemory();
 }
 
-bool KeptComponents::Scratch::Use(int w, int h) {
-  if (cr && w == width && h == height) return true;
+void KeptComponents::GiveUpCopies() {
+  Clear();
+  m_scratch.Release();
+  m_width = m_height = 0;
+}
+
+KeptComponents::Scratch::~Scratch() { Release(); }
+
+void KeptComponents::Scratch::Release() {
   graphics.reset();
   if (cr) cairo_destroy(cr);
   if (surface) cairo_surface_destroy(surface);
   cr = nullptr;
+  surface = nullptr;
   width = height = 0;
+}
+
+bool KeptComponents::Scratch::Use(int w, int h) {
+  if (cr && w == width && h == height) return true;
+  Release();
   return Take(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), w, h);
 }
 
@@ -78,13 +93,30 @@ void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& c
 void KeptComponents::Forget(Kept& kept) {
   if (kept.pixels) cairo_surface_destroy(kept.pixels);
   kept.pixels = nullptr;
-  m_pixels -= Pixels(kept.covers);
+  CountPixels(-Pixels(kept.covers));
 }
 
 void KeptComponents::Clear() {
   for (auto& [component, kept] : m_kept) Forget(kept);
   m_kept.clear();
-  m_pixels = 0;
+  ForgetSetAside();
+}
+
+void KeptComponents::ForgetSetAside() {
+  for (auto& [component, kept] : m_before) Forget(kept);
+  m_before.clear();
+}
+
+cairo_surface_t* KeptComponents::SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found) {
+  cairo_surface_t* pixels = nullptr;
+  if (m_sizingFrame && !m_before.count(found->first)) {
+    m_before.emplace(found->first, std::move(found->second));
+  } else {
+    pixels = std::exchange(found->second.pixels, nullptr);
+    CountPixels(-Pixels(found->second.covers));
+  }
+  m_kept.erase(found);
+  return pixels;
 }
 
 bool KeptComponents::UseSurfaceSize(int width, int height) {
@@ -110,24 +142,27 @@ bool KeptComponents::Moved(const Kept& kept, const CUIComponent& component, cons
 }
 
 bool KeptComponents::MakeRoom(long long pixels) {
-  if (m_pixels + pixels <= kMostPixels) return true;
+  if (m_budget.RoomFromOthers(this, pixels)) return true;
   // Within a frame what it used stays used: one look for room a frame, or
   // a screen too big to keep would cost a pass per component.
   if (m_frameLookedForRoom == m_frame) return false;
   m_frameLookedForRoom = m_frame;
+  // What was set aside for an undo goes first.
+  ForgetSetAside();
+  if (m_budget.Pixels() + pixels <= m_budget.Most()) return true;
   // The longest unused go first, until an eighth of the bound is free.
   std::vector<std::pair<std::uint64_t, const CUIComponent*>> unused;
   for (const auto& [component, kept] : m_kept)
     if (kept.lastFrame != m_frame) unused.emplace_back(kept.lastFrame, component);
   std::sort(unused.begin(), unused.end());
-  const long long goal = kMostPixels - kMostPixels / 8;
+  const long long most = m_budget.Most(), goal = most - most / 8;
   for (const auto& [frame, component] : unused) {
-    if (m_pixels + pixels <= goal) break;
+    if (m_budget.Pixels() + pixels <= goal) break;
     auto it = m_kept.find(component);
     Forget(it->second);
     m_kept.erase(it);
   }
-  return m_pixels + pixels <= kMostPixels;
+  return m_budget.Pixels() + pixels <= most;
 }
 
 bool KeptComponents::UseTarget(cairo_t* cr) {
@@ -135,6 +170,17 @@ bool KeptComponents::UseTarget(cairo_t* cr) {
   return cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE &&
          cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 &&
          UseSurfaceSize(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+}
+
+bool KeptComponents::StillShows(Kept& kept, const CUIComponent& component, const DrawContext& context,
+                                const Rect& drawn, const Rect& covers, const std::vector<std::uint8_t>& looks) {
+  if (!SameContext(kept.context, context) || kept.looks != looks) return false;
+  if (!(kept.drawn == drawn && kept.covers == covers) && !Moved(kept, component, context, drawn, covers)) return false;
+  kept.drawn = drawn;
+  kept.covers = covers;
+  kept.place = {component.x, component.y};
+  kept.lastFrame = m_frame;
+  return true;
 }
 
 KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const DrawContext& context,
@@ -165,25 +211,46 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   m_looks.clear();
   const pellora::gfx::Point place{component.x, component.y};
   if (!AppendComponentLooks(m_looks, component, false, &place)) return prepared;
-  if (found != m_kept.end() && SameContext(found->second.context, context) && found->second.looks == m_looks) {
-    Kept& kept = found->second;
-    if ((kept.drawn == drawn && kept.covers == covers) || Moved(kept, component, context, drawn, covers)) {
-      kept.drawn = drawn;
-      kept.covers = covers;
-      kept.place = place;
-      kept.lastFrame = m_frame;
+  if (found != m_kept.end() && StillShows(found->second, component, context, drawn, covers, m_looks)) {
+    prepared.way = Way::Kept;
+    prepared.kept = &found->second;
+    return prepared;
+  }
+  // Sized back as it was before a resize (its undo): the copy set aside.
+  if (auto before = m_before.find(&component);
+      before != m_before.end() && StillShows(before->second, component, context, drawn, covers, m_looks)) {
+    if (found != m_kept.end()) {
+      Forget(found->second);
+      m_kept.erase(found);
+    }
+    Kept& kept = m_kept[&component];
+    kept = std::move(before->second);
+    m_before.erase(before);
+    prepared.way = Way::Kept;
+    prepared.kept = &kept;
+    return prepared;
+  }
+  // Many sized anew by a handle: their captions are laid out again at sizes
+  // no thread has laid them out at, which the worker threads share, as for
+  // a first frame. (An undo's sizes were laid out here before.)
+  if (m_sizingFrame && m_part && m_part->triedFrom == Part::kNotTried && found != m_kept.end() &&
+      SameContext(found->second.context, context) &&
+      (found->second.drawn.width != drawn.width || found->second.drawn.height != drawn.height) &&
+      ++m_part->resized >= kResizedOnWorkers) {
+    KeepNewOnWorkers(*m_part, context);
+    found = m_kept.find(&component);
+    if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&
+        found->second.covers == covers && SameContext(found->second.context, context)) {
       prepared.way = Way::Kept;
-      prepared.kept = &kept;
+      prepared.kept = &found->second;
       return prepared;
     }
+    // Those too tall for the threads' bands were prepared meanwhile.
+    m_looks.clear();
+    AppendComponentLooks(m_looks, component, false, &place);
   }
   // A kept copy of the same size takes the new pixels.
-  cairo_surface_t* reuse = nullptr;
-  if (found != m_kept.end()) {
-    std::swap(reuse, found->second.pixels);
-    m_pixels -= Pixels(found->second.covers);
-    m_kept.erase(found);
-  }
+  cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found) : nullptr;
   m_scratch.Draw(component, context, covers);
   prepared.way = Way::Scratch;
   if (!MakeRoom(Pixels(covers))) {
@@ -201,7 +268,7 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   kept.place = place;
   kept.movesAlike = PlacesMoveAlike(component);
   kept.lastFrame = m_frame;
-  m_pixels += Pixels(covers);
+  CountPixels(Pixels(covers));
   prepared.way = Way::Kept;
   prepared.kept = &kept;
   return prepared;
@@ -362,6 +429,17 @@ void KeptComponents::HideUnder(HiddenRows& hidden, const Rect& area, const Rect&
     const auto [left, right] = kept.opaque[static_cast<size_t>(y - kept.covers.y)];
     Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + kept.covers.x, shown.x),
          std::min(right + kept.covers.x, shown.x + shown.width));
+  }
+}
+
+void KeptComponents::HideAsBefore(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept,
+                                  const Rect& covers) {
+  for (int y = shown.y; y < shown.y + shown.height; ++y) {
+    const size_t row = static_cast<size_t>(y - covers.y);
+    if (row >= kept.opaque.size()) break;
+    const auto [left, right] = kept.opaque[row];
+    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + covers.x, shown.x),
+         std::min({right + covers.x, covers.x + covers.width, shown.x + shown.width}));
   }
 }
 

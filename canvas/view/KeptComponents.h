@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/view/KeptPixelBudget.h"
 #include "components/DrawContext.h"
 #include "components/UIComponentList.h"
 #include "platform/gfx/HandDrawing.h"
@@ -26,21 +27,31 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
-class KeptComponents : public ComponentPainter {
+class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
  public:
-  // All kept pixels together stay under this; what the frame being drawn
-  // did not use goes first.
-  static constexpr long long kMostPixels = 1LL << 25;
-
-  KeptComponents();
+  // Its pixels count in budget (the program's, which every canvas shares):
+  // when it runs short, the canvases behind the one in front give up their
+  // copies first, then what the frame being drawn did not use goes.
+  explicit KeptComponents(KeptPixelBudget& budget = KeptPixelBudget::Program());
   ~KeptComponents() override;
   KeptComponents(const KeptComponents&) = delete;
   KeptComponents& operator=(const KeptComponents&) = delete;
 
+  // Its canvas is shown in front of the others.
+  void ComeToFront() { m_budget.SetFront(this); }
+
+  // The next frame shows components sized by a handle to sizes they never
+  // had (a step of a resize).
+  void SizedAnew() { m_sizedAnew = true; }
   // Called before each frame (whole or in parts).
   void BeginFrame() {
     ++m_frame;
     m_madeOnWorkers = 0;
+    const bool sizing = std::exchange(m_sizedAnew, false);
+    // A new resize: what the last one set aside is of no use now.
+    if (sizing && !m_sizingFrame) ForgetSetAside();
+    m_sizingFrame = sizing;
+    m_budget.Painted(this);
   }
   // Called before the components of a frame or of one of its parts are
   // painted on cr, with the clip and transform they are painted under.
@@ -114,6 +125,11 @@ class KeptComponents : public ComponentPainter {
   // area and its covers).
   static void HideUnder(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
                         const Kept& kept);
+  // Hides in the rows what the copy's opaque pixels would cover of shown
+  // (within area) laid from the top left of covers: where a component just
+  // sized anew is taken to hide what its copy hid.
+  static void HideAsBefore(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
+                           const Kept& kept, const pellora::gfx::Rect& covers);
   static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
   // Of covers on image, where the component was drawn alone.
   static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers);
@@ -123,14 +139,30 @@ class KeptComponents : public ComponentPainter {
   // Where the kept pixels lie on the buffer.
   static pellora::gfx::Rect PixelsAt(const Kept& kept);
   bool UseSurfaceSize(int width, int height);
+  // The copy, of a component whose looks are these now, shows it as drawn
+  // there this frame: then it is marked so.
+  bool StillShows(Kept& kept, const CUIComponent& component, const DrawContext& context,
+                  const pellora::gfx::Rect& drawn, const pellora::gfx::Rect& covers,
+                  const std::vector<std::uint8_t>& looks);
   // The kept pixels, moved by whole pixels, are those of the component
   // drawn where it is now.
   static bool Moved(const Kept& kept, const CUIComponent& component, const DrawContext& context,
                     const pellora::gfx::Rect& drawn, const pellora::gfx::Rect& covers);
   // Room for pixels more; false when what this frame uses leaves none.
   bool MakeRoom(long long pixels);
+  // What it keeps grew (or shrank) by pixels.
+  void CountPixels(long long pixels) {
+    m_pixels += pixels;
+    m_budget.Count(this, pixels);
+  }
   void Forget(Kept& kept);
   void Clear();
+  // Out of m_kept: its pixels, for the new copy, or set aside (a resize's
+  // first step, when none is yet) and then none.
+  cairo_surface_t* SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found);
+  void ForgetSetAside();
+  // KeptPixelBudget::Store: every copy and the scratch let go of.
+  void GiveUpCopies() override;
 
   // A transparent surface of the buffer's size that components are drawn
   // on alone, one after another.
@@ -141,6 +173,8 @@ class KeptComponents : public ComponentPainter {
     Scratch& operator=(const Scratch&) = delete;
     // Of that size from now on; false when it cannot be made.
     bool Use(int width, int height);
+    // None from now on, until used again.
+    void Release();
     // Drawing on the pixels of other (of a fresh scratch, once), from a
     // thread of its own: other's surface is flushed first and marked
     // dirty after.
@@ -164,26 +198,41 @@ class KeptComponents : public ComponentPainter {
     size_t at = 0;  // the index of the component PaintAll looks at
     // Whether its components are drawn on the worker threads, told at the
     // first one looked at; those from triedFrom up were handed over.
+    static constexpr size_t kNotTried = static_cast<size_t>(-1);
     bool told = false, onWorkers = false;
-    size_t triedFrom = static_cast<size_t>(-1);
+    size_t triedFrom = kNotTried;
+    size_t resized = 0;  // how many found drawn at another size so far
   };
+  // A store that kept this many pixels asks the heap to give back what it
+  // freed when it goes.
+  static constexpr long long kMuchToGiveBack = 1LL << 20;
+  // From this many found drawn at another size in a part, the rest of it
+  // is handed over to the worker threads.
+  static constexpr size_t kResizedOnWorkers = 32;
   // While a frame lays its components down: when the canvas keeps nothing
-  // yet (its first frame, or the first at another buffer size), those that
-  // meet the part's area are drawn and kept on the worker threads, when
+  // yet (its first frame, or the first at another buffer size), or many of
+  // the part's components are drawn at a new size (whose captions no
+  // thread has laid out), those that meet the part's area and whose copies
+  // no longer show them are drawn and kept on the worker threads, when
   // there are enough of them, on the canvas's scratch (no thread holds one
   // of its own). Only then: later frames find the captions they shape in
   // this thread's layouts. They are handed over in waves, each after those
   // above that can hide it: what their copies wholly hide is not drawn.
   void KeepNewOnWorkers(Part& part, const DrawContext& context);
 
+  KeptPixelBudget& m_budget;
   int m_width = 0;
   int m_height = 0;
   Scratch m_scratch;
   Part* m_part = nullptr;  // while PaintAll runs
   std::unordered_map<const CUIComponent*, Kept> m_kept;
+  // The copies a resize replaced, as they were before it: its undo lays
+  // them down again (counted in the pixels kept).
+  std::unordered_map<const CUIComponent*, Kept> m_before;
   long long m_pixels = 0;
   size_t m_madeOnWorkers = 0;
   std::uint64_t m_frame = 0;
+  bool m_sizedAnew = false, m_sizingFrame = false;
   std::uint64_t m_frameLookedForRoom = 0;
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
   std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted

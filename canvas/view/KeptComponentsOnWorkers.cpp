@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "canvas/view/ComponentLooks.h"
@@ -91,12 +92,12 @@ std::vector<int> DepthsOf(const std::vector<Rect>& shown, const Rect& area) {
 }  // namespace
 
 void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
+  // Everything is handed over here, once a part.
+  part.triedFrom = 0;
   if (pellora::workers::ThreadCount() < 2) {
     part.onWorkers = false;
     return;
   }
-  // Everything is handed over here, at the first component looked at.
-  part.triedFrom = 0;
   const CUIComponentList& list = *part.list;
   const Rect& area = part.area;
   const std::vector<Rect>& drawnBounds = *part.drawnBounds;
@@ -104,6 +105,8 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     CUIComponent* component = nullptr;
     Rect drawn, covers;
     Kept kept;
+    bool looksTaken = false;             // kept.looks already holds them
+    cairo_surface_t* reuse = nullptr;    // its old copy's pixels, for the new ones
   };
   const Rect buffer{0, 0, m_width, m_height};
   // From the one the frame looks at down.
@@ -141,8 +144,11 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     size_t kept = 0;
     for (New& n : fresh) {
       if (n.covers.height > band) tallOnes.emplace_back(n.component, n.drawn);
-      if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) continue;
-      m_pixels += Pixels(n.covers);
+      if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) {
+        if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
+        continue;
+      }
+      CountPixels(Pixels(n.covers));
       fresh[kept++] = std::move(n);
     }
     fresh.resize(kept);
@@ -166,7 +172,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
           const pellora::gfx::Point place{n->component->x, n->component->y};
           try {
             // A kind its looks do not describe is drawn by the frame itself.
-            if (!AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
+            if (!n->looksTaken && !AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
             // Cut to its own pixels, which no other band draws on now.
             struct Clipped {
               cairo_t* cr;
@@ -176,7 +182,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
             cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
             cairo_clip(shared.cr);
             shared.Draw(*n->component, context, n->covers);
-            TakePixels(n->kept, shared.surface, n->covers, nullptr);
+            TakePixels(n->kept, shared.surface, n->covers, std::exchange(n->reuse, nullptr));
           } catch (...) {
             // What fails here (memory ran out) is left to the frame to draw.
             if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
@@ -188,8 +194,9 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     cairo_surface_mark_dirty(m_scratch.surface);
 
     for (New& n : fresh) {
+      if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
       if (!n.kept.pixels) {
-        m_pixels -= Pixels(n.covers);
+        CountPixels(-Pixels(n.covers));
         continue;
       }
       ++m_madeOnWorkers;
@@ -209,6 +216,49 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         HideUnder(hidden, area, pellora::gfx::Intersect(prepared.covers, area), *prepared.kept);
     }
   };
+
+  if (!part.onWorkers) {
+    // Many drawn at a new size: which of them show is known only once those
+    // above are drawn anew. Their old copies' opaque rows, from the top left
+    // of where they lie now, tell it near enough; the frame draws in turn
+    // any the guess left out.
+    std::vector<New> fresh;
+    std::vector<std::uint8_t> looks;
+    for (size_t m = 0; m < meeting.size(); ++m) {
+      if (!ShowsThrough(hidden, area, shown[m])) continue;
+      New n;
+      n.component = list.components[meeting[m]];
+      n.drawn = drawnBounds[meeting[m]];
+      n.covers = pellora::gfx::Intersect(n.drawn, buffer);
+      if (auto found = m_kept.find(n.component); found != m_kept.end()) {
+        Kept& k = found->second;
+        const bool current = k.lastFrame == m_frame && k.drawn == n.drawn && k.covers == n.covers &&
+                             SameContext(k.context, context);
+        if (!current) {
+          looks.clear();
+          const pellora::gfx::Point place{n.component->x, n.component->y};
+          // Left to the frame, which draws it itself.
+          if (!AppendComponentLooks(looks, *n.component, false, &place)) continue;
+        }
+        if (current || StillShows(k, *n.component, context, n.drawn, n.covers, looks)) {
+          HideUnder(hidden, area, shown[m], k);
+          continue;
+        }
+        HideAsBefore(hidden, area, shown[m], k, n.covers);
+        n.kept.looks = looks;
+        n.looksTaken = true;
+        n.reuse = SetAsideOrTake(found);
+      }
+      fresh.push_back(std::move(n));
+    }
+    if (fresh.size() >= kFewestOnWorkers) {
+      drawAndKeep(fresh);
+      return;
+    }
+    for (New& n : fresh)
+      if (n.reuse) cairo_surface_destroy(n.reuse);
+    return;
+  }
 
   const size_t wave = std::max(kFewestOnWorkers, kWaveForEachThread * pellora::workers::ThreadCount());
   std::vector<std::vector<size_t>> atDepth(static_cast<size_t>(kDeepest + 1));

@@ -347,6 +347,8 @@ void CVerraneView::DragSelection(int designX, int designY) {
     return;
   }
   if (m_nMouseMode != MOUSE_RESIZE) return;
+  // Each step gives the selection sizes it never had.
+  m_keptComponents.SizedAnew();
   SizeDelta delta;
   if (n == 1) {
     const auto one = std::find_if(list->components.begin(), list->components.end(),

@@ -175,6 +175,8 @@ void CVerraneView::OnActivateView(BOOL activate) {
     }
     return;
   }
+  // The canvas shown keeps its pictures while those behind give theirs up.
+  m_keptComponents.ComeToFront();
   CanvasFrame* frame = GetCanvasFrame();
   if (!frame) return;
   CDocument* active = frame->GetActiveDocument();

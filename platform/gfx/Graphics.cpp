@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -72,6 +74,15 @@ bool Ellipsis(const StringFormat& f) {
   return f.GetTrimming() == StringTrimming::EllipsisCharacter || f.GetTrimming() == StringTrimming::EllipsisWord;
 }
 
+// Whether a layout for a box layoutWidth wide (-1: unbounded) is bounded by
+// that width, and by the box's height: only then does it depend on them.
+bool WidthBounds(int layoutWidth, const StringFormat& format) {
+  return layoutWidth >= 0 && (format.GetWrap() || Ellipsis(format));
+}
+bool HeightBounds(int layoutWidth, int layoutHeight, const StringFormat& format) {
+  return Ellipsis(format) && layoutWidth >= 0 && format.GetWrap() && layoutHeight >= 0;
+}
+
 // A layout of the text for a box layoutWidth wide (-1: unbounded) and
 // layoutHeight high (-1: unbounded), as the format says. Caller unrefs.
 PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, int layoutWidth, int layoutHeight,
@@ -85,8 +96,7 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
-  bool bounded = layoutWidth >= 0 && (format.GetWrap() || Ellipsis(format));
-  if (bounded) {
+  if (WidthBounds(layoutWidth, format)) {
     pango_layout_set_width(layout, layoutWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, format.GetTrimming() == StringTrimming::Word ||
                                           format.GetTrimming() == StringTrimming::EllipsisWord
@@ -97,14 +107,113 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     // Wrapped text is cut at the last line that fits; unwrapped text keeps
     // one line per paragraph.
-    pango_layout_set_height(layout, format.GetWrap() && layoutHeight >= 0 ? layoutHeight * PANGO_SCALE : -1);
+    pango_layout_set_height(layout, HeightBounds(layoutWidth, layoutHeight, format) ? layoutHeight * PANGO_SCALE : -1);
   }
   return layout;
 }
 
 KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
+                      const StringFormat& format);
+
+// Where Pango puts a line lineWidth long in a box boxWidth wide (Pango
+// units), left to right, without indent or justification.
+int LineOffset(PangoAlignment alignment, int boxWidth, int lineWidth) {
+  if (alignment == PANGO_ALIGN_RIGHT) return boxWidth - lineWidth;
+  if (alignment != PANGO_ALIGN_CENTER) return 0;
+  const int offset = (boxWidth - lineWidth) / 2;
+  return ((boxWidth | lineWidth) & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(offset) : offset;
+}
+
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+// The layout of from's text wrapped in a box width wide, when its lines
+// break where from's (wrapped in a box fromWidth wide) do: then the lines
+// are from's, placed for the new width, and nothing is shaped again. A
+// narrower box breaks alike while the widest line still fits; a wider one
+// while no line could take the first piece of the next, as the text
+// unwrapped (whole) measures them. None when they may break elsewhere.
+std::optional<KeptLayout> WithSameBreaks(const KeptLayout& from, int fromWidth, int width, PangoAlignment alignment,
+                                         const std::function<KeptLayout()>& whole) {
+  constexpr int kUnit = PANGO_SCALE;
+  PangoLayout* layout = from.layout;
+  if (!from.lines || from.lines->empty() || pango_layout_get_justify(layout) || pango_layout_get_indent(layout) != 0 ||
+      pango_layout_get_ellipsize(layout) != PANGO_ELLIPSIZE_NONE ||
+      (from.byLinesOnly ? false : pango_layout_get_width(layout) != fromWidth * kUnit) ||
+      pango_layout_get_alignment(layout) != alignment || fromWidth > (1 << 20) || width > (1 << 20))
+    return std::nullopt;
+  int widest = 0;
+  for (const KeptLine& line : *from.lines) {
+    // Placed otherwise (right to left, say): not ours to place.
+    if (line.originX != LineOffset(alignment, fromWidth * kUnit, line.width)) return std::nullopt;
+    widest = std::max(widest, line.width);
+  }
+  if (widest > width * kUnit) return std::nullopt;
+  if (width > fromWidth && from.lines->size() > 1) {
+    const KeptLayout unwrapped = whole();
+    struct Unref {
+      PangoLayout* layout;
+      ~Unref() { g_object_unref(layout); }
+    } unref{unwrapped.layout};
+    const char* utf8 = pango_layout_get_text(unwrapped.layout);
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(unwrapped.layout, &attrCount);
+    if (pango_layout_get_line_count(unwrapped.layout) != 1 || std::strcmp(utf8, pango_layout_get_text(layout)) != 0)
+      return std::nullopt;
+    const int bytes = static_cast<int>(std::strlen(utf8));
+    PangoRectangle all;
+    pango_layout_get_extents(unwrapped.layout, nullptr, &all);
+    // A pixel to spare: the whole text's measure of a piece may differ a
+    // little from the line's own.
+    const int most = width * kUnit + kUnit;
+    for (size_t i = 0; i + 1 < from.lines->size(); ++i) {
+      const int start = (*from.lines)[i].line->start_index, next = (*from.lines)[i + 1].line->start_index;
+      if (start < 0 || next <= start || next > bytes) return std::nullopt;
+      // The next line's first piece: to its first break, or one character
+      // when it was broken inside a word; without the spaces after it.
+      const long nextChar = g_utf8_pointer_to_offset(utf8, utf8 + next);
+      long end = nextChar + 1;
+      if (attrs[nextChar].is_line_break)
+        while (end < attrCount - 1 && !attrs[end].is_line_break) ++end;
+      while (end > nextChar && attrs[end - 1].is_white) --end;
+      const int endIndex = static_cast<int>(g_utf8_offset_to_pointer(utf8, end) - utf8);
+      PangoRectangle first, last;
+      pango_layout_index_to_pos(unwrapped.layout, start, &first);
+      int right = all.x + all.width;
+      if (endIndex < bytes) {
+        pango_layout_index_to_pos(unwrapped.layout, endIndex, &last);
+        right = last.x;
+      }
+      if (right - first.x <= most) return std::nullopt;
+    }
+  }
+  auto lines = std::make_shared<std::vector<KeptLine>>(*from.lines);
+  int left = 0, right = 0;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    KeptLine& line = (*lines)[i];
+    const int moved = LineOffset(alignment, width * kUnit, line.width) - line.originX;
+    line.originX += moved;
+    line.left += moved;
+    line.right += moved;
+    left = i == 0 ? line.originX : std::min(left, line.originX);
+    right = i == 0 ? line.originX + line.width : std::max(right, line.originX + line.width);
+  }
+  KeptLayout made = from;
+  made.layout = static_cast<PangoLayout*>(g_object_ref(layout));
+  made.lines = std::move(lines);
+  made.byLinesOnly = true;
+  // As Pango gives whole pixels: out to the ones the box touches.
+  made.logical.x = FloorDiv(left, kUnit);
+  made.logical.width = -FloorDiv(-right, kUnit) - made.logical.x;
+  return made;
+}
+
+KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
                       const StringFormat& format) {
   const std::string utf8 = codepage::WideToUtf8(text);
+  // Only what NewLayout reads of the box names the layout: a caption drawn
+  // taller, or wider where the width does not bound it, is the same layout.
+  const int keyWidth = WidthBounds(layoutWidth, format) ? layoutWidth : -1;
+  const int keyHeight = HeightBounds(layoutWidth, layoutHeight, format) ? layoutHeight : -1;
   std::string key;
   key.reserve(utf8.size() + font.DescriptionText().size() + 32);
   key += utf8;
@@ -112,10 +221,32 @@ KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, i
   key += font.DescriptionText();
   key += '\0';
   // The numbers' own bytes: the key is only ever compared.
-  for (int value : {layoutWidth, layoutHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
+  for (int value : {keyWidth, keyHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
                     static_cast<int>(format.GetTrimming())})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  return FindLayout(cr, key, [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); });
+  auto make = [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); };
+  // Wrapped in a box of another width, a caption kept at one width may
+  // keep its lines (a group being sized).
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (keyWidth < 0 || Ellipsis(format) || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return FindLayout(cr, key, make);
+  // The key but the width.
+  const std::string family = key.substr(0, key.size() - 5 * sizeof(int)) + key.substr(key.size() - 4 * sizeof(int));
+  return FindLayoutOfWidth(cr, key, family, layoutWidth, [&](const KeptLayout* latest, int latestWidth) {
+    if (latest && latestWidth != layoutWidth) {
+      // Held while the whole text is looked up, which may drop it.
+      KeptLayout from = *latest;
+      from.layout = static_cast<PangoLayout*>(g_object_ref(from.layout));
+      std::optional<KeptLayout> same =
+          WithSameBreaks(from, latestWidth, layoutWidth, ToPango(format.GetAlignment()),
+                         [&] { return MakeLayout(cr, text, font, -1, -1, format); });
+      g_object_unref(from.layout);
+      if (same) return *same;
+    }
+    KeptLayout made;
+    made.layout = make();
+    return made;
+  });
 }
 
 // The clip of cr, in its user space, meets rect (always on a surface that
@@ -141,9 +272,9 @@ void ShowLayout(cairo_t* cr, const KeptLayout& kept, double x, double y) {
   // A line is shown from its own origin as the whole layout shows it only
   // when that origin is exact as a Cairo point (1/256 pixel) and the
   // transform moves without turning.
-  bool byLines = kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
-                 cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
-  if (byLines)
+  bool byLines = kept.byLinesOnly || (kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
+                                      cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE);
+  if (byLines && !kept.byLinesOnly)
     for (const KeptLine& line : *kept.lines)
       if (line.originX % (PANGO_SCALE / 256) != 0 || line.baseline % (PANGO_SCALE / 256) != 0) byLines = false;
   if (!byLines) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 #include "platform/gfx/Clip.h"
 
@@ -175,21 +177,57 @@ namespace {
 
 const cairo_user_data_key_t kOwnedPixels{};
 
+// The pixels an image made here owns; another image may take them over.
+struct OwnedPixels {
+  unsigned char* data;
+  long long bytes;
+};
+
+void FreeOwnedPixels(void* owned) {
+  auto* pixels = static_cast<OwnedPixels*>(owned);
+  std::free(pixels->data);
+  delete pixels;
+}
+
+// An ARGB32 image of that size on data (bytes long, at least as many as it
+// needs), which it owns from now on; null, data freed, when none can be made.
+cairo_surface_t* ImageOwning(unsigned char* data, long long bytes, int width, int height, int stride) {
+  cairo_surface_t* image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+  auto* owned = new (std::nothrow) OwnedPixels{data, bytes};
+  if (!owned || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(image, &kOwnedPixels, owned, FreeOwnedPixels) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(image);
+    delete owned;
+    std::free(data);
+    return nullptr;
+  }
+  return image;
+}
+
 // An ARGB32 image whose pixels are not cleared first: every one is about
 // to be written. Null when it cannot be made.
 cairo_surface_t* UnclearedImage(int width, int height) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
   if (stride <= 0 || height <= 0) return nullptr;
-  auto* data = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(stride) * height));
+  const long long bytes = static_cast<long long>(stride) * height;
+  auto* data = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bytes)));
   if (!data) return nullptr;
-  cairo_surface_t* image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_set_user_data(image, &kOwnedPixels, data, std::free) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    std::free(data);
-    return nullptr;
-  }
-  return image;
+  return ImageOwning(data, bytes, width, height, stride);
+}
+
+// An ARGB32 image of that size on the pixels of old, an image made by
+// UnclearedImage, when they are enough and not twice as many as it needs
+// (old is then no more); else null, old left as it is.
+cairo_surface_t* OnPixelsOf(cairo_surface_t* old, int width, int height) {
+  auto* owned = static_cast<OwnedPixels*>(cairo_surface_get_user_data(old, &kOwnedPixels));
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  if (!owned || !owned->data || stride <= 0 || height <= 0) return nullptr;
+  const long long needs = static_cast<long long>(stride) * height;
+  if (needs > owned->bytes || 2 * needs < owned->bytes) return nullptr;
+  unsigned char* data = std::exchange(owned->data, nullptr);
+  const long long bytes = owned->bytes;
+  cairo_surface_destroy(old);
+  return ImageOwning(data, bytes, width, height, stride);
 }
 
 }  // namespace
@@ -197,8 +235,11 @@ cairo_surface_t* UnclearedImage(int width, int height) {
 cairo_surface_t* CopyPixelsByHand(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into) {
   if (into && (cairo_image_surface_get_width(into) != rect.width || cairo_image_surface_get_height(into) != rect.height ||
                cairo_image_surface_get_format(into) != CAIRO_FORMAT_ARGB32)) {
-    cairo_surface_destroy(into);
-    into = nullptr;
+    // A copy that shrank, or grew within its pixels, keeps its memory.
+    cairo_surface_t* resized =
+        cairo_image_surface_get_format(into) == CAIRO_FORMAT_ARGB32 ? OnPixelsOf(into, rect.width, rect.height) : nullptr;
+    if (!resized) cairo_surface_destroy(into);
+    into = resized;
   }
   if (!into) into = UnclearedImage(rect.width, rect.height);
   if (!into || cairo_surface_status(into) != CAIRO_STATUS_SUCCESS) {

@@ -15,23 +15,39 @@ namespace {
 // between frames instead of shaping every caption again.
 class Layouts {
  public:
+  struct Entry {
+    KeptLayout kept;
+    std::string family;  // empty: of none
+    int width = 0;
+  };
   ~Layouts() {
-    for (auto& [key, kept] : m_order) g_object_unref(kept.layout);
+    for (auto& [key, entry] : m_order) g_object_unref(entry.kept.layout);
   }
-  const KeptLayout* Find(const std::string& key) {
+  const Entry* Find(const std::string& key) {
     const auto it = m_index.find(key);
     if (it == m_index.end()) return nullptr;
     m_order.splice(m_order.begin(), m_order, it->second);
     return &it->second->second;
   }
-  void Keep(const std::string& key, const KeptLayout& kept) {
+  // The one of the family kept last.
+  const Entry* FindFamily(const std::string& family) {
+    const auto it = m_families.find(family);
+    return it == m_families.end() ? nullptr : &it->second->second;
+  }
+  void Keep(const std::string& key, const KeptLayout& kept, const std::string& family = {}, int width = 0) {
     if (m_index.count(key)) return;
     if (m_order.size() >= m_most) DropOldest();
-    KeptLayout own = kept;
-    own.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
+    Entry own{kept, family, width};
+    own.kept.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
     m_order.emplace_front(key, std::move(own));
-    // The view's text lives in the node, which stays where it is.
+    // The views' texts live in the node, which stays where it is.
     m_index.emplace(m_order.front().first, m_order.begin());
+    // The index's key is the newest one's own text: the one it replaces
+    // may go first.
+    if (!family.empty()) {
+      m_families.erase(family);
+      m_families.emplace(m_order.front().second.family, m_order.begin());
+    }
   }
   void KeepFew() {
     m_most = kFewKeptLayouts;
@@ -39,16 +55,21 @@ class Layouts {
   }
 
  private:
-  using Order = std::list<std::pair<std::string, KeptLayout>>;
+  using Order = std::list<std::pair<std::string, Entry>>;
   void DropOldest() {
     auto& [oldKey, oldest] = m_order.back();
-    g_object_unref(oldest.layout);
+    g_object_unref(oldest.kept.layout);
     m_index.erase(oldKey);
+    if (!oldest.family.empty()) {
+      const auto family = m_families.find(oldest.family);
+      if (family != m_families.end() && family->second == std::prev(m_order.end())) m_families.erase(family);
+    }
     m_order.pop_back();
   }
   size_t m_most = kMostKeptLayouts;
   Order m_order;
   std::unordered_map<std::string_view, Order::iterator> m_index;
+  std::unordered_map<std::string_view, Order::iterator> m_families;
 };
 
 // What a new layout takes from cr: the transform without its translation
@@ -85,6 +106,7 @@ std::shared_ptr<const std::vector<KeptLine>> LinesOf(PangoLayout* layout) {
     line.top = std::min(ink.y, logical.y);
     line.right = std::max(ink.x + ink.width, logical.x + logical.width);
     line.bottom = std::max(ink.y + ink.height, logical.y + logical.height);
+    line.width = logical.width;
     lines->push_back(line);
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
@@ -98,6 +120,12 @@ Layouts& ThisThreadsLayouts() {
   return layouts;
 }
 
+KeptLayout Referenced(const KeptLayout& kept) {
+  KeptLayout found = kept;
+  found.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
+  return found;
+}
+
 }  // namespace
 
 void KeepFewLayoutsOnThisThread() { ThisThreadsLayouts().KeepFew(); }
@@ -105,16 +133,29 @@ void KeepFewLayoutsOnThisThread() { ThisThreadsLayouts().KeepFew(); }
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make) {
   Layouts& layouts = ThisThreadsLayouts();
   const std::string key = textKey + '\0' + ContextKey(cr);
-  if (const KeptLayout* kept = layouts.Find(key)) {
-    KeptLayout found = *kept;
-    found.layout = static_cast<PangoLayout*>(g_object_ref(kept->layout));
-    return found;
-  }
+  if (const Layouts::Entry* kept = layouts.Find(key)) return Referenced(kept->kept);
   KeptLayout made;
   made.layout = make();
   pango_layout_get_pixel_extents(made.layout, nullptr, &made.logical);
   made.lines = LinesOf(made.layout);
   layouts.Keep(key, made);
+  return made;
+}
+
+KeptLayout FindLayoutOfWidth(cairo_t* cr, const std::string& textKey, const std::string& family, int width,
+                             const std::function<KeptLayout(const KeptLayout* latest, int latestWidth)>& make) {
+  Layouts& layouts = ThisThreadsLayouts();
+  const std::string context = ContextKey(cr);
+  const std::string key = textKey + '\0' + context;
+  if (const Layouts::Entry* kept = layouts.Find(key)) return Referenced(kept->kept);
+  const std::string familyKey = family + '\0' + context;
+  const Layouts::Entry* latest = layouts.FindFamily(familyKey);
+  KeptLayout made = latest ? make(&latest->kept, latest->width) : make(nullptr, 0);
+  if (!made.lines) {
+    pango_layout_get_pixel_extents(made.layout, nullptr, &made.logical);
+    made.lines = LinesOf(made.layout);
+  }
+  layouts.Keep(key, made, familyKey, width);
   return made;
 }
 

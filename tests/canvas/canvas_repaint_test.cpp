@@ -141,6 +141,19 @@ class CanvasRepaintTest : public TempSettingsTest {
     return target;
   }
 
+  // The posted messages handled, then what the window was asked to paint
+  // painted over shown: the whole of it when it was asked for the whole
+  // since wholes.
+  void RepaintOver(pellora::gfx::Surface& shown, int wholes) {
+    Drain();
+    if (window.wholes != wholes) {
+      view->OnPaint(shown.Context());
+    } else {
+      view->OnPaint(shown.Context(), window.damaged);
+    }
+    window.damaged.clear();
+  }
+
   // The screen opened anew at that zoom with that component selected, as
   // it was before a change and as the window shows it (both painted whole);
   // nothing damaged yet.
@@ -320,15 +333,7 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     Select(nullptr);
     Drain();
     std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
-    auto repaint = [&](int wholes) {
-      Drain();
-      if (window.wholes != wholes) {
-        view->OnPaint(shown->Context());
-      } else {
-        view->OnPaint(shown->Context(), window.damaged);
-      }
-      window.damaged.clear();
-    };
+    auto repaint = [&](int wholes) { RepaintOver(*shown, wholes); };
     int wholes = window.wholes;
     Press(2, 2);
     Move(478, 798);
@@ -375,6 +380,65 @@ TEST_F(CanvasRepaintTest, ADragOfEverySelectedComponentShowsWhatDrawingThemAfres
     SetZoom(c.zoom);
     std::unique_ptr<pellora::gfx::Surface> fresh = PaintWhole();
     EXPECT_EQ(FirstDifference(*shown, *fresh), "");
+  }
+}
+
+// Every component selected by a band, then sized by the bottom-right
+// handle of the lone Button in three steps, out and in, each repainting
+// what it invalidated over the frame before: the frame shows what drawing
+// them all afresh shows, after the release and after its undo.
+TEST_F(CanvasRepaintTest, AResizeOfEverySelectedComponentShowsWhatDrawingThemAfreshShows) {
+  struct Case {
+    int zoom;
+    int step;  // design points each move goes right and down
+  } cases[] = {{100, 7}, {150, 7}, {100, -5}, {150, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.zoom << "%, steps of " << c.step);
+    OpenScreen();
+    SetZoom(c.zoom);
+    Select(nullptr);
+    Drain();
+    std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
+    auto repaint = [&](int wholes) { RepaintOver(*shown, wholes); };
+    auto fresh = [&] {
+      // Painted at another zoom first, nothing kept is of this one.
+      SetZoom(c.zoom == 100 ? 150 : 100);
+      PaintWhole();
+      SetZoom(c.zoom);
+      return PaintWhole();
+    };
+    int wholes = window.wholes;
+    Press(2, 2);
+    Move(478, 798);
+    Release(478, 798);
+    repaint(wholes);
+    ASSERT_EQ(doc->m_pComponentList->CountSelected(), 4);
+    const int width = alone->width, height = under->height;
+    // On the lone Button's bottom-right corner, inside its handle.
+    const int x = 238, y = 328;
+    wholes = window.wholes;
+    Press(x, y);
+    repaint(wholes);
+    ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_RESIZE);
+    for (int step = 1; step <= 3; ++step) {
+      wholes = window.wholes;
+      Move(x + c.step * step, y + c.step * step);
+      repaint(wholes);
+      EXPECT_EQ(FirstDifference(*shown, *PaintWhole()), "") << "step " << step;
+    }
+    wholes = window.wholes;
+    Release(x + 3 * c.step, y + 3 * c.step);
+    repaint(wholes);
+    // To the pointer, as far as the least size lets; every one alike.
+    EXPECT_NEAR(alone->width, std::max(x + 3 * c.step - 200, alone->minWidth), 1);
+    EXPECT_EQ(under->height - height, alone->height - 30);
+    EXPECT_EQ(FirstDifference(*shown, *fresh()), "") << "the release";
+    wholes = window.wholes;
+    canvastest::UndoNewestGroup(history);
+    repaint(wholes);
+    EXPECT_EQ(alone->width, width);
+    EXPECT_EQ(under->height, height);
+    EXPECT_EQ(FirstDifference(*shown, *fresh()), "") << "the undo";
   }
 }
 

@@ -456,3 +456,62 @@ TEST_F(KeptComponentsTest, TheWorkersLeaveWhatTheFrameFindsWhollyHiddenUndrawn) 
     EXPECT_LT(onWorkers.KeptCount(), inTurn.KeptCount() + kUnder / 4);
   }
 }
+
+// A group sized by a handle step after step, out, in and back: the worker
+// threads draw the copies of those sized anew, and the frame, from the
+// copies kept, shows what drawing each in turn gives; those a step leaves
+// as they were keep their copies, and sized back as they were before the
+// resize (its undo), all are laid down from the copies it set aside.
+TEST_F(KeptComponentsTest, CopiesOfAGroupSizedAnewDrawnOnTheWorkersAreWhatDrawingThemInTurnGives) {
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
+  const DrawContext context{100, {5, 7}, kTestApp};
+  CUIComponentList list;
+  for (int n = 0; n < 160; ++n) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+    c->x = (n % 10) * 38 - 10;
+    c->y = (n / 10) * 17 - 5;
+    c->width = 60;
+    c->height = 24;
+    list.Add(c.release(), FALSE);
+  }
+  struct Step {
+    const char* what;
+    int dw, dh;  // the size change of every sized one
+    bool all;    // every component sized, else every other one
+    bool asBefore = false;
+  };
+  const Step steps[] = {{"the first frame", 0, 0, true},     {"wider and taller", 7, 7, true},
+                        {"taller only", 0, 7, true},          {"narrower", -14, 0, true},
+                        {"back as before", 7, -14, true, true},   {"every other one wider", 9, 0, false}};
+  KeptComponents inTurn, onWorkers;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    for (size_t i = 0; i < list.components.size(); ++i) {
+      if (!step.all && i % 2) continue;
+      list.components[i]->width += step.dw;
+      list.components[i]->height += step.dh;
+    }
+    const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+    auto paint = [&](KeptComponents& kept, size_t threads) {
+      ThreadLimit limit(threads);
+      auto frame = std::make_unique<Frame>();
+      kept.SizedAnew();
+      kept.BeginFrame();
+      kept.BeginPart(frame->surface.Context());
+      kept.PaintAll(list, &frame->graphics, context, {}, bounds);
+      return frame;
+    };
+    const std::unique_ptr<Frame> expected = paint(inTurn, 1);
+    const std::unique_ptr<Frame> frame = paint(onWorkers, 4);
+    if (step.asBefore)
+      EXPECT_EQ(onWorkers.MadeOnWorkers(), 0u);
+    else
+      EXPECT_GT(onWorkers.MadeOnWorkers(), 32u);
+    EXPECT_LE(onWorkers.MadeOnWorkers(), step.all ? list.components.size() : list.components.size() / 2);
+    EXPECT_EQ(FirstDifference(frame->surface, expected->surface), "");
+    // Drawn afresh, without a copy kept.
+    KeptComponents none;
+    const std::unique_ptr<Frame> fresh = paint(none, 1);
+    EXPECT_EQ(FirstDifference(frame->surface, fresh->surface), "");
+  }
+}

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/gfx/Font.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/LayoutCache.h"
+#include "platform/gfx/SolidBrush.h"
+#include "platform/gfx/StringFormat.h"
+#include "platform/gfx/Surface.h"
 
 using pellora::gfx::FindLayout;
 using pellora::gfx::KeptLayout;
@@ -101,4 +108,64 @@ TEST(LayoutCache, AHelperThreadKeepsOnlyTheFewUsedLast) {
     for (size_t i = 0; i < kFewKeptLayouts; ++i) Made(cr, "Last" + std::to_string(i));
     for (size_t i = 0; i < kFewKeptLayouts; ++i) EXPECT_FALSE(Made(cr, "Last" + std::to_string(i))) << i;
   });
+}
+
+namespace {
+
+// The caption drawn wrapped in boxes of each width in turn on one thread
+// (each box's layout may come from the one before), and the last box's
+// pixels and measure.
+struct Drawn {
+  std::vector<std::uint32_t> pixels;
+  int width = 0, height = 0;
+};
+Drawn DrawInBoxes(const std::wstring& text, pellora::gfx::StringAlignment alignment, const std::vector<int>& widths) {
+  Drawn drawn;
+  std::thread thread([&] {
+    pellora::gfx::Surface surface(260, 90);
+    pellora::gfx::Graphics graphics(surface.Context());
+    const pellora::gfx::Font font(L"Arial", 12);
+    const pellora::gfx::SolidBrush brush(pellora::gfx::Color(255, 20, 30, 40));
+    pellora::gfx::StringFormat format;
+    format.SetAlignment(alignment);
+    for (int width : widths) {
+      surface.Clear(pellora::gfx::Color(255, 255, 255, 255));
+      graphics.DrawString(text, font, brush, pellora::gfx::Rect{7, 5, width, 80}, format);
+      graphics.MeasureString(text, font, width, format, &drawn.width, &drawn.height);
+    }
+    for (int y = 0; y < 90; ++y)
+      for (int x = 0; x < 260; ++x) drawn.pixels.push_back(surface.GetPixel(x, y).argb);
+  });
+  thread.join();
+  return drawn;
+}
+
+}  // namespace
+
+// A caption kept wrapped at one width and drawn at another (a group being
+// sized by a handle, narrower and wider step by step, then back) looks and
+// measures as one laid out at that width afresh, whatever its alignment.
+TEST(LayoutCache, ACaptionWrappedAtAnotherWidthIsWhatLayingItOutAfreshGives) {
+  const std::wstring texts[] = {L"Caption 2999 \uD55C\uAE00 r12", L"OK", L"Wide caption text here",
+                                L"AVAVAV Tyre WAVE office", L"Supercalifragilistic word", L"Two\nparagraphs here"};
+  const pellora::gfx::StringAlignment alignments[] = {pellora::gfx::StringAlignment::Near,
+                                                      pellora::gfx::StringAlignment::Center,
+                                                      pellora::gfx::StringAlignment::Far};
+  // Steps of a handle: out by 7, in by 7, a jump, and back the same way.
+  std::vector<int> steps;
+  for (int w = 60; w <= 130; w += 7) steps.push_back(w);
+  for (int w = 127; w >= 20; w -= 7) steps.push_back(w);
+  for (int w : {200, 33, 34, 35, 90, 91}) steps.push_back(w);
+  for (const std::wstring& text : texts)
+    for (const pellora::gfx::StringAlignment alignment : alignments)
+      for (size_t last = 1; last < steps.size(); ++last) {
+        SCOPED_TRACE(testing::Message() << "alignment " << static_cast<int>(alignment) << ", width "
+                                        << steps[last - 1] << " then " << steps[last]);
+        const std::vector<int> inTurn(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const Drawn stepped = DrawInBoxes(text, alignment, inTurn);
+        const Drawn fresh = DrawInBoxes(text, alignment, {steps[last]});
+        EXPECT_EQ(stepped.width, fresh.width);
+        EXPECT_EQ(stepped.height, fresh.height);
+        ASSERT_TRUE(stepped.pixels == fresh.pixels);
+      }
 }
