@@ -281,6 +281,12 @@ BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
   const EdgeRect z = Zoomed(component);
   const int L = z.left, T = z.top, R = z.right, B = z.bottom;
   const int hw = m_nHandleWidth, hh = m_nHandleHeight;
+  // A zoom that cuts the right or bottom edge short leaves the pixel just
+  // past it showing the component's own last design points (and the
+  // frame's pen): a press there belongs to that edge's handles, not the body.
+  const int zoom = std::max(Zoom(), 1);
+  if (x == R && x > L && static_cast<long long>(x) * 100 / zoom < static_cast<long long>(component->x) + component->width) --x;
+  if (y == B && y > T && static_cast<long long>(y) * 100 / zoom < static_cast<long long>(component->y) + component->height) --y;
   const int f = (R - L) / 2, yc = T + (B - T) / 2;
   // A side short on the screen keeps a body of its own between its
   // handles, which reach in less deep, and the middle handles keep off the

@@ -219,7 +219,8 @@ class SmallComponentPressTest : public CanvasEditingTest, public ::testing::With
   // Odd places, so that a zoomed edge pixel also shows design pixels beside
   // the component.
   static constexpr Shape kShapes[] = {
-      {UI_BUTTON, 101, 203, 34, 18}, {UI_BUTTON, 201, 403, 150, 40}, {UI_IMAGE, 61, 601, 10, 10}};
+      {UI_BUTTON, 101, 203, 34, 18}, {UI_BUTTON, 201, 403, 150, 40}, {UI_IMAGE, 61, 601, 10, 10},
+      {UI_BUTTON, 157, 227, 150, 35}};
 
   void SetUp() override {
     CanvasEditingTest::SetUp();
@@ -232,7 +233,7 @@ class SmallComponentPressTest : public CanvasEditingTest, public ::testing::With
       shapes[i]->x = kShapes[i].x, shapes[i]->y = kShapes[i].y;
       shapes[i]->width = kShapes[i].width, shapes[i]->height = kShapes[i].height;
     }
-    Select({shapes[0], shapes[1], shapes[2]});
+    Select({shapes[0], shapes[1], shapes[2], shapes[3]});
   }
   // A zoomed pixel relative to the screen origin as a client point.
   int ClientX(int x) const { return view->m_rcCanvas.left + x - window.scroll.x; }
@@ -261,15 +262,23 @@ TEST_P(SmallComponentPressTest, TheMiddleMovesAndEveryHandleResizes) {
     const int xm = L + (R - L) / 2, ym = T + (B - T) / 2;
     // Where the hand presses, what it means and which way it then goes
     // (outward for a handle, so that the size always changes).
-    const struct Point {
+    struct Point {
       int x, y;
       TrackerHitCode code;
       int towardX, towardY;
-    } points[] = {
+    };
+    std::vector<Point> points = {
         {xm, ym, HIT_NONE, 1, 1},           {L, T, HIT_TOPLEFT, -1, -1},         {xm, T, HIT_TOPMIDDLE, 0, -1},
         {R - 1, T, HIT_TOPRIGHT, 1, -1},    {L, ym, HIT_MIDDLELEFT, -1, 0},      {R - 1, ym, HIT_MIDDLERIGHT, 1, 0},
         {L, B - 1, HIT_BOTTOMLEFT, -1, 1}, {xm, B - 1, HIT_BOTTOMMIDDLE, 0, 1}, {R - 1, B - 1, HIT_BOTTOMRIGHT, 1, 1},
     };
+    // Where the zoom cuts the right or bottom edge short, the pixel just past
+    // it still shows the component's last design points and the frame's pen:
+    // it is the edge's handle, never the body.
+    const bool rightCut = R * 100 / zoom < c->x + c->width, bottomCut = B * 100 / zoom < c->y + c->height;
+    if (rightCut) points.push_back({R, ym, HIT_MIDDLERIGHT, 1, 0});
+    if (bottomCut) points.push_back({xm, B, HIT_BOTTOMMIDDLE, 0, 1});
+    if (rightCut && bottomCut) points.push_back({R, B, HIT_BOTTOMRIGHT, 1, 1});
     for (const Point& p : points) {
       SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << kShapes[i].width << " x " << kShapes[i].height
                                       << " seen " << R - L << " x " << B - T << ", pixel " << p.x - L << ","
