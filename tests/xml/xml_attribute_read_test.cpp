@@ -262,6 +262,7 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
   } cases[] = {
       {"none", {{L"e", L"x", L"1"}, {L"e", L"y", L"2"}, {L"f", L"p", L"<"}, {L"g", L"k", L"7"}, {L"r", L"b", L"2"}}},
       {"same length", {{L"e", L"y", L"5"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}, {L"g", L"k", L"7"}, {L"r", L"b", L"2"}}},
+      {"shorter then longer", {{L"e", L"y", L"22"}, {L"e", L"x", L""}, {L"f", L"q", L"4"}}},
       {"longer", {{L"e", L"y", L"a \"long\" one"}, {L"e", L"x", L"1"}, {L"f", L"p", L"<"}, {L"g", L"k", L"7"}}},
       {"first of two", {{L"e", L"x", L"9"}, {L"e", L"y", L"2"}, {L"f", L"q", L"4"}}},
       {"new attribute", {{L"e", L"z", L"new"}, {L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}}},
@@ -279,6 +280,11 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
     EXPECT_EQ(doc.GetAttribute(L"y"), L"2");
     const std::string edit = c.edit;
     if (edit == "same length") ASSERT_TRUE(doc.SetAttribute(L"y", L"5"));
+    if (edit == "shorter then longer") {
+      // The tag keeps its length, its attributes move.
+      ASSERT_TRUE(doc.SetAttribute(L"x", L""));
+      ASSERT_TRUE(doc.SetAttribute(L"y", L"22"));
+    }
     if (edit == "longer") ASSERT_TRUE(doc.SetAttribute(L"y", L"a \"long\" one"));
     if (edit == "first of two") ASSERT_TRUE(doc.SetAttribute(L"x", L"9"));
     if (edit == "new attribute") ASSERT_TRUE(doc.SetAttribute(L"z", L"new"));
