@@ -144,9 +144,9 @@ class CXmlDocument {
   // read from the tag's attributes kept since its last reading: a reader or
   // writer asks one tag for many names.
   const XmlTagAttributes::Entry* FindAttribute(int position, const wchar_t* name) const;
-  // The stored value of the attribute of that name, from the attributes
-  // recorded when the tag was indexed: 1 found, 0 absent, -1 not recorded
-  // (the tag is read instead).
+  // The stored value of the attribute of that name, from the tag's
+  // attributes recorded on the first lookup of its element: 1 found, 0
+  // absent, -1 not recorded (the tag is read instead).
   int FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored, bool* plain) const;
   void RecordAttributes(int position) const;
   bool TagAttributesKept(int position) const;

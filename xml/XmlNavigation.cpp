@@ -142,11 +142,11 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
   const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + tag.first;
   // Names hold no zero unit: the wanted name's zero ends a comparison.
   auto matches = [&](const XmlRecordedAttribute& a) {
-    const wchar_t* stored = base + a.nameOffset;
+    const wchar_t* at = base + a.nameOffset;
     const int length = a.nameLength & ~XML_RECORDED_ESCAPES;
-    if (stored[0] != name[0]) return false;
+    if (at[0] != name[0]) return false;
     for (int i = 1; i < length; ++i)
-      if (stored[i] != name[i]) return false;
+      if (at[i] != name[i]) return false;
     return name[length] == 0;
   };
   auto found = [&](std::uint32_t i) {

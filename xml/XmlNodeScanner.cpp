@@ -166,6 +166,11 @@ const wchar_t* FindXmlUnit(const wchar_t* p, const wchar_t* end, wchar_t wanted)
 
 namespace {
 
+bool EndsNameMark(wchar_t c) {
+  return static_cast<std::uint32_t>(c) <= 0x20 || c < 0 || c == L'"' || c == L'\'' || c == L'/' || c == L'=' ||
+         c == L'>' || c == L'?';
+}
+
 #if defined(PELLORA_XML_AVX2)
 __attribute__((target("avx2"))) inline __m256i Is(__m256i bytes, char c) {
   return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c));

@@ -57,11 +57,6 @@ struct XmlAttributeMarks {
   std::uint64_t escapes = 0;  // & and @, for which a value is decoded
 };
 XmlAttributeMarks MarkXmlAttributeUnits(const wchar_t* p, int count);
-// A unit marked in XmlAttributeMarks::ends.
-inline bool EndsNameMark(wchar_t c) {
-  return static_cast<std::uint32_t>(c) <= 0x20 || c < 0 || c == L'"' || c == L'\'' || c == L'/' || c == L'=' ||
-         c == L'>' || c == L'?';
-}
 
 class XmlNodeScanner {
  public:
