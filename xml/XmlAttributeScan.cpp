@@ -40,6 +40,15 @@ bool NameIs(const wchar_t* stored, int length, bool withoutZero, const wchar_t* 
   return name[length] == 0;
 }
 
+// One bit of 64 for a name, from its length and its first and last units:
+// names with different bits differ.
+std::uint64_t NameKeyBit(const wchar_t* name, std::uint32_t length) {
+  const std::uint32_t key = length == 0 ? 0
+                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
+                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
+  return std::uint64_t{1} << (key >> 26);
+}
+
 }  // namespace
 
 XmlAttributeSpan FindXmlAttribute(std::wstring_view text, int tagStart, int tagLength, std::wstring_view name,
@@ -103,10 +112,7 @@ void XmlTagAttributes::NoteName(std::wstring_view text) {
   // tells so without comparing every pair.
   const wchar_t* name = text.data() + e.nameStart;
   const std::uint32_t length = static_cast<std::uint32_t>(e.nameLength);
-  const std::uint32_t key = length == 0 ? 0
-                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
-                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
-  const std::uint64_t bit = std::uint64_t{1} << (key >> 26);
+  const std::uint64_t bit = NameKeyBit(name, length);
   if (m_seenNames & bit)
     for (size_t j = 0; j + 1 < entries.size(); ++j) {
       const Entry& earlier = entries[j];
@@ -250,6 +256,87 @@ const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, co
     }
   }
   return nullptr;
+}
+
+bool RecordXmlAttributes(std::wstring_view view, int tagStart, int tagLength, std::vector<XmlRecordedAttribute>& out,
+                         bool* mayRepeat) {
+  *mayRepeat = false;
+  if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(tagStart) + static_cast<size_t>(tagLength) > view.size())
+    return false;
+  const size_t from = out.size();
+  auto refuse = [&] {
+    out.resize(from);
+    return false;
+  };
+  const wchar_t* const text = view.data();
+  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
+  // The tag is marked whole, 64 units a block; most tags fit the few blocks
+  // kept on the stack.
+  constexpr int kStackBlocks = 8;
+  XmlAttributeMarks stackMarks[kStackBlocks];
+  std::vector<XmlAttributeMarks> heapMarks;
+  const int blocks = (tagLength + 63) / 64;
+  XmlAttributeMarks* marks = stackMarks;
+  if (blocks > kStackBlocks) {
+    heapMarks.resize(static_cast<size_t>(blocks));
+    marks = heapMarks.data();
+  }
+  for (int b = 0; b < blocks; ++b) {
+    // A block runs on over what follows the tag while the text lasts.
+    const size_t left = view.size() - static_cast<size_t>(tagStart + b * 64);
+    marks[b] = MarkXmlAttributeUnits(text + tagStart + b * 64, left >= 64 ? 64 : static_cast<int>(left));
+  }
+  // The first unit in [at, limit) marked in kind, else limit.
+  auto next = [&](std::uint64_t XmlAttributeMarks::*kind, int at, int limit) {
+    if (at >= limit) return limit;
+    int block = (at - tagStart) >> 6;
+    std::uint64_t bits = marks[block].*kind >> ((at - tagStart) & 63);
+    while (!bits) {
+      at = tagStart + (++block << 6);
+      if (at >= limit) return limit;
+      bits = marks[block].*kind;
+    }
+    const int found = at + __builtin_ctzll(bits);
+    return found < limit ? found : limit;
+  };
+  std::uint64_t seenNames = 0;
+  // The tokens as XmlTagAttributes::ReadNext reads them, taking only its
+  // path for a name, "=" and a double-quoted value.
+  int p = tagStart + 1;
+  while (p < end && !EndsXmlTagName(text[p])) ++p;
+  for (;;) {
+    while (p < end && IsXmlSpace(text[p])) ++p;
+    if (p >= end || text[p] == L'/' || text[p] == L'>' || text[p] == L'?') return true;
+    const int nameStart = p;
+    const int equals = next(&XmlAttributeMarks::ends, p, end);
+    if (equals == nameStart || equals + 1 >= end - 1 || text[equals] != L'=' || text[equals + 1] != L'"')
+      return refuse();
+    const int close = next(&XmlAttributeMarks::quotes, equals + 2, end - 1);
+    const bool escapes = next(&XmlAttributeMarks::escapes, equals + 2, close) < close;
+    const int nameLength = equals - nameStart, valueLength = close - equals - 2;
+    if (close >= end - 1 || nameLength >= XML_RECORDED_ESCAPES || valueLength > 0xFFFF ||
+        out.size() - from >= 0xFFFF)
+      return refuse();
+    XmlRecordedAttribute& a = out.emplace_back();
+    a.nameOffset = static_cast<std::uint32_t>(nameStart - tagStart);
+    a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
+    a.valueLength = static_cast<std::uint16_t>(valueLength);
+    const std::uint64_t bit = NameKeyBit(text + nameStart, static_cast<std::uint32_t>(nameLength));
+    if ((seenNames & bit) && !*mayRepeat) {
+      // Most keys alike belong to different names: compared whole.
+      const std::wstring_view name(text + nameStart, static_cast<size_t>(nameLength));
+      for (size_t j = from; j + 1 < out.size(); ++j) {
+        const XmlRecordedAttribute& earlier = out[j];
+        if ((earlier.nameLength & ~XML_RECORDED_ESCAPES) == nameLength &&
+            std::wstring_view(text + tagStart + earlier.nameOffset, static_cast<size_t>(nameLength)) == name) {
+          *mayRepeat = true;
+          break;
+        }
+      }
+    }
+    seenNames |= bit;
+    p = close + 1;
+  }
 }
 
 bool ReadsAsOneAttributeName(std::wstring_view name) {

@@ -70,6 +70,25 @@ class XmlTagAttributes {
   std::vector<XmlAttributeMarks> m_marks;  // of the whole tag, 64 units each
 };
 
+// One attribute of a start tag written as this program writes them: a name,
+// "=" and a double-quoted value. Offsets from the tag's "<", so that edits
+// elsewhere, which move the tag, leave it true; the value begins two units
+// behind the name.
+struct XmlRecordedAttribute {
+  std::uint32_t nameOffset = 0;
+  std::uint16_t nameLength = 0;   // XML_RECORDED_ESCAPES: the value holds & or @
+  std::uint16_t valueLength = 0;
+};
+constexpr std::uint16_t XML_RECORDED_ESCAPES = 0x8000;
+
+// Appends the attributes of the tag text[tagStart, tagStart + tagLength)
+// (ending with ">") to out, in order, when XmlTagAttributes reads every one
+// of them as a name, "=" and a double-quoted value; else appends nothing and
+// returns false, and the tag is left to that reading. mayRepeat: two of the
+// names are alike.
+bool RecordXmlAttributes(std::wstring_view text, int tagStart, int tagLength, std::vector<XmlRecordedAttribute>& out,
+                         bool* mayRepeat);
+
 // Whether text holds any of chars, all below 128: one pass over text with
 // a mask of them, where find_first_of searches chars for every character.
 inline bool HoldsAnyOf(std::wstring_view text, std::wstring_view chars) {

@@ -77,6 +77,11 @@ const XmlElementRecord* CXmlDocument::GetRecord(int position) const {
 
 void CXmlDocument::ReleaseIndex() {
   ForgetTagAttributes();
+  m_recordedTags.clear();
+  m_recordedTags.shrink_to_fit();
+  m_recordedAttributes.clear();
+  m_recordedAttributes.shrink_to_fit();
+  m_nRecordedOf = 0;
   m_segments.clear();
   m_segments.shrink_to_fit();
   m_nCapacity = 0;
@@ -219,6 +224,9 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   const int length = size > kMaxDocumentLength ? 0 : static_cast<int>(size);
   m_nFreePos = 0;  // the old records are not kept
   ReserveRecords(length / 64 + 8);
+  m_recordedTags.clear();
+  m_recordedAttributes.clear();
+  m_nRecordedOf = 0;
   m_bOrdered = true;
   const int root = NewRecord();
   Rec(root).length = length;

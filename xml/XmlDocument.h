@@ -144,6 +144,11 @@ class CXmlDocument {
   // read from the tag's attributes kept since its last reading: a reader or
   // writer asks one tag for many names.
   const XmlTagAttributes::Entry* FindAttribute(int position, const wchar_t* name) const;
+  // The stored value of the attribute of that name, from the tag's
+  // attributes recorded on the first lookup of its element: 1 found, 0
+  // absent, -1 not recorded (the tag is read instead).
+  int FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored, bool* plain) const;
+  void RecordAttributes(int position) const;
   bool TagAttributesKept(int position) const;
   void ForgetTagAttributes() const { m_nAttributesOf = 0; }
 
@@ -174,4 +179,21 @@ class CXmlDocument {
   mutable XmlTagAttributes m_tagAttributes;
   mutable int m_nAttributesOf = 0;  // its element's position; 0: none kept
   mutable int m_nAttributesStart = 0, m_nAttributesLength = 0;  // its tag then
+  // The attributes of the start tags read so far, all in one array, each
+  // tag's run recorded on the first lookup of its element and found by its
+  // position. A tag that is edited, or that is not written as name="value"
+  // throughout, is read instead.
+  enum RecordedState : std::uint8_t { kNotYet, kRecorded, kReadByTag };
+  struct RecordedTag {
+    std::uint32_t first = 0;      // in m_recordedAttributes
+    std::uint32_t tagLength = 0;  // the start tag's length when recorded
+    std::uint16_t count = 0;
+    RecordedState state = kNotYet;
+    bool mayRepeat = false;  // two of its names are alike
+  };
+  mutable std::vector<RecordedTag> m_recordedTags;
+  mutable std::vector<XmlRecordedAttribute> m_recordedAttributes;
+  // Readers ask mostly for the attribute behind the last one found.
+  mutable int m_nRecordedOf = 0;
+  mutable std::uint32_t m_nRecordedNext = 0;
 };

@@ -38,6 +38,9 @@ void CXmlDocument::ShiftAfterEdit(int holder, int offset, int oldLength, int del
 
 bool CXmlDocument::EditText(int holder, int offset, int oldLength, std::wstring_view newText, int exclude) {
   ForgetTagAttributes();
+  // Only the holder's start tag can change: it is read from now on.
+  if (static_cast<size_t>(holder) < m_recordedTags.size()) m_recordedTags[static_cast<size_t>(holder)].state = kReadByTag;
+  m_nRecordedOf = 0;
   if (!ReplaceSpan(m_strDocument, offset, oldLength, newText)) return false;
   ShiftAfterEdit(holder, offset, oldLength, static_cast<int>(newText.size()) - oldLength, exclude);
   return true;

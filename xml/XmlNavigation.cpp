@@ -120,6 +120,54 @@ const XmlTagAttributes::Entry* CXmlDocument::FindAttribute(int position, const w
   return m_tagAttributes.Find(m_strDocument, name);
 }
 
+void CXmlDocument::RecordAttributes(int position) const {
+  RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
+  const XmlElementRecord& r = Rec(position);
+  tag.state = kReadByTag;
+  tag.first = static_cast<std::uint32_t>(m_recordedAttributes.size());
+  tag.tagLength = static_cast<std::uint32_t>(r.startTagLength);
+  if (!RecordXmlAttributes(m_strDocument, r.start, r.startTagLength, m_recordedAttributes, &tag.mayRepeat)) return;
+  tag.count = static_cast<std::uint16_t>(m_recordedAttributes.size() - tag.first);
+  tag.state = kRecorded;
+}
+
+int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored,
+                                        bool* plain) const {
+  if (static_cast<size_t>(position) >= m_recordedTags.size()) m_recordedTags.resize(static_cast<size_t>(m_nFreePos));
+  const RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
+  if (tag.state == kNotYet) RecordAttributes(position);
+  const XmlElementRecord& r = Rec(position);
+  if (tag.state != kRecorded || tag.tagLength != static_cast<std::uint32_t>(r.startTagLength)) return -1;
+  const wchar_t* const base = m_strDocument.data() + r.start;
+  const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + tag.first;
+  // Names hold no zero unit: the wanted name's zero ends a comparison.
+  auto matches = [&](const XmlRecordedAttribute& a) {
+    const wchar_t* at = base + a.nameOffset;
+    const int length = a.nameLength & ~XML_RECORDED_ESCAPES;
+    if (at[0] != name[0]) return false;
+    for (int i = 1; i < length; ++i)
+      if (at[i] != name[i]) return false;
+    return name[length] == 0;
+  };
+  auto found = [&](std::uint32_t i) {
+    const XmlRecordedAttribute& a = attributes[i];
+    const int length = a.nameLength & ~XML_RECORDED_ESCAPES;
+    *stored = std::wstring_view(base + a.nameOffset + length + 2, a.valueLength);
+    *plain = !(a.nameLength & XML_RECORDED_ESCAPES);
+    m_nRecordedOf = position;
+    m_nRecordedNext = i + 1;
+    return 1;
+  };
+  // The one behind the last found is the first of its name unless two
+  // names are alike.
+  if (m_nRecordedOf == position && !tag.mayRepeat && m_nRecordedNext < tag.count &&
+      matches(attributes[m_nRecordedNext]))
+    return found(m_nRecordedNext);
+  for (std::uint32_t i = 0; i < tag.count; ++i)
+    if (matches(attributes[i])) return found(i);
+  return 0;
+}
+
 namespace {
 
 // Every from, left to right, becomes the unit to, in place: what
@@ -159,6 +207,9 @@ void DecodeStoredAttribute(std::wstring_view stored, std::wstring& value) {
 bool CXmlDocument::GetStoredAttribute(const wchar_t* name, std::wstring_view* stored) const {
   *stored = {};
   if (!m_nCurrentPos || !name) return true;
+  bool plain = true;
+  const int recorded = FindRecordedAttribute(m_nCurrentPos, name, stored, &plain);
+  if (recorded >= 0) return plain;
   const XmlTagAttributes::Entry* entry = FindAttribute(m_nCurrentPos, name);
   if (!entry) return true;
   *stored = std::wstring_view(m_strDocument)
@@ -176,13 +227,8 @@ std::wstring CXmlDocument::GetAttribute(const wchar_t* name) const {
 }
 
 std::wstring_view CXmlDocument::GetAttributeView(const wchar_t* name, std::wstring& room) const {
-  if (!m_nCurrentPos || !name) return {};
-  const XmlTagAttributes::Entry* entry = FindAttribute(m_nCurrentPos, name);
-  if (!entry) return {};
-  const std::wstring_view stored = std::wstring_view(m_strDocument)
-                                       .substr(static_cast<size_t>(entry->span.valueStart),
-                                               static_cast<size_t>(entry->span.valueLength));
-  if (entry->plain) return stored;
+  std::wstring_view stored;
+  if (GetStoredAttribute(name, &stored)) return stored;
   DecodeStoredAttribute(stored, room);
   return room;
 }

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "FuzzWideText.h"
 
+#include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
 
 namespace {
@@ -47,6 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::wstring room;
       for (const wchar_t* name : {L"ID", L"a", L"b", L"ID", L"x"})
         if (doc.GetAttributeView(name, room) != doc.GetAttribute(name)) std::abort();
+      // The stored value, recorded or read from the tag, is the one the
+      // tag's own reading finds.
+      const XmlElementRecord* r = doc.GetRecord(doc.GetCurrentPosition());
+      const std::wstring& all = doc.GetDocumentText();
+      const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && r->startTagLength >= 3 &&
+                         all[static_cast<size_t>(r->start + r->startTagLength - 2)] == L'/';
+      for (const wchar_t* name : {L"b", L"ID", L"a", L"a"}) {
+        const XmlAttributeSpan span = FindXmlAttribute(all, r->start, r->startTagLength, name, empty);
+        std::wstring_view stored;
+        doc.GetStoredAttribute(name, &stored);
+        const std::wstring_view expected =
+            span.found ? std::wstring_view(all).substr(static_cast<size_t>(span.valueStart),
+                                                       static_cast<size_t>(span.valueLength))
+                       : std::wstring_view();
+        if (stored != expected) std::abort();
+      }
       if (wellFormed && steps % 3 == 0) {
         doc.SetAttribute(L"ID", L"<\"&'>");
         doc.SetAttributeInt(L"n", steps);

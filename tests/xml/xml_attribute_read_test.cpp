@@ -211,4 +211,110 @@ TEST(XmlAttributeReading, ViewsGiveWhatGetAttributeGives) {
   EXPECT_EQ(none.GetAttributeView(L"V", room), L"");
 }
 
+// Tags indexed in a document read as the plain reading of their text finds,
+// whether the index recorded their attributes (written as name="value"
+// throughout) or leaves them to the tag's reading.
+TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
+  std::mt19937 random(65);
+  const std::wstring names[] = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
+  for (int round = 0; round < 2000; ++round) {
+    std::wstring text = L"<r>";
+    for (int i = 0; i < 4; ++i) text += RandomTag(random, round % 2 == 0) + L"</e>";
+    text += L"</r>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement());
+    while (doc.FindChildElement()) {
+      const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
+      const std::wstring tag = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
+                                                            static_cast<size_t>(r->startTagLength));
+      const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && tag.size() >= 3 &&
+                         tag[tag.size() - 2] == L'/';
+      ASSERT_TRUE(doc.EnterElement());
+      for (int ask = 0; ask < 12; ++ask) {
+        const std::wstring& name = names[random() % std::size(names)];
+        const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+        const std::wstring value =
+            expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
+                           : std::wstring();
+        std::wstring_view stored;
+        const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
+        EXPECT_EQ(stored, value) << round << ": " << name << " in " << tag.size();
+        EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << round << ": " << name;
+      }
+      ASSERT_TRUE(doc.LeaveElement());
+    }
+  }
+}
+
+// Edits change the text behind the recorded attributes: the edited tag, the
+// tags behind it and the one a new child opens all read their new text.
+TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
+  const wchar_t* const text =
+      L"<r a=\"1\" b=\"2\"><e x=\"1\" y=\"2\" x=\"3\"/><f p=\"&amp;lt;\" q=\"4\"/><g k=\"7\"/></r>";
+  struct Read {
+    const wchar_t* element;
+    const wchar_t* name;
+    const wchar_t* value;
+  };
+  const struct {
+    const char* edit;
+    std::vector<Read> reads;
+  } cases[] = {
+      {"none", {{L"e", L"x", L"1"}, {L"e", L"y", L"2"}, {L"f", L"p", L"<"}, {L"g", L"k", L"7"}, {L"r", L"b", L"2"}}},
+      {"same length", {{L"e", L"y", L"5"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}, {L"g", L"k", L"7"}, {L"r", L"b", L"2"}}},
+      {"shorter then longer", {{L"e", L"y", L"22"}, {L"e", L"x", L""}, {L"f", L"q", L"4"}}},
+      {"longer", {{L"e", L"y", L"a \"long\" one"}, {L"e", L"x", L"1"}, {L"f", L"p", L"<"}, {L"g", L"k", L"7"}}},
+      {"first of two", {{L"e", L"x", L"9"}, {L"e", L"y", L"2"}, {L"f", L"q", L"4"}}},
+      {"new attribute", {{L"e", L"z", L"new"}, {L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}}},
+      {"new child", {{L"h", L"w", L"8"}, {L"g", L"k", L"7"}, {L"r", L"a", L"1"}, {L"r", L"b", L"2"}}},
+      {"parent", {{L"r", L"a", L"longer"}, {L"r", L"b", L"2"}, {L"f", L"q", L"4"}, {L"g", L"k", L"7"}}},
+  };
+  for (const auto& c : cases) {
+    CXmlDocument doc(text);
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    // The attributes are read once before the edit, as a reader would.
+    EXPECT_EQ(doc.GetAttribute(L"a"), L"1");
+    ASSERT_TRUE(doc.FindChildElement(L"e"));
+    ASSERT_TRUE(doc.EnterElement());
+    EXPECT_EQ(doc.GetAttribute(L"x"), L"1");
+    EXPECT_EQ(doc.GetAttribute(L"y"), L"2");
+    const std::string edit = c.edit;
+    if (edit == "same length") ASSERT_TRUE(doc.SetAttribute(L"y", L"5"));
+    if (edit == "shorter then longer") {
+      // The tag keeps its length, its attributes move.
+      ASSERT_TRUE(doc.SetAttribute(L"x", L""));
+      ASSERT_TRUE(doc.SetAttribute(L"y", L"22"));
+    }
+    if (edit == "longer") ASSERT_TRUE(doc.SetAttribute(L"y", L"a \"long\" one"));
+    if (edit == "first of two") ASSERT_TRUE(doc.SetAttribute(L"x", L"9"));
+    if (edit == "new attribute") ASSERT_TRUE(doc.SetAttribute(L"z", L"new"));
+    if (edit == "new child") {
+      ASSERT_TRUE(doc.FindElement(L"g"));
+      ASSERT_TRUE(doc.AddElement(L"h", nullptr, XML_ADD_CHILD));
+      ASSERT_TRUE(doc.EnterElement());
+      ASSERT_TRUE(doc.SetAttribute(L"w", L"8"));
+    }
+    if (edit == "parent") {
+      ASSERT_TRUE(doc.LeaveElement());
+      ASSERT_TRUE(doc.SetAttribute(L"a", L"longer"));
+    }
+    // Each element is reached from where the last read left off: a later
+    // sibling, a child, or an element above.
+    auto reach = [&](const wchar_t* name) {
+      for (int step = 0; step < 4; ++step) {
+        if (doc.GetElementName() == name || doc.FindElement(name)) return true;
+        if (doc.FindChildElement(name)) return doc.EnterElement();
+        if (!doc.LeaveElement()) return false;
+      }
+      return false;
+    };
+    for (const Read& read : c.reads) {
+      ASSERT_TRUE(reach(read.element)) << c.edit << ": " << read.element;
+      std::wstring room;
+      EXPECT_EQ(doc.GetAttribute(read.name), read.value) << c.edit << ": " << read.element << " " << read.name;
+      EXPECT_EQ(doc.GetAttributeView(read.name, room), read.value) << c.edit << ": " << read.element;
+    }
+  }
+}
+
 }  // namespace
