@@ -1,7 +1,6 @@
 #include "appbase/TextPlaces.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <iterator>
 
 #include "appbase/CheckedFormat.h"
@@ -130,11 +129,7 @@ std::wstring ShownCharacter(std::wstring_view units) {
   const bool invisible = c <= 0x20 || (c >= 0x7F && c <= 0xA0) || (units.size() == 1 && IsSurrogate(c)) ||
                          (c >= 0x2000 && c <= 0x200F) || c == 0x2028 || c == 0x2029 || c == 0x3000 ||
                          c == 0xFEFF || c == 0xFFFE || c == 0xFFFF;
-  if (invisible) {
-    wchar_t code[12];
-    std::swprintf(code, 12, L"U+%04X", static_cast<unsigned>(c));
-    return code;
-  }
+  if (invisible) return pellora::codepage::CodePointName(c);
   return pellora::codepage::CharacterForDisplay(units);
 }
 

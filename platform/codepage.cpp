@@ -71,6 +71,12 @@ UnheldCharacter FindCharNotInCp949(std::wstring_view text, size_t from) {
   return {};
 }
 
+std::wstring CodePointName(char32_t c) {
+  char name[16];
+  const int n = std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return std::wstring(name, name + (n > 0 ? n : 0));
+}
+
 std::wstring CharacterForDisplay(std::wstring_view units) {
   if (units.size() == 2) {
     const auto high = static_cast<std::uint32_t>(units[0]);
@@ -82,9 +88,7 @@ std::wstring CharacterForDisplay(std::wstring_view units) {
   for (wchar_t ch : units) {
     const auto u = static_cast<std::uint32_t>(ch);
     if (IsHighSurrogate(u) || IsLowSurrogate(u) || u > 0x10FFFF) {
-      char name[16];
-      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(u));
-      out.append(name, name + std::strlen(name));
+      out += CodePointName(u);
     } else {
       out.push_back(ch);
     }

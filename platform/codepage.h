@@ -30,6 +30,8 @@ inline bool FitsCp949(std::wstring_view text) { return !FindCharNotInCp949(text)
 // The units of a found character as a person reads them: a surrogate pair
 // joined into its one character, a lone surrogate written as "U+D800".
 std::wstring CharacterForDisplay(std::wstring_view units);
+// "U+0001": how a character that shows as nothing is named to the user.
+std::wstring CodePointName(char32_t c);
 
 // UTF-8 to and from wide. Malformed UTF-8 becomes U+FFFD; a wide value that
 // is not a Unicode scalar becomes U+FFFD.

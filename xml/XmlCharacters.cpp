@@ -1,8 +1,8 @@
 #include "xml/XmlCharacters.h"
 
-#include <cwchar>
 #include <string_view>
 
+#include "platform/codepage.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlEntities.h"
 
@@ -24,12 +24,6 @@ size_t ReferenceAt(std::wstring_view text, size_t pos, char32_t* value) {
   if (v < 0) return 0;
   *value = v > 0x10FFFF ? 0x110000 : static_cast<char32_t>(v);
   return semi + 1 - pos;
-}
-
-std::wstring CodeOf(char32_t c) {
-  wchar_t code[16];
-  std::swprintf(code, 16, L"U+%04X", static_cast<unsigned>(c));
-  return code;
 }
 
 struct Dropped {
@@ -91,7 +85,7 @@ std::vector<XmlOwnedCharacters> DropNonXmlCharacters(const std::wstring& xml, st
   std::vector<XmlOwnedCharacters> told;
   if (dropped.empty()) return told;
   const CXmlDocument doc(xml.c_str());
-  for (const Dropped& d : dropped) AddOwnedCharacter(told, XmlOwnerAt(doc, static_cast<int>(d.offset)), CodeOf(d.character));
+  for (const Dropped& d : dropped) AddOwnedCharacter(told, XmlOwnerAt(doc, static_cast<int>(d.offset)), pellora::codepage::CodePointName(d.character));
   cleaned->clear();
   cleaned->reserve(xml.size());
   size_t from = 0;
