@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "platform/gfx/HandDrawing.h"
 #include "platform/gfx/KeptPictures.h"
 #include "platform/gfx/LayoutCache.h"
+#include "platform/gfx/ShapedText.h"
+#include "platform/gfx/SharedShapes.h"
 
 namespace pellora::gfx {
 namespace {
@@ -112,9 +116,6 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
   return layout;
 }
 
-KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
-                      const StringFormat& format);
-
 // Where Pango puts a line lineWidth long in a box boxWidth wide (Pango
 // units), left to right, without indent or justification.
 int LineOffset(PangoAlignment alignment, int boxWidth, int lineWidth) {
@@ -126,70 +127,58 @@ int LineOffset(PangoAlignment alignment, int boxWidth, int lineWidth) {
 
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
-// The layout of from's text wrapped in a box width wide, when its lines
-// break where from's (wrapped in a box fromWidth wide) do: then the lines
-// are from's, placed for the new width, and nothing is shaped again. A
+// The caption of from wrapped in a box width wide, when its lines break
+// where from's (wrapped in a box fromWidth wide) do: then the lines are
+// from's, placed for the new width, and nothing is shaped again. A
 // narrower box breaks alike while the widest line still fits; a wider one
 // while no line could take the first piece of the next, as the text
 // unwrapped (whole) measures them. None when they may break elsewhere.
-std::optional<KeptLayout> WithSameBreaks(const KeptLayout& from, int fromWidth, int width, PangoAlignment alignment,
-                                         const std::function<KeptLayout()>& whole) {
+std::shared_ptr<const ShapedText> WithSameBreaks(const ShapedText& from, int fromWidth, int width,
+                                                 PangoAlignment alignment,
+                                                 const std::function<std::shared_ptr<const UnwrappedText>()>& whole) {
   constexpr int kUnit = PANGO_SCALE;
-  PangoLayout* layout = from.layout;
-  if (!from.lines || from.lines->empty() || pango_layout_get_justify(layout) || pango_layout_get_indent(layout) != 0 ||
-      pango_layout_get_ellipsize(layout) != PANGO_ELLIPSIZE_NONE ||
-      (from.byLinesOnly ? false : pango_layout_get_width(layout) != fromWidth * kUnit) ||
-      pango_layout_get_alignment(layout) != alignment || fromWidth > (1 << 20) || width > (1 << 20))
-    return std::nullopt;
+  if (from.byPango || from.lines.empty() || from.ellipsized || fromWidth > (1 << 20) || width > (1 << 20) ||
+      from.wrapWidth != fromWidth * kUnit || from.alignment != alignment)
+    return nullptr;
   int widest = 0;
-  for (const KeptLine& line : *from.lines) {
+  for (const ShapedLine& line : from.lines) {
     // Placed otherwise (right to left, say): not ours to place.
-    if (line.originX != LineOffset(alignment, fromWidth * kUnit, line.width)) return std::nullopt;
+    if (line.originX != LineOffset(alignment, fromWidth * kUnit, line.width)) return nullptr;
     widest = std::max(widest, line.width);
   }
-  if (widest > width * kUnit) return std::nullopt;
-  if (width > fromWidth && from.lines->size() > 1) {
-    const KeptLayout unwrapped = whole();
-    struct Unref {
-      PangoLayout* layout;
-      ~Unref() { g_object_unref(layout); }
-    } unref{unwrapped.layout};
-    const char* utf8 = pango_layout_get_text(unwrapped.layout);
-    int attrCount = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(unwrapped.layout, &attrCount);
-    if (pango_layout_get_line_count(unwrapped.layout) != 1 || std::strcmp(utf8, pango_layout_get_text(layout)) != 0)
-      return std::nullopt;
-    const int bytes = static_cast<int>(std::strlen(utf8));
-    PangoRectangle all;
-    pango_layout_get_extents(unwrapped.layout, nullptr, &all);
+  if (widest > width * kUnit) return nullptr;
+  if (width > fromWidth && from.lines.size() > 1) {
+    const std::shared_ptr<const UnwrappedText> unwrapped = whole();
+    if (!unwrapped || unwrapped->lineCount != 1 || unwrapped->text != from.text) return nullptr;
+    const char* utf8 = unwrapped->text.c_str();
+    const int bytes = static_cast<int>(unwrapped->text.size());
+    const long chars = static_cast<long>(unwrapped->charX.size());
+    const long attrCount = static_cast<long>(unwrapped->breaksBefore.size());
+    if (attrCount != chars + 1) return nullptr;
     // A pixel to spare: the whole text's measure of a piece may differ a
     // little from the line's own.
     const int most = width * kUnit + kUnit;
-    for (size_t i = 0; i + 1 < from.lines->size(); ++i) {
-      const int start = (*from.lines)[i].line->start_index, next = (*from.lines)[i + 1].line->start_index;
-      if (start < 0 || next <= start || next > bytes) return std::nullopt;
+    for (size_t i = 0; i + 1 < from.lines.size(); ++i) {
+      const int start = from.lines[i].startIndex, next = from.lines[i + 1].startIndex;
+      if (start < 0 || next <= start || next > bytes) return nullptr;
       // The next line's first piece: to its first break, or one character
       // when it was broken inside a word; without the spaces after it.
+      const long startChar = g_utf8_pointer_to_offset(utf8, utf8 + start);
       const long nextChar = g_utf8_pointer_to_offset(utf8, utf8 + next);
+      if (nextChar >= chars) return nullptr;
       long end = nextChar + 1;
-      if (attrs[nextChar].is_line_break)
-        while (end < attrCount - 1 && !attrs[end].is_line_break) ++end;
-      while (end > nextChar && attrs[end - 1].is_white) --end;
-      const int endIndex = static_cast<int>(g_utf8_offset_to_pointer(utf8, end) - utf8);
-      PangoRectangle first, last;
-      pango_layout_index_to_pos(unwrapped.layout, start, &first);
-      int right = all.x + all.width;
-      if (endIndex < bytes) {
-        pango_layout_index_to_pos(unwrapped.layout, endIndex, &last);
-        right = last.x;
-      }
-      if (right - first.x <= most) return std::nullopt;
+      if (unwrapped->breaksBefore[static_cast<size_t>(nextChar)])
+        while (end < attrCount - 1 && !unwrapped->breaksBefore[static_cast<size_t>(end)]) ++end;
+      while (end > nextChar && unwrapped->white[static_cast<size_t>(end - 1)]) --end;
+      const int right = end < chars ? unwrapped->charX[static_cast<size_t>(end)] : unwrapped->right;
+      if (right - unwrapped->charX[static_cast<size_t>(startChar)] <= most) return nullptr;
     }
   }
-  auto lines = std::make_shared<std::vector<KeptLine>>(*from.lines);
+  auto made = std::make_shared<ShapedText>(from);
+  made->wrapWidth = width * kUnit;
   int left = 0, right = 0;
-  for (size_t i = 0; i < lines->size(); ++i) {
-    KeptLine& line = (*lines)[i];
+  for (size_t i = 0; i < made->lines.size(); ++i) {
+    ShapedLine& line = made->lines[i];
     const int moved = LineOffset(alignment, width * kUnit, line.width) - line.originX;
     line.originX += moved;
     line.left += moved;
@@ -197,25 +186,36 @@ std::optional<KeptLayout> WithSameBreaks(const KeptLayout& from, int fromWidth, 
     left = i == 0 ? line.originX : std::min(left, line.originX);
     right = i == 0 ? line.originX + line.width : std::max(right, line.originX + line.width);
   }
-  KeptLayout made = from;
-  made.layout = static_cast<PangoLayout*>(g_object_ref(layout));
-  made.lines = std::move(lines);
-  made.byLinesOnly = true;
   // As Pango gives whole pixels: out to the ones the box touches.
-  made.logical.x = FloorDiv(left, kUnit);
-  made.logical.width = -FloorDiv(-right, kUnit) - made.logical.x;
+  made->logical.x = FloorDiv(left, kUnit);
+  made->logical.width = -FloorDiv(-right, kUnit) - made->logical.x;
   return made;
 }
 
-KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth, int layoutHeight,
-                      const StringFormat& format) {
+// A caption laid out in a box: shaped for every thread, or (drawn where
+// its glyphs cannot be shared) this thread's layout.
+struct LaidOut {
+  LaidOut() = default;
+  LaidOut(const LaidOut&) = delete;
+  LaidOut& operator=(const LaidOut&) = delete;
+  ~LaidOut() {
+    if (kept.layout) g_object_unref(kept.layout);
+  }
+  const PangoRectangle& Logical() const { return shaped ? shaped->logical : kept.logical; }
+  bool Bounded() const { return shaped ? shaped->wrapWidth >= 0 : pango_layout_get_width(kept.layout) >= 0; }
+  std::shared_ptr<const ShapedText> shaped;
+  KeptLayout kept;
+};
+
+void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth,
+            int layoutHeight, const StringFormat& format) {
   const std::string utf8 = codepage::WideToUtf8(text);
   // Only what NewLayout reads of the box names the layout: a caption drawn
   // taller, or wider where the width does not bound it, is the same layout.
   const int keyWidth = WidthBounds(layoutWidth, format) ? layoutWidth : -1;
   const int keyHeight = HeightBounds(layoutWidth, layoutHeight, format) ? layoutHeight : -1;
   std::string key;
-  key.reserve(utf8.size() + font.DescriptionText().size() + 32);
+  key.reserve(utf8.size() + font.DescriptionText().size() + 96);
   key += utf8;
   key += '\0';
   key += font.DescriptionText();
@@ -225,28 +225,52 @@ KeptLayout MakeLayout(cairo_t* cr, const std::wstring& text, const Font& font, i
                     static_cast<int>(format.GetTrimming())})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
   auto make = [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); };
-  // Wrapped in a box of another width, a caption kept at one width may
-  // keep its lines (a group being sized).
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  if (keyWidth < 0 || Ellipsis(format) || m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return FindLayout(cr, key, make);
-  // The key but the width.
-  const std::string family = key.substr(0, key.size() - 5 * sizeof(int)) + key.substr(key.size() - 4 * sizeof(int));
-  return FindLayoutOfWidth(cr, key, family, layoutWidth, [&](const KeptLayout* latest, int latestWidth) {
+  // Glyphs are shared where they land as placed: on an image, moved only.
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
+      cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) {
+    laid.kept = FindLayout(cr, key, make);
+    return;
+  }
+  const std::string context = ContextKey(cr);
+  const std::string shapedKey = key + '\0' + context;
+  std::shared_ptr<const ShapedText> shaped = FindShaped(shapedKey);
+  // Wrapped in a box of another width, a caption shaped at one width may
+  // keep its lines (a group being sized).
+  std::string familyKey;
+  if (!shaped && keyWidth >= 0 && !Ellipsis(format)) {
+    // The key but the width.
+    familyKey = key.substr(0, key.size() - 5 * sizeof(int)) + key.substr(key.size() - 4 * sizeof(int)) + '\0' + context;
+    int latestWidth = 0;
+    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(familyKey, &latestWidth);
     if (latest && latestWidth != layoutWidth) {
-      // Held while the whole text is looked up, which may drop it.
-      KeptLayout from = *latest;
-      from.layout = static_cast<PangoLayout*>(g_object_ref(from.layout));
-      std::optional<KeptLayout> same =
-          WithSameBreaks(from, latestWidth, layoutWidth, ToPango(format.GetAlignment()),
-                         [&] { return MakeLayout(cr, text, font, -1, -1, format); });
-      g_object_unref(from.layout);
-      if (same) return *same;
+      shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), [&] {
+        const int none = -1;
+        std::string wholeKey = key.substr(0, key.size() - 5 * sizeof(int));
+        wholeKey.append(reinterpret_cast<const char*>(&none), sizeof none);
+        wholeKey += key.substr(key.size() - 4 * sizeof(int)) + '\0' + context;
+        std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
+        if (unwrapped) return unwrapped;
+        PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
+        unwrapped = std::make_shared<const UnwrappedText>(UnwrappedOf(layout));
+        g_object_unref(layout);
+        KeepUnwrapped(wholeKey, unwrapped);
+        return unwrapped;
+      });
+      if (shaped) KeepShaped(shapedKey, shaped, familyKey, layoutWidth);
     }
-    KeptLayout made;
-    made.layout = make();
-    return made;
-  });
+  }
+  if (!shaped) {
+    PangoLayout* layout = make();
+    shaped = ShapeOf(layout);
+    g_object_unref(layout);
+    KeepShaped(shapedKey, shaped, familyKey, layoutWidth);
+  }
+  if (shaped->byPango)
+    laid.kept = FindLayout(cr, key, make);
+  else
+    laid.shaped = std::move(shaped);
 }
 
 // The clip of cr, in its user space, meets rect (always on a surface that
@@ -272,9 +296,9 @@ void ShowLayout(cairo_t* cr, const KeptLayout& kept, double x, double y) {
   // A line is shown from its own origin as the whole layout shows it only
   // when that origin is exact as a Cairo point (1/256 pixel) and the
   // transform moves without turning.
-  bool byLines = kept.byLinesOnly || (kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
-                                      cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE);
-  if (byLines && !kept.byLinesOnly)
+  bool byLines = kept.lines && m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 &&
+                 cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+  if (byLines)
     for (const KeptLine& line : *kept.lines)
       if (line.originX % (PANGO_SCALE / 256) != 0 || line.baseline % (PANGO_SCALE / 256) != 0) byLines = false;
   if (!byLines) {
@@ -523,11 +547,11 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
     cairo_restore(m_cr);
     return status;
   }
-  const KeptLayout kept = MakeLayout(m_cr, text, font, r.width, r.height, format);
-  PangoLayout* layout = kept.layout;
-  const PangoRectangle& logical = kept.logical;
+  LaidOut laid;
+  LayOut(laid, m_cr, text, font, r.width, r.height, format);
+  const PangoRectangle& logical = laid.Logical();
   double x = r.x;
-  if (pango_layout_get_width(layout) < 0) {
+  if (!laid.Bounded()) {
     // An unbounded layout is placed by its own width.
     int w = logical.width;
     if (format.GetAlignment() == StringAlignment::Center)
@@ -544,18 +568,20 @@ Status Graphics::DrawString(const std::wstring& text, const Font& font, const So
     y = r.y + r.height - h;
   y -= logical.y;
   SetSource(brush.GetColor());
-  ShowLayout(m_cr, kept, std::round(x), std::round(y));
-  g_object_unref(layout);
+  if (laid.shaped)
+    ShowShaped(m_cr, *laid.shaped, std::round(x), std::round(y));
+  else
+    ShowLayout(m_cr, laid.kept, std::round(x), std::round(y));
   cairo_restore(m_cr);
   return Status::Ok;
 }
 
 Status Graphics::MeasureString(const std::wstring& text, const Font& font, int layoutWidth,
                                const StringFormat& format, int* width, int* height) {
-  const KeptLayout kept = MakeLayout(m_cr, text, font, layoutWidth, -1, format);
-  if (width) *width = kept.logical.width;
-  if (height) *height = kept.logical.height;
-  g_object_unref(kept.layout);
+  LaidOut laid;
+  LayOut(laid, m_cr, text, font, layoutWidth, -1, format);
+  if (width) *width = laid.Logical().width;
+  if (height) *height = laid.Logical().height;
   return Status::Ok;
 }
 

@@ -17,8 +17,6 @@ class Layouts {
  public:
   struct Entry {
     KeptLayout kept;
-    std::string family;  // empty: of none
-    int width = 0;
   };
   ~Layouts() {
     for (auto& [key, entry] : m_order) g_object_unref(entry.kept.layout);
@@ -29,25 +27,14 @@ class Layouts {
     m_order.splice(m_order.begin(), m_order, it->second);
     return &it->second->second;
   }
-  // The one of the family kept last.
-  const Entry* FindFamily(const std::string& family) {
-    const auto it = m_families.find(family);
-    return it == m_families.end() ? nullptr : &it->second->second;
-  }
-  void Keep(const std::string& key, const KeptLayout& kept, const std::string& family = {}, int width = 0) {
+  void Keep(const std::string& key, const KeptLayout& kept) {
     if (m_index.count(key)) return;
     if (m_order.size() >= m_most) DropOldest();
-    Entry own{kept, family, width};
+    Entry own{kept};
     own.kept.layout = static_cast<PangoLayout*>(g_object_ref(kept.layout));
     m_order.emplace_front(key, std::move(own));
     // The views' texts live in the node, which stays where it is.
     m_index.emplace(m_order.front().first, m_order.begin());
-    // The index's key is the newest one's own text: the one it replaces
-    // may go first.
-    if (!family.empty()) {
-      m_families.erase(family);
-      m_families.emplace(m_order.front().second.family, m_order.begin());
-    }
   }
   void KeepFew() {
     m_most = kFewKeptLayouts;
@@ -60,21 +47,15 @@ class Layouts {
     auto& [oldKey, oldest] = m_order.back();
     g_object_unref(oldest.kept.layout);
     m_index.erase(oldKey);
-    if (!oldest.family.empty()) {
-      const auto family = m_families.find(oldest.family);
-      if (family != m_families.end() && family->second == std::prev(m_order.end())) m_families.erase(family);
-    }
     m_order.pop_back();
   }
   size_t m_most = kMostKeptLayouts;
   Order m_order;
   std::unordered_map<std::string_view, Order::iterator> m_index;
-  std::unordered_map<std::string_view, Order::iterator> m_families;
 };
 
-// What a new layout takes from cr: the transform without its translation
-// and the font options of cr and its surface. Layouts made under the same
-// are the same.
+}  // namespace
+
 std::string ContextKey(cairo_t* cr) {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
@@ -91,6 +72,8 @@ std::string ContextKey(cairo_t* cr) {
   cairo_font_options_destroy(surface);
   return key;
 }
+
+namespace {
 
 std::shared_ptr<const std::vector<KeptLine>> LinesOf(PangoLayout* layout) {
   auto lines = std::make_shared<std::vector<KeptLine>>();
@@ -139,23 +122,6 @@ KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::functi
   pango_layout_get_pixel_extents(made.layout, nullptr, &made.logical);
   made.lines = LinesOf(made.layout);
   layouts.Keep(key, made);
-  return made;
-}
-
-KeptLayout FindLayoutOfWidth(cairo_t* cr, const std::string& textKey, const std::string& family, int width,
-                             const std::function<KeptLayout(const KeptLayout* latest, int latestWidth)>& make) {
-  Layouts& layouts = ThisThreadsLayouts();
-  const std::string context = ContextKey(cr);
-  const std::string key = textKey + '\0' + context;
-  if (const Layouts::Entry* kept = layouts.Find(key)) return Referenced(kept->kept);
-  const std::string familyKey = family + '\0' + context;
-  const Layouts::Entry* latest = layouts.FindFamily(familyKey);
-  KeptLayout made = latest ? make(&latest->kept, latest->width) : make(nullptr, 0);
-  if (!made.lines) {
-    pango_layout_get_pixel_extents(made.layout, nullptr, &made.logical);
-    made.lines = LinesOf(made.layout);
-  }
-  layouts.Keep(key, made, familyKey, width);
   return made;
 }
 

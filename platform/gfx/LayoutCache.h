@@ -29,9 +29,6 @@ struct KeptLayout {
   PangoLayout* layout = nullptr;  // a reference the caller owns
   PangoRectangle logical{};       // its logical extents in whole pixels
   std::shared_ptr<const std::vector<KeptLine>> lines;
-  // The lines are placed for another width than layout's own: they are
-  // shown one by one, never as the whole layout.
-  bool byLinesOnly = false;
 };
 
 // How many layouts a thread keeps: three times the captions of the biggest
@@ -45,13 +42,10 @@ constexpr size_t kMostKeptLayouts = 3 * 16384;
 // one unused longest is dropped.
 KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::function<PangoLayout*()>& make);
 
-// As FindLayout, for a layout of family (its text and settings but the
-// width of its box) made for that width: when none is kept, make is given
-// the one of the family kept last, and the width it was made for (none:
-// null and 0), and returns the layout to keep (its layout a reference the
-// caller gives up; without lines, they are read from it).
-KeptLayout FindLayoutOfWidth(cairo_t* cr, const std::string& textKey, const std::string& family, int width,
-                             const std::function<KeptLayout(const KeptLayout* latest, int latestWidth)>& make);
+// What a new layout takes from cr (the transform without its translation,
+// the font options of cr and its surface), as a key: layouts made under
+// the same key are the same.
+std::string ContextKey(cairo_t* cr);
 
 // How many layouts a thread that only helps draw first frames keeps: the
 // few one component's drawing uses more than once.

@@ -17,6 +17,7 @@
 #include "document/ActiveCanvas.h"
 #include "panes/core/ComponentListCtrl.h"
 #include "panes/core/ObjectComboBox.h"
+#include "platform/gfx/SharedShapes.h"
 #include "tests/canvas/CanvasGridFixture.h"
 #include "tests/canvas/EditingViewFixture.h"
 #include "tests/canvas/FrameDifference.h"
@@ -401,7 +402,9 @@ TEST_F(CanvasRepaintTest, AResizeOfEverySelectedComponentShowsWhatDrawingThemAfr
     std::unique_ptr<pellora::gfx::Surface> shown = PaintWhole();
     auto repaint = [&](int wholes) { RepaintOver(*shown, wholes); };
     auto fresh = [&] {
-      // Painted at another zoom first, nothing kept is of this one.
+      // Painted at another zoom first, nothing kept is of this one; and
+      // every caption shaped anew at its size.
+      pellora::gfx::ForgetSharedShapes();
       SetZoom(c.zoom == 100 ? 150 : 100);
       PaintWhole();
       SetZoom(c.zoom);

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/LayoutCache.h"
+#include "platform/gfx/SharedShapes.h"
 #include "platform/gfx/SolidBrush.h"
 #include "platform/gfx/StringFormat.h"
 #include "platform/gfx/Surface.h"
@@ -162,10 +165,110 @@ TEST(LayoutCache, ACaptionWrappedAtAnotherWidthIsWhatLayingItOutAfreshGives) {
         SCOPED_TRACE(testing::Message() << "alignment " << static_cast<int>(alignment) << ", width "
                                         << steps[last - 1] << " then " << steps[last]);
         const std::vector<int> inTurn(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        pellora::gfx::ForgetSharedShapes();
         const Drawn stepped = DrawInBoxes(text, alignment, inTurn);
+        pellora::gfx::ForgetSharedShapes();
         const Drawn fresh = DrawInBoxes(text, alignment, {steps[last]});
         EXPECT_EQ(stepped.width, fresh.width);
         EXPECT_EQ(stepped.height, fresh.height);
         ASSERT_TRUE(stepped.pixels == fresh.pixels);
       }
+}
+
+namespace {
+
+// The caption laid out and shown by Pango itself, as the canvas asks for
+// it: its top line at the box's top, wrapped at the box's width (or one
+// line per paragraph placed by its own width), clipped to the box.
+void ShowByPango(pellora::gfx::Surface& surface, const std::string& utf8, const pellora::gfx::Font& font,
+                 PangoAlignment alignment, const pellora::gfx::Rect& box, bool wrap) {
+  cairo_t* cr = surface.Context();
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  pango_layout_set_font_description(layout, font.Description());
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  pango_layout_set_alignment(layout, alignment);
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  if (wrap) {
+    pango_layout_set_width(layout, box.width * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  double x = box.x;
+  if (!wrap) {
+    if (alignment == PANGO_ALIGN_CENTER) x += (box.width - logical.width) / 2.0;
+    if (alignment == PANGO_ALIGN_RIGHT) x += box.width - logical.width;
+    x -= logical.x;
+  }
+  cairo_save(cr);
+  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+  cairo_clip(cr);
+  cairo_set_source_rgba(cr, 20 / 255.0, 30 / 255.0, 40 / 255.0, 1);
+  cairo_move_to(cr, std::round(x), std::round(box.y - logical.y));
+  pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
+  g_object_unref(layout);
+}
+
+std::vector<std::uint32_t> PixelsOf(const pellora::gfx::Surface& surface, int width, int height) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(surface.GetPixel(x, y).argb);
+  return pixels;
+}
+
+}  // namespace
+
+// Captions shaped once and drawn from their glyphs, on this thread or any
+// other, land pixel for pixel where Pango's own drawing of the same layout
+// puts them: scripts with fallback fonts (raised on the line), spaces,
+// words longer than the box, paragraphs, at widths that wrap them or not.
+TEST(LayoutCache, AShapedCaptionDrawsAsPangoDrawsItsLayout) {
+  const std::wstring texts[] = {L"Caption 2999 \uD55C\uAE00 r12",
+                                L"\uD55C\uAE00 \uD14C\uC2A4\uD2B8 \uBC84\uD2BC",
+                                L"Mixed\uD55C\uAE00Latin \uAE00\uC790 end",
+                                L"  spaced   out  words  ",
+                                L"Supercalifragilisticexpialidocious",
+                                L"Two\nparagraphs here\n\nand one more",
+                                L"x",
+                                L"AVAVAV Tyre WAVE office"};
+  const std::pair<pellora::gfx::StringAlignment, PangoAlignment> alignments[] = {
+      {pellora::gfx::StringAlignment::Near, PANGO_ALIGN_LEFT},
+      {pellora::gfx::StringAlignment::Center, PANGO_ALIGN_CENTER},
+      {pellora::gfx::StringAlignment::Far, PANGO_ALIGN_RIGHT}};
+  constexpr int kWide = 260, kHigh = 120;
+  const pellora::gfx::SolidBrush brush(pellora::gfx::Color(255, 20, 30, 40));
+  for (const std::wstring& text : texts)
+    for (int size : {12, 15, 21})
+      for (const auto& [alignment, pango] : alignments)
+        for (bool wrap : {true, false})
+          for (int width : {9, 31, 67, 240}) {
+          SCOPED_TRACE(testing::Message() << "size " << size << ", alignment " << static_cast<int>(alignment)
+                                          << ", width " << width << (wrap ? ", wrapped" : ", unwrapped"));
+          const pellora::gfx::Font font(L"Arial", static_cast<float>(size));
+          const pellora::gfx::Rect box{7, 5, width, 110};
+          pellora::gfx::StringFormat format;
+          format.SetAlignment(alignment);
+          format.SetWrap(wrap);
+          pellora::gfx::Surface expected(kWide, kHigh);
+          expected.Clear(pellora::gfx::Color(255, 255, 255, 255));
+          ShowByPango(expected, pellora::codepage::WideToUtf8(text), font, pango, box, wrap);
+          pellora::gfx::ForgetSharedShapes();
+          // Shaped on one thread, drawn afresh there and from what it kept
+          // on another.
+          for (int round = 0; round < 2; ++round) {
+            std::vector<std::uint32_t> drawn;
+            std::thread thread([&] {
+              pellora::gfx::Surface surface(kWide, kHigh);
+              surface.Clear(pellora::gfx::Color(255, 255, 255, 255));
+              pellora::gfx::Graphics(surface.Context()).DrawString(text, font, brush, box, format);
+              drawn = PixelsOf(surface, kWide, kHigh);
+            });
+            thread.join();
+            ASSERT_TRUE(drawn == PixelsOf(expected, kWide, kHigh)) << "round " << round;
+          }
+        }
 }

@@ -1,0 +1,80 @@
+// A caption's lines as glyphs placed by one Pango shaping, with the Cairo
+// fonts that draw them: unlike a layout, any thread may draw it (a Cairo
+// scaled font is safe to share), so the threads that draw a screen's
+// components share one shaping of each caption, and a caption drawn at
+// another width whose lines break where they did needs no new layout at
+// all, only its lines placed anew.
+#pragma once
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pellora::gfx {
+
+// Glyphs of one font, from the line's origin, in Pango units.
+struct ShapedRun {
+  struct Glyph {
+    unsigned long index;
+    int x, y;  // its offset and its place in the run
+  };
+  cairo_scaled_font_t* font = nullptr;  // a reference of the line's
+  int x = 0, y = 0;
+  std::vector<Glyph> glyphs;
+};
+
+// A line's runs; their fonts are let go with it.
+struct LineGlyphs {
+  LineGlyphs() = default;
+  ~LineGlyphs();
+  LineGlyphs(const LineGlyphs&) = delete;
+  LineGlyphs& operator=(const LineGlyphs&) = delete;
+  std::vector<ShapedRun> runs;
+};
+
+// One line: where Pango puts its origin and what it covers, from the
+// layout's top left, in Pango units.
+struct ShapedLine {
+  int originX = 0;
+  int baseline = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;  // its ink and logical box together
+  int width = 0;                                 // its logical width
+  int startIndex = 0;                            // of its first byte in the text
+  std::shared_ptr<const LineGlyphs> glyphs;
+};
+
+struct ShapedText {
+  // The layout shows what its glyphs do not tell (an unknown character's
+  // box, offsets, attributes): Pango draws it itself.
+  bool byPango = false;
+  std::string text;  // the layout's, UTF-8
+  int wrapWidth = -1;  // the width its lines were broken for (Pango units), or -1
+  PangoAlignment alignment = PANGO_ALIGN_LEFT;
+  bool ellipsized = false;
+  PangoRectangle logical{};  // its logical extents in whole pixels
+  std::vector<ShapedLine> lines;
+};
+
+// The text unwrapped, as one line: where each character starts and where
+// a line may break.
+struct UnwrappedText {
+  std::string text;
+  int lineCount = 0;
+  std::vector<int> charX;  // of each character, in Pango units
+  int right = 0;           // of the whole line
+  std::vector<bool> breaksBefore, white;  // of each character, and past the last
+};
+
+// What layout shows, or byPango.
+std::shared_ptr<const ShapedText> ShapeOf(PangoLayout* layout);
+
+UnwrappedText UnwrappedOf(PangoLayout* layout);
+
+// Shows the lines that the clip meets with the layout's top left at
+// (x, y), glyph for glyph where pango_cairo_show_layout puts them.
+void ShowShaped(cairo_t* cr, const ShapedText& text, double x, double y);
+
+}  // namespace pellora::gfx
