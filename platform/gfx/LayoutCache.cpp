@@ -56,6 +56,20 @@ class Layouts {
 
 }  // namespace
 
+LineBox LineBoxAt(PangoLayoutIter* iter) {
+  PangoRectangle ink, logical;
+  pango_layout_iter_get_line_extents(iter, &ink, &logical);
+  LineBox box;
+  box.originX = logical.x;
+  box.baseline = pango_layout_iter_get_baseline(iter);
+  box.left = std::min(ink.x, logical.x);
+  box.top = std::min(ink.y, logical.y);
+  box.right = std::max(ink.x + ink.width, logical.x + logical.width);
+  box.bottom = std::max(ink.y + ink.height, logical.y + logical.height);
+  box.width = logical.width;
+  return box;
+}
+
 std::string ContextKey(cairo_t* cr) {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
@@ -79,17 +93,9 @@ std::shared_ptr<const std::vector<KeptLine>> LinesOf(PangoLayout* layout) {
   auto lines = std::make_shared<std::vector<KeptLine>>();
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
-    PangoRectangle ink, logical;
-    pango_layout_iter_get_line_extents(iter, &ink, &logical);
     KeptLine line;
+    static_cast<LineBox&>(line) = LineBoxAt(iter);
     line.line = pango_layout_iter_get_line_readonly(iter);
-    line.originX = logical.x;
-    line.baseline = pango_layout_iter_get_baseline(iter);
-    line.left = std::min(ink.x, logical.x);
-    line.top = std::min(ink.y, logical.y);
-    line.right = std::max(ink.x + ink.width, logical.x + logical.width);
-    line.bottom = std::max(ink.y + ink.height, logical.y + logical.height);
-    line.width = logical.width;
     lines->push_back(line);
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);

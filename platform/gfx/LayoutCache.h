@@ -14,14 +14,21 @@
 
 namespace pellora::gfx {
 
-// One line of a layout: where pango_cairo_show_layout puts its origin and
-// what it covers, from the layout's top left, in Pango units.
-struct KeptLine {
-  PangoLayoutLine* line = nullptr;  // the layout's own
+// Where pango_cairo_show_layout puts the origin of a layout's line and
+// what the line covers, from the layout's top left, in Pango units.
+struct LineBox {
   int originX = 0;
   int baseline = 0;
   int left = 0, top = 0, right = 0, bottom = 0;  // its ink and logical box together
   int width = 0;                                 // its logical width
+};
+
+// Of the line iter is at.
+LineBox LineBoxAt(PangoLayoutIter* iter);
+
+// One line of a layout.
+struct KeptLine : LineBox {
+  PangoLayoutLine* line = nullptr;  // the layout's own
 };
 
 // A layout with what placing it takes.

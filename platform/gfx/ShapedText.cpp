@@ -1,7 +1,5 @@
 #include "platform/gfx/ShapedText.h"
 
-#include <algorithm>
-
 namespace pellora::gfx {
 
 namespace {
@@ -61,17 +59,9 @@ std::shared_ptr<const ShapedText> ShapeOf(PangoLayout* layout) {
   pango_layout_get_pixel_extents(layout, nullptr, &shaped->logical);
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
-    PangoRectangle ink, logical;
-    pango_layout_iter_get_line_extents(iter, &ink, &logical);
     PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
     ShapedLine kept;
-    kept.originX = logical.x;
-    kept.baseline = pango_layout_iter_get_baseline(iter);
-    kept.left = std::min(ink.x, logical.x);
-    kept.top = std::min(ink.y, logical.y);
-    kept.right = std::max(ink.x + ink.width, logical.x + logical.width);
-    kept.bottom = std::max(ink.y + ink.height, logical.y + logical.height);
-    kept.width = logical.width;
+    static_cast<LineBox&>(kept) = LineBoxAt(iter);
     kept.startIndex = line->start_index;
     auto glyphs = std::make_shared<LineGlyphs>();
     if (!ShapeLine(line, *glyphs)) {

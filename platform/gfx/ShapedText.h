@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/LayoutCache.h"
+
 namespace pellora::gfx {
 
 // Glyphs of one font, from the line's origin, in Pango units.
@@ -35,13 +37,7 @@ struct LineGlyphs {
   std::vector<ShapedRun> runs;
 };
 
-// One line: where Pango puts its origin and what it covers, from the
-// layout's top left, in Pango units.
-struct ShapedLine {
-  int originX = 0;
-  int baseline = 0;
-  int left = 0, top = 0, right = 0, bottom = 0;  // its ink and logical box together
-  int width = 0;                                 // its logical width
+struct ShapedLine : LineBox {
   int startIndex = 0;                            // of its first byte in the text
   std::shared_ptr<const LineGlyphs> glyphs;
 };
