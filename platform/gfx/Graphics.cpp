@@ -224,6 +224,8 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
   for (int value : {keyWidth, keyHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
                     static_cast<int>(format.GetTrimming())})
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  // Where the numbers start: the width first.
+  const size_t widthAt = key.size() - 5 * sizeof(int);
   auto make = [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); };
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
@@ -233,23 +235,25 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
     laid.kept = FindLayout(cr, key, make);
     return;
   }
-  const std::string context = ContextKey(cr);
-  const std::string shapedKey = key + '\0' + context;
-  std::shared_ptr<const ShapedText> shaped = FindShaped(shapedKey);
+  const size_t settingsEnd = key.size();
+  key += '\0';
+  key += ContextKey(cr);
+  std::shared_ptr<const ShapedText> shaped = FindShaped(key);
   // Wrapped in a box of another width, a caption shaped at one width may
   // keep its lines (a group being sized).
   std::string familyKey;
   if (!shaped && keyWidth >= 0 && !Ellipsis(format)) {
     // The key but the width.
-    familyKey = key.substr(0, key.size() - 5 * sizeof(int)) + key.substr(key.size() - 4 * sizeof(int)) + '\0' + context;
+    familyKey = key;
+    familyKey.erase(widthAt, sizeof(int));
     int latestWidth = 0;
     const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(familyKey, &latestWidth);
     if (latest && latestWidth != layoutWidth) {
       shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), [&] {
+        // The key of the caption in a box that does not bound it.
+        std::string wholeKey = key;
         const int none = -1;
-        std::string wholeKey = key.substr(0, key.size() - 5 * sizeof(int));
-        wholeKey.append(reinterpret_cast<const char*>(&none), sizeof none);
-        wholeKey += key.substr(key.size() - 4 * sizeof(int)) + '\0' + context;
+        std::memcpy(wholeKey.data() + widthAt, &none, sizeof none);
         std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
         if (unwrapped) return unwrapped;
         PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
@@ -258,15 +262,16 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
         KeepUnwrapped(wholeKey, unwrapped);
         return unwrapped;
       });
-      if (shaped) KeepShaped(shapedKey, shaped, familyKey, layoutWidth);
+      if (shaped) KeepShaped(key, shaped, familyKey, layoutWidth);
     }
   }
   if (!shaped) {
     PangoLayout* layout = make();
     shaped = ShapeOf(layout);
     g_object_unref(layout);
-    KeepShaped(shapedKey, shaped, familyKey, layoutWidth);
+    KeepShaped(key, shaped, familyKey, layoutWidth);
   }
+  key.resize(settingsEnd);
   if (shaped->byPango)
     laid.kept = FindLayout(cr, key, make);
   else

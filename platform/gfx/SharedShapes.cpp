@@ -1,5 +1,6 @@
 #include "platform/gfx/SharedShapes.h"
 
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string_view>
@@ -12,8 +13,11 @@ namespace pellora::gfx {
 
 namespace {
 
+constexpr size_t kShards = 16;
+
+// One part of the captions kept, behind its own lock.
 template <typename Value>
-class Store {
+class Shard {
  public:
   std::shared_ptr<const Value> Find(const std::string& key) {
     std::lock_guard lock(m_mutex);
@@ -34,7 +38,7 @@ class Store {
     std::shared_ptr<const Value> dropped;
     std::lock_guard lock(m_mutex);
     if (m_index.count(key)) return;
-    if (m_order.size() >= kMostKeptLayouts) dropped = DropOldest();
+    if (m_order.size() >= kMostKeptLayouts / kShards) dropped = DropOldest();
     m_order.push_front(Entry{key, std::move(value), family, width});
     // The views' texts live in the node, which stays where it is.
     m_index.emplace(m_order.front().key, m_order.begin());
@@ -76,6 +80,24 @@ class Store {
   std::unordered_map<std::string_view, typename Order::iterator> m_families;
 };
 
+// The threads drawing a screen at once look captions up all the time: a
+// caption's text chooses its shard, so the threads seldom wait on each
+// other, and a caption at any width lies in one shard with its family.
+template <typename Value>
+class Store {
+ public:
+  Shard<Value>& Of(const std::string& key) {
+    const size_t text = key.find('\0');
+    return m_shards[std::hash<std::string_view>{}(std::string_view(key).substr(0, text)) % kShards];
+  }
+  void Clear() {
+    for (Shard<Value>& shard : m_shards) shard.Clear();
+  }
+
+ private:
+  Shard<Value> m_shards[kShards];
+};
+
 Store<ShapedText>& Shapes() {
   static Store<ShapedText>* shapes = new Store<ShapedText>;
   return *shapes;
@@ -88,21 +110,21 @@ Store<UnwrappedText>& Unwrapped() {
 
 }  // namespace
 
-std::shared_ptr<const ShapedText> FindShaped(const std::string& key) { return Shapes().Find(key); }
+std::shared_ptr<const ShapedText> FindShaped(const std::string& key) { return Shapes().Of(key).Find(key); }
 
 std::shared_ptr<const ShapedText> FindLatestOfFamily(const std::string& family, int* width) {
-  return Shapes().FindFamily(family, width);
+  return Shapes().Of(family).FindFamily(family, width);
 }
 
 void KeepShaped(const std::string& key, std::shared_ptr<const ShapedText> shaped, const std::string& family,
                 int width) {
-  Shapes().Keep(key, std::move(shaped), family, width);
+  Shapes().Of(key).Keep(key, std::move(shaped), family, width);
 }
 
-std::shared_ptr<const UnwrappedText> FindUnwrapped(const std::string& key) { return Unwrapped().Find(key); }
+std::shared_ptr<const UnwrappedText> FindUnwrapped(const std::string& key) { return Unwrapped().Of(key).Find(key); }
 
 void KeepUnwrapped(const std::string& key, std::shared_ptr<const UnwrappedText> unwrapped) {
-  Unwrapped().Keep(key, std::move(unwrapped), {}, 0);
+  Unwrapped().Of(key).Keep(key, std::move(unwrapped), {}, 0);
 }
 
 void ForgetSharedShapes() {

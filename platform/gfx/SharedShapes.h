@@ -1,8 +1,8 @@
 // The captions shaped so far, for every thread of the process: the worker
 // threads that draw a screen's components take whichever components come,
-// so a caption one thread shaped is drawn by another next time. The one
-// used last first: past kMostKeptLayouts of each the one unused longest
-// goes.
+// so a caption one thread shaped is drawn by another next time. About
+// kMostKeptLayouts of each: past them, those unused longest go. A key
+// starts with the caption's text and a NUL.
 #pragma once
 
 #include <memory>
