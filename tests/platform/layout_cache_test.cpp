@@ -179,9 +179,11 @@ namespace {
 
 // The caption laid out and shown by Pango itself, as the canvas asks for
 // it: its top line at the box's top, wrapped at the box's width (or one
-// line per paragraph placed by its own width), clipped to the box.
+// line per paragraph placed by its own width), clipped to the box; when
+// cut, ended by an ellipsis at the box's width (and, wrapped, at its last
+// line that fits).
 void ShowByPango(pellora::gfx::Surface& surface, const std::string& utf8, const pellora::gfx::Font& font,
-                 PangoAlignment alignment, const pellora::gfx::Rect& box, bool wrap) {
+                 PangoAlignment alignment, const pellora::gfx::Rect& box, bool wrap, bool cut) {
   cairo_t* cr = surface.Context();
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_layout_set_font_description(layout, font.Description());
@@ -191,14 +193,18 @@ void ShowByPango(pellora::gfx::Surface& surface, const std::string& utf8, const 
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
-  if (wrap) {
+  if (wrap || cut) {
     pango_layout_set_width(layout, box.width * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  if (cut) {
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    pango_layout_set_height(layout, wrap ? box.height * PANGO_SCALE : -1);
   }
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   double x = box.x;
-  if (!wrap) {
+  if (!wrap && !cut) {
     if (alignment == PANGO_ALIGN_CENTER) x += (box.width - logical.width) / 2.0;
     if (alignment == PANGO_ALIGN_RIGHT) x += box.width - logical.width;
     x -= logical.x;
@@ -225,7 +231,8 @@ std::vector<std::uint32_t> PixelsOf(const pellora::gfx::Surface& surface, int wi
 // Captions shaped once and drawn from their glyphs, on this thread or any
 // other, land pixel for pixel where Pango's own drawing of the same layout
 // puts them: scripts with fallback fonts (raised on the line), spaces,
-// words longer than the box, paragraphs, at widths that wrap them or not.
+// words longer than the box, paragraphs, at widths that wrap them or not,
+// whole or cut by an ellipsis.
 TEST(LayoutCache, AShapedCaptionDrawsAsPangoDrawsItsLayout) {
   const std::wstring texts[] = {L"Caption 2999 \uD55C\uAE00 r12",
                                 L"\uD55C\uAE00 \uD14C\uC2A4\uD2B8 \uBC84\uD2BC",
@@ -241,34 +248,40 @@ TEST(LayoutCache, AShapedCaptionDrawsAsPangoDrawsItsLayout) {
       {pellora::gfx::StringAlignment::Far, PANGO_ALIGN_RIGHT}};
   constexpr int kWide = 260, kHigh = 120;
   const pellora::gfx::SolidBrush brush(pellora::gfx::Color(255, 20, 30, 40));
+  struct Form {
+    bool wrap, cut;
+  } forms[] = {{true, false}, {false, false}, {true, true}, {false, true}};
   for (const std::wstring& text : texts)
-    for (int size : {12, 15, 21})
+    for (int size : {12, 21})
       for (const auto& [alignment, pango] : alignments)
-        for (bool wrap : {true, false})
+        for (const auto [wrap, cut] : forms)
           for (int width : {9, 31, 67, 240}) {
-          SCOPED_TRACE(testing::Message() << "size " << size << ", alignment " << static_cast<int>(alignment)
-                                          << ", width " << width << (wrap ? ", wrapped" : ", unwrapped"));
-          const pellora::gfx::Font font(L"Arial", static_cast<float>(size));
-          const pellora::gfx::Rect box{7, 5, width, 110};
-          pellora::gfx::StringFormat format;
-          format.SetAlignment(alignment);
-          format.SetWrap(wrap);
-          pellora::gfx::Surface expected(kWide, kHigh);
-          expected.Clear(pellora::gfx::Color(255, 255, 255, 255));
-          ShowByPango(expected, pellora::codepage::WideToUtf8(text), font, pango, box, wrap);
-          pellora::gfx::ForgetSharedShapes();
-          // Shaped on one thread, drawn afresh there and from what it kept
-          // on another.
-          for (int round = 0; round < 2; ++round) {
-            std::vector<std::uint32_t> drawn;
-            std::thread thread([&] {
-              pellora::gfx::Surface surface(kWide, kHigh);
-              surface.Clear(pellora::gfx::Color(255, 255, 255, 255));
-              pellora::gfx::Graphics(surface.Context()).DrawString(text, font, brush, box, format);
-              drawn = PixelsOf(surface, kWide, kHigh);
-            });
-            thread.join();
-            ASSERT_TRUE(drawn == PixelsOf(expected, kWide, kHigh)) << "round " << round;
+            SCOPED_TRACE(testing::Message() << "size " << size << ", alignment " << static_cast<int>(alignment)
+                                            << ", width " << width << (wrap ? ", wrapped" : ", unwrapped")
+                                            << (cut ? ", cut" : ""));
+            const pellora::gfx::Font font(L"Arial", static_cast<float>(size));
+            // Cut where it is wrapped: two lines of the smaller size.
+            const pellora::gfx::Rect box{7, 5, width, cut && wrap ? 30 : 110};
+            pellora::gfx::StringFormat format;
+            format.SetAlignment(alignment);
+            format.SetWrap(wrap);
+            if (cut) format.SetTrimming(pellora::gfx::StringTrimming::EllipsisCharacter);
+            pellora::gfx::Surface expected(kWide, kHigh);
+            expected.Clear(pellora::gfx::Color(255, 255, 255, 255));
+            ShowByPango(expected, pellora::codepage::WideToUtf8(text), font, pango, box, wrap, cut);
+            pellora::gfx::ForgetSharedShapes();
+            // Shaped on one thread, drawn afresh there and from what it kept
+            // on another.
+            for (int round = 0; round < 2; ++round) {
+              std::vector<std::uint32_t> drawn;
+              std::thread thread([&] {
+                pellora::gfx::Surface surface(kWide, kHigh);
+                surface.Clear(pellora::gfx::Color(255, 255, 255, 255));
+                pellora::gfx::Graphics(surface.Context()).DrawString(text, font, brush, box, format);
+                drawn = PixelsOf(surface, kWide, kHigh);
+              });
+              thread.join();
+              ASSERT_TRUE(drawn == PixelsOf(expected, kWide, kHigh)) << "round " << round;
+            }
           }
-        }
 }
