@@ -17,14 +17,14 @@
 
 namespace pellora::gfx {
 
-// Glyphs of one font, from the line's origin, in Pango units.
+// Glyphs of one font, in Pango units.
 struct ShapedRun {
   struct Glyph {
     unsigned long index;
-    int x, y;  // its offset and its place in the run
+    int x, y;  // from the run's origin
   };
   cairo_scaled_font_t* font = nullptr;  // a reference of the line's
-  int x = 0, y = 0;
+  int x = 0, y = 0;                     // its origin, from the line's origin and baseline
   std::vector<Glyph> glyphs;
 };
 
@@ -38,7 +38,7 @@ struct LineGlyphs {
 };
 
 struct ShapedLine : LineBox {
-  int startIndex = 0;                            // of its first byte in the text
+  int startIndex = 0;  // of its first byte in the text
   std::shared_ptr<const LineGlyphs> glyphs;
 };
 
