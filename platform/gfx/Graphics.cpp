@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -265,17 +266,18 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
       if (shaped) KeepShaped(key, shaped, familyKey, layoutWidth);
     }
   }
+  PangoLayout* made = nullptr;
   if (!shaped) {
-    PangoLayout* layout = make();
-    shaped = ShapeOf(layout);
-    g_object_unref(layout);
+    made = make();
+    shaped = ShapeOf(made);
     KeepShaped(key, shaped, familyKey, layoutWidth);
   }
   key.resize(settingsEnd);
   if (shaped->byPango)
-    laid.kept = FindLayout(cr, key, make);
+    laid.kept = FindLayout(cr, key, [&] { return made ? std::exchange(made, nullptr) : make(); });
   else
     laid.shaped = std::move(shaped);
+  if (made) g_object_unref(made);
 }
 
 // The clip of cr, in its user space, meets rect (always on a surface that

@@ -4,9 +4,10 @@ namespace pellora::gfx {
 
 namespace {
 
-// An attribute that changes nothing of what the glyphs show.
+// An attribute that changes nothing of what the glyphs show once chosen
+// (an ellipsis's run carries the fallback one).
 bool ShowsNothing(const PangoAttribute* attribute) {
-  return attribute->klass->type == PANGO_ATTR_INSERT_HYPHENS;
+  return attribute->klass->type == PANGO_ATTR_INSERT_HYPHENS || attribute->klass->type == PANGO_ATTR_FALLBACK;
 }
 
 bool ShapeLine(PangoLayoutLine* line, LineGlyphs& glyphs) {
