@@ -133,13 +133,22 @@ void CXmlDocument::RecordAttributes(int position) const {
 
 int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored,
                                         bool* plain) const {
-  if (static_cast<size_t>(position) >= m_recordedTags.size()) m_recordedTags.resize(static_cast<size_t>(m_nFreePos));
-  const RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
-  if (tag.state == kNotYet) RecordAttributes(position);
-  const XmlElementRecord& r = Rec(position);
-  if (tag.state != kRecorded || tag.tagLength != static_cast<std::uint32_t>(r.startTagLength)) return -1;
-  const wchar_t* const base = m_strDocument.data() + r.start;
-  const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + tag.first;
+  if (m_nRecordedOf != position) {
+    if (static_cast<size_t>(position) >= m_recordedTags.size()) m_recordedTags.resize(static_cast<size_t>(m_nFreePos));
+    const RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
+    if (tag.state == kNotYet) RecordAttributes(position);
+    const XmlElementRecord& r = Rec(position);
+    if (tag.state != kRecorded || tag.tagLength != static_cast<std::uint32_t>(r.startTagLength)) return -1;
+    m_nRecordedOf = position;
+    m_nRecordedNext = 0;
+    m_nRecordedFirst = tag.first;
+    m_nRecordedCount = tag.count;
+    m_bRecordedMayRepeat = tag.mayRepeat;
+    m_nRecordedBase = r.start;
+  }
+  const wchar_t* const base = m_strDocument.data() + m_nRecordedBase;
+  const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + m_nRecordedFirst;
+  const std::uint32_t count = m_nRecordedCount;
   // Names hold no zero unit: the wanted name's zero ends a comparison.
   auto matches = [&](const XmlRecordedAttribute& a) {
     const wchar_t* at = base + a.nameOffset;
@@ -154,16 +163,14 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
     const int length = a.nameLength & ~XML_RECORDED_ESCAPES;
     *stored = std::wstring_view(base + a.nameOffset + length + 2, a.valueLength);
     *plain = !(a.nameLength & XML_RECORDED_ESCAPES);
-    m_nRecordedOf = position;
     m_nRecordedNext = i + 1;
     return 1;
   };
   // The one behind the last found is the first of its name unless two
   // names are alike.
-  if (m_nRecordedOf == position && !tag.mayRepeat && m_nRecordedNext < tag.count &&
-      matches(attributes[m_nRecordedNext]))
+  if (!m_bRecordedMayRepeat && m_nRecordedNext < count && matches(attributes[m_nRecordedNext]))
     return found(m_nRecordedNext);
-  for (std::uint32_t i = 0; i < tag.count; ++i)
+  for (std::uint32_t i = 0; i < count; ++i)
     if (matches(attributes[i])) return found(i);
   return 0;
 }

@@ -246,6 +246,66 @@ TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
   }
 }
 
+// Tags that the index's own reading of their attributes must leave to the
+// tag's reading, or read as it does: values holding ">" and quotes of the
+// other kind, names alike or sharing a start, quotes of both kinds, values
+// to decode, names that the tag's name runs into, separators other than one
+// space, and names and values across the blocks the scan marks.
+TEST(XmlAttributeReading, HostileTagsReadAsTheirTokensOnceIndexed) {
+  std::wstring across = L"<e";
+  for (int i = 0; across.size() < 300; ++i) across += L" a" + std::wstring(static_cast<size_t>(i % 7), L'b') + L"=\"" +
+                                                      std::wstring(static_cast<size_t>(i * 5 % 23), L'v') + L"\"";
+  across += L"/>";
+  const std::wstring tags[] = {
+      L"<e a=\"x>y\" b=\"it's\">",
+      L"<e a=\"1\" ab=\"2\" a=\"3\" b=\"4\" ba=\"5\">",
+      L"<e a='1' b=\"2\" ab='x\"y'>",
+      L"<e a=\"&amp;lt;&amp;#10;\" b=\"@quot;x@quot;\" ab=\"&\">",
+      L"<e;a a=\"1\" b=\"2\">",
+      L"<e=a b=\"2\">",
+      L"<e a=\"1\"b=\"2\"ab=\"3\">",
+      L"<e  a=\"1\"   b=\"2\" >",
+      L"<e\ta=\"1\"\nb=\"2\"\r\nab=\"3\">",
+      L"<e a = \"1\" b=\"2\">",
+      L"<e a=\"1\" / b=\"2\">",
+      L"<e a=\"1\" ? b=\"2\">",
+      L"<e a=\"1\" b ab=\"3\">",
+      L"<e a=\"1\" b=2 ab=\"3\">",
+      L"<e a=\"1\" b=\"2\"/>",
+      L"<e a=\"\" b=\"\" ab=\"\"/>",
+      L"<e \uD55C=\"1\" a\uD55C=\"2\" a=\"3\">",
+      L"<e a=\"1\" \x01b=\"2\">",
+      L"<e a=\"1\" b=\"2\" \x01>",
+      L"<e a=\"1\"=\"2\" b=\"3\">",
+      across,
+  };
+  const std::wstring names[] = {L"a", L"b", L"ab", L"ba", L"abbb", L"abbbbbb", L"\uD55C", L"a\uD55C", L"e", L""};
+  for (size_t t = 0; t < std::size(tags); ++t) {
+    const std::wstring& tag = tags[t];
+    const bool empty = tag.size() >= 3 && tag[tag.size() - 2] == L'/';
+    const std::wstring text = L"<r>" + tag + (empty ? L"" : L"</e>") + L"</r>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.FindChildElement()) << "tag " << t;
+    ASSERT_TRUE(doc.EnterElement());
+    // In the order stored, then backwards: the one behind the last found and
+    // every other one.
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t k = 0; k < std::size(names); ++k) {
+        const std::wstring& name = names[pass == 0 ? k : std::size(names) - 1 - k];
+        if (name.empty()) continue;
+        const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+        const std::wstring value =
+            expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
+                           : std::wstring();
+        std::wstring_view stored;
+        const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
+        EXPECT_EQ(stored, value) << "tag " << t << ", pass " << pass << ", name " << k;
+        EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << "tag " << t << ", name " << k;
+      }
+  }
+}
+
 // Edits change the text behind the recorded attributes: the edited tag, the
 // tags behind it and the one a new child opens all read their new text.
 TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
@@ -268,6 +328,8 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
       {"new attribute", {{L"e", L"z", L"new"}, {L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}}},
       {"new child", {{L"h", L"w", L"8"}, {L"g", L"k", L"7"}, {L"r", L"a", L"1"}, {L"r", L"b", L"2"}}},
       {"parent", {{L"r", L"a", L"longer"}, {L"r", L"b", L"2"}, {L"f", L"q", L"4"}, {L"g", L"k", L"7"}}},
+      // The child read last before the edit moves behind it.
+      {"parent, then its child", {{L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"p", L"<"}, {L"r", L"a", L"longer"}}},
   };
   for (const auto& c : cases) {
     CXmlDocument doc(text);
@@ -294,6 +356,7 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
       ASSERT_TRUE(doc.EnterElement());
       ASSERT_TRUE(doc.SetAttribute(L"w", L"8"));
     }
+    if (edit == "parent, then its child") ASSERT_TRUE(doc.SetAttributeRaw(doc.GetParentPosition(), L"a", L"longer"));
     if (edit == "parent") {
       ASSERT_TRUE(doc.LeaveElement());
       ASSERT_TRUE(doc.SetAttribute(L"a", L"longer"));
