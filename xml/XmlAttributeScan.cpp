@@ -265,8 +265,9 @@ class RecordedRun {
  public:
   RecordedRun(std::vector<XmlRecordedAttribute>& out, std::wstring_view text, int tagStart, int tagLength)
       : m_out(out), m_text(text), m_tagStart(tagStart), m_from(out.size()) {
-    // Every attribute takes four units at least.
-    m_out.resize(m_from + static_cast<size_t>(tagLength) / 4 + 1);
+    // Every attribute takes four units at least; a run holds 0xFFFF at most.
+    const size_t room = static_cast<size_t>(tagLength) / 4 + 1;
+    m_out.resize(m_from + (room < 0x10000 ? room : 0x10000));
     m_next = m_out.data() + m_from;
   }
   // Appends one attribute; false when it does not fit a record.

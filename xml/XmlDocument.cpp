@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSegmentBits = XML_RECORD_SEGMENT_BITS;
 constexpr int kSegmentSize = 1 << kSegmentBits;
-constexpr int kSegmentMask = kSegmentSize - 1;
 // Offsets are ints; a longer text is not indexed.
 constexpr size_t kMaxDocumentLength = static_cast<size_t>(INT_MAX) - 1;
 // The result text takes no more records once it is longer than this.

@@ -85,6 +85,20 @@ XmlAttributeSpan FirstByUnits(const std::wstring& tag, bool empty, const std::ws
   return {};
 }
 
+// The current element of doc, whose start tag is tag, gives for name the
+// stored value and the decoding the plain reading of the tag finds.
+void ExpectStoredAsByUnits(const CXmlDocument& doc, const std::wstring& tag, bool empty, const std::wstring& name,
+                           const std::string& where) {
+  const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+  const std::wstring value =
+      expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
+                     : std::wstring();
+  std::wstring_view stored;
+  const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
+  EXPECT_EQ(stored, value) << where;
+  EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << where;
+}
+
 bool SameSpan(const XmlAttributeSpan& a, const XmlAttributeSpan& b) {
   return a.found == b.found && a.nameEnd == b.nameEnd && a.hasValue == b.hasValue && a.tokenStart == b.tokenStart &&
          a.tokenLength == b.tokenLength && a.valueStart == b.valueStart && a.valueLength == b.valueLength;
@@ -232,14 +246,7 @@ TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
       ASSERT_TRUE(doc.EnterElement());
       for (int ask = 0; ask < 12; ++ask) {
         const std::wstring& name = names[random() % std::size(names)];
-        const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
-        const std::wstring value =
-            expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
-                           : std::wstring();
-        std::wstring_view stored;
-        const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
-        EXPECT_EQ(stored, value) << round << ": " << name << " in " << tag.size();
-        EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << round << ": " << name;
+        ExpectStoredAsByUnits(doc, tag, empty, name, "round " + std::to_string(round) + ", tag of " + std::to_string(tag.size()));
       }
       ASSERT_TRUE(doc.LeaveElement());
     }
@@ -279,7 +286,7 @@ TEST(XmlAttributeReading, HostileTagsReadAsTheirTokensOnceIndexed) {
       L"<e a=\"1\"=\"2\" b=\"3\">",
       across,
   };
-  const std::wstring names[] = {L"a", L"b", L"ab", L"ba", L"abbb", L"abbbbbb", L"\uD55C", L"a\uD55C", L"e", L""};
+  const std::wstring names[] = {L"a", L"b", L"ab", L"ba", L"abbb", L"abbbbbb", L"\uD55C", L"a\uD55C", L"e"};
   for (size_t t = 0; t < std::size(tags); ++t) {
     const std::wstring& tag = tags[t];
     const bool empty = tag.size() >= 3 && tag[tag.size() - 2] == L'/';
@@ -293,15 +300,8 @@ TEST(XmlAttributeReading, HostileTagsReadAsTheirTokensOnceIndexed) {
     for (int pass = 0; pass < 2; ++pass)
       for (size_t k = 0; k < std::size(names); ++k) {
         const std::wstring& name = names[pass == 0 ? k : std::size(names) - 1 - k];
-        if (name.empty()) continue;
-        const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
-        const std::wstring value =
-            expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
-                           : std::wstring();
-        std::wstring_view stored;
-        const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
-        EXPECT_EQ(stored, value) << "tag " << t << ", pass " << pass << ", name " << k;
-        EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << "tag " << t << ", name " << k;
+        ExpectStoredAsByUnits(doc, tag, empty, name,
+                              "tag " + std::to_string(t) + ", pass " + std::to_string(pass) + ", name " + std::to_string(k));
       }
   }
 }
