@@ -10,6 +10,7 @@
 
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
+#include "xml/XmlEntities.h"
 
 namespace {
 
@@ -250,6 +251,45 @@ TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
       }
       ASSERT_TRUE(doc.LeaveElement());
     }
+  }
+}
+
+// Each of from, left to right, replaced by to: one replacement of the
+// stored pairing as it is written.
+std::wstring ReplaceEach(const std::wstring& text, std::wstring_view from, std::wstring_view to) {
+  std::wstring out;
+  size_t pos = 0;
+  for (size_t at; (at = text.find(from, pos)) != std::wstring::npos; pos = at + from.size()) {
+    out.append(text, pos, at - pos);
+    out += to;
+  }
+  out.append(text, pos, std::wstring::npos);
+  return out;
+}
+
+// A stored value is decoded as its entities, then its pairing undone one
+// replacement after the other over the whole text, "&amp;" first: values
+// made of the pieces of those, so that one replacement's result meets the
+// next one's text.
+TEST(XmlAttributeReading, StoredPairingIsUndoneOneReplacementAfterTheOther) {
+  const wchar_t* const pieces[] = {L"&amp;", L"&", L"amp;", L"@quot;", L"@", L"quot;", L"&apos;", L"apos;", L"&lt;",
+                                   L"lt;",   L"&gt;", L"gt;", L"&#38;", L"&#64;", L";", L"a", L"\uD55C"};
+  std::mt19937 random(64);
+  for (int round = 0; round < 3000; ++round) {
+    std::wstring value;
+    for (int n = static_cast<int>(random() % 9); n > 0; --n) value += pieces[random() % std::size(pieces)];
+    std::wstring expected = DecodeXmlEntities(value);
+    expected = ReplaceEach(expected, L"&amp;", L"&");
+    expected = ReplaceEach(expected, L"@quot;", L"\"");
+    expected = ReplaceEach(expected, L"&apos;", L"'");
+    expected = ReplaceEach(expected, L"&lt;", L"<");
+    expected = ReplaceEach(expected, L"&gt;", L">");
+    const std::wstring text = L"<e v=\"" + value + L"\"/>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement());
+    std::wstring room;
+    EXPECT_EQ(doc.GetAttribute(L"v"), expected) << round;
+    EXPECT_EQ(doc.GetAttributeView(L"v", room), expected) << round;
   }
 }
 
