@@ -42,11 +42,14 @@ bool NameIs(const wchar_t* stored, int length, bool withoutZero, const wchar_t* 
 
 // One bit of 64 for a name, from its length and its first and last units:
 // names with different bits differ.
+std::uint32_t NameKey(const wchar_t* name, std::uint32_t length) {
+  return length == 0 ? 0
+                     : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
+                           static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
+}
+
 std::uint64_t NameKeyBit(const wchar_t* name, std::uint32_t length) {
-  const std::uint32_t key = length == 0 ? 0
-                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
-                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
-  return std::uint64_t{1} << (key >> 26);
+  return std::uint64_t{1} << (NameKey(name, length) >> 26);
 }
 
 }  // namespace
@@ -278,24 +281,31 @@ class RecordedRun {
     a.nameOffset = static_cast<std::uint32_t>(nameStart - m_tagStart);
     a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
     a.valueLength = static_cast<std::uint16_t>(valueLength);
-    const std::uint64_t bit = NameKeyBit(text + nameStart, static_cast<std::uint32_t>(nameLength));
-    if ((m_seenNames & bit) && !m_mayRepeat) {
+    // One bit of 128 per name, from its key; a tag of the designer's
+    // holds some twenty names.
+    const std::uint32_t key = NameKey(text + nameStart, static_cast<std::uint32_t>(nameLength)) >> 25;
+    std::uint64_t& seen = m_seenNames[key >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (key & 63);
+    if ((seen & bit) && !m_mayRepeat) {
       // Most keys alike belong to different names: compared whole.
-      const std::wstring_view name(text + nameStart, static_cast<size_t>(nameLength));
-      for (const XmlRecordedAttribute* earlier = m_out.data() + m_from; earlier + 1 < m_next; ++earlier)
-        if ((earlier->nameLength & ~XML_RECORDED_ESCAPES) == nameLength &&
-            std::wstring_view(text + m_tagStart + earlier->nameOffset, static_cast<size_t>(nameLength)) == name) {
+      const wchar_t* const name = text + nameStart;
+      for (const XmlRecordedAttribute* earlier = m_out.data() + m_from; earlier + 1 < m_next; ++earlier) {
+        const wchar_t* const other = text + m_tagStart + earlier->nameOffset;
+        if ((earlier->nameLength & ~XML_RECORDED_ESCAPES) == nameLength && other[0] == name[0] &&
+            std::wstring_view(other, static_cast<size_t>(nameLength)) ==
+                std::wstring_view(name, static_cast<size_t>(nameLength))) {
           m_mayRepeat = true;
           break;
         }
+      }
     }
-    m_seenNames |= bit;
+    seen |= bit;
     return true;
   }
   size_t Count() const { return static_cast<size_t>(m_next - (m_out.data() + m_from)); }
   void Restart() {
     m_next = m_out.data() + m_from;
-    m_seenNames = 0;
+    m_seenNames[0] = m_seenNames[1] = 0;
     m_mayRepeat = false;
   }
   // Ends the run: kept, with whether two names are alike, or dropped.
@@ -311,7 +321,7 @@ class RecordedRun {
   int m_tagStart;
   size_t m_from;
   XmlRecordedAttribute* m_next;
-  std::uint64_t m_seenNames = 0;
+  std::uint64_t m_seenNames[2] = {0, 0};  // short keys of the names recorded
   bool m_mayRepeat = false;
 };
 
