@@ -321,7 +321,7 @@ TEST(XmlAttributeReading, HostileTagsReadAsTheirTokensOnceIndexed) {
       L"<e a=\"1\" b=\"2\"/>",
       L"<e a=\"\" b=\"\" ab=\"\"/>",
       L"<e \uD55C=\"1\" a\uD55C=\"2\" a=\"3\">",
-      L"<e a=\"1\" \x01b=\"2\">",
+      L"<e a=\"1\" \x01" L"b=\"2\">",
       L"<e a=\"1\" b=\"2\" \x01>",
       L"<e a=\"1\"=\"2\" b=\"3\">",
       across,
