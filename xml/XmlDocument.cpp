@@ -52,6 +52,12 @@ bool CXmlDocument::SetDocumentText(const wchar_t* text) {
   return IndexText(source, true);
 }
 
+bool CXmlDocument::SetDocumentText(std::wstring text) {
+  m_strDocument = std::move(text);
+  m_strResult.clear();
+  return BuildElementIndex();
+}
+
 std::wstring CXmlDocument::TakeDocumentText() {
   std::wstring text = std::move(m_strDocument);
   SetDocumentText(nullptr);

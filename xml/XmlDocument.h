@@ -61,6 +61,9 @@ class CXmlDocument {
   // Replaces the text (null: the empty text, index storage released),
   // empties the result and builds the index; true when well formed.
   bool SetDocumentText(const wchar_t* text);
+  // The same for a text handed over whole: indexed where it lies, with no
+  // measuring and no copy (the way a screen is opened).
+  bool SetDocumentText(std::wstring text);
   // Indexes the current text; no position is current afterwards. True when
   // no problem was met and there is exactly one root element.
   bool BuildElementIndex();
