@@ -50,9 +50,7 @@ void CParser::LoadXml(std::wstring text, CScreenData* document) {
   PLOG(2, "[%s:%d]\n");
   if (!document) return;
   // Whether the text is well formed is not looked at: every indexed part is read.
-  m_strDocument = std::move(text);
-  m_strResult.clear();
-  BuildElementIndex();
+  SetDocumentText(std::move(text));
   SearchHead(document);
   SearchUITemplate(document);
 }

@@ -42,11 +42,14 @@ bool NameIs(const wchar_t* stored, int length, bool withoutZero, const wchar_t* 
 
 // One bit of 64 for a name, from its length and its first and last units:
 // names with different bits differ.
+std::uint32_t NameKey(const wchar_t* name, std::uint32_t length) {
+  return length == 0 ? 0
+                     : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
+                           static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
+}
+
 std::uint64_t NameKeyBit(const wchar_t* name, std::uint32_t length) {
-  const std::uint32_t key = length == 0 ? 0
-                                        : length * 0x9E3779B1u ^ static_cast<std::uint32_t>(name[0]) * 0x85EBCA77u ^
-                                              static_cast<std::uint32_t>(name[length - 1]) * 0xC2B2AE3Du;
-  return std::uint64_t{1} << (key >> 26);
+  return std::uint64_t{1} << (NameKey(name, length) >> 26);
 }
 
 }  // namespace
@@ -258,18 +261,77 @@ const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, co
   return nullptr;
 }
 
+namespace {
+
+// The attributes of one tag being recorded into out, behind those there.
+class RecordedRun {
+ public:
+  RecordedRun(std::vector<XmlRecordedAttribute>& out, std::wstring_view text, int tagStart, int tagLength)
+      : m_out(out), m_text(text), m_tagStart(tagStart), m_from(out.size()) {
+    // Every attribute takes four units at least; a run holds 0xFFFF at most.
+    const size_t room = static_cast<size_t>(tagLength) / 4 + 1;
+    m_out.resize(m_from + (room < 0x10000 ? room : 0x10000));
+    m_next = m_out.data() + m_from;
+  }
+  // Appends one attribute; false when it does not fit a record.
+  bool Append(int nameStart, int nameLength, int valueLength, bool escapes) {
+    if (nameLength >= XML_RECORDED_ESCAPES || valueLength > 0xFFFF || Count() >= 0xFFFF) return false;
+    const wchar_t* const text = m_text.data();
+    XmlRecordedAttribute& a = *m_next++;
+    a.nameOffset = static_cast<std::uint32_t>(nameStart - m_tagStart);
+    a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
+    a.valueLength = static_cast<std::uint16_t>(valueLength);
+    // One bit of 128 per name, from its key; a tag of the designer's
+    // holds some twenty names.
+    const std::uint32_t key = NameKey(text + nameStart, static_cast<std::uint32_t>(nameLength)) >> 25;
+    std::uint64_t& seen = m_seenNames[key >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (key & 63);
+    if ((seen & bit) && !m_mayRepeat) {
+      // Most keys alike belong to different names: compared whole.
+      const wchar_t* const name = text + nameStart;
+      for (const XmlRecordedAttribute* earlier = m_out.data() + m_from; earlier + 1 < m_next; ++earlier) {
+        const wchar_t* const other = text + m_tagStart + earlier->nameOffset;
+        if ((earlier->nameLength & ~XML_RECORDED_ESCAPES) == nameLength && other[0] == name[0] &&
+            std::wstring_view(other, static_cast<size_t>(nameLength)) ==
+                std::wstring_view(name, static_cast<size_t>(nameLength))) {
+          m_mayRepeat = true;
+          break;
+        }
+      }
+    }
+    seen |= bit;
+    return true;
+  }
+  size_t Count() const { return static_cast<size_t>(m_next - (m_out.data() + m_from)); }
+  void Restart() {
+    m_next = m_out.data() + m_from;
+    m_seenNames[0] = m_seenNames[1] = 0;
+    m_mayRepeat = false;
+  }
+  // Ends the run: kept, with whether two names are alike, or dropped.
+  bool Finish(bool keep, bool* mayRepeat) {
+    m_out.resize(keep ? m_from + Count() : m_from);
+    *mayRepeat = keep && m_mayRepeat;
+    return keep;
+  }
+
+ private:
+  std::vector<XmlRecordedAttribute>& m_out;
+  std::wstring_view m_text;
+  int m_tagStart;
+  size_t m_from;
+  XmlRecordedAttribute* m_next;
+  std::uint64_t m_seenNames[2] = {0, 0};  // short keys of the names recorded
+  bool m_mayRepeat = false;
+};
+
+}  // namespace
+
 bool RecordXmlAttributes(std::wstring_view view, int tagStart, int tagLength, std::vector<XmlRecordedAttribute>& out,
                          bool* mayRepeat) {
   *mayRepeat = false;
   if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(tagStart) + static_cast<size_t>(tagLength) > view.size())
     return false;
-  const size_t from = out.size();
-  auto refuse = [&] {
-    out.resize(from);
-    return false;
-  };
-  const wchar_t* const text = view.data();
-  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
   // The tag is marked whole, 64 units a block; most tags fit the few blocks
   // kept on the stack.
   constexpr int kStackBlocks = 8;
@@ -284,59 +346,84 @@ bool RecordXmlAttributes(std::wstring_view view, int tagStart, int tagLength, st
   for (int b = 0; b < blocks; ++b) {
     // A block runs on over what follows the tag while the text lasts.
     const size_t left = view.size() - static_cast<size_t>(tagStart + b * 64);
-    marks[b] = MarkXmlAttributeUnits(text + tagStart + b * 64, left >= 64 ? 64 : static_cast<int>(left));
+    marks[b] = MarkXmlAttributeUnits(view.data() + tagStart + b * 64, left >= 64 ? 64 : static_cast<int>(left));
   }
+  return RecordMarkedXmlAttributes(view, tagStart, tagLength, marks, tagStart, out, mayRepeat);
+}
+
+bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLength, const XmlAttributeMarks* marks,
+                               int marksFrom, std::vector<XmlRecordedAttribute>& out, bool* mayRepeat) {
+  *mayRepeat = false;
+  const wchar_t* const text = view.data();
+  const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
   // The first unit in [at, limit) marked in kind, else limit.
   auto next = [&](std::uint64_t XmlAttributeMarks::*kind, int at, int limit) {
     if (at >= limit) return limit;
-    int block = (at - tagStart) >> 6;
-    std::uint64_t bits = marks[block].*kind >> ((at - tagStart) & 63);
+    int block = (at - marksFrom) >> 6;
+    std::uint64_t bits = marks[block].*kind >> ((at - marksFrom) & 63);
     while (!bits) {
-      at = tagStart + (++block << 6);
+      at = marksFrom + (++block << 6);
       if (at >= limit) return limit;
       bits = marks[block].*kind;
     }
     const int found = at + __builtin_ctzll(bits);
     return found < limit ? found : limit;
   };
-  std::uint64_t seenNames = 0;
-  // The tokens as XmlTagAttributes::ReadNext reads them, taking only its
-  // path for a name, "=" and a double-quoted value.
   int p = tagStart + 1;
   while (p < end && !EndsXmlTagName(text[p])) ++p;
+  if (p < marksFrom) return false;  // the marks begin behind the name
+  RecordedRun run(out, view, tagStart, tagLength);
+  // Mostly the tag is written as this program writes it, one space before
+  // each name="value" and ">" or "/>" behind the last: then the quotes, in
+  // pairs, tell where each attribute lies, and one attribute's reading does
+  // not wait for the last one's.
+  const int nameFrom = p;
+  const int valueLimit = end - 1;
+  int block = (p - marksFrom) >> 6;
+  std::uint64_t quotes = marks[block].quotes & (~std::uint64_t{0} << ((p - marksFrom) & 63));
+  auto nextQuote = [&] {
+    while (!quotes) {
+      const int at = marksFrom + (++block << 6);
+      if (at >= valueLimit) return valueLimit;
+      quotes = marks[block].quotes;
+    }
+    const int found = marksFrom + (block << 6) + __builtin_ctzll(quotes);
+    quotes &= quotes - 1;
+    return found < valueLimit ? found : valueLimit;
+  };
+  bool written = true;
   for (;;) {
+    const int open = nextQuote();
+    if (open >= valueLimit) break;
+    const int close = nextQuote();
+    const int nameStart = p + 1, equals = open - 1;
+    if (close >= valueLimit || text[p] != L' ' || nameStart >= equals || text[equals] != L'=' ||
+        next(&XmlAttributeMarks::ends, nameStart, equals) < equals ||
+        !run.Append(nameStart, equals - nameStart, close - open - 1,
+                    next(&XmlAttributeMarks::escapes, open + 1, close) < close)) {
+      written = false;
+      break;
+    }
+    p = close + 1;
+  }
+  if (written && (p == end - 1 || (p == end - 2 && text[p] == L'/'))) return run.Finish(true, mayRepeat);
+  run.Restart();
+  // The tokens as XmlTagAttributes::ReadNext reads them, taking only its
+  // path for a name, "=" and a double-quoted value.
+  for (p = nameFrom;;) {
     while (p < end && IsXmlSpace(text[p])) ++p;
-    if (p >= end || text[p] == L'/' || text[p] == L'>' || text[p] == L'?') return true;
+    if (p >= end || text[p] == L'/' || text[p] == L'>' || text[p] == L'?') return run.Finish(true, mayRepeat);
     const int nameStart = p;
     const int equals = next(&XmlAttributeMarks::ends, p, end);
     if (equals == nameStart || equals + 1 >= end - 1 || text[equals] != L'=' || text[equals + 1] != L'"')
-      return refuse();
+      break;
     const int close = next(&XmlAttributeMarks::quotes, equals + 2, end - 1);
-    const bool escapes = next(&XmlAttributeMarks::escapes, equals + 2, close) < close;
-    const int nameLength = equals - nameStart, valueLength = close - equals - 2;
-    if (close >= end - 1 || nameLength >= XML_RECORDED_ESCAPES || valueLength > 0xFFFF ||
-        out.size() - from >= 0xFFFF)
-      return refuse();
-    XmlRecordedAttribute& a = out.emplace_back();
-    a.nameOffset = static_cast<std::uint32_t>(nameStart - tagStart);
-    a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
-    a.valueLength = static_cast<std::uint16_t>(valueLength);
-    const std::uint64_t bit = NameKeyBit(text + nameStart, static_cast<std::uint32_t>(nameLength));
-    if ((seenNames & bit) && !*mayRepeat) {
-      // Most keys alike belong to different names: compared whole.
-      const std::wstring_view name(text + nameStart, static_cast<size_t>(nameLength));
-      for (size_t j = from; j + 1 < out.size(); ++j) {
-        const XmlRecordedAttribute& earlier = out[j];
-        if ((earlier.nameLength & ~XML_RECORDED_ESCAPES) == nameLength &&
-            std::wstring_view(text + tagStart + earlier.nameOffset, static_cast<size_t>(nameLength)) == name) {
-          *mayRepeat = true;
-          break;
-        }
-      }
-    }
-    seenNames |= bit;
+    if (close >= end - 1 || !run.Append(nameStart, equals - nameStart, close - equals - 2,
+                                        next(&XmlAttributeMarks::escapes, equals + 2, close) < close))
+      break;
     p = close + 1;
   }
+  return run.Finish(false, mayRepeat);
 }
 
 bool ReadsAsOneAttributeName(std::wstring_view name) {

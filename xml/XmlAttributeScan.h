@@ -75,9 +75,11 @@ class XmlTagAttributes {
 // elsewhere, which move the tag, leave it true; the value begins two units
 // behind the name.
 struct XmlRecordedAttribute {
-  std::uint32_t nameOffset = 0;
-  std::uint16_t nameLength = 0;   // XML_RECORDED_ESCAPES: the value holds & or @
-  std::uint16_t valueLength = 0;
+  // Room for records is made ahead of the reading, which writes each field.
+  XmlRecordedAttribute() {}
+  std::uint32_t nameOffset;
+  std::uint16_t nameLength;  // XML_RECORDED_ESCAPES: the value holds & or @
+  std::uint16_t valueLength;
 };
 constexpr std::uint16_t XML_RECORDED_ESCAPES = 0x8000;
 
@@ -88,6 +90,11 @@ constexpr std::uint16_t XML_RECORDED_ESCAPES = 0x8000;
 // names are alike.
 bool RecordXmlAttributes(std::wstring_view text, int tagStart, int tagLength, std::vector<XmlRecordedAttribute>& out,
                          bool* mayRepeat);
+// The same from marks already made: marks[b] marks the 64 units from
+// marksFrom + 64 * b, which cover the tag from behind its name on. False as
+// well when the name read ends before marksFrom.
+bool RecordMarkedXmlAttributes(std::wstring_view text, int tagStart, int tagLength, const XmlAttributeMarks* marks,
+                               int marksFrom, std::vector<XmlRecordedAttribute>& out, bool* mayRepeat);
 
 // Whether text holds any of chars, all below 128: one pass over text with
 // a mask of them, where find_first_of searches chars for every character.

@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr int kSegmentBits = 16;
+constexpr int kSegmentBits = XML_RECORD_SEGMENT_BITS;
 constexpr int kSegmentSize = 1 << kSegmentBits;
-constexpr int kSegmentMask = kSegmentSize - 1;
 // Offsets are ints; a longer text is not indexed.
 constexpr size_t kMaxDocumentLength = static_cast<size_t>(INT_MAX) - 1;
 // The result text takes no more records once it is longer than this.
@@ -53,6 +52,12 @@ bool CXmlDocument::SetDocumentText(const wchar_t* text) {
   return IndexText(source, true);
 }
 
+bool CXmlDocument::SetDocumentText(std::wstring text) {
+  m_strDocument = std::move(text);
+  m_strResult.clear();
+  return BuildElementIndex();
+}
+
 std::wstring CXmlDocument::TakeDocumentText() {
   std::wstring text = std::move(m_strDocument);
   SetDocumentText(nullptr);
@@ -62,14 +67,6 @@ std::wstring CXmlDocument::TakeDocumentText() {
 // ---- index storage ----
 
 bool CXmlDocument::IsValidPosition(int position) const { return position >= 0 && position < m_nFreePos; }
-
-XmlElementRecord& CXmlDocument::Rec(int position) {
-  return m_segments[static_cast<size_t>(position >> kSegmentBits)][position & kSegmentMask];
-}
-
-const XmlElementRecord& CXmlDocument::Rec(int position) const {
-  return m_segments[static_cast<size_t>(position >> kSegmentBits)][position & kSegmentMask];
-}
 
 const XmlElementRecord* CXmlDocument::GetRecord(int position) const {
   return IsValidPosition(position) ? &Rec(position) : nullptr;
@@ -229,6 +226,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   m_nRecordedOf = 0;
   m_bOrdered = true;
   const int root = NewRecord();
+  m_recordedTags.emplace_back();
   Rec(root).length = length;
   if (length == 0) return false;
 
@@ -253,6 +251,10 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   };
 
   XmlNodeScanner scanner(text, 0, length);
+  scanner.KeepTagMarks();
+  // Room for the attributes of a saved screen, about one per 20 units.
+  m_recordedTags.reserve(static_cast<size_t>(length / 64 + 8));
+  m_recordedAttributes.reserve(static_cast<size_t>(length / 16 + 8));
   XmlNode node;
   for (scanner.NextMarkup(node); node.type != XML_NODE_DOCUMENT_END; scanner.NextMarkup(node)) {
     if (static_cast<size_t>(node.end) - copied >= kCopyChunk) copyUpTo(node.end);
@@ -272,6 +274,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
       r.startTagLength = r.length = node.end - node.start;
       r.level = static_cast<int>(open.size());
       LinkLastChild(parent, position);
+      RecordScannedTag(scanner, node, text);
       if (!node.empty) {
         open.push_back(position);
         openNames.push_back(text.substr(static_cast<size_t>(node.nameStart), static_cast<size_t>(node.nameLength)));
@@ -329,6 +332,23 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
     return false;
   }
   return (Rec(root).flags & XML_DOCUMENT_PROBLEM) == 0;
+}
+
+// The attributes of the start tag just indexed, recorded from the scan's
+// marks while the tag is in the cache; a tag the marks do not show as
+// name="value" throughout is left to its first lookup.
+void CXmlDocument::RecordScannedTag(const XmlNodeScanner& scanner, const XmlNode& node, std::wstring_view text) {
+  RecordedTag& tag = m_recordedTags.emplace_back();
+  int marksFrom = 0;
+  const XmlAttributeMarks* marks = scanner.TagMarks(&marksFrom);
+  if (!marks) return;
+  tag.first = static_cast<std::uint32_t>(m_recordedAttributes.size());
+  tag.tagLength = static_cast<std::uint32_t>(node.end - node.start);
+  if (!RecordMarkedXmlAttributes(text, node.start, node.end - node.start, marks, marksFrom, m_recordedAttributes,
+                                 &tag.mayRepeat))
+    return;
+  tag.count = static_cast<std::uint16_t>(m_recordedAttributes.size() - tag.first);
+  tag.state = kRecorded;
 }
 
 // open[from..] end where their start tags end. Each one's children move up

@@ -11,6 +11,9 @@
 
 #include "xml/XmlAttributeScan.h"
 
+class XmlNodeScanner;
+struct XmlNode;
+
 // One indexed element. Offsets and lengths are in units of the document text.
 struct XmlElementRecord {
   int start = 0;           // offset of the "<" of the start tag
@@ -45,6 +48,9 @@ constexpr int XML_RESULT_OFFSET2 = 8;
 // Elements nested deeper than this are recorded as a problem and left out.
 constexpr int XML_MAX_NESTING = 1000;
 
+// Records are kept in segments of 1 << XML_RECORD_SEGMENT_BITS.
+constexpr int XML_RECORD_SEGMENT_BITS = 16;
+
 class CXmlDocument {
  public:
   explicit CXmlDocument(const wchar_t* text = nullptr);
@@ -55,6 +61,9 @@ class CXmlDocument {
   // Replaces the text (null: the empty text, index storage released),
   // empties the result and builds the index; true when well formed.
   bool SetDocumentText(const wchar_t* text);
+  // The same for a text handed over whole: indexed where it lies, with no
+  // measuring and no copy (the way a screen is opened).
+  bool SetDocumentText(std::wstring text);
   // Indexes the current text; no position is current afterwards. True when
   // no problem was met and there is exactly one root element.
   bool BuildElementIndex();
@@ -149,6 +158,7 @@ class CXmlDocument {
   // absent, -1 not recorded (the tag is read instead).
   int FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored, bool* plain) const;
   void RecordAttributes(int position) const;
+  void RecordScannedTag(const XmlNodeScanner& scanner, const XmlNode& node, std::wstring_view text);
   bool TagAttributesKept(int position) const;
   void ForgetTagAttributes() const { m_nAttributesOf = 0; }
 
@@ -193,7 +203,23 @@ class CXmlDocument {
   };
   mutable std::vector<RecordedTag> m_recordedTags;
   mutable std::vector<XmlRecordedAttribute> m_recordedAttributes;
-  // Readers ask mostly for the attribute behind the last one found.
+  // The recorded tag read last, its run kept at hand (the tag's start in
+  // base) until the text changes: a reader asks one tag for each name in
+  // turn, mostly for the attribute behind the last one found.
   mutable int m_nRecordedOf = 0;
   mutable std::uint32_t m_nRecordedNext = 0;
+  mutable std::uint32_t m_nRecordedFirst = 0, m_nRecordedCount = 0;
+  mutable int m_nRecordedBase = 0;
+  mutable bool m_bRecordedMayRepeat = false;
 };
+
+// Navigation reads records at every step.
+inline XmlElementRecord& CXmlDocument::Rec(int position) {
+  return m_segments[static_cast<size_t>(position >> XML_RECORD_SEGMENT_BITS)]
+                   [position & ((1 << XML_RECORD_SEGMENT_BITS) - 1)];
+}
+
+inline const XmlElementRecord& CXmlDocument::Rec(int position) const {
+  return m_segments[static_cast<size_t>(position >> XML_RECORD_SEGMENT_BITS)]
+                   [position & ((1 << XML_RECORD_SEGMENT_BITS) - 1)];
+}

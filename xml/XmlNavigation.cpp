@@ -133,13 +133,22 @@ void CXmlDocument::RecordAttributes(int position) const {
 
 int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::wstring_view* stored,
                                         bool* plain) const {
-  if (static_cast<size_t>(position) >= m_recordedTags.size()) m_recordedTags.resize(static_cast<size_t>(m_nFreePos));
-  const RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
-  if (tag.state == kNotYet) RecordAttributes(position);
-  const XmlElementRecord& r = Rec(position);
-  if (tag.state != kRecorded || tag.tagLength != static_cast<std::uint32_t>(r.startTagLength)) return -1;
-  const wchar_t* const base = m_strDocument.data() + r.start;
-  const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + tag.first;
+  if (m_nRecordedOf != position) {
+    if (static_cast<size_t>(position) >= m_recordedTags.size()) m_recordedTags.resize(static_cast<size_t>(m_nFreePos));
+    const RecordedTag& tag = m_recordedTags[static_cast<size_t>(position)];
+    if (tag.state == kNotYet) RecordAttributes(position);
+    const XmlElementRecord& r = Rec(position);
+    if (tag.state != kRecorded || tag.tagLength != static_cast<std::uint32_t>(r.startTagLength)) return -1;
+    m_nRecordedOf = position;
+    m_nRecordedNext = 0;
+    m_nRecordedFirst = tag.first;
+    m_nRecordedCount = tag.count;
+    m_bRecordedMayRepeat = tag.mayRepeat;
+    m_nRecordedBase = r.start;
+  }
+  const wchar_t* const base = m_strDocument.data() + m_nRecordedBase;
+  const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + m_nRecordedFirst;
+  const std::uint32_t count = m_nRecordedCount;
   // Names hold no zero unit: the wanted name's zero ends a comparison.
   auto matches = [&](const XmlRecordedAttribute& a) {
     const wchar_t* at = base + a.nameOffset;
@@ -154,39 +163,67 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
     const int length = a.nameLength & ~XML_RECORDED_ESCAPES;
     *stored = std::wstring_view(base + a.nameOffset + length + 2, a.valueLength);
     *plain = !(a.nameLength & XML_RECORDED_ESCAPES);
-    m_nRecordedOf = position;
     m_nRecordedNext = i + 1;
     return 1;
   };
   // The one behind the last found is the first of its name unless two
   // names are alike.
-  if (m_nRecordedOf == position && !tag.mayRepeat && m_nRecordedNext < tag.count &&
-      matches(attributes[m_nRecordedNext]))
+  if (!m_bRecordedMayRepeat && m_nRecordedNext < count && matches(attributes[m_nRecordedNext]))
     return found(m_nRecordedNext);
-  for (std::uint32_t i = 0; i < tag.count; ++i)
+  for (std::uint32_t i = 0; i < count; ++i)
     if (matches(attributes[i])) return found(i);
   return 0;
 }
 
 namespace {
 
-// Every from, left to right, becomes the unit to, in place: what
-// ReplaceIfPresent gives, without a new string per step.
-void ReplaceByUnit(std::wstring& text, std::wstring_view from, wchar_t to) {
-  size_t write = text.find(from);
-  if (write == std::wstring::npos) return;
-  const size_t size = text.size();
-  wchar_t* const units = text.data();
-  for (size_t read = write; read < size;) {
-    if (units[read] == from[0] && size - read >= from.size() &&
-        std::wstring_view(units + read, from.size()) == from) {
-      units[write++] = to;
-      read += from.size();
+// Whether text holds what at pos: a few units, compared where they lie.
+template <size_t kSize>
+bool HoldsAt(std::wstring_view text, size_t pos, const wchar_t (&what)[kSize]) {
+  constexpr size_t length = kSize - 1;
+  if (text.size() - pos < length) return false;
+  for (size_t k = 0; k < length; ++k)
+    if (text[pos + k] != what[k]) return false;
+  return true;
+}
+
+// The stored pairing undone after the entities, as one pass over value in
+// place: every "&amp;" becomes "&", then every "@quot;" '"', then every
+// "&apos;", "&lt;" and "&gt;" their character, each in turn over the whole
+// text. None of these replacements makes or breaks another's match but an
+// "&" from "&amp;", which begins one of the last three where the text
+// behind it does; the last three never overlap, nor do they overlap the
+// first two.
+void UndoStoredPairing(std::wstring& value) {
+  const std::wstring_view text(value);
+  size_t read = 0, write = 0;
+  wchar_t* const units = value.data();
+  while (read < text.size()) {
+    const wchar_t c = text[read];
+    if (c == L'&') {
+      const size_t after = read + (HoldsAt(text, read, L"&amp;") ? 5 : 1);
+      if (HoldsAt(text, after, L"apos;")) {
+        units[write++] = L'\'';
+        read = after + 5;
+      } else if (HoldsAt(text, after, L"lt;")) {
+        units[write++] = L'<';
+        read = after + 3;
+      } else if (HoldsAt(text, after, L"gt;")) {
+        units[write++] = L'>';
+        read = after + 3;
+      } else {
+        units[write++] = L'&';
+        read = after;
+      }
+    } else if (c == L'@' && HoldsAt(text, read, L"@quot;")) {
+      units[write++] = L'"';
+      read += 6;
     } else {
-      units[write++] = units[read++];
+      units[write++] = c;
+      ++read;
     }
   }
-  text.resize(write);
+  value.resize(write);
 }
 
 // The value GetAttribute gives of a stored text that holds something to
@@ -194,12 +231,7 @@ void ReplaceByUnit(std::wstring& text, std::wstring_view from, wchar_t to) {
 void DecodeStoredAttribute(std::wstring_view stored, std::wstring& value) {
   value.clear();
   AppendDecodedXmlEntities(stored, value);
-  // The stored pairing is undone after the entities, "&amp;" first.
-  ReplaceByUnit(value, L"&amp;", L'&');
-  ReplaceByUnit(value, L"@quot;", L'"');
-  ReplaceByUnit(value, L"&apos;", L'\'');
-  ReplaceByUnit(value, L"&lt;", L'<');
-  ReplaceByUnit(value, L"&gt;", L'>');
+  UndoStoredPairing(value);
 }
 
 }  // namespace

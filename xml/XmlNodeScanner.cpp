@@ -37,12 +37,15 @@ inline __m128i NarrowSixteen(const wchar_t* p) {
 // A mask of the vector operations as the low bits of a block's mask.
 inline std::uint64_t Bits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
 
-// Where ">", the quotes and "=" lie among up to 64 units, one bit a unit.
+// Where ">", the quotes and "=" lie among up to 64 units, one bit a unit,
+// and the other units the reading of attributes stops at (XmlAttributeMarks).
 struct TagStops {
   std::uint64_t gt = 0;
   std::uint64_t dq = 0;
   std::uint64_t sq = 0;
   std::uint64_t eq = 0;
+  std::uint64_t otherEnds = 0;  // up to U+0020 (and below zero), "/" and "?"
+  std::uint64_t escapes = 0;    // & and @
 };
 
 #if defined(PELLORA_XML_AVX2)
@@ -53,6 +56,11 @@ __attribute__((target("avx2"))) TagStops ReadTagStopsAvx2(const wchar_t* p) {
   const __m256i dq = _mm256_set1_epi8('"');
   const __m256i sq = _mm256_set1_epi8('\'');
   const __m256i eq = _mm256_set1_epi8('=');
+  const __m256i space = _mm256_set1_epi8(0x20);
+  const __m256i slash = _mm256_set1_epi8('/');
+  const __m256i question = _mm256_set1_epi8('?');
+  const __m256i amp = _mm256_set1_epi8('&');
+  const __m256i at = _mm256_set1_epi8('@');
   // Packing works within each half of a register: this puts the units back
   // in order.
   const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
@@ -65,6 +73,11 @@ __attribute__((target("avx2"))) TagStops ReadTagStopsAvx2(const wchar_t* p) {
     stops.dq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, dq))) << i;
     stops.sq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, sq))) << i;
     stops.eq |= Bits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, eq))) << i;
+    const __m256i other = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(bytes, space), bytes),
+                                          _mm256_or_si256(_mm256_cmpeq_epi8(bytes, slash), _mm256_cmpeq_epi8(bytes, question)));
+    stops.otherEnds |= Bits(_mm256_movemask_epi8(other)) << i;
+    stops.escapes |= Bits(_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, amp), _mm256_cmpeq_epi8(bytes, at))))
+                     << i;
   }
   return stops;
 }
@@ -89,20 +102,30 @@ TagStops ReadTagStops(const wchar_t* p, int count) {
   const __m128i dq = _mm_set1_epi8('"');
   const __m128i sq = _mm_set1_epi8('\'');
   const __m128i eq = _mm_set1_epi8('=');
+  const __m128i space = _mm_set1_epi8(0x20);
   for (; i + 16 <= count; i += 16) {
     const __m128i v = NarrowSixteen(p + i);
     stops.gt |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, gt))) << i;
     stops.dq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, dq))) << i;
     stops.sq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sq))) << i;
     stops.eq |= Bits(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq))) << i;
+    const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, space), v),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('?'))));
+    stops.otherEnds |= Bits(_mm_movemask_epi8(other)) << i;
+    stops.escapes |=
+        Bits(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('@')))))
+        << i;
   }
 #endif
   for (; i < count; ++i) {
     const std::uint64_t bit = std::uint64_t{1} << i;
-    if (p[i] == L'>') stops.gt |= bit;
-    else if (p[i] == L'"') stops.dq |= bit;
-    else if (p[i] == L'\'') stops.sq |= bit;
-    else if (p[i] == L'=') stops.eq |= bit;
+    const wchar_t c = p[i];
+    if (c == L'>') stops.gt |= bit;
+    else if (c == L'"') stops.dq |= bit;
+    else if (c == L'\'') stops.sq |= bit;
+    else if (c == L'=') stops.eq |= bit;
+    else if (static_cast<std::uint32_t>(c) <= 0x20 || c < 0 || c == L'/' || c == L'?') stops.otherEnds |= bit;
+    else if (c == L'&' || c == L'@') stops.escapes |= bit;
   }
   return stops;
 }
@@ -301,6 +324,12 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
   // the next, and the block's first quote may follow the last one's "=".
   bool inValue = false;
   std::uint64_t eqBefore = 0;
+  // A start tag read by whole blocks keeps their marks for the reading of
+  // its attributes.
+  bool keepMarks = m_keepTagMarks && !endTag;
+  m_tagMarks.clear();
+  m_tagMarksFrom = p;
+  m_tagMarksWhole = false;
   for (int block = p; tagEnd < 0;) {
     if (block >= m_end) return Unterminated(node, kind);
     const int count = m_end - block < 64 ? m_end - block : 64;
@@ -315,6 +344,8 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
     const std::uint64_t upToEnd = ends ? UpToLowest(ends) : ~std::uint64_t{0};
     const std::uint64_t opening = stops.dq & inside & upToEnd;
     if ((stops.sq & ~inside & upToEnd) == 0 && (opening & ~((stops.eq << 1) | eqBefore)) == 0) {
+      if (keepMarks)
+        m_tagMarks.push_back({stops.otherEnds | stops.gt | stops.dq | stops.sq | stops.eq, stops.dq, stops.escapes});
       const std::uint64_t closing = stops.dq & ~inside & upToEnd;
       if (closing) {
         closingQuote = block + 63 - __builtin_clzll(closing);
@@ -329,6 +360,7 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
       block += count;
       continue;
     }
+    keepMarks = false;
     if (inValue) {
       // The value begun in an earlier block ends first; the units behind
       // it are read again one quote at a time.
@@ -379,6 +411,7 @@ void XmlNodeScanner::ScanTag(XmlNode& node, bool endTag) {
   if (p >= m_end) return Unterminated(node, kind);
   node.type = endTag ? XML_NODE_END_TAG : XML_NODE_ELEMENT;
   node.end = m_pos = p + 1;
+  m_tagMarksWhole = keepMarks;
   if (!endTag && text[p - 1] == L'/') {
     // "/>" closes the element only after the name, white space or a closing
     // quote; after an unquoted value the "/" belongs to the value.

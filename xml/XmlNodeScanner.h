@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 enum XmlNodeType : int {
   XML_NODE_END_TAG = 0,
@@ -68,6 +69,16 @@ class XmlNodeScanner {
   // The same, passing over text and white space, which the element index
   // does not hold: half the nodes of a saved screen.
   void NextMarkup(XmlNode& node);
+  // From now on a start tag read is kept marked, so that its attributes are
+  // read while it is still in the cache.
+  void KeepTagMarks() { m_keepTagMarks = true; }
+  // The marks of the last start tag read, 64 units a block from *from; null
+  // when it was not marked whole.
+  const XmlAttributeMarks* TagMarks(int* from) const {
+    *from = m_tagMarksFrom;
+    static const XmlAttributeMarks kNone{};  // a tag ended right behind its name
+    return !m_tagMarksWhole ? nullptr : m_tagMarks.empty() ? &kNone : m_tagMarks.data();
+  }
 
  private:
   void ScanText(XmlNode& node);
@@ -81,4 +92,8 @@ class XmlNodeScanner {
   std::wstring_view m_text;
   int m_pos;
   int m_end;
+  bool m_keepTagMarks = false;
+  bool m_tagMarksWhole = false;
+  int m_tagMarksFrom = 0;
+  std::vector<XmlAttributeMarks> m_tagMarks;
 };

@@ -10,6 +10,7 @@
 
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
+#include "xml/XmlEntities.h"
 
 namespace {
 
@@ -83,6 +84,20 @@ XmlAttributeSpan FirstByUnits(const std::wstring& tag, bool empty, const std::ws
   for (const XmlTagAttributes::Entry& e : ReadByUnits(tag, empty))
     if (tag.compare(static_cast<size_t>(e.nameStart), static_cast<size_t>(e.nameLength), name) == 0) return e.span;
   return {};
+}
+
+// The current element of doc, whose start tag is tag, gives for name the
+// stored value and the decoding the plain reading of the tag finds.
+void ExpectStoredAsByUnits(const CXmlDocument& doc, const std::wstring& tag, bool empty, const std::wstring& name,
+                           const std::string& where) {
+  const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+  const std::wstring value =
+      expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
+                     : std::wstring();
+  std::wstring_view stored;
+  const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
+  EXPECT_EQ(stored, value) << where;
+  EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << where;
 }
 
 bool SameSpan(const XmlAttributeSpan& a, const XmlAttributeSpan& b) {
@@ -232,17 +247,102 @@ TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
       ASSERT_TRUE(doc.EnterElement());
       for (int ask = 0; ask < 12; ++ask) {
         const std::wstring& name = names[random() % std::size(names)];
-        const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
-        const std::wstring value =
-            expected.found ? tag.substr(static_cast<size_t>(expected.valueStart), static_cast<size_t>(expected.valueLength))
-                           : std::wstring();
-        std::wstring_view stored;
-        const bool plain = doc.GetStoredAttribute(name.c_str(), &stored);
-        EXPECT_EQ(stored, value) << round << ": " << name << " in " << tag.size();
-        EXPECT_EQ(plain, value.find_first_of(L"&@") == std::wstring::npos) << round << ": " << name;
+        ExpectStoredAsByUnits(doc, tag, empty, name, "round " + std::to_string(round) + ", tag of " + std::to_string(tag.size()));
       }
       ASSERT_TRUE(doc.LeaveElement());
     }
+  }
+}
+
+// Each of from, left to right, replaced by to: one replacement of the
+// stored pairing as it is written.
+std::wstring ReplaceEach(const std::wstring& text, std::wstring_view from, std::wstring_view to) {
+  std::wstring out;
+  size_t pos = 0;
+  for (size_t at; (at = text.find(from, pos)) != std::wstring::npos; pos = at + from.size()) {
+    out.append(text, pos, at - pos);
+    out += to;
+  }
+  out.append(text, pos, std::wstring::npos);
+  return out;
+}
+
+// A stored value is decoded as its entities, then its pairing undone one
+// replacement after the other over the whole text, "&amp;" first: values
+// made of the pieces of those, so that one replacement's result meets the
+// next one's text.
+TEST(XmlAttributeReading, StoredPairingIsUndoneOneReplacementAfterTheOther) {
+  const wchar_t* const pieces[] = {L"&amp;", L"&", L"amp;", L"@quot;", L"@", L"quot;", L"&apos;", L"apos;", L"&lt;",
+                                   L"lt;",   L"&gt;", L"gt;", L"&#38;", L"&#64;", L";", L"a", L"\uD55C"};
+  std::mt19937 random(64);
+  for (int round = 0; round < 3000; ++round) {
+    std::wstring value;
+    for (int n = static_cast<int>(random() % 9); n > 0; --n) value += pieces[random() % std::size(pieces)];
+    std::wstring expected = DecodeXmlEntities(value);
+    expected = ReplaceEach(expected, L"&amp;", L"&");
+    expected = ReplaceEach(expected, L"@quot;", L"\"");
+    expected = ReplaceEach(expected, L"&apos;", L"'");
+    expected = ReplaceEach(expected, L"&lt;", L"<");
+    expected = ReplaceEach(expected, L"&gt;", L">");
+    const std::wstring text = L"<e v=\"" + value + L"\"/>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement());
+    std::wstring room;
+    EXPECT_EQ(doc.GetAttribute(L"v"), expected) << round;
+    EXPECT_EQ(doc.GetAttributeView(L"v", room), expected) << round;
+  }
+}
+
+// Tags that the index's own reading of their attributes must leave to the
+// tag's reading, or read as it does: values holding ">" and quotes of the
+// other kind, names alike or sharing a start, quotes of both kinds, values
+// to decode, names that the tag's name runs into, separators other than one
+// space, and names and values across the blocks the scan marks.
+TEST(XmlAttributeReading, HostileTagsReadAsTheirTokensOnceIndexed) {
+  std::wstring across = L"<e";
+  for (int i = 0; across.size() < 300; ++i) across += L" a" + std::wstring(static_cast<size_t>(i % 7), L'b') + L"=\"" +
+                                                      std::wstring(static_cast<size_t>(i * 5 % 23), L'v') + L"\"";
+  across += L"/>";
+  const std::wstring tags[] = {
+      L"<e a=\"x>y\" b=\"it's\">",
+      L"<e a=\"1\" ab=\"2\" a=\"3\" b=\"4\" ba=\"5\">",
+      L"<e a='1' b=\"2\" ab='x\"y'>",
+      L"<e a=\"&amp;lt;&amp;#10;\" b=\"@quot;x@quot;\" ab=\"&\">",
+      L"<e;a a=\"1\" b=\"2\">",
+      L"<e=a b=\"2\">",
+      L"<e a=\"1\"b=\"2\"ab=\"3\">",
+      L"<e  a=\"1\"   b=\"2\" >",
+      L"<e\ta=\"1\"\nb=\"2\"\r\nab=\"3\">",
+      L"<e a = \"1\" b=\"2\">",
+      L"<e a=\"1\" / b=\"2\">",
+      L"<e a=\"1\" ? b=\"2\">",
+      L"<e a=\"1\" b ab=\"3\">",
+      L"<e a=\"1\" b=2 ab=\"3\">",
+      L"<e a=\"1\" b=\"2\"/>",
+      L"<e a=\"\" b=\"\" ab=\"\"/>",
+      L"<e \uD55C=\"1\" a\uD55C=\"2\" a=\"3\">",
+      L"<e a=\"1\" \x01" L"b=\"2\">",
+      L"<e a=\"1\" b=\"2\" \x01>",
+      L"<e a=\"1\"=\"2\" b=\"3\">",
+      across,
+  };
+  const std::wstring names[] = {L"a", L"b", L"ab", L"ba", L"abbb", L"abbbbbb", L"\uD55C", L"a\uD55C", L"e"};
+  for (size_t t = 0; t < std::size(tags); ++t) {
+    const std::wstring& tag = tags[t];
+    const bool empty = tag.size() >= 3 && tag[tag.size() - 2] == L'/';
+    const std::wstring text = L"<r>" + tag + (empty ? L"" : L"</e>") + L"</r>";
+    CXmlDocument doc(text.c_str());
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.FindChildElement()) << "tag " << t;
+    ASSERT_TRUE(doc.EnterElement());
+    // In the order stored, then backwards: the one behind the last found and
+    // every other one.
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t k = 0; k < std::size(names); ++k) {
+        const std::wstring& name = names[pass == 0 ? k : std::size(names) - 1 - k];
+        ExpectStoredAsByUnits(doc, tag, empty, name,
+                              "tag " + std::to_string(t) + ", pass " + std::to_string(pass) + ", name " + std::to_string(k));
+      }
   }
 }
 
@@ -268,6 +368,8 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
       {"new attribute", {{L"e", L"z", L"new"}, {L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"q", L"4"}}},
       {"new child", {{L"h", L"w", L"8"}, {L"g", L"k", L"7"}, {L"r", L"a", L"1"}, {L"r", L"b", L"2"}}},
       {"parent", {{L"r", L"a", L"longer"}, {L"r", L"b", L"2"}, {L"f", L"q", L"4"}, {L"g", L"k", L"7"}}},
+      // The child read last before the edit moves behind it.
+      {"parent, then its child", {{L"e", L"y", L"2"}, {L"e", L"x", L"1"}, {L"f", L"p", L"<"}, {L"r", L"a", L"longer"}}},
   };
   for (const auto& c : cases) {
     CXmlDocument doc(text);
@@ -294,6 +396,7 @@ TEST(XmlAttributeReading, EditsAreReadBackOnTheSameAndLaterElements) {
       ASSERT_TRUE(doc.EnterElement());
       ASSERT_TRUE(doc.SetAttribute(L"w", L"8"));
     }
+    if (edit == "parent, then its child") ASSERT_TRUE(doc.SetAttributeRaw(doc.GetParentPosition(), L"a", L"longer"));
     if (edit == "parent") {
       ASSERT_TRUE(doc.LeaveElement());
       ASSERT_TRUE(doc.SetAttribute(L"a", L"longer"));
