@@ -468,23 +468,9 @@ void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& co
   for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(covers.y + y) * stride) + covers.x;
-    int first = 0, last = width;
-    while (first < width && row[first] == 0) ++first;
-    while (last > first && row[last - 1] == 0) --last;
-    kept.ink[static_cast<size_t>(y)] = std::make_pair(first, last);
-    int best = 0;
-    for (int x = first; x < last;) {
-      if ((row[x] >> 24) != 0xFF) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < last && (row[x] >> 24) == 0xFF) ++x;
-      if (x - start > best) {
-        best = x - start;
-        kept.opaque[static_cast<size_t>(y)] = std::make_pair(start, x);
-      }
-    }
+    const pellora::gfx::RowSpans spans = pellora::gfx::SpansOfRow(row, width);
+    kept.ink[static_cast<size_t>(y)] = std::make_pair(spans.inkFirst, spans.inkLast);
+    kept.opaque[static_cast<size_t>(y)] = std::make_pair(spans.opaqueFirst, spans.opaqueLast);
   }
 }
 

@@ -71,6 +71,62 @@ inline __m128i Over4(__m128i src, __m128i dst) {
 
 }  // namespace
 
+RowSpans SpansOfRow(const std::uint32_t* row, int width) {
+  RowSpans spans;
+  int first = 0, last = width;
+#if defined(__SSE2__)
+  // Four pixels at a time where they are all alike: most of a kept copy's
+  // rows are clear or opaque over long stretches.
+  const __m128i zero = _mm_setzero_si128(), opaqueAlpha = _mm_set1_epi32(0xFF);
+  auto clear4 = [&](int at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(v, zero)) == 0xFFFF;
+  };
+  while (first + 4 <= width && clear4(first)) first += 4;
+#endif
+  while (first < width && row[first] == 0) ++first;
+#if defined(__SSE2__)
+  while (last - 4 >= first && clear4(last - 4)) last -= 4;
+#endif
+  while (last > first && row[last - 1] == 0) --last;
+  spans.inkFirst = first;
+  spans.inkLast = last;
+  int best = 0, runStart = -1;
+  auto endRun = [&](int end) {
+    if (runStart < 0) return;
+    if (end - runStart > best) {
+      best = end - runStart;
+      spans.opaqueFirst = runStart;
+      spans.opaqueLast = end;
+    }
+    runStart = -1;
+  };
+  auto look = [&](int x, bool opaque) {
+    if (!opaque) {
+      endRun(x);
+    } else if (runStart < 0) {
+      runStart = x;
+    }
+  };
+  int x = first;
+#if defined(__SSE2__)
+  for (; x + 4 <= last; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(v, 24), opaqueAlpha));
+    if (opaque == 0xFFFF) {
+      if (runStart < 0) runStart = x;
+    } else if (opaque == 0) {
+      endRun(x);
+    } else {
+      for (int k = 0; k < 4; ++k) look(x + k, (opaque >> (4 * k) & 0xF) == 0xF);
+    }
+  }
+#endif
+  for (; x < last; ++x) look(x, (row[x] >> 24) == 0xFF);
+  endRun(last);
+  return spans;
+}
+
 ImagePixels PixelsOf(cairo_surface_t* image) {
   return ImagePixels{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
                      cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};

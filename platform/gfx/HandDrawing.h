@@ -6,6 +6,7 @@
 // what they cover.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,16 @@ struct ImagePixels {
 ImagePixels PixelsOf(cairo_surface_t* image);
 // BlendByHand on images already looked up.
 void BlendByHand(const ImagePixels& target, const ImagePixels& pixels, const Rect& from, const Rect& rect);
+
+// Of a row of width premultiplied ARGB32 pixels: [inkFirst, inkLast) from
+// the first pixel that is not clear to just past the last one (both width
+// when all are clear), and [opaqueFirst, opaqueLast) the first of its
+// longest runs of opaque pixels ((0, 0) when there is none).
+struct RowSpans {
+  int inkFirst = 0, inkLast = 0;
+  int opaqueFirst = 0, opaqueLast = 0;
+};
+RowSpans SpansOfRow(const std::uint32_t* row, int width);
 
 // rect (target pixels) of an ARGB32 image made transparent.
 void ClearPixelsByHand(cairo_surface_t* image, const Rect& rect);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/gfx/HandDrawing.h"
 #include "platform/gfx/Graphics.h"
@@ -160,4 +162,98 @@ TEST(HandDrawing, AKeptDrawingLaidDownElsewhereIsWhatDrawingItThereGives) {
   kept.Draw(g2, {41, 23, 0, 0, 0, 0}, Rect{35, 47, 45, 27}, drawing(37, 49));
   drawing(37, 49)(g3);
   EXPECT_EQ(FirstDifference(moved, direct), "");
+}
+
+namespace {
+
+// A row written as letters: '.' clear, '#' opaque, 'h' half covered.
+std::vector<std::uint32_t> RowOf(const std::string& pixels) {
+  std::vector<std::uint32_t> row;
+  for (char c : pixels) row.push_back(c == '#' ? 0xFF102030u : c == 'h' ? 0x80081018u : 0u);
+  return row;
+}
+
+// The row read one pixel after another.
+pellora::gfx::RowSpans PlainSpans(const std::vector<std::uint32_t>& row) {
+  const int width = static_cast<int>(row.size());
+  pellora::gfx::RowSpans spans;
+  int first = 0, last = width;
+  while (first < width && row[first] == 0) ++first;
+  while (last > first && row[last - 1] == 0) --last;
+  spans.inkFirst = first;
+  spans.inkLast = last;
+  int best = 0;
+  for (int x = first; x < last;) {
+    if ((row[x] >> 24) != 0xFF) {
+      ++x;
+      continue;
+    }
+    const int start = x;
+    while (x < last && (row[x] >> 24) == 0xFF) ++x;
+    if (x - start > best) {
+      best = x - start;
+      spans.opaqueFirst = start;
+      spans.opaqueLast = x;
+    }
+  }
+  return spans;
+}
+
+std::string Shown(const pellora::gfx::RowSpans& s) {
+  return "ink [" + std::to_string(s.inkFirst) + "," + std::to_string(s.inkLast) + ") opaque [" +
+         std::to_string(s.opaqueFirst) + "," + std::to_string(s.opaqueLast) + ")";
+}
+
+}  // namespace
+
+// A kept copy's rows tell what it hides (its longest opaque run) and what
+// to lay down (from its first inked pixel to its last), across the groups
+// of pixels the scan reads at once and the ones left at a row's end.
+TEST(HandDrawing, ARowsInkAndLongestOpaqueRunAreFoundWhereverTheyLie) {
+  struct Case {
+    const char* row;
+    int inkFirst, inkLast, opaqueFirst, opaqueLast;
+  } cases[] = {
+      {"", 0, 0, 0, 0},
+      {"......", 6, 6, 0, 0},
+      {".........", 9, 9, 0, 0},
+      {"#", 0, 1, 0, 1},
+      {"h", 0, 1, 0, 0},
+      {"########", 0, 8, 0, 8},
+      {"..h....h..", 2, 8, 0, 0},
+      {"...#####...", 3, 8, 3, 8},
+      // The first of two longest runs, whether in the same group or not.
+      {"##.##", 0, 5, 0, 2},
+      {"####h####", 0, 9, 0, 4},
+      {"..###h###h####..", 2, 14, 10, 14},
+      // A run that starts inside a group of four and ends in a later one.
+      {".h.#########h..", 1, 13, 3, 12},
+      // Reaching the row's end, past the last whole group.
+      {"h........######", 0, 15, 9, 15},
+      {"#h#h#h#h#h#h#h##", 0, 16, 14, 16},
+      {".....h.........", 5, 6, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint32_t> row = RowOf(c.row);
+    const pellora::gfx::RowSpans spans = pellora::gfx::SpansOfRow(row.data(), static_cast<int>(row.size()));
+    pellora::gfx::RowSpans expected;
+    expected.inkFirst = c.inkFirst;
+    expected.inkLast = c.inkLast;
+    expected.opaqueFirst = c.opaqueFirst;
+    expected.opaqueLast = c.opaqueLast;
+    EXPECT_EQ(Shown(spans), Shown(expected)) << "row \"" << c.row << "\"";
+  }
+  // Rows of every short length and mixture read as pixel by pixel.
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string pixels(random() % 40, '.');
+    const unsigned opaqueShare = random() % 5;
+    for (char& p : pixels) {
+      const unsigned pick = random() % 6;
+      p = pick < opaqueShare ? '#' : pick == 5 ? 'h' : '.';
+    }
+    const std::vector<std::uint32_t> row = RowOf(pixels);
+    ASSERT_EQ(Shown(pellora::gfx::SpansOfRow(row.data(), static_cast<int>(row.size()))), Shown(PlainSpans(row)))
+        << "row \"" << pixels << "\"";
+  }
 }
