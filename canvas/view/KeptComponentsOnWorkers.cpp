@@ -234,19 +234,24 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         Kept& k = found->second;
         const bool current = k.lastFrame == m_frame && k.drawn == n.drawn && k.covers == n.covers &&
                              SameContext(k.context, context);
-        if (!current) {
+        // Drawn at another size, no copy shows it, whatever it looks like:
+        // its looks are taken on the worker thread that draws it.
+        const bool resized = k.drawn.width != n.drawn.width || k.drawn.height != n.drawn.height;
+        if (!current && !resized) {
           looks.clear();
           const pellora::gfx::Point place{n.component->x, n.component->y};
           // Left to the frame, which draws it itself.
           if (!AppendComponentLooks(looks, *n.component, false, &place)) continue;
         }
-        if (current || StillShows(k, *n.component, context, n.drawn, n.covers, looks)) {
+        if (current || (!resized && StillShows(k, *n.component, context, n.drawn, n.covers, looks))) {
           HideUnder(hidden, area, shown[m], k);
           continue;
         }
         HideAsBefore(hidden, area, shown[m], k, n.covers);
-        n.kept.looks = looks;
-        n.looksTaken = true;
+        if (!resized) {
+          n.kept.looks = looks;
+          n.looksTaken = true;
+        }
         n.reuse = SetAsideOrTake(found);
       }
       fresh.push_back(std::move(n));
