@@ -1,6 +1,7 @@
 #include "components/UIAssistant.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "components/ComponentDrawing.h"
@@ -204,16 +205,27 @@ void CUIAssistant::DrawRectTracker(Graphics* graphics) {
     LOG_NO_LIST();
     return;
   }
+  if (!graphics) return;
   const int selected = list->CountSelected();
+  const Rect clip = pellora::gfx::GetClipBounds(*graphics);
+  std::vector<Tracker> trackers;
+  std::vector<pellora::gfx::KeptDrawings::Piece> pieces;
+  auto add = [&](CUIComponent* c) {
+    if (const std::optional<Tracker> t = TrackerOf(list, c, selected, clip)) {
+      trackers.push_back(*t);
+      pieces.push_back({t->key, t->bounds});
+    }
+  };
   for (CUIComponent* c : list->components) {
     if (!c) continue;
     if (c->selected) {
-      DrawComponentTracker(graphics, c, selected);
+      add(c);
     } else if (c->hasChildren) {
       for (CUIComponent* cell : c->children)
-        if (cell && cell->selected) DrawComponentTracker(graphics, cell, selected);
+        if (cell && cell->selected) add(cell);
     }
   }
+  m_trackers->DrawMany(*graphics, pieces, [&](Graphics& g, size_t i) { DrawTracker(g, trackers[i]); });
 }
 
 bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount) {
@@ -227,6 +239,53 @@ bool CUIAssistant::SolidHandles(CUIComponentList* list, const CUIComponent* comp
   return owner && c >= 0 && c < static_cast<int>(owner->children.size()) && owner->children[c] == component;
 }
 
+std::optional<CUIAssistant::Tracker> CUIAssistant::TrackerOf(CUIComponentList* list, const CUIComponent* component,
+                                                             int selectedCount, const Rect& clip) const {
+  const EdgeRect z = Zoomed(component);
+  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
+  if (L == 0 && T == 0 && R == 0 && B == 0) return std::nullopt;
+  // Nothing of a tracker wholly outside the clip would show (its dashed
+  // frame reaches a pixel beyond the box, a handle past a small box).
+  const int margin = 2 + std::max(m_nHandleWidth, m_nHandleHeight);
+  const Rect reach{std::min(L, R) - margin, std::min(T, B) - margin, std::abs(R - L) + 2 * margin,
+                   std::abs(B - T) + 2 * margin};
+  if (!RectsMeet(reach, clip)) return std::nullopt;
+  Tracker t;
+  t.solid = SolidHandles(list, component, selectedCount);
+  const int hw = m_nHandleWidth, hh = m_nHandleHeight;
+  t.edges = z;
+  t.hw = hw;
+  t.hh = hh;
+  t.mx = R - (hw + R - L) / 2;
+  t.my = B - (hh + B - T) / 2;
+  // What the frame (a pixel beyond the box) and the handles (past a small
+  // box) can cover.
+  const int left = std::min({L, R, t.mx, R - hw}) - 2, right = std::max({L + hw, R, t.mx + hw}) + 2;
+  const int top = std::min({T, B, t.my, B - hh}) - 2, bottom = std::max({T + hh, B, t.my + hh}) + 2;
+  // Every tracker of a size looks the same: one drawing serves them all.
+  t.key = {R - L, B - T, t.solid ? 1 : 0, hw, hh, 0};
+  t.bounds = Rect{left, top, right - left, bottom - top};
+  return t;
+}
+
+void CUIAssistant::DrawTracker(Graphics& g, const Tracker& t) {
+  static const Pen framePen = [] {
+    Pen pen(kTrackerRed, 2.0f);
+    pen.SetDashStyle(pellora::gfx::DashStyle::Dash);
+    return pen;
+  }();
+  const int L = t.edges.left, T = t.edges.top, R = t.edges.right, B = t.edges.bottom;
+  const int hw = t.hw, hh = t.hh, mx = t.mx, my = t.my;
+  g.DrawRectangle(framePen, Rect{L, T, R - L, B - T});
+  const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
+                           {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
+  static const SolidBrush red(kTrackerRed), white(kWhite);
+  for (const Point& p : handles) {
+    g.FillRectangle(red, Rect{p.x, p.y, hw, hh});
+    if (!t.solid) g.FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
+  }
+}
+
 void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component, int selectedCount) {
   CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
   if (!list) {
@@ -234,39 +293,8 @@ void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* compon
     return;
   }
   if (!graphics || !component) return;
-  const EdgeRect z = Zoomed(component);
-  const int L = z.left, T = z.top, R = z.right, B = z.bottom;
-  if (L == 0 && T == 0 && R == 0 && B == 0) return;
-  // Nothing of a tracker wholly outside the clip would show (its dashed
-  // frame reaches a pixel beyond the box, a handle past a small box).
-  const int margin = 2 + std::max(m_nHandleWidth, m_nHandleHeight);
-  const Rect reach{std::min(L, R) - margin, std::min(T, B) - margin, std::abs(R - L) + 2 * margin,
-                   std::abs(B - T) + 2 * margin};
-  if (!RectsMeet(reach, pellora::gfx::GetClipBounds(*graphics))) return;
-  const bool solid = SolidHandles(list, component, selectedCount);
-  const int hw = m_nHandleWidth, hh = m_nHandleHeight;
-  const int mx = R - (hw + R - L) / 2, my = B - (hh + B - T) / 2;
-  // What the frame (a pixel beyond the box) and the handles (past a small
-  // box) can cover.
-  const int left = std::min({L, R, mx, R - hw}) - 2, right = std::max({L + hw, R, mx + hw}) + 2;
-  const int top = std::min({T, B, my, B - hh}) - 2, bottom = std::max({T + hh, B, my + hh}) + 2;
-  // Every tracker of a size looks the same: one drawing serves them all.
-  m_trackers->Draw(*graphics, {R - L, B - T, solid ? 1 : 0, hw, hh, 0}, Rect{left, top, right - left, bottom - top},
-                   [&](Graphics& g) {
-                     static const Pen framePen = [] {
-                       Pen pen(kTrackerRed, 2.0f);
-                       pen.SetDashStyle(pellora::gfx::DashStyle::Dash);
-                       return pen;
-                     }();
-                     g.DrawRectangle(framePen, Rect{L, T, R - L, B - T});
-                     const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
-                                              {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
-                     static const SolidBrush red(kTrackerRed), white(kWhite);
-                     for (const Point& p : handles) {
-                       g.FillRectangle(red, Rect{p.x, p.y, hw, hh});
-                       if (!solid) g.FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
-                     }
-                   });
+  const std::optional<Tracker> t = TrackerOf(list, component, selectedCount, pellora::gfx::GetClipBounds(*graphics));
+  if (t) m_trackers->Draw(*graphics, t->key, t->bounds, [&](Graphics& g) { DrawTracker(g, *t); });
 }
 
 int CUIAssistant::HandleDepth(int side, int handle) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "components/EdgeRect.h"
@@ -96,12 +97,25 @@ class CUIAssistant {
  private:
   // The drawn trackers of each size; copies of the assistant share them.
   std::shared_ptr<pellora::gfx::KeptDrawings> m_trackers = std::make_shared<pellora::gfx::KeptDrawings>();
+  // A tracker as drawn: the zoomed edges, handle size and middles, and
+  // where its drawing lies.
+  struct Tracker {
+    EdgeRect edges;
+    int hw = 0, hh = 0, mx = 0, my = 0;
+    bool solid = false;
+    pellora::gfx::KeptDrawings::Key key{};
+    pellora::gfx::Rect bounds;
+  };
+  // Of a selected component, unless nothing of it meets clip.
+  std::optional<Tracker> TrackerOf(CUIComponentList* list, const CUIComponent* component, int selectedCount,
+                                   const pellora::gfx::Rect& clip) const;
+  static void DrawTracker(pellora::gfx::Graphics& g, const Tracker& t);
   // One component's handles at (x, y); sets m_nHitCode, last hit wins.
   BOOL HitTestHandles(const CUIComponent* component, int x, int y);
   // The component's zoomed edges.
   EdgeRect Zoomed(const CUIComponent* component) const;
   EdgeRect Zoomed(const EdgeRect& design) const;
-  bool SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount);
+  static bool SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount);
   // The list, or null after logging under the caller's name.
   CUIComponentList* ListFor(const char* logName);
   void CopyScreenRect();

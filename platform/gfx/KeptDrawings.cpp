@@ -7,6 +7,7 @@
 
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/HandDrawing.h"
+#include "platform/WorkerPool.h"
 
 namespace pellora::gfx {
 
@@ -17,50 +18,106 @@ void KeptDrawings::Clear() {
   m_kept.clear();
 }
 
+const KeptDrawings::Kept* KeptDrawings::KeptFor(const Key& key, const Rect& bounds,
+                                               const std::function<void(Graphics&)>& draw) {
+  if (bounds.width <= 0 || bounds.height <= 0 || static_cast<long long>(bounds.width) * bounds.height > kMostPixelsOfOne)
+    return nullptr;
+  auto found = m_kept.find(key);
+  if (found != m_kept.end() && found->second.width == bounds.width && found->second.height == bounds.height)
+    return &found->second;
+  if (found != m_kept.end()) {
+    cairo_surface_destroy(found->second.pixels);
+    m_kept.erase(found);
+  }
+  if (m_kept.size() >= kMostKept) Clear();
+  cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width, bounds.height);
+  cairo_t* cr = cairo_create(pixels);
+  cairo_translate(cr, -bounds.x, -bounds.y);
+  {
+    Graphics own(cr);
+    draw(own);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(pixels);
+  if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(pixels);
+    return nullptr;
+  }
+  return &m_kept.emplace(key, Kept{pixels, bounds.width, bounds.height, InkedParts(pixels), PixelsOf(pixels)}).first->second;
+}
+
+void KeptDrawings::LayDown(const Kept& kept, const ImagePixels& target, const Rect& at, const std::vector<Rect>& rects,
+                           const Rect& within) {
+  const ImagePixels& from = kept.image;
+  // Only the parts that hold ink are laid down: a tracker is mostly clear.
+  for (const Rect& inked : kept.inked) {
+    const Rect part = Intersect(Rect{at.x + inked.x, at.y + inked.y, inked.width, inked.height}, within);
+    if (part.width <= 0 || part.height <= 0) continue;
+    for (const Rect& r : rects) BlendByHand(target, from, at, Intersect(part, r));
+  }
+}
+
 void KeptDrawings::Draw(Graphics& graphics, const Key& key, const Rect& bounds,
                         const std::function<void(Graphics&)>& draw) {
   const std::optional<DeviceClip> clip = DeviceClipOf(graphics.Context());
-  if (!clip || bounds.width <= 0 || bounds.height <= 0 ||
-      static_cast<long long>(bounds.width) * bounds.height > kMostPixelsOfOne) {
+  const Kept* kept = clip ? KeptFor(key, bounds, draw) : nullptr;
+  if (!kept) {
     draw(graphics);
     return;
   }
-  auto found = m_kept.find(key);
-  if (found == m_kept.end() || found->second.width != bounds.width || found->second.height != bounds.height) {
-    if (found != m_kept.end()) {
-      cairo_surface_destroy(found->second.pixels);
-      m_kept.erase(found);
-    }
-    if (m_kept.size() >= kMostKept) Clear();
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width, bounds.height);
-    cairo_t* cr = cairo_create(pixels);
-    cairo_translate(cr, -bounds.x, -bounds.y);
-    {
-      Graphics own(cr);
-      draw(own);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(pixels);
-    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(pixels);
-      draw(graphics);
-      return;
-    }
-    found = m_kept.emplace(key, Kept{pixels, bounds.width, bounds.height, InkedParts(pixels)}).first;
-  }
-  // Only the parts that hold ink are laid down: a tracker is mostly clear.
-  const Kept& kept = found->second;
   const Rect at{bounds.x + clip->offset.x, bounds.y + clip->offset.y, bounds.width, bounds.height};
   cairo_surface_t* target = cairo_get_group_target(graphics.Context());
   cairo_surface_flush(target);
-  const ImagePixels to = PixelsOf(target), from = PixelsOf(kept.pixels);
-  for (const Rect& inked : kept.inked) {
-    const Rect part{at.x + inked.x, at.y + inked.y, inked.width, inked.height};
-    for (const Rect& r : clip->rects) BlendByHand(to, from, at, Intersect(part, r));
-  }
+  const ImagePixels to = PixelsOf(target);
+  LayDown(*kept, to, at, clip->rects, Rect{0, 0, to.width, to.height});
   const Rect marked = Intersect(at, Rect{0, 0, to.width, to.height});
   if (marked.width > 0 && marked.height > 0)
     cairo_surface_mark_dirty_rectangle(target, marked.x, marked.y, marked.width, marked.height);
+}
+
+void KeptDrawings::DrawMany(Graphics& graphics, const std::vector<Piece>& pieces,
+                            const std::function<void(Graphics&, size_t)>& draw) {
+  auto oneByOne = [&] {
+    for (size_t i = 0; i < pieces.size(); ++i)
+      Draw(graphics, pieces[i].key, pieces[i].bounds, [&](Graphics& g) { draw(g, i); });
+  };
+  const std::optional<DeviceClip> clip = DeviceClipOf(graphics.Context());
+  if (!clip || pieces.size() < kFewestShared || workers::ThreadCount() < 2) return oneByOne();
+  // Every copy made here first; a second look finds them all still kept
+  // (none dropped for another, none drawn directly), else one by one.
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (!KeptFor(pieces[i].key, pieces[i].bounds, [&](Graphics& g) { draw(g, i); })) return oneByOne();
+  std::vector<const Kept*> kept;
+  kept.reserve(pieces.size());
+  for (const Piece& piece : pieces) {
+    const auto found = m_kept.find(piece.key);
+    if (found == m_kept.end() || found->second.width != piece.bounds.width ||
+        found->second.height != piece.bounds.height)
+      return oneByOne();
+    kept.push_back(&found->second);
+  }
+  cairo_surface_t* target = cairo_get_group_target(graphics.Context());
+  cairo_surface_flush(target);
+  const ImagePixels to = PixelsOf(target);
+  const size_t bands = workers::ThreadCount() * kBandsForEachThread;
+  const int bandHeight = static_cast<int>((static_cast<size_t>(to.height) + bands - 1) / bands);
+  if (bandHeight <= 0) return;
+  workers::RunEach(bands, [&](size_t b) {
+    const Rect band{0, static_cast<int>(b) * bandHeight, to.width, bandHeight};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const Rect& bounds = pieces[i].bounds;
+      const Rect at{bounds.x + clip->offset.x, bounds.y + clip->offset.y, bounds.width, bounds.height};
+      if (at.y >= band.y + band.height || at.y + at.height <= band.y) continue;
+      LayDown(*kept[i], to, at, clip->rects, band);
+    }
+  });
+  for (const Piece& piece : pieces) {
+    const Rect marked = Intersect(Rect{piece.bounds.x + clip->offset.x, piece.bounds.y + clip->offset.y,
+                                       piece.bounds.width, piece.bounds.height},
+                                  Rect{0, 0, to.width, to.height});
+    if (marked.width > 0 && marked.height > 0)
+      cairo_surface_mark_dirty_rectangle(target, marked.x, marked.y, marked.width, marked.height);
+  }
 }
 
 std::vector<Rect> KeptDrawings::InkedParts(cairo_surface_t* pixels) {

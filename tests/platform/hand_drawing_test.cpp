@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/KeptDrawings.h"
 #include "platform/gfx/Surface.h"
+#include "platform/WorkerPool.h"
 
 using pellora::gfx::Color;
 using pellora::gfx::Graphics;
@@ -255,5 +257,72 @@ TEST(HandDrawing, ARowsInkAndLongestOpaqueRunAreFoundWhereverTheyLie) {
     const std::vector<std::uint32_t> row = RowOf(pixels);
     ASSERT_EQ(Shown(pellora::gfx::SpansOfRow(row.data(), static_cast<int>(row.size()))), Shown(PlainSpans(row)))
         << "row \"" << pixels << "\"";
+  }
+}
+
+namespace {
+
+// The raw premultiplied bytes of two images of one size differ first there.
+std::string FirstByteDifference(Surface& a, Surface& b) {
+  cairo_surface_flush(a.CairoSurface());
+  cairo_surface_flush(b.CairoSurface());
+  const unsigned char* pa = cairo_image_surface_get_data(a.CairoSurface());
+  const unsigned char* pb = cairo_image_surface_get_data(b.CairoSurface());
+  const int stride = cairo_image_surface_get_stride(a.CairoSurface());
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      if (std::memcmp(pa + y * stride + x * 4, pb + y * stride + x * 4, 4) != 0)
+        return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+}  // namespace
+
+// Trackers of a large selection are laid down together by the worker
+// threads, over rows of their own: each pixel must come out as laying
+// them down one after another makes it, where they overlap (a soft line
+// over another drawing's pixels), across the rows the threads split,
+// under a clip of two rectangles, and with more kinds than are kept.
+TEST(HandDrawing, ManyKeptDrawingsLaidDownTogetherAreWhatLayingThemDownInTurnGives) {
+  pellora::workers::LimitThreads(4);
+  struct Restore {
+    ~Restore() { pellora::workers::LimitThreads(0); }
+  } restore;
+  auto drawing = [](const Rect& box) {
+    return [box](Graphics& g) {
+      pellora::gfx::Pen dashed(Color(0xFFFF0000), 2.0f);
+      dashed.SetDashStyle(pellora::gfx::DashStyle::Dash);
+      g.DrawRectangle(dashed, Rect{box.x + 2, box.y + 2, box.width - 4, box.height - 4});
+      g.FillRectangle(pellora::gfx::SolidBrush(Color(0xFFFF0000)), Rect{box.x + 1, box.y + 1, 7, 7});
+      g.FillRectangle(pellora::gfx::SolidBrush(Color(0xFFFFFFFF)), Rect{box.x + 2, box.y + 2, 5, 5});
+      g.DrawLine(pellora::gfx::Pen(Color(0x90008000), 1.0f), {box.x + 1, box.y + box.height - 2},
+                 {box.x + box.width - 2, box.y + 1});
+    };
+  };
+  for (const int kinds : {3, 90}) {
+    std::mt19937 random(static_cast<unsigned>(kinds));
+    std::vector<pellora::gfx::KeptDrawings::Piece> pieces;
+    for (int i = 0; i < 400; ++i) {
+      const int kind = static_cast<int>(random() % static_cast<unsigned>(kinds));
+      const Rect box{static_cast<int>(random() % 300) - 20, static_cast<int>(random() % 220) - 20, 20 + kind % 40,
+                     14 + kind % 23};
+      pieces.push_back({{box.width, box.height, kind, 0, 0, 0}, box});
+    }
+    Surface together(300, 200), inTurn(300, 200);
+    for (Surface* s : {&together, &inTurn}) {
+      Fill(*s, 11);
+      cairo_translate(s->Context(), 3, -4);
+      cairo_rectangle(s->Context(), 10, 12, 150, 170);
+      cairo_rectangle(s->Context(), 170, 0, 120, 90);
+      cairo_clip(s->Context());
+    }
+    pellora::gfx::KeptDrawings shared, alone;
+    {
+      Graphics g(together.Context());
+      shared.DrawMany(g, pieces, [&](Graphics& on, size_t i) { drawing(pieces[i].bounds)(on); });
+      Graphics h(inTurn.Context());
+      for (const auto& piece : pieces) alone.Draw(h, piece.key, piece.bounds, drawing(piece.bounds));
+    }
+    EXPECT_EQ(FirstByteDifference(together, inTurn), "") << kinds << " kinds";
   }
 }
