@@ -18,6 +18,32 @@ constexpr NameEnds kNameEnds;
 
 bool EndsAttributeName(wchar_t c) { return static_cast<std::uint32_t>(c) < 128 && kNameEnds.ends[c]; }
 
+// Marks a tag's units, 64 a block from tagStart; a block runs on over what
+// follows the tag while the text lasts.
+void MarkTagBlocks(std::wstring_view text, int tagStart, int blocks, XmlAttributeMarks* out) {
+  for (int b = 0; b < blocks; ++b) {
+    const size_t left = text.size() - static_cast<size_t>(tagStart + b * 64);
+    out[b] = MarkXmlAttributeUnits(text.data() + tagStart + b * 64, left >= 64 ? 64 : static_cast<int>(left));
+  }
+}
+
+// The first unit in [at, limit) marked in kind, else limit; marks[b] marks
+// the 64 units from marksFrom + 64 * b.
+template <std::uint64_t XmlAttributeMarks::*kind>
+inline int NextMarkedUnit(const XmlAttributeMarks* marks, int marksFrom, int at, int limit) {
+  if (at >= limit) return limit;
+  int block = (at - marksFrom) >> 6;
+  std::uint64_t bits = marks[block].*kind >> ((at - marksFrom) & 63);
+  // Mostly what is looked for lies in the same block.
+  while (!bits) {
+    at = marksFrom + (++block << 6);
+    if (at >= limit) return limit;
+    bits = marks[block].*kind;
+  }
+  const int found = at + __builtin_ctzll(bits);
+  return found < limit ? found : limit;
+}
+
 // The first unit equal to quote in [p, end), else end (p when p is past
 // end): most values are a few units, a caption or a script now and then
 // runs long.
@@ -85,28 +111,15 @@ void XmlTagAttributes::Begin(std::wstring_view text, int tagStart, int tagLength
   while (p < m_end && !EndsXmlTagName(text[p])) ++p;
   m_pos = p;
   // Readers ask a tag for most of its names: it is marked whole at once.
-  for (int block = tagStart; block < m_end; block += 64) {
-    // A block runs on over what follows the tag while the text lasts.
-    const size_t left = text.size() - static_cast<size_t>(block);
-    m_marks.push_back(MarkXmlAttributeUnits(text.data() + block, left >= 64 ? 64 : static_cast<int>(left)));
-  }
+  m_marks.resize(static_cast<size_t>((tagLength + 63) / 64));
+  MarkTagBlocks(text, tagStart, static_cast<int>(m_marks.size()), m_marks.data());
 }
 
 template <std::uint64_t XmlAttributeMarks::*kind>
 inline int XmlTagAttributes::NextMarked(int from, int limit) const {
   if (limit > m_end) limit = m_end;
   if (from >= limit) return from;
-  size_t block = static_cast<size_t>(from - m_tagStart) >> 6;
-  std::uint64_t bits = m_marks[block].*kind >> ((from - m_tagStart) & 63);
-  int at = from;
-  // Mostly what is looked for lies in the same block.
-  while (!bits) {
-    at = m_tagStart + static_cast<int>(++block << 6);
-    if (at >= limit) return limit;
-    bits = m_marks[block].*kind;
-  }
-  const int found = at + __builtin_ctzll(bits);
-  return found < limit ? found : limit;
+  return NextMarkedUnit<kind>(m_marks.data(), m_tagStart, from, limit);
 }
 
 void XmlTagAttributes::NoteName(std::wstring_view text) {
@@ -343,11 +356,7 @@ bool RecordXmlAttributes(std::wstring_view view, int tagStart, int tagLength, st
     heapMarks.resize(static_cast<size_t>(blocks));
     marks = heapMarks.data();
   }
-  for (int b = 0; b < blocks; ++b) {
-    // A block runs on over what follows the tag while the text lasts.
-    const size_t left = view.size() - static_cast<size_t>(tagStart + b * 64);
-    marks[b] = MarkXmlAttributeUnits(view.data() + tagStart + b * 64, left >= 64 ? 64 : static_cast<int>(left));
-  }
+  MarkTagBlocks(view, tagStart, blocks, marks);
   return RecordMarkedXmlAttributes(view, tagStart, tagLength, marks, tagStart, out, mayRepeat);
 }
 
@@ -356,18 +365,12 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
   *mayRepeat = false;
   const wchar_t* const text = view.data();
   const int end = tagStart + tagLength;  // the tag's ">" lies at end - 1
-  // The first unit in [at, limit) marked in kind, else limit.
-  auto next = [&](std::uint64_t XmlAttributeMarks::*kind, int at, int limit) {
-    if (at >= limit) return limit;
-    int block = (at - marksFrom) >> 6;
-    std::uint64_t bits = marks[block].*kind >> ((at - marksFrom) & 63);
-    while (!bits) {
-      at = marksFrom + (++block << 6);
-      if (at >= limit) return limit;
-      bits = marks[block].*kind;
-    }
-    const int found = at + __builtin_ctzll(bits);
-    return found < limit ? found : limit;
+  auto ends = [&](int at, int limit) { return NextMarkedUnit<&XmlAttributeMarks::ends>(marks, marksFrom, at, limit); };
+  auto quote = [&](int at, int limit) {
+    return NextMarkedUnit<&XmlAttributeMarks::quotes>(marks, marksFrom, at, limit);
+  };
+  auto escape = [&](int at, int limit) {
+    return NextMarkedUnit<&XmlAttributeMarks::escapes>(marks, marksFrom, at, limit);
   };
   int p = tagStart + 1;
   while (p < end && !EndsXmlTagName(text[p])) ++p;
@@ -398,9 +401,9 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
     const int close = nextQuote();
     const int nameStart = p + 1, equals = open - 1;
     if (close >= valueLimit || text[p] != L' ' || nameStart >= equals || text[equals] != L'=' ||
-        next(&XmlAttributeMarks::ends, nameStart, equals) < equals ||
+        ends(nameStart, equals) < equals ||
         !run.Append(nameStart, equals - nameStart, close - open - 1,
-                    next(&XmlAttributeMarks::escapes, open + 1, close) < close)) {
+                    escape(open + 1, close) < close)) {
       written = false;
       break;
     }
@@ -414,12 +417,12 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
     while (p < end && IsXmlSpace(text[p])) ++p;
     if (p >= end || text[p] == L'/' || text[p] == L'>' || text[p] == L'?') return run.Finish(true, mayRepeat);
     const int nameStart = p;
-    const int equals = next(&XmlAttributeMarks::ends, p, end);
+    const int equals = ends(p, end);
     if (equals == nameStart || equals + 1 >= end - 1 || text[equals] != L'=' || text[equals + 1] != L'"')
       break;
-    const int close = next(&XmlAttributeMarks::quotes, equals + 2, end - 1);
+    const int close = quote(equals + 2, end - 1);
     if (close >= end - 1 || !run.Append(nameStart, equals - nameStart, close - equals - 2,
-                                        next(&XmlAttributeMarks::escapes, equals + 2, close) < close))
+                                        escape(equals + 2, close) < close))
       break;
     p = close + 1;
   }

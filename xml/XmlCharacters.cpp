@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlEntities.h"
+#include "xml/XmlStructure.h"
 
 namespace {
 
@@ -63,10 +64,9 @@ std::vector<XmlOwnedCharacters> DropNonXmlCharacters(const std::wstring& xml, st
       continue;
     }
     if (c == L'<') {
-      if (StartsWith(text, pos, L"<![CDATA[")) close = L"]]>", pos += 9;
-      else if (StartsWith(text, pos, L"<!--")) close = L"-->", pos += 4;
-      else if (StartsWith(text, pos, L"<?")) close = L"?>", pos += 2;
-      else ++pos;
+      const XmlSectionMarks section = XmlSectionAt(text, pos);
+      close = section.close;
+      pos += section.openLength ? section.openLength : 1;
       continue;
     }
     if (c != L'&') {

@@ -24,10 +24,16 @@ std::wstring_view TagName(std::wstring_view text, size_t from) {
 
 }  // namespace
 
+XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos) {
+  if (StartsWith(text, pos, L"<!--")) return {4, L"-->"};
+  if (StartsWith(text, pos, L"<![CDATA[")) return {9, L"]]>"};
+  if (StartsWith(text, pos, L"<?")) return {2, L"?>"};
+  return {};
+}
+
 size_t XmlMarkupEnd(std::wstring_view text, size_t pos) {
-  if (StartsWith(text, pos, L"<!--")) return After(text, pos + 4, L"-->");
-  if (StartsWith(text, pos, L"<![CDATA[")) return After(text, pos + 9, L"]]>");
-  if (StartsWith(text, pos, L"<?")) return After(text, pos + 2, L"?>");
+  if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength)
+    return After(text, pos + section.openLength, section.close);
   wchar_t quote = 0;
   for (size_t k = pos + 1; k < text.size(); ++k) {
     const wchar_t c = text[k];

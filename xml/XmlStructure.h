@@ -15,6 +15,15 @@ struct XmlElementSpan {
   bool ended = false;       // false: the text ends, or its markup breaks, before the end tag
 };
 
+// A comment, CDATA section or processing instruction opened at pos, which
+// runs to a fixed close and holds no markup: the length of its opening
+// (0 when none opens there) and its close.
+struct XmlSectionMarks {
+  size_t openLength = 0;
+  std::wstring_view close;
+};
+XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
+
 // The end of the markup that starts with the "<" at pos: after "-->" of a
 // comment, "]]>" of a CDATA section, "?>" of a processing instruction, or
 // the ">" of a tag or declaration (a ">" inside a quoted value does not
