@@ -33,6 +33,17 @@ struct App {
   int seq = 0, version = 0, main = 0;
 };
 
+// A work "go" on the app's main screen.
+WorkRecord MainScreenWork(const App& app) {
+  WorkRecord work;
+  work.projectSeq = app.seq;
+  work.versionSeq = app.version;
+  work.uiSeq = app.main;
+  work.seq = 1;
+  work.name = L"go";
+  return work;
+}
+
 class TemplateServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -176,12 +187,7 @@ TEST_F(TemplateServiceTest, AScreenPublishedFromOneAppIsAppliedToAnother) {
   CUIComponent* list = AddComponent(*doc, UI_LIST, 10, 200);
   list->ImageSeq = -1;
   static_cast<CUIList*>(list)->boardSeq = orders;
-  WorkRecord work;
-  work.projectSeq = shop.seq;
-  work.versionSeq = shop.version;
-  work.uiSeq = shop.main;
-  work.seq = 1;
-  work.name = L"go";
+  WorkRecord work = MainScreenWork(shop);
   work.uiType = WORK_SOURCE_SCREEN;
   work.eventParam1Type = work.eventParam2Type = 3;
   work.trueCount = 3;
@@ -264,13 +270,7 @@ TEST_F(TemplateServiceTest, AScreenThatHoldsSomethingIsReplacedOnlyAfterYes) {
     auto doc = Open(app);
     if (c.component) AddComponent(*doc, UI_BUTTON);
     if (c.work) {
-      WorkRecord work;
-      work.projectSeq = app.seq;
-      work.versionSeq = app.version;
-      work.uiSeq = app.main;
-      work.seq = 1;
-      work.name = L"go";
-      RecordWorks(*db).AddWork(work);
+      RecordWorks(*db).AddWork(MainScreenWork(app));
     }
     ASSERT_TRUE(doc->SaveNotMessageBoxModified());
     const std::wstring stored = db->GetUILoad(app.seq, app.version, app.main, kResolution);
