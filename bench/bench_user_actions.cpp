@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,6 +174,13 @@ double Act(UserScreen& screen, Handlers&& handlers) {
   handlers();
   screen.Settle();
   return Seconds(Clock::now() - start);
+}
+
+// The processor time of every thread of the process so far.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Stops the run when the action did not do what it is measured for.
@@ -410,6 +418,7 @@ void GestureOfAll(benchmark::State& state, bool resize) {
   UserScreen screen(Components(state));
   constexpr int kSteps = 4, kStep = 7;
   GestureTimes times;
+  double stepsCpu = 0;
   int k = 0;
   for (auto _ : state) {
     if (resize) NewCaptions(screen);
@@ -426,13 +435,18 @@ void GestureOfAll(benchmark::State& state, bool resize) {
                "the press did not grab the selection as meant"))
       break;
     double s = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (int i = 1; i <= kSteps; ++i) s += Act(screen, [&] { screen.Move(x + sign * kStep * i, y + sign * kStep * i); });
+    stepsCpu += ProcessCpuSeconds() - cpuBefore;
     const int endX = x + sign * kStep * kSteps, endY = y + sign * kStep * kSteps;
     const double r = Act(screen, [&] { screen.Release(endX, endY); });
     if (Failed(state, RecordCount(screen) < screen.Count() / 2, "the gesture did not change the components")) break;
     times.Add(state, p, s, r);
   }
   times.Report(state, "step_ms", kSteps);
+  // What the steps cost every thread together: on a busy machine the worker
+  // threads wait for cores, and this tells the work from the waiting.
+  Millis(state, "step_cpu_ms", stepsCpu / kSteps);
 }
 void BM_DragSelectAll(benchmark::State& state) { GestureOfAll(state, false); }
 void BM_ResizeSelectAll(benchmark::State& state) { GestureOfAll(state, true); }
