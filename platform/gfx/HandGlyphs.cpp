@@ -2,10 +2,15 @@
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/Clip.h"
@@ -49,11 +54,45 @@ inline std::uint32_t OverThrough(std::uint32_t source, std::uint32_t m, std::uin
 void LayThrough(const ImagePixels& target, const Rect& area, const std::uint8_t* mask, std::ptrdiff_t stride,
                 std::uint32_t source) {
   const bool opaque = (source >> 24) == 0xFF;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), ff = _mm_set1_epi16(0xFF);
+  const __m128i wideSource = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+  const __m128i sources = _mm_set1_epi32(static_cast<int>(source));
+  // Each 16-bit lane of x times a / 255, rounded as MulPixel.
+  auto mul = [&](__m128i x, __m128i a) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  // The alpha lane of each of the two pixels in all four of its lanes.
+  auto alphas = [](__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF); };
+#endif
   for (int y = 0; y < area.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(target.data + static_cast<std::ptrdiff_t>(area.y + y) * target.stride) +
                 area.x;
     const std::uint8_t* m = mask + y * stride;
-    for (int x = 0; x < area.width; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each as OverThrough makes it.
+    for (; x + 4 <= area.width; x += 4) {
+      std::uint32_t four = 0;
+      std::memcpy(&four, m + x, sizeof four);
+      if (four == 0) continue;
+      if (opaque && four == 0xFFFFFFFFu) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), sources);
+        continue;
+      }
+      __m128i cover = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+      cover = _mm_unpacklo_epi16(cover, cover);
+      const __m128i s01 = mul(wideSource, _mm_unpacklo_epi32(cover, cover));
+      const __m128i s23 = mul(wideSource, _mm_unpackhi_epi32(cover, cover));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const __m128i d01 = mul(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(ff, alphas(s01)));
+      const __m128i d23 = mul(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(ff, alphas(s23)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                       _mm_adds_epu8(_mm_packus_epi16(s01, s23), _mm_packus_epi16(d01, d23)));
+    }
+#endif
+    for (; x < area.width; ++x) {
       if (m[x] == 0) continue;
       row[x] = opaque && m[x] == 0xFF ? source : OverThrough(source, m[x], row[x]);
     }
