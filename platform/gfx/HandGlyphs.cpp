@@ -199,17 +199,18 @@ bool HandGlyphs::Show(cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, in
     if (!(std::fabs(x) < kFar && std::fabs(y) < kFar)) return false;
     const GlyphMask* mask = MaskOf(font, glyphs[i].index);
     if (!mask->byHand) return false;
-    if (mask->width == 0) continue;
     const int originX = GlyphPixel(x), originY = GlyphPixel(y);
     const Rect at{originX + mask->left, originY + mask->top, mask->width, mask->height};
+    // One that shows nothing still counts where Cairo tells overlaps.
     placed.push_back({mask, at, originX + mask->inkLeft, originY + mask->inkTop, originX + mask->inkRight,
                       originY + mask->inkBottom});
+    if (mask->width == 0) continue;
     left = std::min(left, at.x);
     top = std::min(top, at.y);
     right = std::max(right, at.x + at.width);
     bottom = std::max(bottom, at.y + at.height);
   }
-  if (placed.empty()) return true;
+  if (left > right) return true;
   // Glyphs whose pixels meet are laid one after another or through their
   // coverage added up, as Cairo would; where no pixels meet, both are one.
   bool summed = false;
