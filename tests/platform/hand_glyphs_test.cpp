@@ -18,8 +18,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/gfx/Font.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/HandGlyphs.h"
+#include "platform/gfx/SolidBrush.h"
+#include "platform/gfx/StringFormat.h"
 
 namespace {
 
@@ -383,4 +387,66 @@ TEST(HandGlyphs, ThreadsDrawingAtOnceLayDownWhatCairoShows) {
     });
   for (std::thread& thread : threads) thread.join();
   for (const std::string& w : wrong) EXPECT_EQ(w, "");
+}
+
+// A caption drawn by Graphics in a translucent colour over any content,
+// cut by its box, is what Pango's own drawing of its layout gives.
+TEST(HandGlyphs, ACaptionDrawnInAnyColourIsWhatPangoShows) {
+  const char* texts[] = {kMixed, "Two lines of \xED\x95\x9C\xEA\xB8\x80 wrapped here"};
+  const pellora::gfx::Color colours[] = {pellora::gfx::Color(255, 20, 30, 40), pellora::gfx::Color(1, 200, 100, 50),
+                                         pellora::gfx::Color(128, 0, 90, 255), pellora::gfx::Color(254, 255, 255, 255)};
+  // The second box cuts the glyphs at its edges.
+  const cairo_rectangle_int_t boxes[] = {{6, 4, 80, 40}, {9, 9, 33, 11}};
+  unsigned seed = 0;
+  for (const char* text : texts)
+    for (const pellora::gfx::Color& colour : colours)
+      for (Content content : {Content::Clear, Content::Opaque, Content::Translucent})
+        for (const cairo_rectangle_int_t& box : boxes) {
+          SCOPED_TRACE(testing::Message() << text << " colour " << std::hex << colour.argb << std::dec << " content "
+                                          << static_cast<int>(content) << " box " << box.width << "x" << box.height);
+          ++seed;
+          const pellora::gfx::Font font(L"Arial", 13);
+          cairo_surface_t* ours = ImageWith(content, seed);
+          cairo_t* cr = cairo_create(ours);
+          pellora::gfx::StringFormat format;
+          format.SetWrap(true);
+          pellora::gfx::Graphics(cr).DrawString(pellora::codepage::Utf8ToWide(text), font,
+                                                pellora::gfx::SolidBrush(colour),
+                                                {box.x, box.y, box.width, box.height}, format);
+          cairo_destroy(cr);
+          cairo_surface_t* pangos = ImageWith(content, seed);
+          cr = cairo_create(pangos);
+          PangoLayout* layout = pango_cairo_create_layout(cr);
+          pango_layout_set_font_description(layout, font.Description());
+          pango_layout_set_text(layout, text, -1);
+          PangoAttrList* attributes = pango_attr_list_new();
+          pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+          pango_layout_set_attributes(layout, attributes);
+          pango_attr_list_unref(attributes);
+          pango_layout_set_width(layout, box.width * PANGO_SCALE);
+          pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+          PangoRectangle logical;
+          pango_layout_get_pixel_extents(layout, nullptr, &logical);
+          cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+          cairo_clip(cr);
+          cairo_set_source_rgba(cr, colour.R() / 255.0, colour.G() / 255.0, colour.B() / 255.0, colour.A() / 255.0);
+          cairo_move_to(cr, box.x, box.y - logical.y);
+          pango_cairo_show_layout(cr, layout);
+          g_object_unref(layout);
+          cairo_destroy(cr);
+          cairo_surface_flush(ours);
+          cairo_surface_flush(pangos);
+          std::string wrong;
+          for (int y = 0; y < kHigh && wrong.empty(); ++y)
+            for (int x = 0; x < kWide && wrong.empty(); ++x) {
+              auto at = [&](cairo_surface_t* image) {
+                return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image) +
+                                                              y * cairo_image_surface_get_stride(image))[x];
+              };
+              if (at(ours) != at(pangos)) wrong = std::to_string(x) + "," + std::to_string(y);
+            }
+          EXPECT_EQ(wrong, "");
+          cairo_surface_destroy(ours);
+          cairo_surface_destroy(pangos);
+        }
 }
