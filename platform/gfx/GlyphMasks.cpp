@@ -125,14 +125,17 @@ std::shared_ptr<const GlyphMask> Rendered(cairo_scaled_font_t* font, unsigned lo
   // alpha, and the source's colour at that alpha, in both.
   cairo_surface_t* black = Drawn(font, index, width, height, -left, -top, 0);
   cairo_surface_t* white = Drawn(font, index, width, height, -left, -top, 1);
-  bool plain = cairo_surface_status(black) == CAIRO_STATUS_SUCCESS && cairo_surface_status(white) == CAIRO_STATUS_SUCCESS;
+  bool plain =
+      cairo_surface_status(black) == CAIRO_STATUS_SUCCESS && cairo_surface_status(white) == CAIRO_STATUS_SUCCESS;
   std::vector<std::uint8_t> coverage(static_cast<size_t>(width) * height);
   int inkLeft = width, inkTop = height, inkRight = -1, inkBottom = -1;
   for (int y = 0; plain && y < height; ++y) {
-    const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(black) +
-                                                           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(black));
-    const auto* w = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(white) +
-                                                           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(white));
+    auto row = [y](cairo_surface_t* image) {
+      return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image) +
+                                                    static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(image));
+    };
+    const std::uint32_t* b = row(black);
+    const std::uint32_t* w = row(white);
     for (int x = 0; x < width; ++x) {
       const std::uint32_t m = b[x] >> 24;
       if (b[x] != m << 24 || w[x] != m * 0x01010101u) plain = false;
