@@ -346,6 +346,7 @@ TEST(HandGlyphs, NoHandWhereCairoMustDrawItself) {
        }},
       {"group", [](cairo_t* cr) { cairo_push_group(cr); }},
       {"antialias of the context", [](cairo_t* cr) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }},
+      {"device offset", [](cairo_t* cr) { cairo_surface_set_device_offset(cairo_get_target(cr), 3, 2); }},
   };
   for (const Setting& setting : settings) {
     SCOPED_TRACE(setting.name);
