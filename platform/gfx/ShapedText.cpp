@@ -1,5 +1,7 @@
 #include "platform/gfx/ShapedText.h"
 
+#include "platform/gfx/HandGlyphs.h"
+
 namespace pellora::gfx {
 
 namespace {
@@ -112,6 +114,9 @@ void ShowShaped(cairo_t* cr, const ShapedText& text, double x, double y) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
   thread_local std::vector<cairo_glyph_t> placed;
+  // Asked once, at the first run that shows.
+  std::optional<HandGlyphs> hand;
+  bool asked = false;
   for (const ShapedLine& line : text.lines) {
     if (x + line.right / kUnit + kInkMargin <= x1 || x + line.left / kUnit - kInkMargin >= x2 ||
         y + line.bottom / kUnit + kInkMargin <= y1 || y + line.top / kUnit - kInkMargin >= y2)
@@ -125,6 +130,11 @@ void ShowShaped(cairo_t* cr, const ShapedText& text, double x, double y) {
       for (const ShapedRun::Glyph& glyph : run.glyphs)
         placed.push_back({glyph.index, baseX + static_cast<double>(glyph.x) / kUnit,
                           glyph.y == 0 ? baseY : baseY + static_cast<double>(glyph.y) / kUnit});
+      if (!asked) {
+        hand = HandGlyphs::For(cr);
+        asked = true;
+      }
+      if (hand && hand->Show(run.font, placed.data(), static_cast<int>(placed.size()))) continue;
       cairo_set_scaled_font(cr, run.font);
       cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
     }

@@ -71,6 +71,8 @@ UnwrappedText UnwrappedOf(PangoLayout* layout);
 
 // Shows the lines that the clip meets with the layout's top left at
 // (x, y), glyph for glyph where pango_cairo_show_layout puts them.
+// Runs are laid down by hand where HandGlyphs can, each pixel as Cairo
+// would make it.
 void ShowShaped(cairo_t* cr, const ShapedText& text, double x, double y);
 
 }  // namespace pellora::gfx
