@@ -21,7 +21,9 @@ Rect DrawnBounds(const CUIComponent& component, const DrawContext& context) {
   // A List shows its sample rows below itself: its outline and fill step by
   // the height between its zoomed edges, a pixel more than the zoomed height
   // at some zooms, its rows by the zoomed height.
-  if (const auto* list = dynamic_cast<const CUIList*>(&component)) {
+  // Told by its kind first: the cast alone cost as much as the rest of
+  // this, for every component of every frame.
+  if (const auto* list = component.type == UI_LIST ? dynamic_cast<const CUIList*>(&component) : nullptr) {
     const long long edge = component.ZoomedEdgeRect(context).height;
     const long long row = std::abs(edge) > std::abs(h) ? edge : h;
     h = row * std::clamp(list->viewCount, 1, 1 << 20);

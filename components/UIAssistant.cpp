@@ -190,9 +190,10 @@ std::vector<Rect> CUIAssistant::DrawnAreas() {
       if (cell && cell->selected) areas.push_back(TrackerArea(cell, cell == first));
   }
   if (first) {
+    const std::array<EdgeRect, 4> extremes = ExtremeSelectedRects();
     for (int side = 0; side < 4; ++side) {
       AddGuideAreas(areas, GuideOf(side, Zoomed(first), SW, SH));
-      AddGuideAreas(areas, GuideOf(side, Zoomed(GetExtremeSelectedRect(side)), SW, SH));
+      AddGuideAreas(areas, GuideOf(side, Zoomed(extremes[static_cast<size_t>(side)]), SW, SH));
     }
   }
   if (m_bRubberBand) areas.push_back(BandArea(m_rcRubberBand));
@@ -398,30 +399,38 @@ void CUIAssistant::DrawPositionAssistant(Graphics* graphics) {
 }
 
 EdgeRect CUIAssistant::GetExtremeSelectedRect(int side) {
+  if (side < 0 || side >= 4) return {};
+  return ExtremeSelectedRects()[static_cast<size_t>(side)];
+}
+
+std::array<EdgeRect, 4> CUIAssistant::ExtremeSelectedRects() {
+  std::array<EdgeRect, 4> rects{};
   CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
-  if (!list) return {};
-  std::vector<const CUIComponent*> candidates;
-  if (list->CountSelected() > 0) {
-    for (const CUIComponent* c : list->components)
-      if (c && c->selected) candidates.push_back(c);
-  } else if (const CUIComponent* cell = list->GetFirstSelected(); cell && cell->parent) {
-    for (const CUIComponent* c : cell->parent->children)
-      if (c && c->selected) candidates.push_back(c);
+  if (!list) return rects;
+  // One pass for all four sides: a large selection is looked through once.
+  std::array<const CUIComponent*, 4> best{};
+  auto consider = [&best](const CUIComponent* c) {
+    if (!c || !c->selected) return;
+    if (!best[0] || c->x < best[0]->x) best[0] = c;
+    if (!best[1] || c->x + c->width > best[1]->x + best[1]->width) best[1] = c;
+    if (!best[2] || c->y < best[2]->y) best[2] = c;
+    if (!best[3] || c->y + c->height > best[3]->y + best[3]->height) best[3] = c;
+  };
+  // The selected top-level ones; with none (as counted), the selected
+  // cells of the first selected one's holder.
+  bool anyTop = false;
+  for (const CUIComponent* c : list->components) {
+    consider(c);
+    anyTop = anyTop || (c && c->selected == 1);
   }
-  const CUIComponent* best = nullptr;
-  for (const CUIComponent* c : candidates) {
-    if (!best) {
-      best = c;
-      continue;
-    }
-    const bool further = side == 0   ? c->x < best->x
-                         : side == 1 ? c->x + c->width > best->x + best->width
-                         : side == 2 ? c->y < best->y
-                                     : c->y + c->height > best->y + best->height;
-    if (further) best = c;
+  if (!anyTop) {
+    best = {};
+    if (const CUIComponent* cell = list->GetFirstSelected(); cell && cell->parent)
+      for (const CUIComponent* c : cell->parent->children) consider(c);
   }
-  if (!best) return {};
-  return EdgeRect{best->x, best->y, best->x + best->width, best->y + best->height};
+  for (size_t side = 0; side < 4; ++side)
+    if (const CUIComponent* c = best[side]) rects[side] = EdgeRect{c->x, c->y, c->x + c->width, c->y + c->height};
+  return rects;
 }
 
 void CUIAssistant::DrawMultiplexPositionAssistant(Graphics* graphics) {
@@ -433,8 +442,9 @@ void CUIAssistant::DrawMultiplexPositionAssistant(Graphics* graphics) {
   if (!graphics || !list->GetFirstSelected()) return;
   CopyScreenRect();
   const int SW = m_rcScreen.Width(), SH = m_rcScreen.Height();
+  const std::array<EdgeRect, 4> extremes = ExtremeSelectedRects();
   for (int side = 0; side < 4; ++side) {
-    const EdgeRect d = GetExtremeSelectedRect(side);
+    const EdgeRect d = extremes[static_cast<size_t>(side)];
     const EdgeRect z = Zoomed(d);
     const Color fill = InsideScreen(z, SW, SH) ? kWhite : kGreen;
     const int values[] = {d.left, m_nScreenWidth - d.right, d.top, m_nScreenHeight - d.bottom};

@@ -4,6 +4,7 @@
 // and which handle lies under the pointer.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,8 @@ class CUIAssistant {
   // selected component furthest out on that side (the first wins ties);
   // empty when nothing is selected.
   EdgeRect GetExtremeSelectedRect(int side);
+  // The four of them, in that order.
+  std::array<EdgeRect, 4> ExtremeSelectedRects();
 
   // Design pixels; stored zoomed.
   void SetRubberBandStart(int x, int y);

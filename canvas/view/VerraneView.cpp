@@ -147,7 +147,10 @@ void CVerraneView::DrawAll(const std::vector<Rect>& requested) {
     // One rectangle at a time: inside a clip of one box Cairo draws what it
     // draws without it, and the buffer's graphics stretch the pictures the
     // box cuts whole before cutting them.
-    std::vector<Rect> bounds;
+    // Kept between frames: a large screen's would be asked of the heap anew
+    // each time.
+    std::vector<Rect>& bounds = m_drawnBounds;
+    bounds.clear();
     if (doc->m_pComponentList) {
       const DrawContext context{Zoom(), {m_rcCanvas.left, m_rcCanvas.top}};
       bounds.reserve(doc->m_pComponentList->components.size());

@@ -308,6 +308,7 @@ class CVerraneView : public CView,
   std::unique_ptr<pellora::gfx::Surface> m_pBitmap;           // the back buffer
   CUIAssistant m_assistant;
   KeptComponents m_keptComponents;  // what each component last drew on the buffer
+  std::vector<pellora::gfx::Rect> m_drawnBounds;  // each component's, of the frame being drawn
   CDocument* m_pLastActiveDocument = nullptr;
   // The editing state of mouse gestures.
   int m_nMouseMode = 0;

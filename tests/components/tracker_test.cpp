@@ -278,6 +278,35 @@ TEST_F(TrackerTest, ExtremeRectanglesFirstWinsTies) {
   EXPECT_EQ(assistant.GetExtremeSelectedRect(0), EdgeRect{});
 }
 
+// With no top-level component selected, the selected cells of the first
+// one's holder: an unselected cell further out is left out, and a top-level
+// one selected again takes over.
+TEST_F(TrackerTest, ExtremeRectanglesOfSelectedCells) {
+  CUIComponent* holder = CreateComponent(UI_LIST, 0, 0, 480, 762);
+  holder->width = 400;
+  holder->height = 600;
+  canvas.list.Add(holder, FALSE);
+  CUIComponent* away = AddLabel(300, 650, 50, 50);
+  auto addCell = [&](int x, int y, int w, int h, bool selected) {
+    CUIComponent* cell = CreateComponent(UI_LABEL, x, y, 480, 762);
+    cell->width = w;
+    cell->height = h;
+    cell->selected = selected ? 1 : 0;
+    cell->parent = holder;
+    holder->children.push_back(cell);
+    holder->hasChildren = 1;
+  };
+  addCell(40, 30, 100, 20, true);
+  addCell(40, 90, 200, 20, true);
+  addCell(5, 300, 390, 290, false);
+  const EdgeRect first{40, 30, 140, 50}, wide{40, 90, 240, 110};
+  const EdgeRect expected[] = {first, wide, first, wide};
+  for (int side = 0; side < 4; ++side) EXPECT_EQ(assistant.GetExtremeSelectedRect(side), expected[side]) << side;
+  away->selected = 1;
+  for (int side = 0; side < 4; ++side)
+    EXPECT_EQ(assistant.GetExtremeSelectedRect(side), (EdgeRect{300, 650, 350, 700})) << side;
+}
+
 TEST_F(TrackerTest, RubberBandIsNormalisedAndALineIsEmpty) {
   canvas.zoom = 200;
   assistant.SetRubberBandStart(100, 80);
