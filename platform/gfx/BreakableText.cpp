@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/gfx/ShapedText.h"
 
@@ -57,6 +59,16 @@ struct Box {
     bottom = std::max(bottom, y + height);
   }
 };
+
+// A record made on one thread may be let go of on another: the fonts it
+// names are kept for good, so that no font is let go of last away from
+// the thread whose font map made it (a screen uses a few fonts).
+void KeepForGood(PangoFont* font) {
+  static std::mutex mutex;
+  static auto* kept = new std::unordered_set<PangoFont*>;
+  std::lock_guard lock(mutex);
+  if (kept->insert(font).second) g_object_ref(font);
+}
 
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
@@ -116,6 +128,7 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
     if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return nullptr;
     if (source->offset != made->m_byteOfChar[static_cast<size_t>(nextChar)] || nextChar + source->num_chars > chars)
       return nullptr;
+    KeepForGood(font);
     Item& item = made->m_items.emplace_back();
     item.item = pango_item_copy(const_cast<PangoItem*>(source));
     item.glyphs = pango_glyph_string_copy(run->glyphs);
@@ -273,8 +286,9 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
   shaped->alignment = alignment;
   int lineTop = 0, left = INT_MAX, right = INT_MIN;
   for (int start = 0; start < chars;) {
-    // The last place the line may break that fits, spaces at it not
-    // counted; a word longer than the line breaks inside where WORD_CHAR.
+    // The last place the line may break that fits, the one space before it
+    // not counted; a word longer than the line breaks inside with WORD_CHAR,
+    // and runs over it with WORD.
     int end = -1, sum = 0;
     for (int p = start + 1; p <= chars; ++p) {
       sum += m_charWidth[static_cast<size_t>(p - 1)];

@@ -33,10 +33,10 @@ struct Context {
 };
 
 // A caption's layout as the canvas makes it; width -1: unwrapped.
-PangoLayout* CaptionLayout(cairo_t* cr, const std::string& text, int pixels, int width, PangoWrapMode wrap,
-                           PangoAlignment alignment) {
+PangoLayout* CaptionLayout(cairo_t* cr, const std::string& text, const char* face, int pixels, int width,
+                           PangoWrapMode wrap, PangoAlignment alignment) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string("Arial");
+  PangoFontDescription* font = pango_font_description_from_string(face);
   pango_font_description_set_absolute_size(font, pixels * PANGO_SCALE);
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
@@ -85,11 +85,12 @@ struct Case {
   int width;  // Pango units
   PangoWrapMode wrap;
   PangoAlignment alignment;
+  const char* face = "Arial";
 };
 
 std::string Named(const Case& c) {
   std::ostringstream out;
-  out << '[' << c.text << "] " << c.pixels << " px, width " << c.width
+  out << '[' << c.text << "] " << c.face << ' ' << c.pixels << " px, width " << c.width
       << (c.wrap == PANGO_WRAP_WORD ? ", word" : ", word or char") << ", alignment " << c.alignment;
   return out.str();
 }
@@ -105,10 +106,10 @@ struct Broken {
 };
 
 void Break(cairo_t* cr, const Case& c, Broken& broken) {
-  PangoLayout* unwrapped = CaptionLayout(cr, c.text, c.pixels, -1, c.wrap, c.alignment);
+  PangoLayout* unwrapped = CaptionLayout(cr, c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
   const std::unique_ptr<const BreakableText> breakable = BreakableText::Of(unwrapped);
   g_object_unref(unwrapped);
-  broken.pango = CaptionLayout(cr, c.text, c.pixels, c.width, c.wrap, c.alignment);
+  broken.pango = CaptionLayout(cr, c.text, c.face, c.pixels, c.width, c.wrap, c.alignment);
   if (breakable) broken.ours = breakable->Wrapped(c.width, c.wrap, c.alignment);
 }
 
@@ -120,11 +121,13 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
   const char* words[] = {"Caption", "123", "한글", "r7", "AV", "To", "Ty", "fi", "ffl", "fft", "office", "x",
                          "Supercalifragilistic", "WAVE", "a.b,c!", "(quote)", "  ", "한", "글자테스트",
                          "Mixed한글Latin", "-dash-", "9", "AVAVAV", "Tyre"};
+  const char* faces[] = {"Arial", "Arial Bold", "Arial Italic"};
   Context context;
   for (unsigned seed : {1u, 2u, 3u}) {
     std::mt19937 random(seed);
     for (int i = 0; i < 1000; ++i) {
       Case c;
+      c.face = faces[random() % std::size(faces)];
       const int count = 1 + static_cast<int>(random() % 5);
       for (int w = 0; w < count; ++w) {
         if (w) c.text += random() % 4 == 0 ? "  " : " ";
@@ -135,7 +138,7 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
       c.pixels = 8 + static_cast<int>(random() % 13);
       c.wrap = random() % 2 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
       c.alignment = static_cast<PangoAlignment>(random() % 3);
-      PangoLayout* unwrapped = CaptionLayout(context.cr, c.text, c.pixels, -1, c.wrap, c.alignment);
+      PangoLayout* unwrapped = CaptionLayout(context.cr, c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
       PangoRectangle whole;
       pango_layout_get_extents(unwrapped, nullptr, &whole);
       g_object_unref(unwrapped);
