@@ -233,17 +233,20 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
   const size_t settingsEnd = key.size();
   key += '\0';
   key += ContextKey(cr);
-  std::shared_ptr<const ShapedText> shaped = FindShaped(key);
+  // Each key is hashed once, for all the lookups made with it.
+  const ShapeKey shapeKey(key);
+  std::shared_ptr<const ShapedText> shaped = FindShaped(shapeKey);
   // Wrapped in a box of another width, a caption shaped at one width may
   // keep its lines (a group being sized), or be broken anew from its text
   // shaped unwrapped.
-  std::string familyKey;
+  std::optional<ShapeKey> familyKey;
   if (!shaped && keyWidth >= 0 && !Ellipsis(format) && layoutWidth <= (1 << 20)) {
     auto whole = [&] {
       // The key of the caption in a box that does not bound it.
-      std::string wholeKey = key;
+      std::string wholeText = key;
       const int none = -1;
-      std::memcpy(wholeKey.data() + widthAt, &none, sizeof none);
+      std::memcpy(wholeText.data() + widthAt, &none, sizeof none);
+      const ShapeKey wholeKey(std::move(wholeText));
       std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
       if (unwrapped) return unwrapped;
       PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
@@ -253,10 +256,11 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
       return unwrapped;
     };
     // The key but the width.
-    familyKey = key;
-    familyKey.erase(widthAt, sizeof(int));
+    std::string familyText = key;
+    familyText.erase(widthAt, sizeof(int));
+    familyKey.emplace(std::move(familyText));
     int latestWidth = 0;
-    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(familyKey, &latestWidth);
+    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(*familyKey, &latestWidth);
     if (latest && latestWidth != layoutWidth)
       shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), whole);
     if (!shaped) {
@@ -264,13 +268,13 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
       if (unwrapped->breakable)
         shaped = unwrapped->breakable->Wrapped(layoutWidth * PANGO_SCALE, WrapOf(format), ToPango(format.GetAlignment()));
     }
-    if (shaped) KeepShaped(key, shaped, familyKey, layoutWidth);
+    if (shaped) KeepShaped(shapeKey, shaped, &*familyKey, layoutWidth);
   }
   PangoLayout* made = nullptr;
   if (!shaped) {
     made = make();
     shaped = ShapeOf(made);
-    KeepShaped(key, shaped, familyKey, layoutWidth);
+    KeepShaped(shapeKey, shaped, familyKey ? &*familyKey : nullptr, layoutWidth);
   }
   key.resize(settingsEnd);
   if (shaped->byPango)
