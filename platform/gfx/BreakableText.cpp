@@ -16,6 +16,10 @@ namespace {
 // Longer texts are rare in captions, and their breaking is Pango's.
 constexpr int kMostBytes = 4096;
 
+// The pieces of a caption's items kept shaped: those of the few widths a
+// caption is sized through.
+constexpr size_t kMostPieces = 32;
+
 // An attribute that changes nothing of what the glyphs show.
 bool ShowsNothing(const PangoAttribute* attribute) {
   return attribute->klass->type == PANGO_ATTR_INSERT_HYPHENS || attribute->klass->type == PANGO_ATTR_FALLBACK;
@@ -105,6 +109,12 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
   }
   const int chars = static_cast<int>(made->m_byteOfChar.size());
   made->m_byteOfChar.push_back(static_cast<int>(text.size()));
+  // Inside a character: the character's.
+  made->m_charOfByte.assign(text.size() + 1, 0);
+  for (int c = 0; c < chars; ++c)
+    for (int b = made->m_byteOfChar[static_cast<size_t>(c)]; b < made->m_byteOfChar[static_cast<size_t>(c) + 1]; ++b)
+      made->m_charOfByte[static_cast<size_t>(b)] = c;
+  made->m_charOfByte[text.size()] = chars;
   int attrCount = 0;
   const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(unwrapped, &attrCount);
   if (attrCount != chars + 1) return nullptr;
@@ -147,9 +157,10 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
       const PangoGlyph glyph = glyphs->glyphs[g].glyph;
       if (glyph & PANGO_GLYPH_UNKNOWN_FLAG) return nullptr;
       // In logical order: a cluster's first glyph is the first with its index.
-      const long at = g_utf8_pointer_to_offset(text.c_str() + source->offset,
-                                               text.c_str() + source->offset + glyphs->log_clusters[g]);
-      if (at < 0 || at >= item.chars) return nullptr;
+      const int byte = source->offset + glyphs->log_clusters[g];
+      if (byte < source->offset || byte >= source->offset + source->length) return nullptr;
+      const int at = made->m_charOfByte[static_cast<size_t>(byte)] - nextChar;
+      if (at < 0 || at >= item.chars || made->m_byteOfChar[static_cast<size_t>(nextChar + at)] != byte) return nullptr;
       item.firstGlyphOfChar[static_cast<size_t>(at)] = g;
       if (g > 0 && glyphs->log_clusters[g - 1] > glyphs->log_clusters[g]) return nullptr;
       if (glyph == PANGO_GLYPH_EMPTY) continue;
@@ -178,6 +189,29 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
   return made;
 }
 
+std::shared_ptr<const BreakableText::ShapedPiece> BreakableText::PieceShaped(const Piece& piece) const {
+  {
+    std::lock_guard lock(m_piecesMutex);
+    for (const std::shared_ptr<const ShapedPiece>& kept : m_pieces)
+      if (kept->firstChar == piece.firstChar && kept->endChar == piece.endChar) return kept;
+  }
+  const int startByte = m_byteOfChar[static_cast<size_t>(piece.firstChar)];
+  const int endByte = m_byteOfChar[static_cast<size_t>(piece.endChar)];
+  PangoGlyphString* glyphs = pango_glyph_string_new();
+  PangoAnalysis analysis = m_items[static_cast<size_t>(piece.item)].item->analysis;
+  pango_shape_with_flags(m_text.c_str() + startByte, endByte - startByte, m_text.c_str(),
+                         static_cast<int>(m_text.size()), &analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
+  auto shaped = std::make_shared<ShapedPiece>();
+  shaped->firstChar = piece.firstChar;
+  shaped->endChar = piece.endChar;
+  shaped->glyphs.assign(glyphs->glyphs, glyphs->glyphs + glyphs->num_glyphs);
+  shaped->clusters.assign(glyphs->log_clusters, glyphs->log_clusters + glyphs->num_glyphs);
+  pango_glyph_string_free(glyphs);
+  std::lock_guard lock(m_piecesMutex);
+  if (m_pieces.size() < kMostPieces) m_pieces.push_back(shaped);
+  return shaped;
+}
+
 int BreakableText::Width(int from, int to) const {
   int width = 0;
   for (int c = from; c < to; ++c) width += m_charWidth[static_cast<size_t>(c)];
@@ -203,7 +237,8 @@ struct LineParts {
 bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const {
   const size_t items = m_items.size();
   const int first = pieces.front().item;
-  // Spaces that end a line broken after them take no room.
+  // The space that ends a line broken after it takes no room and shows
+  // nothing: it and what follows it on the line (nothing) are left out.
   int white = pieces.back().endChar;
   if (!last && m_attrs[static_cast<size_t>(white - 1)].is_white) --white;
   into.top = INT_MAX;
@@ -212,59 +247,50 @@ bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LinePart
   for (const Piece& piece : pieces) {
     const Item& item = m_items[static_cast<size_t>(piece.item)];
     const bool whole = piece.firstChar == item.firstChar && piece.endChar == item.firstChar + item.chars;
-    PangoGlyphString* glyphs = nullptr;
     const int startByte = m_byteOfChar[static_cast<size_t>(piece.firstChar)];
-    if (whole) {
-      glyphs = pango_glyph_string_copy(item.glyphs);
-    } else {
+    const int endByte = m_byteOfChar[static_cast<size_t>(piece.endChar)];
+    const PangoGlyphInfo* infos = item.glyphs->glyphs;
+    const int* clusters = item.glyphs->log_clusters;
+    int count = item.glyphs->num_glyphs;
+    std::shared_ptr<const ShapedPiece> shaped;
+    if (!whole) {
       // Split where a cluster starts only.
       for (int at : {piece.firstChar, piece.endChar})
         if (at < item.firstChar + item.chars && item.firstGlyphOfChar[static_cast<size_t>(at - item.firstChar)] < 0)
           return false;
-      glyphs = pango_glyph_string_new();
-      PangoAnalysis analysis = item.item->analysis;
-      const int endByte = m_byteOfChar[static_cast<size_t>(piece.endChar)];
-      pango_shape_with_flags(m_text.c_str() + startByte, endByte - startByte, m_text.c_str(),
-                             static_cast<int>(m_text.size()), &analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
+      shaped = PieceShaped(piece);
       int shapedWidth = 0;
-      for (int g = 0; g < glyphs->num_glyphs; ++g) shapedWidth += glyphs->glyphs[g].geometry.width;
+      for (const PangoGlyphInfo& glyph : shaped->glyphs) shapedWidth += glyph.geometry.width;
       // Fitted by the characters' widths: shaped alone it must measure so.
-      if (shapedWidth != Width(piece.firstChar, piece.endChar)) {
-        pango_glyph_string_free(glyphs);
-        return false;
-      }
+      if (shapedWidth != Width(piece.firstChar, piece.endChar)) return false;
+      infos = shaped->glyphs.data();
+      clusters = shaped->clusters.data();
+      count = static_cast<int>(shaped->glyphs.size());
     }
     const int raise = m_raise[static_cast<size_t>(first) * items + static_cast<size_t>(piece.item)];
     ShapedRun& run = into.glyphs->runs.emplace_back();
     run.font = cairo_scaled_font_reference(item.font);
     run.x = x;
     run.y = -raise;
+    run.glyphs.reserve(static_cast<size_t>(count));
     int at = 0;
-    bool known = true;
-    for (int g = 0; g < glyphs->num_glyphs; ++g) {
-      PangoGlyphInfo& glyph = glyphs->glyphs[g];
-      const int byte = startByte + glyphs->log_clusters[g];
-      const long c = g_utf8_pointer_to_offset(m_text.c_str(), m_text.c_str() + byte);
-      if (c >= white && c < pieces.back().endChar) {
-        glyph.glyph = PANGO_GLYPH_EMPTY;
-        glyph.geometry.width = 0;
-      }
+    for (int g = 0; g < count; ++g) {
+      const PangoGlyphInfo& glyph = infos[g];
+      const int byte = startByte + clusters[g];
+      if (byte < startByte || byte >= endByte) return false;
+      const int c = m_charOfByte[static_cast<size_t>(byte)];
+      if (c >= white) continue;
       if (glyph.glyph != PANGO_GLYPH_EMPTY) {
-        if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) known = false;
+        if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) return false;
         const auto ink = std::find_if(item.inks.begin(), item.inks.end(),
                                       [&](const auto& kept) { return kept.first == glyph.glyph; });
-        if (ink == item.inks.end()) {
-          known = false;
-        } else {
-          const PangoRectangle& r = ink->second;
-          into.ink.Add(x + at + glyph.geometry.x_offset + r.x, r.y + glyph.geometry.y_offset - raise, r.width, r.height);
-        }
+        if (ink == item.inks.end()) return false;
+        const PangoRectangle& r = ink->second;
+        into.ink.Add(x + at + glyph.geometry.x_offset + r.x, r.y + glyph.geometry.y_offset - raise, r.width, r.height);
         run.glyphs.push_back({glyph.glyph, at + glyph.geometry.x_offset, glyph.geometry.y_offset});
       }
       at += glyph.geometry.width;
     }
-    pango_glyph_string_free(glyphs);
-    if (!known) return false;
     x += at;
     into.top = std::min(into.top, item.top - raise);
     into.bottom = std::max(into.bottom, item.bottom - raise);

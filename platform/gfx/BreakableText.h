@@ -10,6 +10,7 @@
 #include <pango/pangocairo.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,13 @@ class BreakableText {
   struct Piece {
     int item = 0, firstChar = 0, endChar = 0;
   };
+  // A piece shaped alone, as Pango shapes it.
+  struct ShapedPiece {
+    int firstChar = 0, endChar = 0;
+    std::vector<PangoGlyphInfo> glyphs;
+    std::vector<int> clusters;  // from the piece's first byte
+  };
+  std::shared_ptr<const ShapedPiece> PieceShaped(const Piece& piece) const;
   bool LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const;
   int Width(int from, int to) const;
   // The width of a space that ends a line broken at at: none.
@@ -64,12 +72,16 @@ class BreakableText {
   std::string m_text;
   std::vector<Item> m_items;
   std::vector<int> m_byteOfChar;  // and past the last
+  std::vector<int> m_charOfByte;  // and past the last
   std::vector<int> m_itemOfChar;
   std::vector<int> m_charWidth;
   std::vector<PangoLogAttr> m_attrs;
   // How far an item's glyphs are raised on a line that starts with another's:
   // m_raise[first * items + item].
   std::vector<int> m_raise;
+  // The pieces shaped so far (any thread may break the caption).
+  mutable std::mutex m_piecesMutex;
+  mutable std::vector<std::shared_ptr<const ShapedPiece>> m_pieces;
 };
 
 }  // namespace pellora::gfx
