@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx/BreakableText.h"
@@ -241,4 +242,44 @@ TEST(BreakableText, ABrokenCaptionDrawsAsPangoDrawsItsLayout) {
     }
     EXPECT_TRUE(drawn[0] == drawn[1]);
   }
+}
+
+// Captions kept for every thread are broken by several at once, at widths
+// whose pieces none has shaped yet: each gets Pango's lines.
+TEST(BreakableText, ThreadsBreakingTheSameCaptionsAtOnceGetPangosLines) {
+  constexpr int kThreads = 4;
+  const std::string texts[] = {"Caption 123 한글 r7", "Caption office Tyre WAVE", "1 한 2 한 3 Latin"};
+  Context context;
+  struct Wanted {
+    const BreakableText* breakable;
+    int width;
+    std::string described;
+  };
+  std::vector<std::unique_ptr<const BreakableText>> kept;
+  std::vector<Wanted> wanted;
+  for (const std::string& text : texts) {
+    PangoLayout* unwrapped = CaptionLayout(context.cr, text, "Arial", 12, -1, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+    kept.push_back(BreakableText::Of(unwrapped));
+    g_object_unref(unwrapped);
+    ASSERT_TRUE(kept.back()) << text;
+    for (int width = 60; width <= 150; width += 3) {
+      PangoLayout* layout =
+          CaptionLayout(context.cr, text, "Arial", 12, width * PANGO_SCALE, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+      wanted.push_back({kept.back().get(), width * PANGO_SCALE, Described(*pellora::gfx::ShapeOf(layout))});
+      g_object_unref(layout);
+    }
+  }
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (const Wanted& w : wanted) {
+        const auto broken = w.breakable->Wrapped(w.width, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+        got[static_cast<size_t>(t)].push_back(broken ? Described(*broken) : "left to Pango");
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t)
+    for (size_t i = 0; i < wanted.size(); ++i)
+      ASSERT_EQ(got[static_cast<size_t>(t)][i], wanted[i].described) << "thread " << t << ", width " << wanted[i].width;
 }
