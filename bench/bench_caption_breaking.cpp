@@ -64,7 +64,7 @@ static void BM_CaptionAtNewWidthByPango(benchmark::State& state) {
     ++i;
   }
 }
-BENCHMARK(BM_CaptionAtNewWidthByPango)->Iterations(kCaptions * kSteps);
+BENCHMARK(BM_CaptionAtNewWidthByPango)->Iterations(kCaptions* kSteps);
 
 static void BM_CaptionAtNewWidthBroken(benchmark::State& state) {
   Context context;
@@ -74,18 +74,19 @@ static void BM_CaptionAtNewWidthBroken(benchmark::State& state) {
     PangoLayout* unwrapped = CaptionLayout(context.cr, Caption(i), -1);
     captions.push_back(pellora::gfx::BreakableText::Of(unwrapped));
     g_object_unref(unwrapped);
-    if (!captions.back() || !captions.back()->Wrapped(kFirstWidth * PANGO_SCALE, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT)) {
+    if (!captions.back() ||
+        !captions.back()->Wrapped(kFirstWidth * PANGO_SCALE, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT)) {
       state.SkipWithError("left to Pango");
       return;
     }
   }
   long i = 0;
   for (auto _ : state) {
-    auto wrapped = captions[static_cast<size_t>(i / kSteps)]->Wrapped(StepWidth(i) * PANGO_SCALE,
-                                                                      PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+    auto wrapped = captions[static_cast<size_t>(i / kSteps)]->Wrapped(StepWidth(i) * PANGO_SCALE, PANGO_WRAP_WORD_CHAR,
+                                                                      PANGO_ALIGN_LEFT);
     if (!wrapped) state.SkipWithError("left to Pango");
     benchmark::DoNotOptimize(wrapped);
     ++i;
   }
 }
-BENCHMARK(BM_CaptionAtNewWidthBroken)->Iterations(kCaptions * kSteps);
+BENCHMARK(BM_CaptionAtNewWidthBroken)->Iterations(kCaptions* kSteps);

@@ -18,7 +18,7 @@ constexpr int kMostBytes = 4096;
 
 // The pieces of a caption's items kept shaped: those of the few widths a
 // caption is sized through.
-constexpr size_t kMostPieces = 32;
+constexpr size_t kMostPieces = 16;
 
 // An attribute that changes nothing of what the glyphs show.
 bool ShowsNothing(const PangoAttribute* attribute) {
@@ -47,8 +47,8 @@ int BaselineOf(PangoFont* font, int script) {
       hb_script_from_iso15924_tag(g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(script)));
   const hb_ot_layout_baseline_tag_t tag = hb_ot_layout_get_horizontal_baseline_tag_for_script(hbScript);
   hb_position_t at = 0;
-  hb_ot_layout_get_baseline_with_fallback(pango_font_get_hb_font(font), tag, HB_DIRECTION_LTR,
-                                          HB_OT_TAG_DEFAULT_SCRIPT, HB_OT_TAG_DEFAULT_LANGUAGE, &at);
+  hb_ot_layout_get_baseline_with_fallback(pango_font_get_hb_font(font), tag, HB_DIRECTION_LTR, HB_OT_TAG_DEFAULT_SCRIPT,
+                                          HB_OT_TAG_DEFAULT_LANGUAGE, &at);
   return at;
 }
 
@@ -128,7 +128,8 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
     auto* run = static_cast<PangoGlyphItem*>(l->data);
     const PangoItem* source = run->item;
     if (run->start_x_offset != 0 || run->end_x_offset != 0 || source->analysis.level != 0 ||
-        (source->analysis.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE) || source->analysis.gravity != PANGO_GRAVITY_SOUTH)
+        (source->analysis.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE) ||
+        source->analysis.gravity != PANGO_GRAVITY_SOUTH)
       return nullptr;
     for (GSList* a = source->analysis.extra_attrs; a; a = a->next)
       if (!ShowsNothing(static_cast<const PangoAttribute*>(a->data))) return nullptr;
@@ -164,14 +165,16 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
       item.firstGlyphOfChar[static_cast<size_t>(at)] = g;
       if (g > 0 && glyphs->log_clusters[g - 1] > glyphs->log_clusters[g]) return nullptr;
       if (glyph == PANGO_GLYPH_EMPTY) continue;
-      const bool known = std::any_of(item.inks.begin(), item.inks.end(), [&](const auto& ink) { return ink.first == glyph; });
+      const bool known =
+          std::any_of(item.inks.begin(), item.inks.end(), [&](const auto& ink) { return ink.first == glyph; });
       if (!known) {
         PangoRectangle ink;
         pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
         item.inks.emplace_back(glyph, ink);
       }
     }
-    for (int c = 0; c < item.chars; ++c) made->m_itemOfChar[static_cast<size_t>(nextChar + c)] = static_cast<int>(made->m_items.size() - 1);
+    for (int c = 0; c < item.chars; ++c)
+      made->m_itemOfChar[static_cast<size_t>(nextChar + c)] = static_cast<int>(made->m_items.size() - 1);
     nextChar += item.chars;
   }
   if (nextChar != chars || made->m_items.empty()) return nullptr;
@@ -301,9 +304,11 @@ bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LinePart
   return true;
 }
 
-std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMode wrap, PangoAlignment alignment) const {
+std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMode wrap,
+                                                         PangoAlignment alignment) const {
   if (wrap != PANGO_WRAP_WORD && wrap != PANGO_WRAP_WORD_CHAR) return nullptr;
-  if (alignment != PANGO_ALIGN_LEFT && alignment != PANGO_ALIGN_CENTER && alignment != PANGO_ALIGN_RIGHT) return nullptr;
+  if (alignment != PANGO_ALIGN_LEFT && alignment != PANGO_ALIGN_CENTER && alignment != PANGO_ALIGN_RIGHT)
+    return nullptr;
   if (width < 0 || width > (1 << 28)) return nullptr;
   const int chars = static_cast<int>(m_charWidth.size());
   auto shaped = std::make_shared<ShapedText>();

@@ -43,8 +43,8 @@ class BreakableText {
   BreakableText() = default;
   // One item of the unwrapped line with its glyphs.
   struct Item {
-    PangoItem* item = nullptr;  // a copy, owned
-    PangoGlyphString* glyphs = nullptr;  // owned
+    PangoItem* item = nullptr;            // a copy, owned
+    PangoGlyphString* glyphs = nullptr;   // owned
     cairo_scaled_font_t* font = nullptr;  // a reference
     int firstChar = 0, chars = 0;
     int top = 0, bottom = 0;  // of its font's logical box, from the baseline
@@ -65,7 +65,8 @@ class BreakableText {
   std::shared_ptr<const ShapedPiece> PieceShaped(const Piece& piece) const;
   bool LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const;
   int Width(int from, int to) const;
-  // The width of a space that ends a line broken at at: none.
+  // The width of the character before at when it is a space (a line
+  // broken at at does not count it), else 0.
   int TrailingWhite(int at) const;
   bool Breaks(int at, PangoWrapMode wrap, bool insideWords) const;
 

@@ -266,7 +266,8 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
     if (!shaped) {
       const std::shared_ptr<const UnwrappedText> unwrapped = whole();
       if (unwrapped->breakable)
-        shaped = unwrapped->breakable->Wrapped(layoutWidth * PANGO_SCALE, WrapOf(format), ToPango(format.GetAlignment()));
+        shaped = unwrapped->breakable->Wrapped(layoutWidth * PANGO_SCALE, WrapOf(format),
+                                               ToPango(format.GetAlignment()));
     }
     if (shaped) KeepShaped(shapeKey, shaped, &*familyKey, layoutWidth);
   }

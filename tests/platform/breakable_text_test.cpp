@@ -68,8 +68,7 @@ std::string Described(const ShapedText& text) {
       << Rect(text.logical.x, text.logical.y, text.logical.width, text.logical.height) << '\n';
   for (const pellora::gfx::ShapedLine& line : text.lines) {
     out << " line at " << line.startIndex << " origin " << line.originX << " baseline " << line.baseline << " box "
-        << Rect(line.left, line.top, line.right - line.left, line.bottom - line.top) << " width " << line.width
-        << '\n';
+        << Rect(line.left, line.top, line.right - line.left, line.bottom - line.top) << " width " << line.width << '\n';
     for (const pellora::gfx::ShapedRun& run : line.glyphs->runs) {
       out << "  run " << run.font << " at " << run.x << ',' << run.y << ':';
       for (const pellora::gfx::ShapedRun::Glyph& glyph : run.glyphs)
@@ -119,9 +118,30 @@ void Break(cairo_t* cr, const Case& c, Broken& broken) {
 // Texts of the words captions are made of, at random sizes, widths,
 // alignments and wrap modes: every caption broken is Pango's.
 TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
-  const char* words[] = {"Caption", "123", "한글", "r7", "AV", "To", "Ty", "fi", "ffl", "fft", "office", "x",
-                         "Supercalifragilistic", "WAVE", "a.b,c!", "(quote)", "  ", "한", "글자테스트",
-                         "Mixed한글Latin", "-dash-", "9", "AVAVAV", "Tyre"};
+  const char* words[] = {"Caption",
+                         "123",
+                         "한글",
+                         "r7",
+                         "AV",
+                         "To",
+                         "Ty",
+                         "fi",
+                         "ffl",
+                         "fft",
+                         "office",
+                         "x",
+                         "Supercalifragilistic",
+                         "WAVE",
+                         "a.b,c!",
+                         "(quote)",
+                         "  ",
+                         "한",
+                         "글자테스트",
+                         "Mixed한글Latin",
+                         "-dash-",
+                         "9",
+                         "AVAVAV",
+                         "Tyre"};
   const char* faces[] = {"Arial", "Arial Bold", "Arial Italic"};
   Context context;
   for (unsigned seed : {1u, 2u, 3u}) {
@@ -164,35 +184,63 @@ TEST(BreakableText, HardCasesBreakAsPangoOrAreLeftToIt) {
     Case c;
     bool ours;  // false: left to Pango
   } cases[] = {
-      {"the benchmark's caption, wrapped once", {"Caption 123 한글 r7", 12, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, true},
-      {"the benchmark's caption, centred", {"Caption 123 한글 r7", 12, 40 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, true},
-      {"the benchmark's caption, right", {"Caption 123 한글 r7", 12, 67 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_RIGHT}, true},
+      {"the benchmark's caption, wrapped once",
+       {"Caption 123 한글 r7", 12, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"the benchmark's caption, centred",
+       {"Caption 123 한글 r7", 12, 40 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       true},
+      {"the benchmark's caption, right",
+       {"Caption 123 한글 r7", 12, 67 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_RIGHT},
+       true},
       {"wider than the text", {"Caption 123 한글 r7", 12, 400 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, true},
-      {"a line of Hangul raises the Latin after it", {"Caption 한글 r7", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, true},
-      {"digits of a Hangul line lower its Hangul", {"1 한 2 한 3", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, true},
-      {"a word broken inside", {"Supercalifragilistic word", 12, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, true},
-      {"a word running over the line", {"Supercalifragilistic word", 12, 50 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_RIGHT}, true},
-      {"a run of spaces broken inside", {"Supercalifragilistic      To fft To ", 17, 147456, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, true},
-      {"only the last space at a break takes no room", {"Ty     AV ", 16, 54272, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, true},
-      {"a space at the end counts for nothing", {"한  AVAVAV To fft ffl ", 10, 89088, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, true},
+      {"a line of Hangul raises the Latin after it",
+       {"Caption 한글 r7", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT},
+       true},
+      {"digits of a Hangul line lower its Hangul",
+       {"1 한 2 한 3", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT},
+       true},
+      {"a word broken inside",
+       {"Supercalifragilistic word", 12, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"a word running over the line",
+       {"Supercalifragilistic word", 12, 50 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_RIGHT},
+       true},
+      {"a run of spaces broken inside",
+       {"Supercalifragilistic      To fft To ", 17, 147456, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"only the last space at a break takes no room",
+       {"Ty     AV ", 16, 54272, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT},
+       true},
+      {"a space at the end counts for nothing",
+       {"한  AVAVAV To fft ffl ", 10, 89088, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       true},
       {"kerning pairs", {"AVAVAV To Ty WAVE", 14, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, true},
       {"kerning pairs split", {"AVAVAV To Ty WAVE", 14, 45 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, false},
       {"ligature candidates", {"office ffl fft fi", 20, 44 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, true},
       {"one character", {"x", 8, 20 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_RIGHT}, true},
       {"one character wider than the line", {"x", 8, 1 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_RIGHT}, false},
       {"punctuation", {"a.b,c! (quote) -dash-", 11, 25 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, true},
-      {"Hangul broken between syllables", {"글자테스트 한글", 13, 30 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, true},
+      {"Hangul broken between syllables",
+       {"글자테스트 한글", 13, 30 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
       {"Latin and Hangul in one word", {"Mixed한글Latin", 15, 40 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_CENTER}, true},
       // What follows a character wider than its line goes by rules of Pango's own.
-      {"a character wider than the line", {"9 fft  글자테스트 123 Caption", 14, 12288, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, false},
+      {"a character wider than the line",
+       {"9 fft  글자테스트 123 Caption", 14, 12288, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       false},
       {"a space alone after one", {"한 ", 11, 4096, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, false},
       // Shaped alone, a piece measures otherwise than in its item: Pango may fit it otherwise.
-      {"a piece that measures otherwise alone", {"ffl ffl fi AV", 17, 27648, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}, false},
+      {"a piece that measures otherwise alone",
+       {"ffl ffl fi AV", 17, 27648, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       false},
       {"paragraphs", {"Two\nparagraphs", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, false},
       {"a tab", {"Tab\there", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, false},
       {"right to left", {"abc \u05e9\u05dc\u05d5\u05dd", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}, false},
       {"a soft hyphen", {"soft\u00adhyphen", 12, 20 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, false},
-      {"a character no font has", {"box \U000E0100\U0010FFFD", 12, 20 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}, false},
+      {"a character no font has",
+       {"box \U000E0100\U0010FFFD", 12, 20 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       false},
   };
   Context context;
   for (const auto& [name, c, ours] : cases) {
