@@ -12,6 +12,7 @@
 
 #include "platform/gfx/BreakableText.h"
 #include "platform/gfx/ShapedText.h"
+#include "platform/gfx/Surface.h"
 
 namespace {
 
@@ -40,25 +41,15 @@ PangoLayout* CaptionLayout(cairo_t* cr, const std::string& text, int width) {
 // Iteration i is caption i / kSteps at its step i % kSteps.
 int StepWidth(long i) { return kFirstWidth + kStep * (1 + static_cast<int>(i % kSteps)); }
 
-struct Context {
-  Context() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8)), cr(cairo_create(surface)) {}
-  ~Context() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  cairo_surface_t* surface;
-  cairo_t* cr;
-};
-
 }  // namespace
 
 static void BM_CaptionAtNewWidthByPango(benchmark::State& state) {
-  Context context;
+  pellora::gfx::Surface surface(8, 8);
   std::vector<std::string> captions;
   for (int i = 0; i < kCaptions; ++i) captions.push_back(Caption(i));
   long i = 0;
   for (auto _ : state) {
-    PangoLayout* layout = CaptionLayout(context.cr, captions[static_cast<size_t>(i / kSteps)], StepWidth(i));
+    PangoLayout* layout = CaptionLayout(surface.Context(), captions[static_cast<size_t>(i / kSteps)], StepWidth(i));
     benchmark::DoNotOptimize(pellora::gfx::ShapeOf(layout));
     g_object_unref(layout);
     ++i;
@@ -67,11 +58,11 @@ static void BM_CaptionAtNewWidthByPango(benchmark::State& state) {
 BENCHMARK(BM_CaptionAtNewWidthByPango)->Iterations(kCaptions* kSteps);
 
 static void BM_CaptionAtNewWidthBroken(benchmark::State& state) {
-  Context context;
+  pellora::gfx::Surface surface(8, 8);
   // As each was first drawn.
   std::vector<std::unique_ptr<const pellora::gfx::BreakableText>> captions;
   for (int i = 0; i < kCaptions; ++i) {
-    PangoLayout* unwrapped = CaptionLayout(context.cr, Caption(i), -1);
+    PangoLayout* unwrapped = CaptionLayout(surface.Context(), Caption(i), -1);
     captions.push_back(pellora::gfx::BreakableText::Of(unwrapped));
     g_object_unref(unwrapped);
     if (!captions.back() ||

@@ -17,21 +17,12 @@
 
 #include "platform/gfx/BreakableText.h"
 #include "platform/gfx/ShapedText.h"
+#include "platform/gfx/Surface.h"
 
 namespace {
 
 using pellora::gfx::BreakableText;
 using pellora::gfx::ShapedText;
-
-struct Context {
-  Context() : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8)), cr(cairo_create(surface)) {}
-  ~Context() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  cairo_surface_t* surface;
-  cairo_t* cr;
-};
 
 // A caption's layout as the canvas makes it; width -1: unwrapped.
 PangoLayout* CaptionLayout(cairo_t* cr, const std::string& text, const char* face, int pixels, int width,
@@ -143,7 +134,7 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
                          "AVAVAV",
                          "Tyre"};
   const char* faces[] = {"Arial", "Arial Bold", "Arial Italic"};
-  Context context;
+  pellora::gfx::Surface surface(8, 8);
   for (unsigned seed : {1u, 2u, 3u}) {
     std::mt19937 random(seed);
     for (int i = 0; i < 1000; ++i) {
@@ -159,7 +150,7 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
       c.pixels = 8 + static_cast<int>(random() % 13);
       c.wrap = random() % 2 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
       c.alignment = static_cast<PangoAlignment>(random() % 3);
-      PangoLayout* unwrapped = CaptionLayout(context.cr, c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
+      PangoLayout* unwrapped = CaptionLayout(surface.Context(), c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
       PangoRectangle whole;
       pango_layout_get_extents(unwrapped, nullptr, &whole);
       g_object_unref(unwrapped);
@@ -167,7 +158,7 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
       c.width = random() % 3 == 0 ? static_cast<int>(random() % static_cast<unsigned>(whole.width + 3000))
                                   : PANGO_SCALE * (1 + static_cast<int>(random() % (whole.width / PANGO_SCALE + 3)));
       Broken broken;
-      Break(context.cr, c, broken);
+      Break(surface.Context(), c, broken);
       if (!broken.ours) continue;
       ASSERT_EQ(Described(*broken.ours), Described(*pellora::gfx::ShapeOf(broken.pango)))
           << "seed " << seed << ", " << Named(c);
@@ -242,11 +233,11 @@ TEST(BreakableText, HardCasesBreakAsPangoOrAreLeftToIt) {
        {"box \U000E0100\U0010FFFD", 12, 20 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
        false},
   };
-  Context context;
+  pellora::gfx::Surface surface(8, 8);
   for (const auto& [name, c, ours] : cases) {
     SCOPED_TRACE(testing::Message() << name << ": " << Named(c));
     Broken broken;
-    Break(context.cr, c, broken);
+    Break(surface.Context(), c, broken);
     EXPECT_EQ(broken.ours != nullptr, ours);
     if (broken.ours) EXPECT_EQ(Described(*broken.ours), Described(*pellora::gfx::ShapeOf(broken.pango)));
   }
@@ -297,7 +288,7 @@ TEST(BreakableText, ABrokenCaptionDrawsAsPangoDrawsItsLayout) {
 TEST(BreakableText, ThreadsBreakingTheSameCaptionsAtOnceGetPangosLines) {
   constexpr int kThreads = 4;
   const std::string texts[] = {"Caption 123 한글 r7", "Caption office Tyre WAVE", "1 한 2 한 3 Latin"};
-  Context context;
+  pellora::gfx::Surface surface(8, 8);
   struct Wanted {
     const BreakableText* breakable;
     int width;
@@ -306,13 +297,14 @@ TEST(BreakableText, ThreadsBreakingTheSameCaptionsAtOnceGetPangosLines) {
   std::vector<std::unique_ptr<const BreakableText>> kept;
   std::vector<Wanted> wanted;
   for (const std::string& text : texts) {
-    PangoLayout* unwrapped = CaptionLayout(context.cr, text, "Arial", 12, -1, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+    PangoLayout* unwrapped =
+        CaptionLayout(surface.Context(), text, "Arial", 12, -1, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
     kept.push_back(BreakableText::Of(unwrapped));
     g_object_unref(unwrapped);
     ASSERT_TRUE(kept.back()) << text;
     for (int width = 60; width <= 150; width += 3) {
-      PangoLayout* layout =
-          CaptionLayout(context.cr, text, "Arial", 12, width * PANGO_SCALE, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+      PangoLayout* layout = CaptionLayout(surface.Context(), text, "Arial", 12, width * PANGO_SCALE,
+                                          PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
       wanted.push_back({kept.back().get(), width * PANGO_SCALE, Described(*pellora::gfx::ShapeOf(layout))});
       g_object_unref(layout);
     }
