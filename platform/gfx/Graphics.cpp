@@ -88,6 +88,12 @@ bool HeightBounds(int layoutWidth, int layoutHeight, const StringFormat& format)
   return Ellipsis(format) && layoutWidth >= 0 && format.GetWrap() && layoutHeight >= 0;
 }
 
+PangoWrapMode WrapOf(const StringFormat& format) {
+  return format.GetTrimming() == StringTrimming::Word || format.GetTrimming() == StringTrimming::EllipsisWord
+             ? PANGO_WRAP_WORD
+             : PANGO_WRAP_WORD_CHAR;
+}
+
 // A layout of the text for a box layoutWidth wide (-1: unbounded) and
 // layoutHeight high (-1: unbounded), as the format says. Caller unrefs.
 PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, int layoutWidth, int layoutHeight,
@@ -103,10 +109,7 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
   pango_attr_list_unref(attributes);
   if (WidthBounds(layoutWidth, format)) {
     pango_layout_set_width(layout, layoutWidth * PANGO_SCALE);
-    pango_layout_set_wrap(layout, format.GetTrimming() == StringTrimming::Word ||
-                                          format.GetTrimming() == StringTrimming::EllipsisWord
-                                      ? PANGO_WRAP_WORD
-                                      : PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, WrapOf(format));
   }
   if (Ellipsis(format) && layoutWidth >= 0) {
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
@@ -115,15 +118,6 @@ PangoLayout* NewLayout(cairo_t* cr, const std::string& utf8, const Font& font, i
     pango_layout_set_height(layout, HeightBounds(layoutWidth, layoutHeight, format) ? layoutHeight * PANGO_SCALE : -1);
   }
   return layout;
-}
-
-// Where Pango puts a line lineWidth long in a box boxWidth wide (Pango
-// units), left to right, without indent or justification.
-int LineOffset(PangoAlignment alignment, int boxWidth, int lineWidth) {
-  if (alignment == PANGO_ALIGN_RIGHT) return boxWidth - lineWidth;
-  if (alignment != PANGO_ALIGN_CENTER) return 0;
-  const int offset = (boxWidth - lineWidth) / 2;
-  return ((boxWidth | lineWidth) & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(offset) : offset;
 }
 
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
@@ -239,38 +233,49 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
   const size_t settingsEnd = key.size();
   key += '\0';
   key += ContextKey(cr);
-  std::shared_ptr<const ShapedText> shaped = FindShaped(key);
+  // Each key is hashed once, for all the lookups made with it.
+  const ShapeKey shapeKey(key);
+  std::shared_ptr<const ShapedText> shaped = FindShaped(shapeKey);
   // Wrapped in a box of another width, a caption shaped at one width may
-  // keep its lines (a group being sized).
-  std::string familyKey;
-  if (!shaped && keyWidth >= 0 && !Ellipsis(format)) {
+  // keep its lines (a group being sized), or be broken anew from its text
+  // shaped unwrapped.
+  std::optional<ShapeKey> familyKey;
+  if (!shaped && keyWidth >= 0 && !Ellipsis(format) && layoutWidth <= (1 << 20)) {
+    auto whole = [&] {
+      // The key of the caption in a box that does not bound it.
+      std::string wholeText = key;
+      const int none = -1;
+      std::memcpy(wholeText.data() + widthAt, &none, sizeof none);
+      const ShapeKey wholeKey(std::move(wholeText));
+      std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
+      if (unwrapped) return unwrapped;
+      PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
+      unwrapped = std::make_shared<const UnwrappedText>(UnwrappedOf(layout));
+      g_object_unref(layout);
+      KeepUnwrapped(wholeKey, unwrapped);
+      return unwrapped;
+    };
     // The key but the width.
-    familyKey = key;
-    familyKey.erase(widthAt, sizeof(int));
+    std::string familyText = key;
+    familyText.erase(widthAt, sizeof(int));
+    familyKey.emplace(std::move(familyText));
     int latestWidth = 0;
-    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(familyKey, &latestWidth);
-    if (latest && latestWidth != layoutWidth) {
-      shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), [&] {
-        // The key of the caption in a box that does not bound it.
-        std::string wholeKey = key;
-        const int none = -1;
-        std::memcpy(wholeKey.data() + widthAt, &none, sizeof none);
-        std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
-        if (unwrapped) return unwrapped;
-        PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
-        unwrapped = std::make_shared<const UnwrappedText>(UnwrappedOf(layout));
-        g_object_unref(layout);
-        KeepUnwrapped(wholeKey, unwrapped);
-        return unwrapped;
-      });
-      if (shaped) KeepShaped(key, shaped, familyKey, layoutWidth);
+    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(*familyKey, &latestWidth);
+    if (latest && latestWidth != layoutWidth)
+      shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), whole);
+    if (!shaped) {
+      const std::shared_ptr<const UnwrappedText> unwrapped = whole();
+      if (unwrapped->breakable)
+        shaped = unwrapped->breakable->Wrapped(layoutWidth * PANGO_SCALE, WrapOf(format),
+                                               ToPango(format.GetAlignment()));
     }
+    if (shaped) KeepShaped(shapeKey, shaped, &*familyKey, layoutWidth);
   }
   PangoLayout* made = nullptr;
   if (!shaped) {
     made = make();
     shaped = ShapeOf(made);
-    KeepShaped(key, shaped, familyKey, layoutWidth);
+    KeepShaped(shapeKey, shaped, familyKey ? &*familyKey : nullptr, layoutWidth);
   }
   key.resize(settingsEnd);
   if (shaped->byPango)

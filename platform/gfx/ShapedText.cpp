@@ -100,6 +100,7 @@ UnwrappedText UnwrappedOf(PangoLayout* layout) {
     pango_layout_index_to_pos(layout, static_cast<int>(p - utf8), &pos);
     unwrapped.charX.push_back(pos.x);
   }
+  unwrapped.breakable = BreakableText::Of(layout);
   return unwrapped;
 }
 

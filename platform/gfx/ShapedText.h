@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/BreakableText.h"
 #include "platform/gfx/LayoutCache.h"
 
 namespace pellora::gfx {
@@ -62,6 +63,7 @@ struct UnwrappedText {
   std::vector<int> charX;  // of each character, in Pango units
   int right = 0;           // of the whole line
   std::vector<bool> breaksBefore, white;  // of each character, and past the last
+  std::shared_ptr<const BreakableText> breakable;  // null: its breaking is Pango's
 };
 
 // What layout shows, or byPango.
