@@ -472,6 +472,16 @@ void KeptComponents::AddShownSpans(const std::vector<std::pair<int, int>>& hidde
   });
 }
 
+bool KeptComponents::ShowsThrough(const HiddenRows& hidden, const Rect& area, const Rect& shown) {
+  bool shows = false;
+  for (int y = shown.y; y < shown.y + shown.height && !shows; ++y)
+    ForEachShownSpan(hidden[static_cast<size_t>(y - area.y)], shown.x, shown.x + shown.width, [&](int, int) {
+      shows = true;
+      return false;
+    });
+  return shows;
+}
+
 Rect KeptComponents::ShownBox(const HiddenRows& hidden, const Rect& area, const Rect& shown) {
   int top = -1, bottom = 0, left = shown.x + shown.width, right = shown.x;
   for (int y = shown.y; y < shown.y + shown.height; ++y) {

@@ -136,6 +136,8 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   using HiddenRows = std::vector<std::vector<std::pair<int, int>>>;
   // Adds to m_spans what of row y from left to right hidden leaves.
   void AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right);
+  // Some of shown (within area) is left by what the rows have hidden.
+  static bool ShowsThrough(const HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown);
   // The box round what the rows have hidden leaves of shown (within area);
   // empty when they hide it all.
   static pellora::gfx::Rect ShownBox(const HiddenRows& hidden, const pellora::gfx::Rect& area,

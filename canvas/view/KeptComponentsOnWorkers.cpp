@@ -290,7 +290,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
   std::vector<New> fresh;
   for (size_t depth = 0; depth < atDepth.size(); ++depth) {
     for (size_t m : atDepth[depth]) {
-      if (ShownBox(hidden, area, shown[m]).width <= 0) continue;
+      if (!ShowsThrough(hidden, area, shown[m])) continue;
       New n;
       n.component = list.components[meeting[m]];
       n.drawn = drawnBounds[meeting[m]];
