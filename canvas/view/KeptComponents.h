@@ -3,11 +3,14 @@
 // shows. Each is drawn alone on a transparent scratch of the buffer's
 // size, at its own place and with no clip (as a whole frame draws it), and
 // what holds ink of the pixels it covers is kept; laid down under any clip
-// it is the same. A component whose looks and zoom are those it was kept with is
-// laid down from its copy, where it was or moved by whole pixels (a
-// clock's looks hold the time it shows); a kind its looks do not describe
-// is drawn each time. What opaque
-// pixels of a component hide of those below it is not laid down at all.
+// it is the same. A step of a resize draws one sized anew only within the
+// box round what shows of it, each pixel there as drawing it whole makes
+// it; a frame that shows it outside that box draws it again. A component
+// whose looks and zoom are those it was kept with is laid down from its
+// copy, where it was or moved by whole pixels (a clock's looks hold the
+// time it shows); a kind its looks do not describe is drawn each time.
+// What opaque pixels of a component hide of those below it is not laid
+// down at all.
 #pragma once
 
 #include <cstdint>
@@ -125,10 +128,9 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   // The target is an ARGB32 image; the scratch is of its size.
   bool UseTarget(cairo_t* cr);
   // Its kept copy brought up to date, or how else it is to be drawn;
-  // needed is the box round what shows of it (within covers), which the
-  // copy holds.
+  // shows is the box round what shows of it, which the copy then holds.
   Prepared Prepare(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& drawn,
-                   const pellora::gfx::Rect& needed);
+                   const pellora::gfx::Rect& shows);
   // The rectangle to draw of a component whose needed box the frame knows:
   // a resize step draws only what shows, other frames all it covers.
   pellora::gfx::Rect ToDraw(const pellora::gfx::Rect& covers, const pellora::gfx::Rect& needed) const;
