@@ -113,12 +113,13 @@ void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& c
   if (held == covers) {
     component.Draw(graphics.get(), &context);
   } else {
-    // Each pixel of held as drawing it whole makes it. Graphics of its own:
-    // the pictures a part stretches are kept by its graphics, and those of
-    // one size in a resize are of no use after it.
-    pellora::gfx::Graphics part(cr);
-    part.BeginPart(held);
-    component.Draw(&part, &context);
+    // Each pixel of held as drawing it whole makes it.
+    struct InPart {
+      pellora::gfx::Graphics& graphics;
+      ~InPart() { graphics.EndPart(); }
+    } inPart{*graphics};
+    graphics->BeginPart(held);
+    component.Draw(graphics.get(), &context);
   }
   cairo_surface_flush(surface);
 }
