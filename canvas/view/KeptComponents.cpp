@@ -509,13 +509,24 @@ void KeptComponents::HideUnder(HiddenRows& hidden, const Rect& area, const Rect&
 
 void KeptComponents::HideAsBefore(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept,
                                   const Rect& covers) {
+  // Sized smaller, its last rows and columns (where its corners round off)
+  // move up and left: a row is taken to hide only what the copy's rows as
+  // far from its top and as far from its bottom both hid, short of the
+  // right edge by as much as it narrowed (empty runs are (0, 0)).
+  const int narrower = std::max(0, kept.covers.width - covers.width);
+  const int shorter = std::max(0, kept.covers.height - covers.height);
+  const int dx = covers.x - kept.covers.x;
   for (int y = shown.y; y < shown.y + shown.height; ++y) {
     const int row = y - covers.y;
     if (row >= kept.covers.height) break;
-    const auto [left, right] = RowAt(kept, kept.opaque, kept.covers.y + row);
-    const int dx = covers.x - kept.covers.x;
+    auto [left, right] = RowAt(kept, kept.opaque, kept.covers.y + row);
+    if (shorter > 0) {
+      const auto [fromBottomLeft, fromBottomRight] = RowAt(kept, kept.opaque, kept.covers.y + row + shorter);
+      left = std::max(left, fromBottomLeft);
+      right = std::min(right, fromBottomRight);
+    }
     Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + dx, shown.x),
-         std::min({right + dx, covers.x + covers.width, shown.x + shown.width}));
+         std::min({right - narrower + dx, covers.x + covers.width, shown.x + shown.width}));
   }
 }
 
