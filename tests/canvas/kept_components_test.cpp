@@ -586,6 +586,7 @@ TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreen
       {"another zoom", Change::None, 0, false, false, 150},
       {"a step at that zoom", Change::Size, 6, true, false, 150},
       {"its release, painted in a part", Change::None, 0, false, true, 150},
+      {"a step at the first zoom", Change::Size, -4, true, false},
   };
   const pellora::gfx::Rect whole{0, 0, kWidth, kHeight}, part{50, 20, 170, 40};
   for (const bool crowded : {true, false})
