@@ -244,6 +244,11 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     prepared.kept = &found->second;
     return prepared;
   }
+  // Drawn anew, it is drawn whole (as outside a resize) when an earlier
+  // frame kept it at this size: only one sized anew is cut to what shows.
+  const bool keptAtThisSize = found != m_kept.end() && found->second.lastFrame != m_frame &&
+                              found->second.drawn.width == drawn.width &&
+                              found->second.drawn.height == drawn.height && SameContext(found->second.context, context);
   m_looks.clear();
   const pellora::gfx::Point place{component.x, component.y};
   if (!AppendComponentLooks(m_looks, component, false, &place)) return prepared;
@@ -288,11 +293,7 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     m_looks.clear();
     AppendComponentLooks(m_looks, component, false, &place);
   }
-  // Sized anew unless an earlier frame kept it at this size.
-  const bool sizedAnew = found == m_kept.end() || found->second.lastFrame == m_frame ||
-                         found->second.drawn.width != drawn.width || found->second.drawn.height != drawn.height ||
-                         !SameContext(found->second.context, context);
-  const Rect held = sizedAnew ? ToDraw(covers, needed) : covers;
+  const Rect held = keptAtThisSize ? covers : ToDraw(covers, needed);
   // A kept copy of the same size takes the new pixels.
   cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found) : nullptr;
   m_scratch.Draw(component, context, covers, held);
