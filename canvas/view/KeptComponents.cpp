@@ -16,6 +16,29 @@ using pellora::gfx::Rect;
 
 long long KeptComponents::Pixels(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
 
+Rect KeptComponents::HeldAt(const Kept& kept) {
+  return Rect{kept.covers.x + kept.held.x, kept.covers.y + kept.held.y, kept.held.width, kept.held.height};
+}
+
+bool KeptComponents::Holds(const Kept& kept, const Rect& needed) {
+  if (needed.width <= 0 || needed.height <= 0) return true;
+  const Rect held = HeldAt(kept);
+  return needed.x >= held.x && needed.y >= held.y && needed.x + needed.width <= held.x + held.width &&
+         needed.y + needed.height <= held.y + held.height;
+}
+
+std::pair<int, int> KeptComponents::RowAt(const Kept& kept, const std::vector<std::pair<int, int>>& runs, int y) {
+  const long long row = static_cast<long long>(y) - kept.covers.y - kept.held.y;
+  if (row < 0 || row >= static_cast<long long>(runs.size())) return {0, 0};
+  const auto [left, right] = runs[static_cast<size_t>(row)];
+  return {left + kept.covers.x, right + kept.covers.x};
+}
+
+Rect KeptComponents::ToDraw(const Rect& covers, const Rect& needed) const {
+  if (!m_sizingFrame || needed.width <= 0 || needed.height <= 0) return covers;
+  return pellora::gfx::Intersect(covers, needed);
+}
+
 bool KeptComponents::PlacesMoveAlike(const CUIComponent& c) {
   constexpr int kFar = 1 << 20;
   if (c.x < 0 || c.y < 0 || c.x > kFar || c.y > kFar || c.width < 0 || c.height < 0) return false;
@@ -84,16 +107,27 @@ bool KeptComponents::Scratch::Take(cairo_surface_t* made, int w, int h) {
   return true;
 }
 
-void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& context, const Rect& covers) {
-  pellora::gfx::ClearPixelsByHand(surface, covers);
-  component.Draw(graphics.get(), &context);
+void KeptComponents::Scratch::Draw(CUIComponent& component, const DrawContext& context, const Rect& covers,
+                                   const Rect& held) {
+  pellora::gfx::ClearPixelsByHand(surface, held);
+  if (held == covers) {
+    component.Draw(graphics.get(), &context);
+  } else {
+    // Each pixel of held as drawing it whole makes it.
+    struct InPart {
+      pellora::gfx::Graphics& graphics;
+      ~InPart() { graphics.EndPart(); }
+    } inPart{*graphics};
+    graphics->BeginPart(held);
+    component.Draw(graphics.get(), &context);
+  }
   cairo_surface_flush(surface);
 }
 
 void KeptComponents::Forget(Kept& kept) {
   if (kept.pixels) cairo_surface_destroy(kept.pixels);
   kept.pixels = nullptr;
-  CountPixels(-Pixels(kept.covers));
+  CountPixels(-Pixels(kept.held));
 }
 
 void KeptComponents::Clear() {
@@ -113,7 +147,7 @@ cairo_surface_t* KeptComponents::SetAsideOrTake(std::unordered_map<const CUIComp
     m_before.emplace(found->first, std::move(found->second));
   } else {
     pixels = std::exchange(found->second.pixels, nullptr);
-    CountPixels(-Pixels(found->second.covers));
+    CountPixels(-Pixels(found->second.held));
   }
   m_kept.erase(found);
   return pixels;
@@ -184,12 +218,13 @@ bool KeptComponents::StillShows(Kept& kept, const CUIComponent& component, const
 }
 
 KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const DrawContext& context,
-                                                 const Rect& drawn) {
+                                                 const Rect& drawn, const Rect& shows) {
   Prepared prepared;
   prepared.covers = pellora::gfx::Intersect(drawn, Rect{0, 0, m_width, m_height});
   // Nothing of it lands on the buffer.
   if (prepared.covers.width <= 0 || prepared.covers.height <= 0) return prepared;
   const Rect& covers = prepared.covers;
+  const Rect needed = pellora::gfx::Intersect(shows, covers);
   prepared.way = Way::Direct;
   auto found = m_kept.find(&component);
   if (m_part && !m_part->told) {
@@ -203,22 +238,30 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   // Nothing changes within a frame: a component met by several of its
   // parts is looked at once.
   if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&
-      found->second.covers == covers && SameContext(found->second.context, context)) {
+      found->second.covers == covers && SameContext(found->second.context, context) &&
+      Holds(found->second, needed)) {
     prepared.way = Way::Kept;
     prepared.kept = &found->second;
     return prepared;
   }
+  // Drawn anew, it is drawn whole (as outside a resize) when an earlier
+  // frame kept it at this size: only one sized anew is cut to what shows.
+  const bool keptAtThisSize = found != m_kept.end() && found->second.lastFrame != m_frame &&
+                              found->second.drawn.width == drawn.width &&
+                              found->second.drawn.height == drawn.height && SameContext(found->second.context, context);
   m_looks.clear();
   const pellora::gfx::Point place{component.x, component.y};
   if (!AppendComponentLooks(m_looks, component, false, &place)) return prepared;
-  if (found != m_kept.end() && StillShows(found->second, component, context, drawn, covers, m_looks)) {
+  if (found != m_kept.end() && StillShows(found->second, component, context, drawn, covers, m_looks) &&
+      Holds(found->second, needed)) {
     prepared.way = Way::Kept;
     prepared.kept = &found->second;
     return prepared;
   }
   // Sized back as it was before a resize (its undo): the copy set aside.
   if (auto before = m_before.find(&component);
-      before != m_before.end() && StillShows(before->second, component, context, drawn, covers, m_looks)) {
+      before != m_before.end() && StillShows(before->second, component, context, drawn, covers, m_looks) &&
+      Holds(before->second, needed)) {
     if (found != m_kept.end()) {
       Forget(found->second);
       m_kept.erase(found);
@@ -240,7 +283,8 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     KeepNewOnWorkers(*m_part, context);
     found = m_kept.find(&component);
     if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&
-        found->second.covers == covers && SameContext(found->second.context, context)) {
+        found->second.covers == covers && SameContext(found->second.context, context) &&
+        Holds(found->second, needed)) {
       prepared.way = Way::Kept;
       prepared.kept = &found->second;
       return prepared;
@@ -249,16 +293,17 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
     m_looks.clear();
     AppendComponentLooks(m_looks, component, false, &place);
   }
+  const Rect held = keptAtThisSize ? covers : ToDraw(covers, needed);
   // A kept copy of the same size takes the new pixels.
   cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found) : nullptr;
-  m_scratch.Draw(component, context, covers);
+  m_scratch.Draw(component, context, covers, held);
   prepared.way = Way::Scratch;
-  if (!MakeRoom(Pixels(covers))) {
+  if (!MakeRoom(Pixels(held))) {
     if (reuse) cairo_surface_destroy(reuse);
     return prepared;
   }
   Kept made;
-  if (!TakePixels(made, m_scratch.surface, covers, reuse)) return prepared;
+  if (!TakePixels(made, m_scratch.surface, covers, held, reuse)) return prepared;
   Kept& kept = m_kept[&component];
   kept = std::move(made);
   kept.looks = m_looks;
@@ -268,7 +313,7 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   kept.place = place;
   kept.movesAlike = PlacesMoveAlike(component);
   kept.lastFrame = m_frame;
-  CountPixels(Pixels(covers));
+  CountPixels(Pixels(held));
   prepared.way = Way::Kept;
   prepared.kept = &kept;
   return prepared;
@@ -281,7 +326,14 @@ void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* grap
     component.Draw(graphics, &context);
     return;
   }
-  const Prepared prepared = Prepare(component, context, drawn);
+  // What the clip leaves of it: all it lays down.
+  Rect shows = drawn;
+  if (m_clip && !m_clip->rects.empty()) {
+    Rect box = m_clip->rects[0];
+    for (const Rect& r : m_clip->rects) box = pellora::gfx::Joined(box, r);
+    shows = pellora::gfx::Intersect(drawn, box);
+  }
+  const Prepared prepared = Prepare(component, context, drawn, shows);
   switch (prepared.way) {
     case Way::Skip: return;
     case Way::Direct: component.Draw(graphics, &context); return;
@@ -289,7 +341,8 @@ void KeptComponents::Paint(CUIComponent& component, pellora::gfx::Graphics* grap
       pellora::gfx::LayDownPixels(cr, m_clip, prepared.kept->pixels, PixelsAt(*prepared.kept), prepared.covers);
       return;
     case Way::Scratch:
-      pellora::gfx::LayDownPixels(cr, m_clip, m_scratch.surface, Rect{0, 0, m_width, m_height}, prepared.covers);
+      pellora::gfx::LayDownPixels(cr, m_clip, m_scratch.surface, Rect{0, 0, m_width, m_height},
+                                  pellora::gfx::Intersect(prepared.covers, shows));
       return;
   }
 }
@@ -336,7 +389,13 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
     // Wholly hidden: whatever it looks like, nothing of it shows.
     if (m_spans.size() == item.firstSpan) continue;
     part.at = i;
-    item.prepared = Prepare(*c, context, drawnBounds[i]);
+    // The box round what shows of it.
+    Rect needed{};
+    for (size_t k = item.firstSpan; k < m_spans.size(); ++k) {
+      const Rect span{m_spans[k].left, m_spans[k].y, m_spans[k].right - m_spans[k].left, 1};
+      needed = k == item.firstSpan ? span : pellora::gfx::Joined(needed, span);
+    }
+    item.prepared = Prepare(*c, context, drawnBounds[i], needed);
     if (item.prepared.way == Way::Skip) {
       m_spans.resize(item.firstSpan);
       continue;
@@ -348,9 +407,9 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       size_t keptAt = item.firstSpan;
       for (size_t k = item.firstSpan; k < m_spans.size(); ++k) {
         Span span = m_spans[k];
-        const auto [inkLeft, inkRight] = kept.ink[static_cast<size_t>(span.y - kept.covers.y)];
-        span.left = std::max(span.left, inkLeft + kept.covers.x);
-        span.right = std::min(span.right, inkRight + kept.covers.x);
+        const auto [inkLeft, inkRight] = RowAt(kept, kept.ink, span.y);
+        span.left = std::max(span.left, inkLeft);
+        span.right = std::min(span.right, inkRight);
         if (span.left < span.right) m_spans[keptAt++] = span;
       }
       m_spans.resize(keptAt);
@@ -377,7 +436,7 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       from = PixelsAt(*item.prepared.kept);
     } else {
       // Kept nowhere: drawn again, now that the scratch is free for it.
-      m_scratch.Draw(*item.component, context, item.prepared.covers);
+      m_scratch.Draw(*item.component, context, item.prepared.covers, item.prepared.covers);
     }
     const pellora::gfx::ImagePixels source = pellora::gfx::PixelsOf(pixels);
     for (size_t s = item.firstSpan; s < item.firstSpan + item.spanCount; ++s) {
@@ -424,22 +483,51 @@ bool KeptComponents::ShowsThrough(const HiddenRows& hidden, const Rect& area, co
   return shows;
 }
 
+Rect KeptComponents::ShownBox(const HiddenRows& hidden, const Rect& area, const Rect& shown) {
+  int top = -1, bottom = 0, left = shown.x + shown.width, right = shown.x;
+  for (int y = shown.y; y < shown.y + shown.height; ++y) {
+    bool any = false;
+    ForEachShownSpan(hidden[static_cast<size_t>(y - area.y)], shown.x, shown.x + shown.width, [&](int from, int to) {
+      left = std::min(left, from);
+      right = std::max(right, to);
+      any = true;
+      return true;
+    });
+    if (!any) continue;
+    if (top < 0) top = y;
+    bottom = y + 1;
+  }
+  if (top < 0) return Rect{};
+  return Rect{left, top, right - left, bottom - top};
+}
+
 void KeptComponents::HideUnder(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept) {
   for (int y = shown.y; y < shown.y + shown.height; ++y) {
-    const auto [left, right] = kept.opaque[static_cast<size_t>(y - kept.covers.y)];
-    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + kept.covers.x, shown.x),
-         std::min(right + kept.covers.x, shown.x + shown.width));
+    const auto [left, right] = RowAt(kept, kept.opaque, y);
+    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left, shown.x), std::min(right, shown.x + shown.width));
   }
 }
 
 void KeptComponents::HideAsBefore(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept,
                                   const Rect& covers) {
+  // Sized smaller, its last rows and columns (where its corners round off)
+  // move up and left: a row is taken to hide only what the copy's rows as
+  // far from its top and as far from its bottom both hid, short of the
+  // right edge by as much as it narrowed (empty runs are (0, 0)).
+  const int narrower = std::max(0, kept.covers.width - covers.width);
+  const int shorter = std::max(0, kept.covers.height - covers.height);
+  const int dx = covers.x - kept.covers.x;
   for (int y = shown.y; y < shown.y + shown.height; ++y) {
-    const size_t row = static_cast<size_t>(y - covers.y);
-    if (row >= kept.opaque.size()) break;
-    const auto [left, right] = kept.opaque[row];
-    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + covers.x, shown.x),
-         std::min({right + covers.x, covers.x + covers.width, shown.x + shown.width}));
+    const int row = y - covers.y;
+    if (row >= kept.covers.height) break;
+    auto [left, right] = RowAt(kept, kept.opaque, kept.covers.y + row);
+    if (shorter > 0) {
+      const auto [fromBottomLeft, fromBottomRight] = RowAt(kept, kept.opaque, kept.covers.y + row + shorter);
+      left = std::max(left, fromBottomLeft);
+      right = std::min(right, fromBottomRight);
+    }
+    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + dx, shown.x),
+         std::min({right - narrower + dx, covers.x + covers.width, shown.x + shown.width}));
   }
 }
 
@@ -458,35 +546,38 @@ void KeptComponents::Hide(std::vector<std::pair<int, int>>& hidden, int left, in
   hidden.insert(it, std::make_pair(left, right));
 }
 
-void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& covers) {
+void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& covers, const Rect& held) {
   cairo_surface_flush(image);
-  const int width = covers.width, height = covers.height;
+  kept.held = Rect{held.x - covers.x, held.y - covers.y, held.width, held.height};
   const int stride = cairo_image_surface_get_stride(image);
   const unsigned char* data = cairo_image_surface_get_data(image);
-  kept.opaque.assign(static_cast<size_t>(height), std::make_pair(0, 0));
-  kept.ink.assign(static_cast<size_t>(height), std::make_pair(0, 0));
-  for (int y = 0; y < height; ++y) {
+  kept.opaque.assign(static_cast<size_t>(held.height), std::make_pair(0, 0));
+  kept.ink.assign(static_cast<size_t>(held.height), std::make_pair(0, 0));
+  const int dx = kept.held.x;
+  for (int y = 0; y < held.height; ++y) {
     const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(covers.y + y) * stride) + covers.x;
-    const pellora::gfx::RowSpans spans = pellora::gfx::SpansOfRow(row, width);
-    kept.ink[static_cast<size_t>(y)] = std::make_pair(spans.inkFirst, spans.inkLast);
-    kept.opaque[static_cast<size_t>(y)] = std::make_pair(spans.opaqueFirst, spans.opaqueLast);
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(held.y + y) * stride) + held.x;
+    const pellora::gfx::RowSpans spans = pellora::gfx::SpansOfRow(row, held.width);
+    kept.ink[static_cast<size_t>(y)] = std::make_pair(spans.inkFirst + dx, spans.inkLast + dx);
+    kept.opaque[static_cast<size_t>(y)] = std::make_pair(spans.opaqueFirst + dx, spans.opaqueLast + dx);
   }
 }
 
-bool KeptComponents::TakePixels(Kept& kept, cairo_surface_t* image, const Rect& covers, cairo_surface_t* into) {
-  FindRuns(kept, image, covers);
-  // The box round every row's ink; one clear pixel for a component with none.
+bool KeptComponents::TakePixels(Kept& kept, cairo_surface_t* image, const Rect& covers, const Rect& held,
+                                cairo_surface_t* into) {
+  FindRuns(kept, image, covers, held);
+  // The box round every row's ink (from the top left of covers); one clear
+  // pixel of what it holds for a component with none.
   int top = -1, bottom = 0, left = covers.width, right = 0;
-  for (int y = 0; y < covers.height; ++y) {
+  for (int y = 0; y < held.height; ++y) {
     const auto [first, last] = kept.ink[static_cast<size_t>(y)];
     if (first >= last) continue;
-    if (top < 0) top = y;
-    bottom = y + 1;
+    if (top < 0) top = kept.held.y + y;
+    bottom = kept.held.y + y + 1;
     left = std::min(left, first);
     right = std::max(right, last);
   }
-  const Rect box = top < 0 ? Rect{0, 0, 1, 1} : Rect{left, top, right - left, bottom - top};
+  const Rect box = top < 0 ? Rect{kept.held.x, kept.held.y, 1, 1} : Rect{left, top, right - left, bottom - top};
   kept.inkAt = {box.x, box.y};
   kept.pixels =
       pellora::gfx::CopyPixelsByHand(image, Rect{covers.x + box.x, covers.y + box.y, box.width, box.height}, into);

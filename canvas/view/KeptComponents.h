@@ -3,11 +3,14 @@
 // shows. Each is drawn alone on a transparent scratch of the buffer's
 // size, at its own place and with no clip (as a whole frame draws it), and
 // what holds ink of the pixels it covers is kept; laid down under any clip
-// it is the same. A component whose looks and zoom are those it was kept with is
-// laid down from its copy, where it was or moved by whole pixels (a
-// clock's looks hold the time it shows); a kind its looks do not describe
-// is drawn each time. What opaque
-// pixels of a component hide of those below it is not laid down at all.
+// it is the same. A step of a resize draws one sized anew only within the
+// box round what shows of it, each pixel there as drawing it whole makes
+// it; a frame that shows it outside that box draws it again. A component
+// whose looks and zoom are those it was kept with is laid down from its
+// copy, where it was or moved by whole pixels (a clock's looks hold the
+// time it shows); a kind its looks do not describe is drawn each time.
+// What opaque pixels of a component hide of those below it is not laid
+// down at all.
 #pragma once
 
 #include <cstdint>
@@ -80,12 +83,17 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     pellora::gfx::Rect covers;
     pellora::gfx::Point place;  // the component's design x and y
     bool movesAlike = false;    // see PlacesMoveAlike
-    // Only what holds ink of the pixels it covers, whose top left lies
+    // What of covers it holds, from the top left of covers: all of it, or
+    // for one drawn in a resize step where it showed in part only, the box
+    // round what showed. Outside held it hides nothing and lays nothing down.
+    pellora::gfx::Rect held;
+    // Only what holds ink of the pixels it holds, whose top left lies
     // inkAt from that of covers.
     cairo_surface_t* pixels = nullptr;
     pellora::gfx::Point inkAt;
-    // Of each row of pixels, the longest span of opaque ones, and the span
-    // from the first to the last that is not clear, [first, last).
+    // Of each row of held, top first, the longest span of opaque pixels,
+    // and the span from the first to the last that is not clear, [first,
+    // last), counted from the left of covers.
     std::vector<std::pair<int, int>> opaque;
     std::vector<std::pair<int, int>> ink;
     std::uint64_t lastFrame = 0;
@@ -106,6 +114,12 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     int y, left, right;
   };
   static long long Pixels(const pellora::gfx::Rect& r);
+  // Where what the copy holds lies on the buffer.
+  static pellora::gfx::Rect HeldAt(const Kept& kept);
+  // The copy holds all of needed (none: nothing is needed).
+  static bool Holds(const Kept& kept, const pellora::gfx::Rect& needed);
+  // Of row y of the buffer, runs' span there (empty outside what is held).
+  static std::pair<int, int> RowAt(const Kept& kept, const std::vector<std::pair<int, int>>& runs, int y);
   // Every place and size of the component and its cells lies where moving
   // it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
   // truncates towards zero).
@@ -113,14 +127,23 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   static bool SameContext(const DrawContext& a, const DrawContext& b);
   // The target is an ARGB32 image; the scratch is of its size.
   bool UseTarget(cairo_t* cr);
-  // Its kept copy brought up to date, or how else it is to be drawn.
-  Prepared Prepare(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& drawn);
+  // Its kept copy brought up to date, or how else it is to be drawn;
+  // shows is the box round what shows of it, which the copy then holds.
+  Prepared Prepare(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& drawn,
+                   const pellora::gfx::Rect& shows);
+  // The rectangle to draw of a component whose needed box the frame knows:
+  // a resize step draws only what shows, other frames all it covers.
+  pellora::gfx::Rect ToDraw(const pellora::gfx::Rect& covers, const pellora::gfx::Rect& needed) const;
   // Of each row of an area, the spans hidden so far, sorted and apart.
   using HiddenRows = std::vector<std::vector<std::pair<int, int>>>;
   // Adds to m_spans what of row y from left to right hidden leaves.
   void AddShownSpans(const std::vector<std::pair<int, int>>& hidden, int y, int left, int right);
   // Some of shown (within area) is left by what the rows have hidden.
   static bool ShowsThrough(const HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown);
+  // The box round what the rows have hidden leaves of shown (within area);
+  // empty when they hide it all.
+  static pellora::gfx::Rect ShownBox(const HiddenRows& hidden, const pellora::gfx::Rect& area,
+                                     const pellora::gfx::Rect& shown);
   // Hides in the rows what the copy's opaque pixels cover of shown (within
   // area and its covers).
   static void HideUnder(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
@@ -131,11 +154,14 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   static void HideAsBefore(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
                            const Kept& kept, const pellora::gfx::Rect& covers);
   static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
-  // Of covers on image, where the component was drawn alone.
-  static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers);
-  // Its runs and a copy of what holds ink of covers on image (into when of
-  // that size); false when no copy could be made.
-  static bool TakePixels(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers, cairo_surface_t* into);
+  // Of held (within covers) on image, where the component was drawn alone.
+  static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers,
+                       const pellora::gfx::Rect& held);
+  // Its runs and a copy of what holds ink of held (buffer pixels, within
+  // covers) on image (into when of that size); false when no copy could be
+  // made.
+  static bool TakePixels(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers,
+                         const pellora::gfx::Rect& held, cairo_surface_t* into);
   // Where the kept pixels lie on the buffer.
   static pellora::gfx::Rect PixelsAt(const Kept& kept);
   bool UseSurfaceSize(int width, int height);
@@ -181,8 +207,10 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     bool Share(const Scratch& other);
     // made as its surface (it had none); false when made failed.
     bool Take(cairo_surface_t* made, int width, int height);
-    // The component drawn alone; what it covers is cleared first.
-    void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers);
+    // The component drawn alone, within held only when that is less than
+    // all it covers; held is cleared first.
+    void Draw(CUIComponent& component, const DrawContext& context, const pellora::gfx::Rect& covers,
+              const pellora::gfx::Rect& held);
 
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;

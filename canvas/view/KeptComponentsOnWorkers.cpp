@@ -104,6 +104,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
   struct New {
     CUIComponent* component = nullptr;
     Rect drawn, covers;
+    Rect held;  // what of covers is drawn and kept
     Kept kept;
     bool looksTaken = false;             // kept.looks already holds them
     cairo_surface_t* reuse = nullptr;    // its old copy's pixels, for the new ones
@@ -130,6 +131,9 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
 
   // Draws fresh on the worker threads, in bands of rows, and keeps them.
   auto drawAndKeep = [&](std::vector<New>& fresh) {
+    // Told by what they cover: what is drawn of it, cut to what shows,
+    // varies far more, and many more would be left to this thread as too
+    // tall.
     std::vector<int> heights;
     heights.reserve(fresh.size());
     for (const New& n : fresh) heights.push_back(n.covers.height);
@@ -140,21 +144,26 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     // one that finds none is left to the frame, as it would have been.
     // Those too tall for a band are drawn here, after the others: what they
     // hide of the waves after is known so.
-    std::vector<std::pair<CUIComponent*, Rect>> tallOnes;
+    struct Tall {
+      CUIComponent* component;
+      Rect drawn, held;
+    };
+    std::vector<Tall> tallOnes;
     size_t kept = 0;
     for (New& n : fresh) {
-      if (n.covers.height > band) tallOnes.emplace_back(n.component, n.drawn);
-      if (n.covers.height > band || !MakeRoom(Pixels(n.covers))) {
+      if (n.held.height > band) tallOnes.push_back(Tall{n.component, n.drawn, n.held});
+      if (n.held.height > band || !MakeRoom(Pixels(n.held))) {
         if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
         continue;
       }
-      CountPixels(Pixels(n.covers));
+      CountPixels(Pixels(n.held));
       fresh[kept++] = std::move(n);
     }
     fresh.resize(kept);
-    // A component lies within the band its top row is in and the next one.
+    // What a component draws lies within the band its top row is in and
+    // the next one.
     std::vector<std::vector<New*>> bands(static_cast<size_t>(m_height / band + 1));
-    for (New& n : fresh) bands[static_cast<size_t>(n.covers.y / band)].push_back(&n);
+    for (New& n : fresh) bands[static_cast<size_t>(n.held.y / band)].push_back(&n);
 
     cairo_surface_flush(m_scratch.surface);
     const std::thread::id caller = std::this_thread::get_id();
@@ -173,16 +182,19 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
           try {
             // A kind its looks do not describe is drawn by the frame itself.
             if (!n->looksTaken && !AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
-            // Cut to its own pixels, which no other band draws on now.
+            // Cut to its own pixels, which no other band draws on now (what
+            // it holds of them, when less, the scratch cuts it to).
             struct Clipped {
               cairo_t* cr;
               ~Clipped() { cairo_restore(cr); }
             } clipped{shared.cr};
             cairo_save(shared.cr);
-            cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
-            cairo_clip(shared.cr);
-            shared.Draw(*n->component, context, n->covers);
-            TakePixels(n->kept, shared.surface, n->covers, std::exchange(n->reuse, nullptr));
+            if (n->held == n->covers) {
+              cairo_rectangle(shared.cr, n->covers.x, n->covers.y, n->covers.width, n->covers.height);
+              cairo_clip(shared.cr);
+            }
+            shared.Draw(*n->component, context, n->covers, n->held);
+            TakePixels(n->kept, shared.surface, n->covers, n->held, std::exchange(n->reuse, nullptr));
           } catch (...) {
             // What fails here (memory ran out) is left to the frame to draw.
             if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
@@ -196,7 +208,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     for (New& n : fresh) {
       if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
       if (!n.kept.pixels) {
-        CountPixels(-Pixels(n.covers));
+        CountPixels(-Pixels(n.held));
         continue;
       }
       ++m_madeOnWorkers;
@@ -210,8 +222,8 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       k.lastFrame = m_frame;
       HideUnder(hidden, area, pellora::gfx::Intersect(n.covers, area), k);
     }
-    for (const auto& [component, drawn] : tallOnes) {
-      const Prepared prepared = Prepare(*component, context, drawn);
+    for (const Tall& t : tallOnes) {
+      const Prepared prepared = Prepare(*t.component, context, t.drawn, t.held);
       if (prepared.way == Way::Kept)
         HideUnder(hidden, area, pellora::gfx::Intersect(prepared.covers, area), *prepared.kept);
     }
@@ -220,16 +232,19 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
   if (!part.onWorkers) {
     // Many drawn at a new size: which of them show is known only once those
     // above are drawn anew. Their old copies' opaque rows, from the top left
-    // of where they lie now, tell it near enough; the frame draws in turn
-    // any the guess left out.
+    // of where they lie now, tell it near enough; each is drawn only within
+    // the box round what the guess leaves of it, and the frame draws in
+    // turn what the guess left out.
     std::vector<New> fresh;
     std::vector<std::uint8_t> looks;
     for (size_t m = 0; m < meeting.size(); ++m) {
-      if (!ShowsThrough(hidden, area, shown[m])) continue;
+      const Rect box = ShownBox(hidden, area, shown[m]);
+      if (box.width <= 0) continue;
       New n;
       n.component = list.components[meeting[m]];
       n.drawn = drawnBounds[meeting[m]];
       n.covers = pellora::gfx::Intersect(n.drawn, buffer);
+      n.held = ToDraw(n.covers, box);
       if (auto found = m_kept.find(n.component); found != m_kept.end()) {
         Kept& k = found->second;
         const bool current = k.lastFrame == m_frame && k.drawn == n.drawn && k.covers == n.covers &&
@@ -237,17 +252,21 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         // Drawn at another size, no copy shows it, whatever it looks like:
         // its looks are taken on the worker thread that draws it.
         const bool resized = k.drawn.width != n.drawn.width || k.drawn.height != n.drawn.height;
-        if (!current && !resized) {
+        if (current) {
+          looks = k.looks;
+        } else if (!resized) {
           looks.clear();
           const pellora::gfx::Point place{n.component->x, n.component->y};
           // Left to the frame, which draws it itself.
           if (!AppendComponentLooks(looks, *n.component, false, &place)) continue;
         }
-        if (current || (!resized && StillShows(k, *n.component, context, n.drawn, n.covers, looks))) {
-          HideUnder(hidden, area, shown[m], k);
-          continue;
-        }
-        HideAsBefore(hidden, area, shown[m], k, n.covers);
+        const bool shows = current || (!resized && StillShows(k, *n.component, context, n.drawn, n.covers, looks));
+        if (shows) HideUnder(hidden, area, shown[m], k);
+        // Its copy holds what shows of it.
+        if (shows && Holds(k, box)) continue;
+        if (!shows) HideAsBefore(hidden, area, shown[m], k, n.covers);
+        // Kept at this size in an earlier frame: drawn whole, as any other frame would.
+        if (!resized && !current) n.held = n.covers;
         if (!resized) {
           n.kept.looks = looks;
           n.looksTaken = true;
@@ -276,6 +295,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       n.component = list.components[meeting[m]];
       n.drawn = drawnBounds[meeting[m]];
       n.covers = pellora::gfx::Intersect(n.drawn, buffer);
+      n.held = n.covers;
       fresh.push_back(std::move(n));
     }
     if (fresh.size() < wave) continue;

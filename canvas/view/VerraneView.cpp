@@ -184,12 +184,6 @@ namespace {
 
 long long Area(const Rect& r) { return static_cast<long long>(r.width) * r.height; }
 
-Rect Joined(const Rect& a, const Rect& b) {
-  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-  return Rect{left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) const {
@@ -205,7 +199,7 @@ std::vector<Rect> CVerraneView::PartsToDraw(const std::vector<Rect>& rects) cons
     joined = false;
     for (size_t i = 0; i < parts.size() && !joined; ++i) {
       for (size_t j = i + 1; j < parts.size() && !joined; ++j) {
-        const Rect both = Joined(parts[i], parts[j]);
+        const Rect both = pellora::gfx::Joined(parts[i], parts[j]);
         const long long covered =
             Area(parts[i]) + Area(parts[j]) - Area(pellora::gfx::Intersect(parts[i], parts[j]));
         if (Area(both) * 4 > covered * 5) continue;

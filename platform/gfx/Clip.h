@@ -21,6 +21,13 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
               static_cast<int>(bottom - top)};
 }
 
+// The smallest rectangle holding both.
+inline Rect Joined(const Rect& a, const Rect& b) {
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return Rect{left, top, right - left, bottom - top};
+}
+
 // The clip of the graphics in its current (translated) coordinates, widened
 // to whole pixels; the whole surface when nothing is clipped.
 Rect GetClipBounds(const Graphics& graphics);

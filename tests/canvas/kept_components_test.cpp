@@ -515,3 +515,134 @@ TEST_F(KeptComponentsTest, CopiesOfAGroupSizedAnewDrawnOnTheWorkersAreWhatDrawin
     EXPECT_EQ(FirstDifference(frame->surface, fresh->surface), "");
   }
 }
+
+namespace {
+
+// Screens a group resize is tried on: one as crowded as a large screen
+// (rows a few pixels apart, so that most of each component lies under
+// those above it, of opaque kinds and clear ones), and one where nothing
+// overlaps.
+void Crowded(CUIComponentList& list) {
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
+  for (int n = 0; n < 128; ++n) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+    c->x = (n % 8) * 45 + 3;
+    c->y = (n / 8) * 4 + 12;
+    c->width = 60;
+    c->height = 24;
+    list.Add(c.release(), FALSE);
+  }
+  // Two opaque boxes on top, over many of them.
+  for (const pellora::gfx::Rect box : {pellora::gfx::Rect{200, 20, 120, 24}, pellora::gfx::Rect{60, 14, 130, 26}}) {
+    std::unique_ptr<CUIComponent> c = Make(UI_TEXTBOX);
+    c->x = box.x;
+    c->y = box.y;
+    c->width = box.width;
+    c->height = box.height;
+    list.Add(c.release(), FALSE);
+  }
+}
+
+void Apart(CUIComponentList& list) {
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
+  for (int n = 0; n < 96; ++n) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+    c->x = (n % 8) * 50;
+    c->y = (n / 8) * 25;
+    c->width = 36;
+    c->height = 14;
+    list.Add(c.release(), FALSE);
+  }
+}
+
+}  // namespace
+
+// A group resize step by step on a crowded screen draws each component
+// only where it shows; every frame after it (the release, a part painted,
+// one above moved away or deleted so that more shows of those below, the
+// undo, another zoom, a resize there) shows what drawing the screen afresh
+// gives, on the worker threads or not, and the pixels the copies count
+// are all given back when they go.
+TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreenAfreshGives) {
+  enum class Change { None, Size, MoveOneAway, DeleteOne };
+  struct Step {
+    const char* what;
+    Change change;
+    int by;         // the size change of every component (Size)
+    bool sizing;    // a step of the resize
+    bool inPart;    // only a part of the buffer painted
+    int zoom = 100;
+  };
+  const Step steps[] = {
+      {"the first frame", Change::None, 0, false, false},
+      {"a step out", Change::Size, 5, true, false},
+      {"a step back in", Change::Size, -9, true, false},
+      {"a step out again, painted in a part", Change::Size, 5, true, true},
+      {"the release", Change::None, 0, false, false},
+      {"a part painted after it", Change::None, 0, false, true},
+      {"one above moved away", Change::MoveOneAway, 0, false, false},
+      {"one above deleted", Change::DeleteOne, 0, false, false},
+      {"the undo", Change::Size, -1, false, false},
+      {"another zoom", Change::None, 0, false, false, 150},
+      {"a step at that zoom", Change::Size, 6, true, false, 150},
+      {"its release, painted in a part", Change::None, 0, false, true, 150},
+      {"a step at the first zoom", Change::Size, -4, true, false},
+  };
+  const pellora::gfx::Rect whole{0, 0, kWidth, kHeight}, part{50, 20, 170, 40};
+  for (const bool crowded : {true, false})
+    for (const size_t threads : {size_t{1}, size_t{4}}) {
+      SCOPED_TRACE(std::string(crowded ? "crowded" : "apart") + ", threads " + std::to_string(threads));
+      CUIComponentList list;
+      if (crowded)
+        Crowded(list);
+      else
+        Apart(list);
+      KeptPixelBudget budget(KeptPixelBudget::kMostPixels);
+      KeptComponents kept(budget);
+      for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // The top one is moved away, the one under it deleted: on the
+        // crowded screen each lies over many others.
+        const size_t count = list.components.size();
+        switch (step.change) {
+          case Change::None: break;
+          case Change::Size:
+            for (CUIComponent* c : list.components) {
+              c->width += step.by;
+              c->height += step.by;
+            }
+            break;
+          case Change::MoveOneAway: list.components[count - 1]->x += 1000; break;
+          case Change::DeleteOne:
+            list.ClearSelection();
+            list.components[count - 2]->selected = 1;
+            list.DeleteSelected();
+            break;
+        }
+        const DrawContext context{step.zoom, {5, 7}, kTestApp};
+        const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+        const pellora::gfx::Rect clip = step.inPart ? part : whole;
+        auto paint = [&](KeptComponents& painter, size_t threadCount, bool sizing) {
+          ThreadLimit limit(threadCount);
+          auto frame = std::make_unique<Frame>();
+          if (sizing) painter.SizedAnew();
+          painter.BeginFrame();
+          cairo_rectangle(frame->surface.Context(), clip.x, clip.y, clip.width, clip.height);
+          cairo_clip(frame->surface.Context());
+          painter.BeginPart(frame->surface.Context());
+          painter.PaintAll(list, &frame->graphics, context, {clip}, bounds);
+          return frame;
+        };
+        const std::unique_ptr<Frame> frame = paint(kept, threads, step.sizing);
+        // Every component drawn whole, with no copy kept before.
+        KeptComponents none;
+        const std::unique_ptr<Frame> afresh = paint(none, 1, false);
+        EXPECT_EQ(FirstDifference(frame->surface, afresh->surface), "");
+      }
+      // Given up by a canvas behind the one in front: none counted then.
+      budget.SetFront(nullptr);
+      EXPECT_TRUE(budget.RoomFromOthers(nullptr, budget.Most()));
+      EXPECT_EQ(kept.KeptPixels(), 0);
+      EXPECT_EQ(budget.Pixels(), 0);
+    }
+}
