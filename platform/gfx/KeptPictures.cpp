@@ -18,11 +18,7 @@ size_t KeptPictures::KeyHash::operator()(const Key& key) const {
 
 KeptPictures::KeptPictures() = default;
 
-KeptPictures::~KeptPictures() {
-  Clear();
-  if (m_scratch) cairo_destroy(m_scratch);
-  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
-}
+KeptPictures::~KeptPictures() { Clear(); }
 
 void KeptPictures::Clear() {
   for (auto& [key, kept] : m_kept) cairo_surface_destroy(kept.copy);
@@ -33,10 +29,6 @@ void KeptPictures::Clear() {
 void KeptPictures::UseSurfaceSize(int width, int height) {
   if (width == m_width && height == m_height) return;
   Clear();
-  if (m_scratch) cairo_destroy(m_scratch);
-  if (m_scratchSurface) cairo_surface_destroy(m_scratchSurface);
-  m_scratch = nullptr;
-  m_scratchSurface = nullptr;
   m_width = width;
   m_height = height;
 }
@@ -77,18 +69,61 @@ void KeptPictures::Keep(const Key& key, cairo_surface_t* copy, const Rect& cover
   m_pixels += pixels;
 }
 
-cairo_t* KeptPictures::Scratch() {
-  if (!m_scratch) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, m_width),
-                                                          std::max(1, m_height));
+namespace {
+
+// The scratch surfaces a thread stretches pictures on, shared by every set
+// of kept pictures the thread has: a drawing thread makes new graphics for
+// each batch of components it draws, and a surface of the target's size
+// made and cleared for each would cost more than the stretches on it. Two
+// sizes are kept, for two canvases drawn in turn.
+class ThreadScratches {
+ public:
+  ~ThreadScratches() {
+    for (Entry& e : m_entries) e.Release();
+  }
+  cairo_t* Of(int width, int height) {
+    for (Entry& e : m_entries)
+      if (e.cr && e.width == width && e.height == height && cairo_status(e.cr) == CAIRO_STATUS_SUCCESS) {
+        e.lastUse = ++m_clock;
+        return e.cr;
+      }
+    Entry& e = m_entries[0].lastUse <= m_entries[1].lastUse ? m_entries[0] : m_entries[1];
+    e.Release();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(surface);
       return nullptr;
     }
-    m_scratchSurface = surface;
-    m_scratch = cairo_create(surface);
+    e.surface = surface;
+    e.cr = cairo_create(surface);
+    e.width = width;
+    e.height = height;
+    e.lastUse = ++m_clock;
+    return e.cr;
   }
-  return m_scratch;
+
+ private:
+  struct Entry {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t lastUse = 0;
+    void Release() {
+      if (cr) cairo_destroy(cr);
+      if (surface) cairo_surface_destroy(surface);
+      cr = nullptr;
+      surface = nullptr;
+    }
+  };
+  Entry m_entries[2];
+  std::uint64_t m_clock = 0;
+};
+
+}  // namespace
+
+cairo_t* KeptPictures::Scratch() {
+  thread_local ThreadScratches scratches;
+  return scratches.Of(std::max(1, m_width), std::max(1, m_height));
 }
 
 }  // namespace pellora::gfx

@@ -49,7 +49,8 @@ class KeptPictures {
   void Keep(const Key& key, cairo_surface_t* copy, const Rect& covers);
   // A context on a scratch surface of the current size (its pixels what
   // was last drawn there), its transform the identity and no clip; null
-  // when it cannot be made.
+  // when it cannot be made. It is this thread's, shared by every set of
+  // kept pictures on it, until the next call on the thread.
   cairo_t* Scratch();
 
   long long KeptPixels() const { return m_pixels; }
@@ -69,8 +70,6 @@ class KeptPictures {
 
   int m_width = 0;
   int m_height = 0;
-  cairo_surface_t* m_scratchSurface = nullptr;
-  cairo_t* m_scratch = nullptr;
   std::unordered_map<Key, Kept, KeyHash> m_kept;
   long long m_pixels = 0;
   std::uint64_t m_clock = 0;

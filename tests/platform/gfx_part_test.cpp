@@ -202,6 +202,53 @@ TEST(KeptPictures, AKeptCopyIsNeverShownForAnotherPictureSizeOrPlace) {
   }
 }
 
+// Every set of kept pictures on a thread stretches on the thread's scratch:
+// canvases of three sizes drawn in turn, in parts, each pixel as drawing
+// the picture plainly gives.
+TEST(KeptPictures, CanvasesOfManySizesDrawnInTurnEachStretchOnAScratchOfTheirOwnSize) {
+  std::unique_ptr<Image> picture = Mottled(30, 20, 4);
+  ASSERT_TRUE(picture);
+  const struct {
+    int width, height;
+    Rect dest, part;
+  } canvases[] = {
+      {300, 300, {20, 30, 170, 90}, {40, 40, 120, 30}},
+      {120, 90, {-10, 5, 150, 70}, {0, 20, 110, 40}},
+      {500, 200, {300, 10, 190, 180}, {310, 150, 100, 40}},
+  };
+  std::vector<std::unique_ptr<Surface>> surfaces;
+  std::vector<std::unique_ptr<Graphics>> graphics;
+  for (const auto& c : canvases) {
+    surfaces.push_back(std::make_unique<Surface>(c.width, c.height));
+    graphics.push_back(std::make_unique<Graphics>(surfaces.back()->Context()));
+    graphics.back()->KeepStretchedPictures();
+  }
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < std::size(canvases); ++i) {
+      const auto& c = canvases[i];
+      SCOPED_TRACE(std::to_string(round) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+      Surface plain(c.width, c.height);
+      surfaces[i]->Clear(Color(0xFFFFFFFF));
+      // A new place each round: the picture is stretched again.
+      graphics[i]->TranslateTransform(round, 0);
+      plain.Clear(Color(0xFFFFFFFF));
+      {
+        Graphics p(plain.Context());
+        p.TranslateTransform(round, 0);
+        p.DrawImage(*picture, c.dest);
+      }
+      graphics[i]->BeginPart(c.part);
+      graphics[i]->DrawImage(*picture, c.dest);
+      graphics[i]->EndPart();
+      graphics[i]->ResetTransform();
+      std::string wrong;
+      for (int y = c.part.y; y < c.part.y + c.part.height && wrong.empty(); ++y)
+        for (int x = c.part.x; x < c.part.x + c.part.width && wrong.empty(); ++x)
+          if (surfaces[i]->GetPixel(x, y) != plain.GetPixel(x, y)) wrong = std::to_string(x) + "," + std::to_string(y);
+      EXPECT_EQ(wrong, "");
+    }
+}
+
 TEST(KeptPictures, TheCopiesStayWithinTheirBound) {
   Surface surface(2050, 2050);
   Graphics g(surface.Context());
