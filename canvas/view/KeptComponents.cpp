@@ -102,6 +102,8 @@ bool KeptComponents::Scratch::Take(cairo_surface_t* made, int w, int h) {
   }
   cr = cairo_create(surface);
   graphics = std::make_unique<pellora::gfx::Graphics>(cr);
+  // What it draws is kept as each component's pixels.
+  graphics->KeepNoStretchedCopies();
   width = w;
   height = h;
   return true;

@@ -647,7 +647,8 @@ bool Graphics::DrawKept(const Image& image, const Rect& dest, const Rect& src, c
   cairo_surface_t* made = nullptr;
   bool fromScratch = false;
   if (!from) {
-    const bool keep = static_cast<long long>(covers.width) * covers.height <= KeptPictures::kMostPixelsOfOne;
+    const bool keep =
+        m_keepCopies && static_cast<long long>(covers.width) * covers.height <= KeptPictures::kMostPixelsOfOne;
     // Outside a part nothing cuts a picture but its own clip.
     if (!keep && !m_inPart) return false;
     cairo_t* scratch = m_kept->Scratch();

@@ -35,6 +35,10 @@ class Graphics {
   // context on a back buffer that is drawn frame after frame.
   void KeepStretchedPictures();
   const KeptPictures* Kept() const { return m_kept.get(); }
+  // Parts still stretch a picture whole, then cut it, but no copy of it is
+  // kept: for a scratch whose drawings are kept as pixels elsewhere, where
+  // a copy would be made for every picture and never used.
+  void KeepNoStretchedCopies() { m_keepCopies = false; }
 
   // Until EndPart only what lies inside part (device pixels) is drawn, each
   // pixel as drawing without the part would make it: a stretched picture
@@ -90,6 +94,7 @@ class Graphics {
   double m_initial[6];
   Point m_translation;
   std::unique_ptr<KeptPictures> m_kept;
+  bool m_keepCopies = true;
   bool m_inPart = false;
   Rect m_boundsOutsidePart;
   Point m_partTranslation;
