@@ -144,15 +144,15 @@ void KeptComponents::ForgetSetAside() {
 }
 
 cairo_surface_t* KeptComponents::SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found) {
-  cairo_surface_t* pixels = nullptr;
-  if (m_sizingFrame && !m_before.count(found->first)) {
-    m_before.emplace(found->first, std::move(found->second));
-  } else {
-    pixels = std::exchange(found->second.pixels, nullptr);
-    CountPixels(-Pixels(found->second.held));
+  // Moved between the maps as it is: no copy of its runs or looks.
+  auto node = m_kept.extract(found);
+  if (m_sizingFrame) {
+    auto placed = m_before.insert(std::move(node));
+    if (placed.inserted) return nullptr;
+    node = std::move(placed.node);
   }
-  m_kept.erase(found);
-  return pixels;
+  CountPixels(-Pixels(node.mapped().held));
+  return std::exchange(node.mapped().pixels, nullptr);
 }
 
 bool KeptComponents::UseSurfaceSize(int width, int height) {
@@ -281,7 +281,7 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   if (m_sizingFrame && m_part && m_part->triedFrom == Part::kNotTried && found != m_kept.end() &&
       SameContext(found->second.context, context) &&
       (found->second.drawn.width != drawn.width || found->second.drawn.height != drawn.height) &&
-      ++m_part->resized >= kResizedOnWorkers) {
+      ++m_part->resized >= (m_sizedCount >= kResizedOnWorkers ? 1 : kResizedOnWorkers)) {
     KeepNewOnWorkers(*m_part, context);
     found = m_kept.find(&component);
     if (found != m_kept.end() && found->second.lastFrame == m_frame && found->second.drawn == drawn &&

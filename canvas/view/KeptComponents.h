@@ -44,8 +44,11 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   void ComeToFront() { m_budget.SetFront(this); }
 
   // The next frame shows components sized by a handle to sizes they never
-  // had (a step of a resize).
-  void SizedAnew() { m_sizedAnew = true; }
+  // had (a step of a resize), count of them.
+  void SizedAnew(size_t count) {
+    m_sizedAnew = true;
+    m_sizedCount = count;
+  }
   // Called before each frame (whole or in parts).
   void BeginFrame() {
     ++m_frame;
@@ -235,7 +238,8 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   // freed when it goes.
   static constexpr long long kMuchToGiveBack = 1LL << 20;
   // From this many found drawn at another size in a part, the rest of it
-  // is handed over to the worker threads.
+  // is handed over to the worker threads; when at least this many were
+  // sized anew, from the first.
   static constexpr size_t kResizedOnWorkers = 32;
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), or many of
@@ -261,6 +265,7 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   size_t m_madeOnWorkers = 0;
   std::uint64_t m_frame = 0;
   bool m_sizedAnew = false, m_sizingFrame = false;
+  size_t m_sizedCount = 0;  // of the last SizedAnew
   std::uint64_t m_frameLookedForRoom = 0;
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
   std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted

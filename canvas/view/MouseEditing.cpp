@@ -348,7 +348,7 @@ void CVerraneView::DragSelection(int designX, int designY) {
   }
   if (m_nMouseMode != MOUSE_RESIZE) return;
   // Each step gives the selection sizes it never had.
-  m_keptComponents.SizedAnew();
+  m_keptComponents.SizedAnew(static_cast<size_t>(n));
   SizeDelta delta;
   if (n == 1) {
     const auto one = std::find_if(list->components.begin(), list->components.end(),

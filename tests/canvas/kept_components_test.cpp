@@ -495,7 +495,7 @@ TEST_F(KeptComponentsTest, CopiesOfAGroupSizedAnewDrawnOnTheWorkersAreWhatDrawin
     auto paint = [&](KeptComponents& kept, size_t threads) {
       ThreadLimit limit(threads);
       auto frame = std::make_unique<Frame>();
-      kept.SizedAnew();
+      kept.SizedAnew(step.all ? list.components.size() : list.components.size() / 2);
       kept.BeginFrame();
       kept.BeginPart(frame->surface.Context());
       kept.PaintAll(list, &frame->graphics, context, {}, bounds);
@@ -625,7 +625,7 @@ TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreen
         auto paint = [&](KeptComponents& painter, size_t threadCount, bool sizing) {
           ThreadLimit limit(threadCount);
           auto frame = std::make_unique<Frame>();
-          if (sizing) painter.SizedAnew();
+          if (sizing) painter.SizedAnew(list.components.size());
           painter.BeginFrame();
           cairo_rectangle(frame->surface.Context(), clip.x, clip.y, clip.width, clip.height);
           cairo_clip(frame->surface.Context());
