@@ -121,12 +121,6 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     shown.push_back(pellora::gfx::Intersect(covers, area));
   }
   if (meeting.size() < kFewestOnWorkers || !m_scratch.surface) return;
-  // A component is drawn only when those less deep are kept: what their
-  // opaque rows hide of it is not drawn (any of them that meets it lies
-  // above it). A wave takes whole depths, so components apart from each
-  // other, and small ones over each other, go together, spread over the
-  // bands.
-  const std::vector<int> depths = DepthsOf(shown, area);
   HiddenRows hidden(static_cast<size_t>(area.height));
 
   // Draws fresh on the worker threads, in bands of rows, and keeps them.
@@ -284,6 +278,12 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     return;
   }
 
+  // A component is drawn only when those less deep are kept: what their
+  // opaque rows hide of it is not drawn (any of them that meets it lies
+  // above it). A wave takes whole depths, so components apart from each
+  // other, and small ones over each other, go together, spread over the
+  // bands.
+  const std::vector<int> depths = DepthsOf(shown, area);
   const size_t wave = std::max(kFewestOnWorkers, kWaveForEachThread * pellora::workers::ThreadCount());
   std::vector<std::vector<size_t>> atDepth(static_cast<size_t>(kDeepest + 1));
   for (size_t m = 0; m < meeting.size(); ++m) atDepth[static_cast<size_t>(depths[m])].push_back(m);
