@@ -1,6 +1,7 @@
 #include "platform/gfx/SharedShapes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -16,6 +17,13 @@ namespace pellora::gfx {
 namespace {
 
 constexpr size_t kShards = 16;
+
+// What a shard keeps, and how far past it the widths of captions kept may
+// take it before any caption is let go of: captions being sized then let
+// go of none of theirs or others' in each step (letting go costs as much
+// as finding), and those unused longest go when new captions come.
+constexpr size_t kMostOfShard = kMostKeptLayouts / kShards;
+constexpr size_t kMostWhileSized = kMostOfShard + kMostOfShard / 4;
 
 // A key's text with its hash: the tables hash nothing again.
 struct HashedView {
@@ -35,6 +43,8 @@ struct Caption {
   size_t hash = 0;
   std::vector<std::pair<int, std::shared_ptr<const ShapedText>>> widths;
   std::shared_ptr<const UnwrappedText> unwrapped;
+  // When it was put first in the shard's order, and last used.
+  uint64_t placedAt = 0, usedAt = 0;
   // How much of the shard's room it takes: one for each width kept (and
   // one for its text unwrapped alone).
   size_t Weight() const { return std::max<size_t>(1, widths.size()); }
@@ -48,8 +58,8 @@ class Shard {
     std::lock_guard lock(m_mutex);
     const auto it = m_index.find(ViewOf(key));
     if (it == m_index.end()) return found;
-    m_order.splice(m_order.begin(), m_order, it->second);
-    const Caption& caption = *it->second;
+    Caption& caption = *it->second;
+    caption.usedAt = ++m_clock;
     for (const auto& [kept, shaped] : caption.widths)
       if (kept == width) found.shaped = shaped;
     if (!caption.widths.empty()) {
@@ -66,13 +76,15 @@ class Shard {
     std::list<Caption> dropped;
     std::lock_guard lock(m_mutex);
     auto it = m_index.find(ViewOf(key));
-    if (it == m_index.end()) {
+    const bool added = it == m_index.end();
+    if (added) {
       m_order.push_front(Caption{std::string(key.Text()), key.Hash(), {}, nullptr});
+      m_order.front().placedAt = m_order.front().usedAt = ++m_clock;
       // The view's text lives in the node, which stays where it is.
       it = m_index.emplace(HashedView{m_order.front().key, key.Hash()}, m_order.begin()).first;
       ++m_weight;
     } else {
-      m_order.splice(m_order.begin(), m_order, it->second);
+      it->second->usedAt = ++m_clock;
     }
     Caption& caption = *it->second;
     if (unwrapped && !caption.unwrapped) caption.unwrapped = std::move(unwrapped);
@@ -90,7 +102,8 @@ class Shard {
       caption.widths.emplace_back(width, std::move(shaped));
       m_weight += caption.Weight() - before;
     }
-    while (m_weight > kMostKeptLayouts / kShards && m_order.size() > 1) DropOldest(dropped);
+    if (added || m_weight > kMostWhileSized)
+      while (m_weight > kMostOfShard && m_order.size() > 1) DropOldest(dropped);
   }
   void Clear() {
     std::list<Caption> gone;
@@ -101,14 +114,22 @@ class Shard {
   }
 
  private:
+  // The one put first longest ago goes, unless used since: that one is
+  // put first instead (moving a caption in the order each time it is
+  // found would cost more than finding it).
   void DropOldest(std::list<Caption>& dropped) {
+    while (m_order.back().usedAt > m_order.back().placedAt) {
+      m_order.splice(m_order.begin(), m_order, std::prev(m_order.end()));
+      m_order.front().placedAt = m_order.front().usedAt = ++m_clock;
+    }
     const Caption& oldest = m_order.back();
     m_weight -= oldest.Weight();
     m_index.erase(HashedView{oldest.key, oldest.hash});
     dropped.splice(dropped.begin(), m_order, std::prev(m_order.end()));
   }
   std::mutex m_mutex;
-  std::list<Caption> m_order;  // the one used last first
+  std::list<Caption> m_order;  // the one put first last first
+  uint64_t m_clock = 0;
   std::unordered_map<HashedView, std::list<Caption>::iterator, ByHash> m_index;
   size_t m_weight = 0;
 };

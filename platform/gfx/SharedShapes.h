@@ -4,8 +4,9 @@
 // is kept by its text, settings and drawing context, with the widths of
 // box it was shaped for under it: a caption being sized is found by one
 // lookup at any width. About kMostKeptLayouts shaped captions in all: past
-// them, the captions unused longest go. A key starts with the caption's
-// text and a NUL.
+// them, the captions unused longest go (when a new caption comes, or when
+// those kept, being sized, take a quarter more). A key starts with the
+// caption's text and a NUL.
 #pragma once
 
 #include <cstddef>
