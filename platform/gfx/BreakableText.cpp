@@ -20,10 +20,6 @@ constexpr int kMostBytes = 4096;
 // caption is sized through.
 constexpr size_t kMostPieces = 16;
 
-// The lines of a caption kept made: those of the few widths a caption is
-// sized through.
-constexpr size_t kMostLines = 32;
-
 // An attribute that changes nothing of what the glyphs show.
 bool ShowsNothing(const PangoAttribute* attribute) {
   return attribute->klass->type == PANGO_ATTR_INSERT_HYPHENS || attribute->klass->type == PANGO_ATTR_FALLBACK;
@@ -236,37 +232,10 @@ bool BreakableText::Breaks(int at, PangoWrapMode wrap, bool insideWords) const {
 }
 
 struct LineParts {
-  int start = 0, end = 0;  // its characters
   std::shared_ptr<LineGlyphs> glyphs = std::make_shared<LineGlyphs>();
   int width = 0, top = 0, bottom = 0;
   Box ink;
 };
-
-std::shared_ptr<const LineParts> BreakableText::LineFrom(int start, int end) const {
-  {
-    std::lock_guard lock(m_piecesMutex);
-    for (const std::shared_ptr<const LineParts>& kept : m_lines)
-      if (kept->start == start && kept->end == end) return kept;
-  }
-  std::vector<Piece> pieces;
-  for (int c = start; c < end;) {
-    const int k = m_itemOfChar[static_cast<size_t>(c)];
-    const Item& item = m_items[static_cast<size_t>(k)];
-    const int pieceEnd = std::min(end, item.firstChar + item.chars);
-    pieces.push_back(Piece{k, c, pieceEnd});
-    c = pieceEnd;
-  }
-  auto made = std::make_shared<LineParts>();
-  made->start = start;
-  made->end = end;
-  if (!LineOf(pieces, end == static_cast<int>(m_charWidth.size()), *made)) return nullptr;
-  std::lock_guard lock(m_piecesMutex);
-  if (m_lines.size() < kMostLines)
-    m_lines.push_back(made);
-  else
-    m_lines[m_nextLine++ % kMostLines] = made;
-  return made;
-}
 
 bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const {
   const size_t items = m_items.size();
@@ -375,9 +344,16 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
         while (end < chars && !Breaks(end, wrap, false)) ++end;
       }
     }
-    const std::shared_ptr<const LineParts> made = LineFrom(start, end);
-    if (!made) return nullptr;
-    const LineParts& parts = *made;
+    std::vector<Piece> pieces;
+    for (int c = start; c < end;) {
+      const int k = m_itemOfChar[static_cast<size_t>(c)];
+      const Item& item = m_items[static_cast<size_t>(k)];
+      const int pieceEnd = std::min(end, item.firstChar + item.chars);
+      pieces.push_back(Piece{k, c, pieceEnd});
+      c = pieceEnd;
+    }
+    LineParts parts;
+    if (!LineOf(pieces, end == chars, parts)) return nullptr;
     ShapedLine& line = shaped->lines.emplace_back();
     line.startIndex = m_byteOfChar[static_cast<size_t>(start)];
     line.width = parts.width;
@@ -387,7 +363,7 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
     line.right = std::max(line.originX + parts.width, line.originX + parts.ink.right);
     line.top = std::min(lineTop, line.baseline + parts.ink.top);
     line.bottom = std::max(lineTop + parts.bottom - parts.top, line.baseline + parts.ink.bottom);
-    line.glyphs = parts.glyphs;
+    line.glyphs = std::move(parts.glyphs);
     left = std::min(left, line.originX);
     right = std::max(right, line.originX + parts.width);
     lineTop += parts.bottom - parts.top;

@@ -64,10 +64,6 @@ class BreakableText {
   };
   std::shared_ptr<const ShapedPiece> PieceShaped(const Piece& piece) const;
   bool LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const;
-  // The line of the characters from start to end (the last: the text's
-  // end), made once for every width that breaks a line there; null when
-  // not ours to make.
-  std::shared_ptr<const LineParts> LineFrom(int start, int end) const;
   int Width(int from, int to) const;
   // The width of the character before at when it is a space (a line
   // broken at at does not count it), else 0.
@@ -87,10 +83,6 @@ class BreakableText {
   // The pieces shaped so far (any thread may break the caption).
   mutable std::mutex m_piecesMutex;
   mutable std::vector<std::shared_ptr<const ShapedPiece>> m_pieces;
-  // The lines made so far, and which one the next made takes the place of
-  // when they are as many as are kept.
-  mutable std::vector<std::shared_ptr<const LineParts>> m_lines;
-  mutable size_t m_nextLine = 0;
 };
 
 }  // namespace pellora::gfx
