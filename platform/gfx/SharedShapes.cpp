@@ -61,7 +61,10 @@ class Shard {
     Caption& caption = *it->second;
     caption.usedAt = ++m_clock;
     for (const auto& [kept, shaped] : caption.widths)
-      if (kept == width) found.shaped = shaped;
+      if (kept == width) {
+        found.shaped = shaped;
+        return found;
+      }
     if (!caption.widths.empty()) {
       found.latestWidth = caption.widths.back().first;
       found.latest = caption.widths.back().second;

@@ -35,7 +35,8 @@ class ShapeKey {
 // What is kept of a caption.
 struct KeptCaption {
   std::shared_ptr<const ShapedText> shaped;  // at the width asked
-  std::shared_ptr<const ShapedText> latest;  // the one kept last, at latestWidth
+  // Without it: the one kept last, at latestWidth.
+  std::shared_ptr<const ShapedText> latest;
   int latestWidth = 0;
   std::shared_ptr<const UnwrappedText> unwrapped;
 };

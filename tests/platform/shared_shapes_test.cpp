@@ -35,7 +35,8 @@ std::shared_ptr<const ShapedText> Shaping(const std::string& key, int width) {
 }  // namespace
 
 // Captions of one text in two contexts, and of two texts, each kept at
-// widths of its own: each is found at its widths only, with its latest.
+// widths of its own: each is found at its widths only, and at any other
+// with its latest and its text unwrapped.
 TEST(SharedShapes, ACaptionIsFoundAtTheWidthsKeptOfItOnly) {
   pellora::gfx::ForgetSharedShapes();
   const std::string plain = KeyOf("Caption 1", "Arial 12|context A");
@@ -55,10 +56,11 @@ TEST(SharedShapes, ACaptionIsFoundAtTheWidthsKeptOfItOnly) {
     int latestWidth;
     bool withUnwrapped;
   };
+  // Found at its width, the caption is that alone.
   const Case cases[] = {
-      {plain, 60, plain60, plain67, 67, true},        {plain, 67, plain67, plain67, 67, true},
-      {plain, 74, nullptr, plain67, 67, true},        {otherContext, 60, other60, other60, 60, false},
-      {otherContext, 67, nullptr, other60, 60, false}, {otherText, 74, text74, text74, 74, false},
+      {plain, 60, plain60, nullptr, 0, false},         {plain, 67, plain67, nullptr, 0, false},
+      {plain, 74, nullptr, plain67, 67, true},         {otherContext, 60, other60, nullptr, 0, false},
+      {otherContext, 67, nullptr, other60, 60, false}, {otherText, 74, text74, nullptr, 0, false},
       {otherText, 60, nullptr, text74, 74, false},
   };
   for (const Case& c : cases) {
@@ -74,9 +76,10 @@ TEST(SharedShapes, ACaptionIsFoundAtTheWidthsKeptOfItOnly) {
   // Kept again at a width it has (another thread shaped it too): the one
   // kept first stays, and is the latest.
   KeepShaped(ShapeKey(plain), 60, Shaping(plain, 60));
-  const auto again = FindCaption(ShapeKey(plain), 60);
-  EXPECT_EQ(again.shaped, plain60);
+  EXPECT_EQ(FindCaption(ShapeKey(plain), 60).shaped, plain60);
+  const auto again = FindCaption(ShapeKey(plain), 81);
   EXPECT_EQ(again.latest, plain60);
+  EXPECT_EQ(again.latestWidth, 60);
   pellora::gfx::ForgetSharedShapes();
   EXPECT_FALSE(FindCaption(ShapeKey(plain), 60).shaped);
 }
