@@ -19,9 +19,9 @@ namespace {
 constexpr size_t kShards = 16;
 
 // What a shard keeps, and how far past it the widths of captions kept may
-// take it before any caption is let go of: captions being sized then let
-// go of none of theirs or others' in each step (letting go costs as much
-// as finding), and those unused longest go when new captions come.
+// take it before any caption is let go of: a step of captions being sized
+// then lets go of none (letting go of a caption's shapings is no small
+// part of a step), and those unused longest go when new captions come.
 constexpr size_t kMostOfShard = kMostKeptLayouts / kShards;
 constexpr size_t kMostWhileSized = kMostOfShard + kMostOfShard / 4;
 
