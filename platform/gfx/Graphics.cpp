@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,15 @@ struct LaidOut {
   KeptLayout kept;
 };
 
+// The numbers of a format that name a layout, in their own bytes (a key
+// is only ever compared), the box's width first when with it.
+void AppendSettings(std::string& key, std::initializer_list<int> box, const StringFormat& format) {
+  for (int value : box) key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  for (int value : {static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
+                    static_cast<int>(format.GetTrimming())})
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& font, int layoutWidth,
             int layoutHeight, const StringFormat& format) {
   const std::string utf8 = codepage::WideToUtf8(text);
@@ -209,77 +219,73 @@ void LayOut(LaidOut& laid, cairo_t* cr, const std::wstring& text, const Font& fo
   // taller, or wider where the width does not bound it, is the same layout.
   const int keyWidth = WidthBounds(layoutWidth, format) ? layoutWidth : -1;
   const int keyHeight = HeightBounds(layoutWidth, layoutHeight, format) ? layoutHeight : -1;
-  std::string key;
-  key.reserve(utf8.size() + font.DescriptionText().size() + 96);
-  key += utf8;
-  key += '\0';
-  key += font.DescriptionText();
-  key += '\0';
-  // The numbers' own bytes: the key is only ever compared.
-  for (int value : {keyWidth, keyHeight, static_cast<int>(format.GetAlignment()), format.GetWrap() ? 1 : 0,
-                    static_cast<int>(format.GetTrimming())})
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  // Where the numbers start: the width first.
-  const size_t widthAt = key.size() - 5 * sizeof(int);
   auto make = [&] { return NewLayout(cr, utf8, font, layoutWidth, layoutHeight, format); };
+  // This thread's layout, by the caption's text and settings.
+  auto layoutOfThisThread = [&](const std::function<PangoLayout*()>& makeLayout) {
+    std::string key;
+    key.reserve(utf8.size() + font.DescriptionText().size() + 32);
+    key += utf8;
+    key += '\0';
+    key += font.DescriptionText();
+    key += '\0';
+    AppendSettings(key, {keyWidth, keyHeight}, format);
+    laid.kept = FindLayout(cr, key, makeLayout);
+  };
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
   // Glyphs are shared where they land as placed: on an image, moved only.
   if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 ||
       cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) {
-    laid.kept = FindLayout(cr, key, make);
+    layoutOfThisThread(make);
     return;
   }
-  const size_t settingsEnd = key.size();
+  // The caption's key but the width of its box, made in this thread's own
+  // buffer (no caption is laid out inside another's laying out) and looked
+  // up once for every width kept of it.
+  thread_local std::string key;
+  key.clear();
+  key += utf8;
   key += '\0';
-  key += ContextKey(cr);
-  // Each key is hashed once, for all the lookups made with it.
+  key += font.DescriptionText();
+  key += '\0';
+  AppendSettings(key, {keyHeight}, format);
+  key += '\0';
+  AppendContextKey(cr, key);
   const ShapeKey shapeKey(key);
-  std::shared_ptr<const ShapedText> shaped = FindShaped(shapeKey);
+  KeptCaption kept = FindCaption(shapeKey, keyWidth);
+  std::shared_ptr<const ShapedText> shaped = kept.shaped;
+  const bool found = shaped != nullptr;
+  // Made here: kept with the caption.
+  std::shared_ptr<const UnwrappedText> madeUnwrapped;
   // Wrapped in a box of another width, a caption shaped at one width may
   // keep its lines (a group being sized), or be broken anew from its text
   // shaped unwrapped.
-  std::optional<ShapeKey> familyKey;
   if (!shaped && keyWidth >= 0 && !Ellipsis(format) && layoutWidth <= (1 << 20)) {
     auto whole = [&] {
-      // The key of the caption in a box that does not bound it.
-      std::string wholeText = key;
-      const int none = -1;
-      std::memcpy(wholeText.data() + widthAt, &none, sizeof none);
-      const ShapeKey wholeKey(std::move(wholeText));
-      std::shared_ptr<const UnwrappedText> unwrapped = FindUnwrapped(wholeKey);
-      if (unwrapped) return unwrapped;
-      PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
-      unwrapped = std::make_shared<const UnwrappedText>(UnwrappedOf(layout));
-      g_object_unref(layout);
-      KeepUnwrapped(wholeKey, unwrapped);
-      return unwrapped;
+      if (!kept.unwrapped) {
+        PangoLayout* layout = NewLayout(cr, utf8, font, -1, -1, format);
+        kept.unwrapped = madeUnwrapped = std::make_shared<const UnwrappedText>(UnwrappedOf(layout));
+        g_object_unref(layout);
+      }
+      return kept.unwrapped;
     };
-    // The key but the width.
-    std::string familyText = key;
-    familyText.erase(widthAt, sizeof(int));
-    familyKey.emplace(std::move(familyText));
-    int latestWidth = 0;
-    const std::shared_ptr<const ShapedText> latest = FindLatestOfFamily(*familyKey, &latestWidth);
-    if (latest && latestWidth != layoutWidth)
-      shaped = WithSameBreaks(*latest, latestWidth, layoutWidth, ToPango(format.GetAlignment()), whole);
+    if (kept.latest && kept.latestWidth != layoutWidth)
+      shaped = WithSameBreaks(*kept.latest, kept.latestWidth, layoutWidth, ToPango(format.GetAlignment()), whole);
     if (!shaped) {
       const std::shared_ptr<const UnwrappedText> unwrapped = whole();
       if (unwrapped->breakable)
         shaped = unwrapped->breakable->Wrapped(layoutWidth * PANGO_SCALE, WrapOf(format),
                                                ToPango(format.GetAlignment()));
     }
-    if (shaped) KeepShaped(shapeKey, shaped, &*familyKey, layoutWidth);
   }
   PangoLayout* made = nullptr;
   if (!shaped) {
     made = make();
     shaped = ShapeOf(made);
-    KeepShaped(shapeKey, shaped, familyKey ? &*familyKey : nullptr, layoutWidth);
   }
-  key.resize(settingsEnd);
+  if (!found) KeepShaped(shapeKey, keyWidth, shaped, std::move(madeUnwrapped));
   if (shaped->byPango)
-    laid.kept = FindLayout(cr, key, [&] { return made ? std::exchange(made, nullptr) : make(); });
+    layoutOfThisThread([&] { return made ? std::exchange(made, nullptr) : make(); });
   else
     laid.shaped = std::move(shaped);
   if (made) g_object_unref(made);

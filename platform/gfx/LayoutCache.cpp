@@ -70,20 +70,30 @@ LineBox LineBoxAt(PangoLayoutIter* iter) {
   return box;
 }
 
-std::string ContextKey(cairo_t* cr) {
+void AppendContextKey(cairo_t* cr, std::string& key) {
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  cairo_font_options_t* surface = cairo_font_options_create();
-  cairo_surface_get_font_options(cairo_get_target(cr), surface);
-  cairo_font_options_t* own = cairo_font_options_create();
-  cairo_get_font_options(cr, own);
+  // Made once per thread: every caption drawn asks.
+  struct Options {
+    cairo_font_options_t* surface = cairo_font_options_create();
+    cairo_font_options_t* own = cairo_font_options_create();
+    ~Options() {
+      cairo_font_options_destroy(own);
+      cairo_font_options_destroy(surface);
+    }
+  };
+  thread_local Options options;
+  cairo_surface_get_font_options(cairo_get_target(cr), options.surface);
+  cairo_get_font_options(cr, options.own);
   // The values' own bytes: two transforms are the same when these are.
-  std::string key;
   for (double v : {m.xx, m.yx, m.xy, m.yy}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
-  for (unsigned long hash : {cairo_font_options_hash(surface), cairo_font_options_hash(own)})
+  for (unsigned long hash : {cairo_font_options_hash(options.surface), cairo_font_options_hash(options.own)})
     key.append(reinterpret_cast<const char*>(&hash), sizeof hash);
-  cairo_font_options_destroy(own);
-  cairo_font_options_destroy(surface);
+}
+
+std::string ContextKey(cairo_t* cr) {
+  std::string key;
+  AppendContextKey(cr, key);
   return key;
 }
 

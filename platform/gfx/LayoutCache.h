@@ -53,6 +53,8 @@ KeptLayout FindLayout(cairo_t* cr, const std::string& textKey, const std::functi
 // the font options of cr and its surface), as a key: layouts made under
 // the same key are the same.
 std::string ContextKey(cairo_t* cr);
+// The same, put at the end of key.
+void AppendContextKey(cairo_t* cr, std::string& key);
 
 // How many layouts a thread that only helps draw first frames keeps: the
 // few one component's drawing uses more than once.

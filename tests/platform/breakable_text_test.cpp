@@ -323,3 +323,33 @@ TEST(BreakableText, ThreadsBreakingTheSameCaptionsAtOnceGetPangosLines) {
     for (size_t i = 0; i < wanted.size(); ++i)
       ASSERT_EQ(got[static_cast<size_t>(t)][i], wanted[i].described) << "thread " << t << ", width " << wanted[i].width;
 }
+
+// One caption broken at width after width, narrower and wider in random
+// turn and in every wrap mode and alignment (the lines of one width made
+// again for the next where they break alike): each is Pango's at its
+// width.
+TEST(BreakableText, ACaptionBrokenAtWidthAfterWidthIsPangosAtEach) {
+  const std::string texts[] = {"Caption 2999 한글 r12", "AVAVAV Tyre WAVE office fi ffl",
+                               "Supercalifragilistic 글자테스트 x", "  spaced   out 1 2 3 words  "};
+  pellora::gfx::Surface surface(8, 8);
+  std::mt19937 random(7);
+  for (const std::string& text : texts) {
+    PangoLayout* unwrapped =
+        CaptionLayout(surface.Context(), text, "Arial", 12, -1, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT);
+    const std::unique_ptr<const BreakableText> breakable = BreakableText::Of(unwrapped);
+    g_object_unref(unwrapped);
+    ASSERT_TRUE(breakable) << text;
+    for (int i = 0; i < 300; ++i) {
+      Case c{text, 12, PANGO_SCALE * (8 + static_cast<int>(random() % 200)),
+             random() % 2 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR, static_cast<PangoAlignment>(random() % 3)};
+      // Now and then a width between whole pixels.
+      if (random() % 4 == 0) c.width += static_cast<int>(random() % PANGO_SCALE);
+      const auto ours = breakable->Wrapped(c.width, c.wrap, c.alignment);
+      if (!ours) continue;
+      PangoLayout* pango = CaptionLayout(surface.Context(), c.text, c.face, c.pixels, c.width, c.wrap, c.alignment);
+      const std::string expected = Described(*pellora::gfx::ShapeOf(pango));
+      g_object_unref(pango);
+      ASSERT_EQ(Described(*ours), expected) << "step " << i << ", " << Named(c);
+    }
+  }
+}

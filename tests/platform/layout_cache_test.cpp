@@ -285,3 +285,93 @@ TEST(LayoutCache, AShapedCaptionDrawsAsPangoDrawsItsLayout) {
             }
           }
 }
+
+namespace {
+
+// Font options a drawing context may carry.
+struct Options {
+  const char* name;
+  cairo_antialias_t antialias;
+  cairo_hint_metrics_t metrics;
+  cairo_subpixel_order_t order;
+};
+const Options kOptions[] = {
+    {"default", CAIRO_ANTIALIAS_DEFAULT, CAIRO_HINT_METRICS_DEFAULT, CAIRO_SUBPIXEL_ORDER_DEFAULT},
+    {"no antialias", CAIRO_ANTIALIAS_NONE, CAIRO_HINT_METRICS_DEFAULT, CAIRO_SUBPIXEL_ORDER_DEFAULT},
+    {"grey", CAIRO_ANTIALIAS_GRAY, CAIRO_HINT_METRICS_DEFAULT, CAIRO_SUBPIXEL_ORDER_DEFAULT},
+    {"metrics off", CAIRO_ANTIALIAS_DEFAULT, CAIRO_HINT_METRICS_OFF, CAIRO_SUBPIXEL_ORDER_DEFAULT},
+    {"subpixel order", CAIRO_ANTIALIAS_DEFAULT, CAIRO_HINT_METRICS_DEFAULT, CAIRO_SUBPIXEL_ORDER_BGR},
+};
+
+void SetOptions(cairo_t* cr, const Options& options) {
+  cairo_font_options_t* set = cairo_font_options_create();
+  cairo_font_options_set_antialias(set, options.antialias);
+  cairo_font_options_set_hint_metrics(set, options.metrics);
+  cairo_font_options_set_subpixel_order(set, options.order);
+  cairo_set_font_options(cr, set);
+  cairo_font_options_destroy(set);
+}
+
+}  // namespace
+
+// A drawing context's key tells its font options and turn, whatever
+// context was asked about before it on the thread.
+TEST(LayoutCache, AContextsKeyIsItsOwnWhateverWasAskedBefore) {
+  std::vector<std::string> first;
+  pellora::gfx::Surface surface(8, 8);
+  cairo_t* cr = surface.Context();
+  for (const Options& options : kOptions) {
+    SetOptions(cr, options);
+    first.push_back(pellora::gfx::ContextKey(cr));
+  }
+  cairo_scale(cr, 2, 2);
+  first.push_back(pellora::gfx::ContextKey(cr));
+  cairo_identity_matrix(cr);
+  for (size_t i = 0; i < first.size(); ++i)
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(first[i], first[j]) << i << " and " << j;
+  // Asked again in another order, each after each.
+  for (size_t after = 0; after < std::size(kOptions); ++after)
+    for (size_t i = 0; i < std::size(kOptions); ++i) {
+      SetOptions(cr, kOptions[after]);
+      pellora::gfx::ContextKey(cr);
+      SetOptions(cr, kOptions[i]);
+      EXPECT_EQ(pellora::gfx::ContextKey(cr), first[i]) << kOptions[i].name << " after " << kOptions[after].name;
+    }
+}
+
+// One caption drawn on one thread under each font option in turn, at two
+// widths, without forgetting what was kept: each is what Pango shows under
+// that option at that width.
+TEST(LayoutCache, ACaptionDrawnUnderEachFontOptionIsWhatPangoShowsUnderIt) {
+  constexpr int kWide = 200, kHigh = 60;
+  const std::wstring text = L"Caption 2999 \uD55C\uAE00 r12";
+  const pellora::gfx::Font font(L"Arial", 12);
+  const pellora::gfx::SolidBrush brush(pellora::gfx::Color(255, 20, 30, 40));
+  pellora::gfx::StringFormat format;
+  format.SetWrap(true);
+  pellora::gfx::ForgetSharedShapes();
+  std::thread thread([&] {
+    std::vector<std::uint32_t> plain, unsmoothed;
+    for (int round = 0; round < 2; ++round)
+      for (int width : {60, 67})
+        for (const Options& options : kOptions) {
+          SCOPED_TRACE(testing::Message() << options.name << ", width " << width << ", round " << round);
+          const pellora::gfx::Rect box{7, 5, width, 50};
+          pellora::gfx::Surface expected(kWide, kHigh), drawn(kWide, kHigh);
+          for (pellora::gfx::Surface* surface : {&expected, &drawn}) {
+            surface->Clear(pellora::gfx::Color(255, 255, 255, 255));
+            SetOptions(surface->Context(), options);
+          }
+          ShowByPango(expected, pellora::codepage::WideToUtf8(text), font, PANGO_ALIGN_LEFT, box, true, false);
+          pellora::gfx::Graphics(drawn.Context()).DrawString(text, font, brush, box, format);
+          ASSERT_TRUE(PixelsOf(drawn, kWide, kHigh) == PixelsOf(expected, kWide, kHigh));
+          if (options.antialias == CAIRO_ANTIALIAS_DEFAULT && options.metrics == CAIRO_HINT_METRICS_DEFAULT &&
+              options.order == CAIRO_SUBPIXEL_ORDER_DEFAULT)
+            plain = PixelsOf(drawn, kWide, kHigh);
+          if (options.antialias == CAIRO_ANTIALIAS_NONE) unsmoothed = PixelsOf(drawn, kWide, kHigh);
+        }
+    EXPECT_FALSE(plain == unsmoothed) << "the options show";
+  });
+  thread.join();
+  pellora::gfx::ForgetSharedShapes();
+}
