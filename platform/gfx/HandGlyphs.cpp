@@ -24,6 +24,10 @@ namespace {
 // keeps positions in fixed point.
 constexpr double kFar = 1 << 20;
 
+// Longer runs are left to Cairo: telling which of their glyphs meet takes
+// a look at every pair.
+constexpr int kMostGlyphsOfARun = 512;
+
 // Each channel of x times a / 255, rounded as the compositing library
 // rounds it: two channels at a time, 16 bits each.
 inline std::uint32_t MulPixel(std::uint32_t x, std::uint32_t a) {
@@ -191,6 +195,7 @@ std::optional<HandGlyphs> HandGlyphs::For(cairo_t* cr) {
 }
 
 bool HandGlyphs::Show(cairo_scaled_font_t* font, const cairo_glyph_t* glyphs, int count) const {
+  if (count > kMostGlyphsOfARun) return false;
   thread_local std::vector<Placed> placed;
   placed.clear();
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;

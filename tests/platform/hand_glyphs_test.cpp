@@ -257,6 +257,8 @@ TEST(HandGlyphs, GlyphsLaidDownByHandAreWhatCairoShowsOnTheSameImage) {
       with([](Case& c) { c.antialias = Antialias::Gray; c.x = 9.5; }),
       with([](Case& c) { c.antialias = Antialias::Unhinted; c.x = 9.75; c.size = 11; }),
       with([](Case& c) { c.antialias = Antialias::Subpixel; c.byHand = false; }),
+      // A run too long to tell its overlaps pair by pair.
+      with([](Case& c) { c.text = std::string(600, 'i'); c.x = -1000.5; c.byHand = false; }),
   };
   unsigned seed = 1;
   for (const Case& c : cases) {
