@@ -18,6 +18,7 @@
 #include "platform/gfx/BreakableText.h"
 #include "platform/gfx/ShapedText.h"
 #include "platform/gfx/Surface.h"
+#include "tests/platform/caption_layout.h"
 
 namespace {
 
@@ -27,17 +28,10 @@ using pellora::gfx::ShapedText;
 // A caption's layout as the canvas makes it; width -1: unwrapped.
 PangoLayout* CaptionLayout(cairo_t* cr, const std::string& text, const char* face, int pixels, int width,
                            PangoWrapMode wrap, PangoAlignment alignment) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string(face);
   pango_font_description_set_absolute_size(font, pixels * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
+  PangoLayout* layout = NewCaptionLayout(cr, text, font, alignment);
   pango_font_description_free(font);
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-  pango_layout_set_alignment(layout, alignment);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
   if (width >= 0) {
     pango_layout_set_width(layout, width);
     pango_layout_set_wrap(layout, wrap);

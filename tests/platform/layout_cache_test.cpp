@@ -19,6 +19,7 @@
 #include "platform/gfx/SolidBrush.h"
 #include "platform/gfx/StringFormat.h"
 #include "platform/gfx/Surface.h"
+#include "tests/platform/caption_layout.h"
 
 using pellora::gfx::FindLayout;
 using pellora::gfx::KeptLayout;
@@ -185,14 +186,7 @@ namespace {
 void ShowByPango(pellora::gfx::Surface& surface, const std::string& utf8, const pellora::gfx::Font& font,
                  PangoAlignment alignment, const pellora::gfx::Rect& box, bool wrap, bool cut) {
   cairo_t* cr = surface.Context();
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  pango_layout_set_font_description(layout, font.Description());
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-  pango_layout_set_alignment(layout, alignment);
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
+  PangoLayout* layout = NewCaptionLayout(cr, utf8, font.Description(), alignment);
   if (wrap || cut) {
     pango_layout_set_width(layout, box.width * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
