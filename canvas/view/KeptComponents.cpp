@@ -510,8 +510,20 @@ void KeptComponents::HideUnder(HiddenRows& hidden, const Rect& area, const Rect&
   }
 }
 
+bool KeptComponents::HoldsRow(const Kept& kept, int row) {
+  return row >= kept.held.y && row < kept.held.y + kept.held.height;
+}
+
+const KeptComponents::Kept* KeptComponents::WholeSetAside(const CUIComponent* component) const {
+  const auto found = m_before.find(component);
+  if (found == m_before.end()) return nullptr;
+  const Kept& kept = found->second;
+  const bool whole = kept.covers == kept.drawn && kept.held == Rect{0, 0, kept.covers.width, kept.covers.height};
+  return whole ? &kept : nullptr;
+}
+
 void KeptComponents::HideAsBefore(HiddenRows& hidden, const Rect& area, const Rect& shown, const Kept& kept,
-                                  const Rect& covers) {
+                                  const Rect& covers, const Kept* whole) {
   // Sized smaller, its last rows and columns (where its corners round off)
   // move up and left: a row is taken to hide only what the copy's rows as
   // far from its top and as far from its bottom both hid, short of the
@@ -519,16 +531,40 @@ void KeptComponents::HideAsBefore(HiddenRows& hidden, const Rect& area, const Re
   const int narrower = std::max(0, kept.covers.width - covers.width);
   const int shorter = std::max(0, kept.covers.height - covers.height);
   const int dx = covers.x - kept.covers.x;
+  // Of the copy set aside, only rows opaque from its left edge to its right
+  // (its widest run) tell anything, and a row now is taken to be so only
+  // when the rows as far from its top and as far from its bottom both are,
+  // grown or shrunk: its edges keep their distance from those of covers.
+  std::pair<int, int> across{0, 0};
+  if (whole)
+    for (const auto& run : whole->opaque)
+      if (run.second - run.first > across.second - across.first) across = run;
+  const int fromWholeBottom = whole ? whole->covers.height - covers.height : 0;
+  // A run much narrower than the copy (a stroke of a caption, say) is not
+  // a body whose edges follow the component's.
+  const bool bodyAcross = whole && (across.second - across.first) * 4 >= whole->covers.width * 3;
+  auto acrossInWhole = [&](int row) {
+    if (!bodyAcross) return false;
+    for (const int r : {row, row + fromWholeBottom})
+      if (r < 0 || r >= whole->covers.height || whole->opaque[static_cast<size_t>(r)] != across) return false;
+    return true;
+  };
   for (int y = shown.y; y < shown.y + shown.height; ++y) {
     const int row = y - covers.y;
-    if (row >= kept.covers.height) break;
+    std::vector<std::pair<int, int>>& rowHidden = hidden[static_cast<size_t>(y - area.y)];
+    if (!HoldsRow(kept, row) || (shorter > 0 && !HoldsRow(kept, row + shorter))) {
+      if (acrossInWhole(row))
+        Hide(rowHidden, std::max(covers.x + across.first, shown.x),
+             std::min(covers.x + covers.width - (whole->covers.width - across.second), shown.x + shown.width));
+      continue;
+    }
     auto [left, right] = RowAt(kept, kept.opaque, kept.covers.y + row);
     if (shorter > 0) {
       const auto [fromBottomLeft, fromBottomRight] = RowAt(kept, kept.opaque, kept.covers.y + row + shorter);
       left = std::max(left, fromBottomLeft);
       right = std::min(right, fromBottomRight);
     }
-    Hide(hidden[static_cast<size_t>(y - area.y)], std::max(left + dx, shown.x),
+    Hide(rowHidden, std::max(left + dx, shown.x),
          std::min({right - narrower + dx, covers.x + covers.width, shown.x + shown.width}));
   }
 }

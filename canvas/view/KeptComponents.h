@@ -123,6 +123,8 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   static bool Holds(const Kept& kept, const pellora::gfx::Rect& needed);
   // Of row y of the buffer, runs' span there (empty outside what is held).
   static std::pair<int, int> RowAt(const Kept& kept, const std::vector<std::pair<int, int>>& runs, int y);
+  // It holds that row, counted from the top of what it covers.
+  static bool HoldsRow(const Kept& kept, int row);
   // Every place and size of the component and its cells lies where moving
   // it by whole zoomed pixels moves each of its zoomed edges alike (the zoom
   // truncates towards zero).
@@ -153,9 +155,14 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
                         const Kept& kept);
   // Hides in the rows what the copy's opaque pixels would cover of shown
   // (within area) laid from the top left of covers: where a component just
-  // sized anew is taken to hide what its copy hid.
+  // sized anew is taken to hide what its copy hid. Rows the copy does not
+  // hold (it showed in part only) are told by whole, the copy a resize set
+  // aside when it began, where that held them opaque across.
   static void HideAsBefore(HiddenRows& hidden, const pellora::gfx::Rect& area, const pellora::gfx::Rect& shown,
-                           const Kept& kept, const pellora::gfx::Rect& covers);
+                           const Kept& kept, const pellora::gfx::Rect& covers, const Kept* whole);
+  // The copy the resize under way set aside of component, when it holds
+  // all it covers; else null.
+  const Kept* WholeSetAside(const CUIComponent* component) const;
   static void Hide(std::vector<std::pair<int, int>>& hidden, int left, int right);
   // Of held (within covers) on image, where the component was drawn alone.
   static void FindRuns(Kept& kept, cairo_surface_t* image, const pellora::gfx::Rect& covers,

@@ -258,7 +258,9 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         if (shows) HideUnder(hidden, area, shown[m], k);
         // Its copy holds what shows of it.
         if (shows && Holds(k, box)) continue;
-        if (!shows) HideAsBefore(hidden, area, shown[m], k, n.covers);
+        if (!shows)
+          HideAsBefore(hidden, area, shown[m], k, n.covers,
+                       n.covers == n.drawn ? WholeSetAside(n.component) : nullptr);
         // Kept at this size in an earlier frame: drawn whole, as any other frame would.
         if (!resized && !current) n.held = n.covers;
         if (!resized) {

@@ -646,3 +646,52 @@ TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreen
       EXPECT_EQ(budget.Pixels(), 0);
     }
 }
+
+// Shrunk step after step on a crowded screen, each component shows only a
+// strip and is drawn only there: the next step still tells what it hides
+// of those below from the copy set aside when the resize began, and draws
+// about as much as the step before instead of most of each component
+// below it again. Each frame is what drawing the screen afresh gives.
+TEST_F(KeptComponentsTest, StepsOfAShrinkingResizeDrawAboutWhatShowsOfEachComponent) {
+  // Rows of nine, 3 pixels apart, each over half the one to its left.
+  const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
+  CUIComponentList list;
+  for (int n = 0; n < 243; ++n) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+    c->x = (n % 9) * 38 + 4;
+    c->y = (n / 9) * 3 + 4;
+    c->width = 88;
+    c->height = 52;
+    list.Add(c.release(), FALSE);
+  }
+  const DrawContext context{100, {5, 7}, kTestApp};
+  KeptPixelBudget budget(KeptPixelBudget::kMostPixels);
+  KeptComponents kept(budget);
+  ThreadLimit limit(4);
+  std::vector<long long> drawn;
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    if (step > 0)
+      for (CUIComponent* c : list.components) {
+        c->width -= 7;
+        c->height -= 7;
+      }
+    const std::vector<pellora::gfx::Rect> bounds = BoundsOf(list, context);
+    auto paint = [&](KeptComponents& painter, bool sizing) {
+      auto frame = std::make_unique<Frame>();
+      if (sizing) painter.SizedAnew(list.components.size());
+      painter.BeginFrame();
+      painter.BeginPart(frame->surface.Context());
+      painter.PaintAll(list, &frame->graphics, context, {}, bounds);
+      return frame;
+    };
+    const std::unique_ptr<Frame> frame = paint(kept, step > 0);
+    KeptComponents none;
+    EXPECT_EQ(FirstDifference(frame->surface, paint(none, false)->surface), "");
+    // Every copy is of this step, but those of the first frame, which the
+    // resize set aside: what the others hold is what the step drew.
+    drawn.push_back(kept.KeptPixels() - (step > 0 ? drawn[0] : 0));
+  }
+  EXPECT_LT(drawn[1], drawn[0] / 2);
+  for (size_t step = 2; step < drawn.size(); ++step) EXPECT_LT(drawn[step], drawn[1] * 5 / 4) << "step " << step;
+}
