@@ -1,6 +1,7 @@
 #include "platform/gfx/SharedShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -37,17 +38,30 @@ struct ByHash {
 
 HashedView ViewOf(const ShapeKey& key) { return HashedView{key.Text(), key.Hash()}; }
 
-// One caption: its widths, the one kept last at the back.
+// One caption: its widths, the one kept last at the back. What a lookup
+// reads comes first, the widths in the caption itself: a step of captions
+// being sized looks up thousands, each seldom still in the cache.
 struct Caption {
-  std::string key;
-  size_t hash = 0;
-  std::vector<std::pair<int, std::shared_ptr<const ShapedText>>> widths;
-  std::shared_ptr<const UnwrappedText> unwrapped;
   // When it was put first in the shard's order, and last used.
   uint64_t placedAt = 0, usedAt = 0;
+  size_t count = 0;
+  std::array<int, kWidthsOfOneCaption> widths{};
+  std::array<std::shared_ptr<const ShapedText>, kWidthsOfOneCaption> shapings;
+  std::string key;
+  size_t hash = 0;
+  std::shared_ptr<const UnwrappedText> unwrapped;
   // How much of the shard's room it takes: one for each width kept (and
   // one for its text unwrapped alone).
-  size_t Weight() const { return std::max<size_t>(1, widths.size()); }
+  size_t Weight() const { return std::max<size_t>(1, count); }
+  // The one kept at width, or count.
+  size_t IndexOf(int width) const {
+    return static_cast<size_t>(std::find(widths.begin(), widths.begin() + count, width) - widths.begin());
+  }
+  // The one at index put last, those after it moved down.
+  void PutLast(size_t index) {
+    std::rotate(widths.begin() + index, widths.begin() + index + 1, widths.begin() + count);
+    std::rotate(shapings.begin() + index, shapings.begin() + index + 1, shapings.begin() + count);
+  }
 };
 
 // One part of the captions kept, behind its own lock.
@@ -60,14 +74,14 @@ class Shard {
     if (it == m_index.end()) return found;
     Caption& caption = *it->second;
     caption.usedAt = ++m_clock;
-    for (const auto& [kept, shaped] : caption.widths)
-      if (kept == width) {
-        found.shaped = shaped;
-        return found;
-      }
-    if (!caption.widths.empty()) {
-      found.latestWidth = caption.widths.back().first;
-      found.latest = caption.widths.back().second;
+    const size_t at = caption.IndexOf(width);
+    if (at < caption.count) {
+      found.shaped = caption.shapings[at];
+      return found;
+    }
+    if (caption.count > 0) {
+      found.latestWidth = caption.widths[caption.count - 1];
+      found.latest = caption.shapings[caption.count - 1];
     }
     found.unwrapped = caption.unwrapped;
     return found;
@@ -81,7 +95,9 @@ class Shard {
     auto it = m_index.find(ViewOf(key));
     const bool added = it == m_index.end();
     if (added) {
-      m_order.push_front(Caption{std::string(key.Text()), key.Hash(), {}, nullptr});
+      m_order.emplace_front();
+      m_order.front().key = key.Text();
+      m_order.front().hash = key.Hash();
       m_order.front().placedAt = m_order.front().usedAt = ++m_clock;
       // The view's text lives in the node, which stays where it is.
       it = m_index.emplace(HashedView{m_order.front().key, key.Hash()}, m_order.begin()).first;
@@ -91,18 +107,18 @@ class Shard {
     }
     Caption& caption = *it->second;
     if (unwrapped && !caption.unwrapped) caption.unwrapped = std::move(unwrapped);
-    const auto same = std::find_if(caption.widths.begin(), caption.widths.end(),
-                                   [&](const auto& kept) { return kept.first == width; });
+    const size_t same = caption.IndexOf(width);
     // Another thread shaped it first: theirs stays, the latest all the same.
-    if (same != caption.widths.end()) {
-      std::rotate(same, same + 1, caption.widths.end());
+    if (same < caption.count) {
+      caption.PutLast(same);
     } else {
       const size_t before = caption.Weight();
-      if (caption.widths.size() >= kWidthsOfOneCaption) {
-        droppedWidth = std::move(caption.widths.front().second);
-        caption.widths.erase(caption.widths.begin());
+      if (caption.count >= kWidthsOfOneCaption) {
+        caption.PutLast(0);
+        droppedWidth = std::move(caption.shapings[--caption.count]);
       }
-      caption.widths.emplace_back(width, std::move(shaped));
+      caption.widths[caption.count] = width;
+      caption.shapings[caption.count++] = std::move(shaped);
       m_weight += caption.Weight() - before;
     }
     if (added || m_weight > kMostWhileSized)
