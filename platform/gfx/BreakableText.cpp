@@ -420,6 +420,8 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
   shaped->text = m_text;
   shaped->wrapWidth = width;
   shaped->alignment = alignment;
+  // Room for the lines of most captions at once.
+  shaped->lines.reserve(4);
   int lineTop = 0, left = INT_MAX, right = INT_MIN;
   // This thread's, made afresh for each line (no caption is broken inside
   // another's breaking).
