@@ -4,12 +4,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/gfx/ShapedText.h"
 
 namespace pellora::gfx {
+
+// A piece of an item shaped alone, as Pango shapes it.
+struct PieceGlyphs {
+  std::vector<PangoGlyphInfo> glyphs;
+  std::vector<int> clusters;  // from the piece's first byte
+};
 
 namespace {
 
@@ -76,7 +85,66 @@ void KeepForGood(PangoFont* font) {
 
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
+// The pieces shaped for every caption: the words of captions ("Caption",
+// "한글") recur in thousands of them. Each shard keeps kMostOfShard and
+// then starts again (those in use live on with their captions).
+class SharedPieces {
+ public:
+  std::shared_ptr<const PieceGlyphs> Find(std::string_view key) {
+    Shard& shard = Of(key);
+    std::lock_guard lock(shard.mutex);
+    const auto it = shard.pieces.find(key);
+    return it == shard.pieces.end() ? nullptr : it->second;
+  }
+  // The one kept first under key, if another thread shaped it too.
+  std::shared_ptr<const PieceGlyphs> Keep(std::string_view key, std::shared_ptr<const PieceGlyphs> glyphs) {
+    Shard& shard = Of(key);
+    std::lock_guard lock(shard.mutex);
+    if (shard.pieces.size() >= kMostOfShard) shard.pieces.clear();
+    return shard.pieces.try_emplace(std::string(key), std::move(glyphs)).first->second;
+  }
+  void Clear() {
+    for (Shard& shard : m_shards) {
+      std::lock_guard lock(shard.mutex);
+      shard.pieces.clear();
+    }
+  }
+
+ private:
+  static constexpr size_t kShards = 16, kMostOfShard = 1024;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const PieceGlyphs>, Hash, std::equal_to<>> pieces;
+  };
+  Shard& Of(std::string_view key) { return m_shards[Hash{}(key) % kShards]; }
+  Shard m_shards[kShards];
+};
+
+SharedPieces& ThePieces() {
+  // Never destroyed: drawing threads may outlive the end of main.
+  static auto* pieces = new SharedPieces;
+  return *pieces;
+}
+
+// Scripts whose shaping reads nothing around a piece: HarfBuzz reads the
+// text around an item only to join the letters of joining scripts and to
+// tell whether a mark that starts it follows anything.
+bool ReadsNoContext(PangoScript script) {
+  return script == PANGO_SCRIPT_LATIN || script == PANGO_SCRIPT_COMMON || script == PANGO_SCRIPT_HANGUL;
+}
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
 }  // namespace
+
+void ForgetSharedPieces() { ThePieces().Clear(); }
 
 int LineOffset(PangoAlignment alignment, int boxWidth, int lineWidth) {
   if (alignment == PANGO_ALIGN_RIGHT) return boxWidth - lineWidth;
@@ -192,27 +260,63 @@ std::unique_ptr<const BreakableText> BreakableText::Of(PangoLayout* unwrapped) {
   return made;
 }
 
-std::shared_ptr<const BreakableText::ShapedPiece> BreakableText::PieceShaped(const Piece& piece) const {
-  {
-    std::lock_guard lock(m_piecesMutex);
-    for (const std::shared_ptr<const ShapedPiece>& kept : m_pieces)
-      if (kept->firstChar == piece.firstChar && kept->endChar == piece.endChar) return kept;
-  }
+bool BreakableText::SharedKeyOf(const Piece& piece, std::string& key) const {
+  const PangoAnalysis& analysis = m_items[static_cast<size_t>(piece.item)].item->analysis;
+  const auto script = static_cast<PangoScript>(analysis.script);
+  if (!ReadsNoContext(script)) return false;
   const int startByte = m_byteOfChar[static_cast<size_t>(piece.firstChar)];
   const int endByte = m_byteOfChar[static_cast<size_t>(piece.endChar)];
-  PangoGlyphString* glyphs = pango_glyph_string_new();
-  PangoAnalysis analysis = m_items[static_cast<size_t>(piece.item)].item->analysis;
-  pango_shape_with_flags(m_text.c_str() + startByte, endByte - startByte, m_text.c_str(),
-                         static_cast<int>(m_text.size()), &analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
-  auto shaped = std::make_shared<ShapedPiece>();
-  shaped->firstChar = piece.firstChar;
-  shaped->endChar = piece.endChar;
-  shaped->glyphs.assign(glyphs->glyphs, glyphs->glyphs + glyphs->num_glyphs);
-  shaped->clusters.assign(glyphs->log_clusters, glyphs->log_clusters + glyphs->num_glyphs);
-  pango_glyph_string_free(glyphs);
+  if (g_unichar_ismark(g_utf8_get_char(m_text.c_str() + startByte))) return false;
+  key.clear();
+  // All the analysis tells the shaper: its font (kept for good, so never
+  // another's address), language, script and flags, and the attributes it
+  // carries.
+  AppendBytes(key, analysis.font);
+  AppendBytes(key, analysis.language);
+  AppendBytes(key, static_cast<int>(script));
+  AppendBytes(key, static_cast<int>(analysis.flags));
+  for (GSList* a = analysis.extra_attrs; a; a = a->next) {
+    const auto* attribute = static_cast<const PangoAttribute*>(a->data);
+    AppendBytes(key, static_cast<int>(attribute->klass->type));
+    AppendBytes(key, reinterpret_cast<const PangoAttrInt*>(attribute)->value);
+  }
+  AppendBytes(key, -1);
+  key.append(m_text, static_cast<size_t>(startByte), static_cast<size_t>(endByte - startByte));
+  return true;
+}
+
+const PieceGlyphs* BreakableText::PieceShaped(const Piece& piece, std::shared_ptr<const PieceGlyphs>& hold) const {
+  {
+    std::lock_guard lock(m_piecesMutex);
+    for (const KeptPiece& kept : m_pieces)
+      if (kept.firstChar == piece.firstChar && kept.endChar == piece.endChar) return kept.glyphs.get();
+  }
+  thread_local std::string key;
+  const bool shared = SharedKeyOf(piece, key);
+  std::shared_ptr<const PieceGlyphs> glyphs = shared ? ThePieces().Find(key) : nullptr;
+  if (!glyphs) {
+    const int startByte = m_byteOfChar[static_cast<size_t>(piece.firstChar)];
+    const int endByte = m_byteOfChar[static_cast<size_t>(piece.endChar)];
+    struct Buffer {
+      PangoGlyphString* glyphs = pango_glyph_string_new();
+      ~Buffer() { pango_glyph_string_free(glyphs); }
+    };
+    thread_local Buffer buffer;
+    PangoAnalysis analysis = m_items[static_cast<size_t>(piece.item)].item->analysis;
+    pango_shape_with_flags(m_text.c_str() + startByte, endByte - startByte, m_text.c_str(),
+                           static_cast<int>(m_text.size()), &analysis, buffer.glyphs, PANGO_SHAPE_ROUND_POSITIONS);
+    auto made = std::make_shared<PieceGlyphs>();
+    made->glyphs.assign(buffer.glyphs->glyphs, buffer.glyphs->glyphs + buffer.glyphs->num_glyphs);
+    made->clusters.assign(buffer.glyphs->log_clusters, buffer.glyphs->log_clusters + buffer.glyphs->num_glyphs);
+    glyphs = shared ? ThePieces().Keep(key, std::move(made)) : std::move(made);
+  }
   std::lock_guard lock(m_piecesMutex);
-  if (m_pieces.size() < kMostPieces) m_pieces.push_back(shaped);
-  return shaped;
+  if (m_pieces.size() >= kMostPieces) {
+    hold = std::move(glyphs);
+    return hold.get();
+  }
+  m_pieces.push_back(KeptPiece{piece.firstChar, piece.endChar, std::move(glyphs)});
+  return m_pieces.back().glyphs.get();
 }
 
 int BreakableText::Width(int from, int to) const {
@@ -246,6 +350,7 @@ bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LinePart
   if (!last && m_attrs[static_cast<size_t>(white - 1)].is_white) --white;
   into.top = INT_MAX;
   into.bottom = INT_MIN;
+  into.glyphs->runs.reserve(pieces.size());
   int x = 0;
   for (const Piece& piece : pieces) {
     const Item& item = m_items[static_cast<size_t>(piece.item)];
@@ -255,13 +360,13 @@ bool BreakableText::LineOf(const std::vector<Piece>& pieces, bool last, LinePart
     const PangoGlyphInfo* infos = item.glyphs->glyphs;
     const int* clusters = item.glyphs->log_clusters;
     int count = item.glyphs->num_glyphs;
-    std::shared_ptr<const ShapedPiece> shaped;
+    std::shared_ptr<const PieceGlyphs> held;
     if (!whole) {
       // Split where a cluster starts only.
       for (int at : {piece.firstChar, piece.endChar})
         if (at < item.firstChar + item.chars && item.firstGlyphOfChar[static_cast<size_t>(at - item.firstChar)] < 0)
           return false;
-      shaped = PieceShaped(piece);
+      const PieceGlyphs* shaped = PieceShaped(piece, held);
       int shapedWidth = 0;
       for (const PangoGlyphInfo& glyph : shaped->glyphs) shapedWidth += glyph.geometry.width;
       // Fitted by the characters' widths: shaped alone it must measure so.
@@ -315,7 +420,12 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
   shaped->text = m_text;
   shaped->wrapWidth = width;
   shaped->alignment = alignment;
+  // Room for the lines of most captions at once.
+  shaped->lines.reserve(4);
   int lineTop = 0, left = INT_MAX, right = INT_MIN;
+  // This thread's, made afresh for each line (no caption is broken inside
+  // another's breaking).
+  thread_local std::vector<Piece> pieces;
   for (int start = 0; start < chars;) {
     // The last place the line may break that fits, the one space before it
     // not counted; a word longer than the line breaks inside with WORD_CHAR,
@@ -344,7 +454,7 @@ std::shared_ptr<const ShapedText> BreakableText::Wrapped(int width, PangoWrapMod
         while (end < chars && !Breaks(end, wrap, false)) ++end;
       }
     }
-    std::vector<Piece> pieces;
+    pieces.clear();
     for (int c = start; c < end;) {
       const int k = m_itemOfChar[static_cast<size_t>(c)];
       const Item& item = m_items[static_cast<size_t>(k)];

@@ -19,6 +19,7 @@ namespace pellora::gfx {
 
 struct ShapedText;
 struct LineParts;
+struct PieceGlyphs;
 
 // Where Pango puts a line lineWidth long in a box boxWidth wide (Pango
 // units), left to right, without indent or justification.
@@ -56,13 +57,17 @@ class BreakableText {
   struct Piece {
     int item = 0, firstChar = 0, endChar = 0;
   };
-  // A piece shaped alone, as Pango shapes it.
-  struct ShapedPiece {
+  // A piece of this caption shaped alone.
+  struct KeptPiece {
     int firstChar = 0, endChar = 0;
-    std::vector<PangoGlyphInfo> glyphs;
-    std::vector<int> clusters;  // from the piece's first byte
+    std::shared_ptr<const PieceGlyphs> glyphs;
   };
-  std::shared_ptr<const ShapedPiece> PieceShaped(const Piece& piece) const;
+  // The piece's glyphs, kept while this caption is or, when it keeps no
+  // more pieces, while hold is.
+  const PieceGlyphs* PieceShaped(const Piece& piece, std::shared_ptr<const PieceGlyphs>& hold) const;
+  // What names the piece among those shaped for every caption, or false
+  // when what lies around it may change its shaping.
+  bool SharedKeyOf(const Piece& piece, std::string& key) const;
   bool LineOf(const std::vector<Piece>& pieces, bool last, LineParts& into) const;
   int Width(int from, int to) const;
   // The width of the character before at when it is a space (a line
@@ -82,7 +87,11 @@ class BreakableText {
   std::vector<int> m_raise;
   // The pieces shaped so far (any thread may break the caption).
   mutable std::mutex m_piecesMutex;
-  mutable std::vector<std::shared_ptr<const ShapedPiece>> m_pieces;
+  mutable std::vector<KeptPiece> m_pieces;
 };
+
+// Every piece shaped for all captions is let go of (for a test that breaks
+// captions afresh; only while no caption is being broken).
+void ForgetSharedPieces();
 
 }  // namespace pellora::gfx

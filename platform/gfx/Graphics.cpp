@@ -129,9 +129,11 @@ int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 
 // narrower box breaks alike while the widest line still fits; a wider one
 // while no line could take the first piece of the next, as the text
 // unwrapped (whole) measures them. None when they may break elsewhere.
+// whole gives the text unwrapped when asked (a callable, not a
+// std::function: one would be made on the heap at every step of a size).
+template <typename Whole>
 std::shared_ptr<const ShapedText> WithSameBreaks(const ShapedText& from, int fromWidth, int width,
-                                                 PangoAlignment alignment,
-                                                 const std::function<std::shared_ptr<const UnwrappedText>()>& whole) {
+                                                 PangoAlignment alignment, const Whole& whole) {
   constexpr int kUnit = PANGO_SCALE;
   if (from.byPango || from.lines.empty() || from.ellipsized || fromWidth > (1 << 20) || width > (1 << 20) ||
       from.wrapWidth != fromWidth * kUnit || from.alignment != alignment)

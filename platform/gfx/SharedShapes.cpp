@@ -1,12 +1,14 @@
 #include "platform/gfx/SharedShapes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,29 +27,94 @@ constexpr size_t kShards = 16;
 constexpr size_t kMostOfShard = kMostKeptLayouts / kShards;
 constexpr size_t kMostWhileSized = kMostOfShard + kMostOfShard / 4;
 
-// A key's text with its hash: the tables hash nothing again.
-struct HashedView {
-  std::string_view text;
-  size_t hash;
-  bool operator==(const HashedView& other) const { return hash == other.hash && text == other.text; }
-};
-struct ByHash {
-  size_t operator()(const HashedView& key) const { return key.hash; }
-};
-
-HashedView ViewOf(const ShapeKey& key) { return HashedView{key.Text(), key.Hash()}; }
-
-// One caption: its widths, the one kept last at the back.
+// One caption: its widths, the one kept last at the back. What a lookup
+// reads comes first, the widths in the caption itself: a step of captions
+// being sized looks up thousands, each seldom still in the cache.
 struct Caption {
-  std::string key;
-  size_t hash = 0;
-  std::vector<std::pair<int, std::shared_ptr<const ShapedText>>> widths;
-  std::shared_ptr<const UnwrappedText> unwrapped;
   // When it was put first in the shard's order, and last used.
   uint64_t placedAt = 0, usedAt = 0;
+  size_t count = 0;
+  std::array<int, kWidthsOfOneCaption> widths{};
+  std::array<std::shared_ptr<const ShapedText>, kWidthsOfOneCaption> shapings;
+  std::string key;
+  size_t hash = 0;
+  std::shared_ptr<const UnwrappedText> unwrapped;
   // How much of the shard's room it takes: one for each width kept (and
   // one for its text unwrapped alone).
-  size_t Weight() const { return std::max<size_t>(1, widths.size()); }
+  size_t Weight() const { return std::max<size_t>(1, count); }
+  // The one kept at width, or count.
+  size_t IndexOf(int width) const {
+    return static_cast<size_t>(std::find(widths.begin(), widths.begin() + count, width) - widths.begin());
+  }
+  // The one at index put last, those after it moved down.
+  void PutLast(size_t index) {
+    std::rotate(widths.begin() + index, widths.begin() + index + 1, widths.begin() + count);
+    std::rotate(shapings.begin() + index, shapings.begin() + index + 1, shapings.begin() + count);
+  }
+};
+
+// The captions of a shard by their keys' hashes, in one array searched
+// from where a hash lands on: a lookup reads a slot and the caption it
+// names, where a map of nodes reads a bucket and nodes besides.
+class CaptionIndex {
+ public:
+  Caption* Find(std::string_view key, size_t hash) const {
+    if (m_slots.empty()) return nullptr;
+    for (size_t i = Home(hash);; i = (i + 1) & m_mask) {
+      const Slot& slot = m_slots[i];
+      if (!slot.caption) return nullptr;
+      if (slot.hash == hash && slot.caption->key == key) return slot.caption;
+    }
+  }
+  // One not in it yet.
+  void Add(Caption* caption) {
+    if (2 * (m_count + 1) > m_slots.size()) Grow();
+    Place(caption);
+    ++m_count;
+  }
+  // One in it.
+  void Remove(const Caption* caption) {
+    size_t hole = Home(caption->hash);
+    while (m_slots[hole].caption != caption) hole = (hole + 1) & m_mask;
+    // Those after it that would be searched for past the hole move into
+    // it, so that no search stops short of them.
+    for (size_t i = (hole + 1) & m_mask; m_slots[i].caption; i = (i + 1) & m_mask)
+      if (((i - Home(m_slots[i].hash)) & m_mask) >= ((i - hole) & m_mask)) {
+        m_slots[hole] = m_slots[i];
+        hole = i;
+      }
+    m_slots[hole] = Slot{};
+    --m_count;
+  }
+  void Clear() {
+    m_slots.clear();
+    m_mask = m_count = 0;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    Caption* caption = nullptr;
+  };
+  // The hash's top bits, well mixed: keys of a shard share their low bits.
+  size_t Home(size_t hash) const { return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift); }
+  void Place(Caption* caption) {
+    size_t i = Home(caption->hash);
+    while (m_slots[i].caption) i = (i + 1) & m_mask;
+    m_slots[i] = Slot{caption->hash, caption};
+  }
+  void Grow() {
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.resize(std::max<size_t>(64, 2 * old.size()));
+    m_mask = m_slots.size() - 1;
+    m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_slots.size()));
+    for (const Slot& slot : old)
+      if (slot.caption) Place(slot.caption);
+  }
+  std::vector<Slot> m_slots;  // a power of two of them, at most half taken
+  size_t m_mask = 0, m_count = 0;
+  unsigned m_shift = 64;
 };
 
 // One part of the captions kept, behind its own lock.
@@ -56,18 +123,18 @@ class Shard {
   KeptCaption Find(const ShapeKey& key, int width) {
     KeptCaption found;
     std::lock_guard lock(m_mutex);
-    const auto it = m_index.find(ViewOf(key));
-    if (it == m_index.end()) return found;
-    Caption& caption = *it->second;
+    Caption* kept = m_index.Find(key.Text(), key.Hash());
+    if (!kept) return found;
+    Caption& caption = *kept;
     caption.usedAt = ++m_clock;
-    for (const auto& [kept, shaped] : caption.widths)
-      if (kept == width) {
-        found.shaped = shaped;
-        return found;
-      }
-    if (!caption.widths.empty()) {
-      found.latestWidth = caption.widths.back().first;
-      found.latest = caption.widths.back().second;
+    const size_t at = caption.IndexOf(width);
+    if (at < caption.count) {
+      found.shaped = caption.shapings[at];
+      return found;
+    }
+    if (caption.count > 0) {
+      found.latestWidth = caption.widths[caption.count - 1];
+      found.latest = caption.shapings[caption.count - 1];
     }
     found.unwrapped = caption.unwrapped;
     return found;
@@ -78,31 +145,34 @@ class Shard {
     std::shared_ptr<const ShapedText> droppedWidth;
     std::list<Caption> dropped;
     std::lock_guard lock(m_mutex);
-    auto it = m_index.find(ViewOf(key));
-    const bool added = it == m_index.end();
+    Caption* kept = m_index.Find(key.Text(), key.Hash());
+    const bool added = !kept;
     if (added) {
-      m_order.push_front(Caption{std::string(key.Text()), key.Hash(), {}, nullptr});
+      m_order.emplace_front();
+      m_order.front().key = key.Text();
+      m_order.front().hash = key.Hash();
       m_order.front().placedAt = m_order.front().usedAt = ++m_clock;
-      // The view's text lives in the node, which stays where it is.
-      it = m_index.emplace(HashedView{m_order.front().key, key.Hash()}, m_order.begin()).first;
+      // A node of the list stays where it is.
+      kept = &m_order.front();
+      m_index.Add(kept);
       ++m_weight;
     } else {
-      it->second->usedAt = ++m_clock;
+      kept->usedAt = ++m_clock;
     }
-    Caption& caption = *it->second;
+    Caption& caption = *kept;
     if (unwrapped && !caption.unwrapped) caption.unwrapped = std::move(unwrapped);
-    const auto same = std::find_if(caption.widths.begin(), caption.widths.end(),
-                                   [&](const auto& kept) { return kept.first == width; });
+    const size_t same = caption.IndexOf(width);
     // Another thread shaped it first: theirs stays, the latest all the same.
-    if (same != caption.widths.end()) {
-      std::rotate(same, same + 1, caption.widths.end());
+    if (same < caption.count) {
+      caption.PutLast(same);
     } else {
       const size_t before = caption.Weight();
-      if (caption.widths.size() >= kWidthsOfOneCaption) {
-        droppedWidth = std::move(caption.widths.front().second);
-        caption.widths.erase(caption.widths.begin());
+      if (caption.count >= kWidthsOfOneCaption) {
+        caption.PutLast(0);
+        droppedWidth = std::move(caption.shapings[--caption.count]);
       }
-      caption.widths.emplace_back(width, std::move(shaped));
+      caption.widths[caption.count] = width;
+      caption.shapings[caption.count++] = std::move(shaped);
       m_weight += caption.Weight() - before;
     }
     if (added || m_weight > kMostWhileSized)
@@ -111,7 +181,7 @@ class Shard {
   void Clear() {
     std::list<Caption> gone;
     std::lock_guard lock(m_mutex);
-    m_index.clear();
+    m_index.Clear();
     m_weight = 0;
     gone.swap(m_order);
   }
@@ -127,13 +197,13 @@ class Shard {
     }
     const Caption& oldest = m_order.back();
     m_weight -= oldest.Weight();
-    m_index.erase(HashedView{oldest.key, oldest.hash});
+    m_index.Remove(&oldest);
     dropped.splice(dropped.begin(), m_order, std::prev(m_order.end()));
   }
   std::mutex m_mutex;
   std::list<Caption> m_order;  // the one put first last first
   uint64_t m_clock = 0;
-  std::unordered_map<HashedView, std::list<Caption>::iterator, ByHash> m_index;
+  CaptionIndex m_index;
   size_t m_weight = 0;
 };
 

@@ -101,7 +101,8 @@ void Break(cairo_t* cr, const Case& c, Broken& broken) {
 }  // namespace
 
 // Texts of the words captions are made of, at random sizes, widths,
-// alignments and wrap modes: every caption broken is Pango's.
+// alignments and wrap modes: every caption broken is Pango's, each piece
+// shaped afresh (cold) or found shaped for earlier captions (warm).
 TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
   const char* words[] = {"Caption",
                          "123",
@@ -129,33 +130,37 @@ TEST(BreakableText, RandomCaptionsBreakAsPangoLaysThemOut) {
                          "Tyre"};
   const char* faces[] = {"Arial", "Arial Bold", "Arial Italic"};
   pellora::gfx::Surface surface(8, 8);
-  for (unsigned seed : {1u, 2u, 3u}) {
-    std::mt19937 random(seed);
-    for (int i = 0; i < 1000; ++i) {
-      Case c;
-      c.face = faces[random() % std::size(faces)];
-      const int count = 1 + static_cast<int>(random() % 5);
-      for (int w = 0; w < count; ++w) {
-        if (w) c.text += random() % 4 == 0 ? "  " : " ";
-        c.text += words[random() % std::size(words)];
+  for (bool warm : {false, true}) {
+    pellora::gfx::ForgetSharedPieces();
+    for (unsigned seed : {1u, 2u, 3u}) {
+      std::mt19937 random(seed + (warm ? 10u : 0u));
+      for (int i = 0; i < 1000; ++i) {
+        if (!warm) pellora::gfx::ForgetSharedPieces();
+        Case c;
+        c.face = faces[random() % std::size(faces)];
+        const int count = 1 + static_cast<int>(random() % 5);
+        for (int w = 0; w < count; ++w) {
+          if (w) c.text += random() % 4 == 0 ? "  " : " ";
+          c.text += words[random() % std::size(words)];
+        }
+        if (random() % 8 == 0) c.text = " " + c.text;
+        if (random() % 8 == 0) c.text += " ";
+        c.pixels = 8 + static_cast<int>(random() % 13);
+        c.wrap = random() % 2 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
+        c.alignment = static_cast<PangoAlignment>(random() % 3);
+        PangoLayout* unwrapped = CaptionLayout(surface.Context(), c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
+        PangoRectangle whole;
+        pango_layout_get_extents(unwrapped, nullptr, &whole);
+        g_object_unref(unwrapped);
+        // Whole pixels as the canvas asks, and odd widths between.
+        c.width = random() % 3 == 0 ? static_cast<int>(random() % static_cast<unsigned>(whole.width + 3000))
+                                    : PANGO_SCALE * (1 + static_cast<int>(random() % (whole.width / PANGO_SCALE + 3)));
+        Broken broken;
+        Break(surface.Context(), c, broken);
+        if (!broken.ours) continue;
+        ASSERT_EQ(Described(*broken.ours), Described(*pellora::gfx::ShapeOf(broken.pango)))
+            << (warm ? "warm" : "cold") << ", seed " << seed << ", " << Named(c);
       }
-      if (random() % 8 == 0) c.text = " " + c.text;
-      if (random() % 8 == 0) c.text += " ";
-      c.pixels = 8 + static_cast<int>(random() % 13);
-      c.wrap = random() % 2 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
-      c.alignment = static_cast<PangoAlignment>(random() % 3);
-      PangoLayout* unwrapped = CaptionLayout(surface.Context(), c.text, c.face, c.pixels, -1, c.wrap, c.alignment);
-      PangoRectangle whole;
-      pango_layout_get_extents(unwrapped, nullptr, &whole);
-      g_object_unref(unwrapped);
-      // Whole pixels as the canvas asks, and odd widths between.
-      c.width = random() % 3 == 0 ? static_cast<int>(random() % static_cast<unsigned>(whole.width + 3000))
-                                  : PANGO_SCALE * (1 + static_cast<int>(random() % (whole.width / PANGO_SCALE + 3)));
-      Broken broken;
-      Break(surface.Context(), c, broken);
-      if (!broken.ours) continue;
-      ASSERT_EQ(Described(*broken.ours), Described(*pellora::gfx::ShapeOf(broken.pango)))
-          << "seed " << seed << ", " << Named(c);
     }
   }
 }
@@ -345,5 +350,77 @@ TEST(BreakableText, ACaptionBrokenAtWidthAfterWidthIsPangosAtEach) {
       g_object_unref(pango);
       ASSERT_EQ(Described(*ours), expected) << "step " << i << ", " << Named(c);
     }
+  }
+}
+
+// A piece found shaped for other captions (another font, size or text
+// around it) is what Pango shapes in the caption's own text, or the
+// caption is left to Pango as named.
+TEST(BreakableText, PiecesShapedForOtherCaptionsBreakAsPangoDoes) {
+  constexpr int kPx = PANGO_SCALE;
+  struct SharedCase {
+    const char* name;
+    std::vector<Case> before;  // broken first, leaving the pieces they shaped
+    Case c;
+    bool ours;  // false: left to Pango
+  } cases[] = {
+      {"Latin and Hangul of the benchmark's captions",
+       {{"Caption 1 한글", 12, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+        {"Caption 2 한글", 12, 40 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER}},
+       {"Caption 2999 한글", 12, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"the same words around other text",
+       {{"Caption 한글 Caption", 12, 45 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}},
+       {"한글 Caption 12 Caption", 12, 45 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT},
+       true},
+      {"regular, then bold",
+       {{"Caption 123 r7", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"Caption 123 r7", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT, "Arial Bold"},
+       true},
+      {"bold, then italic",
+       {{"Caption 123 한글", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT, "Arial Bold"}},
+       {"Caption 123 한글", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT, "Arial Italic"},
+       true},
+      {"13 pixels, then 17, where pieces measure otherwise",
+       {{"Caption 123 한글 r7", 13, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"Caption 123 한글 r7", 17, 60 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"a piece ending where a ligature would start",
+       {{"office fi", 17, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"office fiffl", 17, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"a word broken at a cluster edge",
+       {{"Supercalifragilistic", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"Supercalifragilistic office", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       true},
+      {"Hangul broken between syllables",
+       {{"테스트글자 한글", 13, 30 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"글자테스트 한글", 13, 30 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"Latin and Hangul in one word",
+       {{"Mixed한글Latin", 15, 40 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_CENTER}},
+       {"Latin한글Mixed한글Latin", 15, 40 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_CENTER},
+       true},
+      {"a script shaped for each caption alone",
+       {{"Привет мир Caption", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT}},
+       {"мир Привет Caption", 13, 50 * kPx, PANGO_WRAP_WORD_CHAR, PANGO_ALIGN_LEFT},
+       true},
+      {"right to left, left to Pango",
+       {{"abc \u05e9\u05dc\u05d5\u05dd", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT}},
+       {"abc \u05e9\u05dc\u05d5\u05dd", 12, 30 * kPx, PANGO_WRAP_WORD, PANGO_ALIGN_LEFT},
+       false},
+  };
+  pellora::gfx::Surface surface(8, 8);
+  for (const auto& [name, before, c, ours] : cases) {
+    SCOPED_TRACE(testing::Message() << name << ": " << Named(c));
+    pellora::gfx::ForgetSharedPieces();
+    for (const Case& first : before) {
+      Broken broken;
+      Break(surface.Context(), first, broken);
+    }
+    Broken broken;
+    Break(surface.Context(), c, broken);
+    EXPECT_EQ(broken.ours != nullptr, ours);
+    if (broken.ours) EXPECT_EQ(Described(*broken.ours), Described(*pellora::gfx::ShapeOf(broken.pango)));
   }
 }

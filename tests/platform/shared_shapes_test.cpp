@@ -111,7 +111,9 @@ TEST(SharedShapes, ACaptionKeepsItsLastWidthsAndAFullStoreTheCaptionsUsedLast) {
   EXPECT_FALSE(FindCaption(ShapeKey(early), 1).latest) << "unused longest";
   EXPECT_TRUE(earlyShaped.expired()) << "what is dropped is let go of";
   const size_t most = 2 * pellora::gfx::kMostKeptLayouts - 1;
-  EXPECT_TRUE(FindCaption(ShapeKey(KeyOf("Label" + std::to_string(most), "rest")), 60).shaped) << "kept last";
+  // Found after all the captions let go of before them and after.
+  for (size_t i = most - 2000; i <= most; ++i)
+    ASSERT_TRUE(FindCaption(ShapeKey(KeyOf("Label" + std::to_string(i), "rest")), 60).shaped) << "kept late: " << i;
   size_t kept = 0;
   for (size_t i = 0; i < 2 * pellora::gfx::kMostKeptLayouts; ++i)
     kept += FindCaption(ShapeKey(KeyOf("Label" + std::to_string(i), "rest")), 60).shaped ? 1 : 0;
