@@ -1,5 +1,6 @@
-// Stretched pictures kept between frames, each exactly as stretching it put
-// it on one surface. Cairo's stretch of a picture depends on where on the
+// Stretched pictures too large to be made once at their size (see
+// StretchedPictures), kept between frames, each exactly as stretching it
+// put it on one surface. Cairo's stretch of a picture depends on where on the
 // surface it lands and on the clip it is drawn under, so a copy made in a
 // corner would not match: each is stretched onto a scratch surface of the
 // target's size, at its own place, with nothing clipped, and the pixels it
