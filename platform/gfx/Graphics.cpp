@@ -664,11 +664,21 @@ bool Graphics::DrawStretchedCopy(const Image& image, const Rect& dest, const Rec
   cairo_surface_t* copy = StretchedPictures::Shared().Get({image.Serial(), src, dest.width, dest.height},
                                                           [&] { return StretchedCopy(image, src, size); });
   if (!copy) return false;
-  cairo_save(m_cr);
-  cairo_set_source_surface(m_cr, copy, dest.x, dest.y);
-  cairo_paint(m_cr);
-  *status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
-  cairo_restore(m_cr);
+  // Laid down by hand where Cairo's OVER would lay it pixel for pixel: it
+  // costs what the copy covers, not Cairo's cost per call.
+  const std::optional<DeviceClip> clip =
+      cairo_get_operator(m_cr) == CAIRO_OPERATOR_OVER ? DeviceClipOf(m_cr) : std::nullopt;
+  if (clip) {
+    const Rect from{dest.x + clip->offset.x, dest.y + clip->offset.y, dest.width, dest.height};
+    LayDownPixels(m_cr, clip, copy, from, from);
+    *status = Status::Ok;
+  } else {
+    cairo_save(m_cr);
+    cairo_set_source_surface(m_cr, copy, dest.x, dest.y);
+    cairo_paint(m_cr);
+    *status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
+    cairo_restore(m_cr);
+  }
   cairo_surface_destroy(copy);
   return true;
 }

@@ -341,7 +341,9 @@ TEST(StretchedPictures, APictureShowsTheSamePixelsWhereverItLands) {
       SCOPED_TRACE(std::string(s.what) + " at " + std::to_string(dest.x + moved.x) + "," +
                    std::to_string(dest.y + moved.y) + " cut " + std::to_string(static_cast<int>(how)));
       Surface background(240, 180);
-      background.Clear(Color(0xFF000000u | (static_cast<unsigned>(random(1 << 24)))));
+      // Opaque, translucent or clear, as a frame or a component's scratch.
+      const unsigned alpha = trial % 3 == 0 ? 0xFF : trial % 3 == 1 ? static_cast<unsigned>(random(256)) : 0;
+      background.Clear(Color(alpha << 24 | static_cast<unsigned>(random(1 << 24))));
       Graphics(background.Context())
           .FillRectangle(SolidBrush(Color(0x80000000u | static_cast<unsigned>(random(1 << 24)))),
                          {random(240), random(180), 90, 70});
