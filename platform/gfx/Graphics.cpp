@@ -673,11 +673,19 @@ bool Graphics::DrawStretchedCopy(const Image& image, const Rect& dest, const Rec
     LayDownPixels(m_cr, clip, copy, from, from);
     *status = Status::Ok;
   } else {
+    // Other threads may lay the same copy down at once, and Cairo's
+    // sources are not made to be read by several threads: Cairo is given a
+    // surface of this call's own over the copy's pixels.
+    cairo_surface_t* own = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(copy), CAIRO_FORMAT_ARGB32, dest.width, dest.height,
+        cairo_image_surface_get_stride(copy));
     cairo_save(m_cr);
-    cairo_set_source_surface(m_cr, copy, dest.x, dest.y);
+    cairo_set_source_surface(m_cr, own, dest.x, dest.y);
     cairo_paint(m_cr);
     *status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
     cairo_restore(m_cr);
+    cairo_surface_finish(own);
+    cairo_surface_destroy(own);
   }
   cairo_surface_destroy(copy);
   return true;

@@ -381,36 +381,44 @@ TEST(StretchedPictures, APictureShowsTheSamePixelsWhereverItLands) {
   }
 }
 
-// Drawing threads that need the same copy at the same time wait for one.
+// Drawing threads that need the same copy at the same time wait for one,
+// then lay it down together, by hand and through Cairo (in the group of a
+// rounded picture).
 TEST(StretchedPictures, ThreadsAskingForOneCopyAtOnceMakeItOnce) {
   std::unique_ptr<Image> picture = Mottled(40, 40, 13);
   ASSERT_TRUE(picture);
   constexpr int kThreads = 8;
   const Rect dest{0, 0, 1100, 900};
-  std::vector<std::unique_ptr<Surface>> surfaces;
-  for (int i = 0; i < kThreads; ++i) {
-    surfaces.push_back(std::make_unique<Surface>(1100 + i, 900 + 2 * i));
-    surfaces.back()->Clear(Color(0xFFFFFFFF));
-  }
+  std::vector<std::unique_ptr<Surface>> plain, rounded;
+  for (int i = 0; i < kThreads; ++i)
+    for (auto* surfaces : {&plain, &rounded}) {
+      surfaces->push_back(std::make_unique<Surface>(1100 + i, 900 + 2 * i));
+      surfaces->back()->Clear(Color(0xFFFFFFFF));
+    }
   const std::uint64_t madeBefore = StretchedPictures::Shared().MadeCount();
-  std::latch start(kThreads);
+  std::latch start(kThreads), startRounded(kThreads);
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i)
     threads.emplace_back([&, i] {
-      Graphics g(surfaces[i]->Context());
+      const Rect at{dest.x + i, dest.y + 2 * i, dest.width, dest.height};
+      Graphics g(plain[i]->Context());
       start.arrive_and_wait();
-      g.DrawImage(*picture, {dest.x + i, dest.y + 2 * i, dest.width, dest.height});
+      g.DrawImage(*picture, at);
+      Graphics r(rounded[i]->Context());
+      startRounded.arrive_and_wait();
+      for (int again = 0; again < 20; ++again) DrawImageRounded(r, *picture, at, 40);
     });
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(StretchedPictures::Shared().MadeCount() - madeBefore, 1u);
-  for (int i = 1; i < kThreads; ++i) {
-    std::string wrong;
-    for (int y = 0; y < dest.height && wrong.empty(); y += 3)
-      for (int x = 0; x < dest.width && wrong.empty(); ++x)
-        if (surfaces[i]->GetPixel(x + i, y + 2 * i) != surfaces[0]->GetPixel(x, y))
-          wrong = std::to_string(x) + "," + std::to_string(y);
-    EXPECT_EQ(wrong, "") << i;
-  }
+  for (auto* surfaces : {&plain, &rounded})
+    for (int i = 1; i < kThreads; ++i) {
+      std::string wrong;
+      for (int y = 0; y < dest.height && wrong.empty(); y += 3)
+        for (int x = 0; x < dest.width && wrong.empty(); ++x)
+          if ((*surfaces)[i]->GetPixel(x + i, y + 2 * i) != (*surfaces)[0]->GetPixel(x, y))
+            wrong = std::to_string(x) + "," + std::to_string(y);
+      EXPECT_EQ(wrong, "") << i;
+    }
 }
 
 TEST(StretchedPictures, TheStoreStaysWithinItsBoundLongestUnusedFirst) {
