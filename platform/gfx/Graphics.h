@@ -43,10 +43,11 @@ class Graphics {
 
   // Until EndPart only what lies inside part (device pixels) is drawn, each
   // pixel as drawing without the part would make it: a stretched picture
-  // the part cuts is stretched whole, then cut (the graphics keeps its
-  // stretched pictures from then on). The context has no clip when the
-  // part begins. One rectangle: under a clip of several Cairo rasterizes
-  // some edges (a line's end) otherwise.
+  // the part cuts is laid down from its one copy, or when too large for
+  // one stretched whole, then cut (the graphics keeps such pictures from
+  // then on). The context has no clip when the part begins. One
+  // rectangle: under a clip of several Cairo rasterizes some edges (a
+  // line's end) otherwise.
   void BeginPart(const Rect& part);
   void EndPart();
   bool InPart() const { return m_inPart; }
