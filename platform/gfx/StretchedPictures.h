@@ -28,9 +28,9 @@ class StretchedPictures {
     bool operator==(const Key&) const = default;
   };
 
-  // Larger sizes are not stretched this way (a picture filling a screen at
-  // twice its size is).
-  static constexpr long long kMostPixelsOfOne = 1LL << 22;
+  // Larger sizes are stretched where they land instead: a picture filling
+  // a zoomed screen would take many MB, mostly for what does not show.
+  static constexpr long long kMostPixelsOfOne = 1LL << 21;
   // All copies together stay under this; the longest unused go first.
   static constexpr long long kMostPixels = 1LL << 23;
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
-#include <functional>
 #include <latch>
 #include <memory>
 #include <string>
