@@ -21,6 +21,7 @@
 #include "platform/gfx/LayoutCache.h"
 #include "platform/gfx/ShapedText.h"
 #include "platform/gfx/SharedShapes.h"
+#include "platform/gfx/StretchedPictures.h"
 
 namespace pellora::gfx {
 namespace {
@@ -362,6 +363,38 @@ Status Stretch(cairo_t* cr, const Image& image, const Rect& dest, const Rect& sr
   return status;
 }
 
+// The part src of the picture stretched over a clear surface of size's
+// width and height; null when it cannot be made.
+cairo_surface_t* StretchedCopy(const Image& image, const Rect& src, const Rect& size) {
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+  cairo_t* cr = cairo_create(copy);
+  const Status status = Stretch(cr, image, size, src, size);
+  cairo_destroy(cr);
+  if (status != Status::Ok || cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(copy);
+    return nullptr;
+  }
+  cairo_surface_flush(copy);
+  return copy;
+}
+
+// Whether user space moves onto the pixels cr draws on by whole pixels,
+// nothing scaled or turned.
+bool MovesByWholePixels(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0) ||
+      std::abs(m.x0) > kDrawableLimit || std::abs(m.y0) > kDrawableLimit)
+    return false;
+  // A group's surface is moved by its own offset.
+  cairo_surface_t* target = cairo_get_group_target(cr);
+  double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+  return scaleX == 1 && scaleY == 1 && offsetX == std::floor(offsetX) && offsetY == std::floor(offsetY) &&
+         std::abs(offsetX) <= kDrawableLimit && std::abs(offsetY) <= kDrawableLimit;
+}
+
 }  // namespace
 
 Graphics::Graphics(cairo_t* cr) : m_cr(cr) {
@@ -616,8 +649,48 @@ Status Graphics::DrawImage(const Image& image, const Rect& dest, const Rect& src
   const Rect visible = Drawable(dest);
   if (visible.width <= 0 || visible.height <= 0) return Status::Ok;
   Status status = Status::Ok;
+  if (DrawStretchedCopy(image, dest, src, visible, &status)) return status;
   if (DrawKept(image, dest, src, visible, &status)) return status;
   return Stretch(m_cr, image, dest, src, visible);
+}
+
+bool Graphics::DrawStretchedCopy(const Image& image, const Rect& dest, const Rect& src, const Rect& visible,
+                                 Status* status) {
+  // Drawn one to one, a picture is copied: the same wherever it lands.
+  if (dest.width == src.width && dest.height == src.height) return false;
+  if (visible.x != dest.x || visible.y != dest.y || visible.width != dest.width || visible.height != dest.height)
+    return false;
+  if (static_cast<long long>(dest.width) * dest.height > StretchedPictures::kMostPixelsOfOne) return false;
+  if (!MovesByWholePixels(m_cr)) return false;
+  const Rect size{0, 0, dest.width, dest.height};
+  cairo_surface_t* copy = StretchedPictures::Shared().Get({image.Serial(), src, dest.width, dest.height},
+                                                          [&] { return StretchedCopy(image, src, size); });
+  if (!copy) return false;
+  // Laid down by hand where Cairo's OVER would lay it pixel for pixel: it
+  // costs what the copy covers, not Cairo's cost per call.
+  const std::optional<DeviceClip> clip =
+      cairo_get_operator(m_cr) == CAIRO_OPERATOR_OVER ? DeviceClipOf(m_cr) : std::nullopt;
+  if (clip) {
+    const Rect from{dest.x + clip->offset.x, dest.y + clip->offset.y, dest.width, dest.height};
+    LayDownPixels(m_cr, clip, copy, from, from);
+    *status = Status::Ok;
+  } else {
+    // Other threads may lay the same copy down at once, and Cairo's
+    // sources are not made to be read by several threads: Cairo is given a
+    // surface of this call's own over the copy's pixels.
+    cairo_surface_t* own = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(copy), CAIRO_FORMAT_ARGB32, dest.width, dest.height,
+        cairo_image_surface_get_stride(copy));
+    cairo_save(m_cr);
+    cairo_set_source_surface(m_cr, own, dest.x, dest.y);
+    cairo_paint(m_cr);
+    *status = cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? Status::Ok : Status::GenericError;
+    cairo_restore(m_cr);
+    cairo_surface_finish(own);
+    cairo_surface_destroy(own);
+  }
+  cairo_surface_destroy(copy);
+  return true;
 }
 
 void Graphics::KeepStretchedPictures() {

@@ -30,9 +30,10 @@ class Graphics {
 
   cairo_t* Context() const { return m_cr; }
 
-  // Keeps each picture it stretches, as it lands on the surface, for the
-  // next time the same picture is stretched to the same place: for a
-  // context on a back buffer that is drawn frame after frame.
+  // Keeps each picture too large to be stretched once at its size (see
+  // StretchedPictures) as it lands on the surface, for the next time the
+  // same picture is stretched to the same place: for a context on a back
+  // buffer that is drawn frame after frame.
   void KeepStretchedPictures();
   const KeptPictures* Kept() const { return m_kept.get(); }
   // Parts still stretch a picture whole, then cut it, but no copy of it is
@@ -42,10 +43,11 @@ class Graphics {
 
   // Until EndPart only what lies inside part (device pixels) is drawn, each
   // pixel as drawing without the part would make it: a stretched picture
-  // the part cuts is stretched whole, then cut (the graphics keeps its
-  // stretched pictures from then on). The context has no clip when the
-  // part begins. One rectangle: under a clip of several Cairo rasterizes
-  // some edges (a line's end) otherwise.
+  // the part cuts is laid down from its one copy, or when too large for
+  // one stretched whole, then cut (the graphics keeps such pictures from
+  // then on). The context has no clip when the part begins. One
+  // rectangle: under a clip of several Cairo rasterizes some edges (a
+  // line's end) otherwise.
   void BeginPart(const Rect& part);
   void EndPart();
   bool InPart() const { return m_inPart; }
@@ -83,6 +85,11 @@ class Graphics {
 
  private:
   void ApplyTransform();
+  // The stretch as a copy of the picture made at its size once for the
+  // process, laid down at dest; false when this stretch cannot go that way
+  // (too large, cut off, or not moved by whole pixels).
+  bool DrawStretchedCopy(const Image& image, const Rect& dest, const Rect& src, const Rect& visible,
+                         Status* status);
   // The stretch through the kept copies (or the scratch surface when the
   // clip cuts it); false when this stretch cannot go that way.
   bool DrawKept(const Image& image, const Rect& dest, const Rect& src, const Rect& visible, Status* status);

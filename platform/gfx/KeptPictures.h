@@ -1,7 +1,8 @@
-// Stretched pictures kept between frames, each exactly as stretching it put
-// it on one surface. Cairo's stretch of a picture depends on where on the
-// surface it lands and on the clip it is drawn under, so a copy made in a
-// corner would not match: each is stretched onto a scratch surface of the
+// Stretched pictures too large to be made once at their size (see
+// StretchedPictures), kept between frames, each exactly as stretching it
+// put it on one surface. Cairo's stretch of a picture depends on where on
+// the surface it lands and on the clip it is drawn under, so a copy made in
+// a corner would not match: each is stretched onto a scratch surface of the
 // target's size, at its own place, with nothing clipped, and the pixels it
 // covers are kept. Laying a kept copy down again is a plain copy, the same
 // under any clip.

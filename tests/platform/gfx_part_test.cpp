@@ -1,20 +1,25 @@
 // A frame drawn in parts: inside a part every pixel is what drawing the
 // whole frame gives, whatever the part cuts (stretched pictures, rounded
-// pictures, lines of wrapped text); the stretched pictures a graphics keeps
-// change no pixel of the whole frame and never show one that is gone; text
-// shown line by line is what Pango shows for the whole layout.
+// pictures, lines of wrapped text); a stretched picture shows the same
+// pixels wherever it lands, under any clip and on any thread; the stretched
+// pictures kept change no pixel of the whole frame and never show one that
+// is gone; text shown line by line is what Pango shows for the whole
+// layout.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <latch>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/gfx/Clip.h"
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/KeptPictures.h"
+#include "platform/gfx/StretchedPictures.h"
 #include "platform/gfx/Surface.h"
 #include "tests/platform/picture_support.h"
 
@@ -74,6 +79,8 @@ struct Scene {
     g.DrawEllipse(dashed, {190, 190, 80, 60});
     g.FillRoundedRectangle(SolidBrush(Color(0x80C08000)), {180, 260, 100, 30}, 9);
     g.DrawLine(Pen(Color(0xFF9DBFFB)), {282, 0}, {282, 17});
+    // Too large to be stretched once at its size: stretched where it lands.
+    g.DrawImage(*b, {-2000, 280, 2100, 2100});
   }
 };
 
@@ -119,7 +126,7 @@ TEST_F(FrameParts, KeptPicturesChangeNoPixelOfTheWholeFrame) {
     scene.Draw(g);
     EXPECT_EQ(FirstWrongPixel(direct, kept, {0, 0, 300, 300}), "");
   }
-  EXPECT_EQ(g.Kept()->KeptCount(), 4u) << "the rounded picture is stretched in a group of its own";
+  EXPECT_EQ(g.Kept()->KeptCount(), 1u) << "only the picture too large to be stretched once at its size";
 }
 
 TEST_F(FrameParts, InsideAPartEachPixelIsWhatTheWholeFrameGives) {
@@ -135,6 +142,7 @@ TEST_F(FrameParts, InsideAPartEachPixelIsWhatTheWholeFrameGives) {
       {"two lines of the text", {25, 190, 100, 14}},
       {"the translated picture and a dashed ellipse", {240, 150, 50, 60}},
       {"the end of a line", {280, 10, 5, 12}},
+      {"the edge of a picture too large to stretch once", {60, 283, 50, 9}},
       {"beyond the surface", {-10, -10, 30, 30}},
       {"everything", {0, 0, 300, 300}},
   };
@@ -173,6 +181,8 @@ TEST(KeptPictures, AKeptCopyIsNeverShownForAnotherPictureSizeOrPlace) {
       {"the same picture larger", false, {10, 10, 90, 50}, {10, 10, 130, 70}, {}},
       {"the same picture elsewhere", false, {10, 10, 90, 50}, {40, 60, 90, 50}, {}},
       {"the same rectangle moved by a translation", false, {10, 10, 90, 50}, {10, 10, 90, 50}, {25, 5}},
+      {"a picture too large to stretch once, elsewhere", false, {-2000, 10, 2100, 2100}, {-1990, 20, 2100, 2100}, {}},
+      {"a picture too large to stretch once, moved", false, {-2000, 10, 2100, 2100}, {-2000, 10, 2100, 2100}, {3, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,9 +212,9 @@ TEST(KeptPictures, AKeptCopyIsNeverShownForAnotherPictureSizeOrPlace) {
   }
 }
 
-// Every set of kept pictures on a thread stretches on the thread's scratch:
-// canvases of three sizes drawn in turn, in parts, each pixel as drawing
-// the picture plainly gives.
+// Every set of kept pictures on a thread stretches a picture too large to
+// be stretched once on the thread's scratch: canvases of three sizes drawn
+// in turn, in parts, each pixel as drawing the picture plainly gives.
 TEST(KeptPictures, CanvasesOfManySizesDrawnInTurnEachStretchOnAScratchOfTheirOwnSize) {
   std::unique_ptr<Image> picture = Mottled(30, 20, 4);
   ASSERT_TRUE(picture);
@@ -212,9 +222,9 @@ TEST(KeptPictures, CanvasesOfManySizesDrawnInTurnEachStretchOnAScratchOfTheirOwn
     int width, height;
     Rect dest, part;
   } canvases[] = {
-      {300, 300, {20, 30, 170, 90}, {40, 40, 120, 30}},
-      {120, 90, {-10, 5, 150, 70}, {0, 20, 110, 40}},
-      {500, 200, {300, 10, 190, 180}, {310, 150, 100, 40}},
+      {300, 300, {20, 30, 2100, 2100}, {40, 40, 120, 30}},
+      {120, 90, {-10, 5, 2150, 2070}, {0, 20, 110, 40}},
+      {500, 200, {300, 10, 2190, 2180}, {310, 150, 100, 40}},
   };
   std::vector<std::unique_ptr<Surface>> surfaces;
   std::vector<std::unique_ptr<Graphics>> graphics;
@@ -258,16 +268,209 @@ TEST(KeptPictures, TheCopiesStayWithinTheirBound) {
   // One larger than a copy may be is drawn but not kept.
   g.DrawImage(*picture, {0, 0, 2050, 2050});
   EXPECT_EQ(g.Kept()->KeptCount(), 0u);
-  for (int size = 1000; size < 1010; ++size) {
-    g.DrawImage(*picture, {0, 0, size, size});
+  // Too large to be stretched once at their size, each covering about a
+  // million pixels of the surface.
+  for (int size = 2100; size < 2110; ++size) {
+    g.DrawImage(*picture, {-1000, -1000, size, size});
     EXPECT_LE(g.Kept()->KeptPixels(), KeptPictures::kMostPixels);
   }
   EXPECT_GT(g.Kept()->KeptCount(), 0u);
   EXPECT_LT(g.Kept()->KeptCount(), 10u);
   // The one drawn last is kept, whatever went to make room.
   const long long before = g.Kept()->KeptPixels();
-  g.DrawImage(*picture, {0, 0, 1009, 1009});
+  g.DrawImage(*picture, {-1000, -1000, 2109, 2109});
   EXPECT_EQ(g.Kept()->KeptPixels(), before);
+}
+
+namespace {
+
+std::unique_ptr<Surface> CopyOf(const Surface& from) {
+  auto copy = std::make_unique<Surface>(from.GetWidth(), from.GetHeight());
+  cairo_t* cr = copy->Context();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, from.CairoSurface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_flush(copy->CairoSurface());
+  return copy;
+}
+
+std::string FirstDifference(const Surface& a, const Surface& b) {
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+}  // namespace
+
+// Wherever a stretched picture lands (any whole-pixel place, moved by a
+// translation or not, under any clip, in a part of a frame, over any
+// background) it shows the one copy stretched at its size, laid there.
+TEST(StretchedPictures, APictureShowsTheSamePixelsWhereverItLands) {
+  std::unique_ptr<Image> picture = Mottled(61, 23, 21);
+  ASSERT_TRUE(picture);
+  const struct {
+    const char* what;
+    int width, height;
+    Rect src;
+  } stretches[] = {
+      {"stretched up", 157, 61, {0, 0, 61, 23}},
+      {"shrunk to less than half", 17, 9, {0, 0, 61, 23}},
+      {"a part of it stretched", 70, 50, {13, 2, 13, 19}},
+      {"wider and lower", 200, 11, {0, 0, 61, 23}},
+  };
+  enum class Cut { None, Rectangle, Part, Round };
+  unsigned seed = 5;
+  auto random = [&](int below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(below));
+  };
+  for (const auto& s : stretches) {
+    Surface copy(s.width, s.height);
+    copy.Clear(Color(0));
+    Graphics(copy.Context()).DrawImage(*picture, {0, 0, s.width, s.height}, s.src);
+    cairo_surface_flush(copy.CairoSurface());
+    for (int trial = 0; trial < 40; ++trial) {
+      const Point moved{random(60) - 30, random(60) - 30};
+      const Rect dest{random(260) - 80 - moved.x, random(200) - 40 - moved.y, s.width, s.height};
+      const Rect cut{random(240) - 20, random(180) - 20, random(120) + 1, random(90) + 1};
+      const Cut how = static_cast<Cut>(random(4));
+      SCOPED_TRACE(std::string(s.what) + " at " + std::to_string(dest.x + moved.x) + "," +
+                   std::to_string(dest.y + moved.y) + " cut " + std::to_string(static_cast<int>(how)));
+      Surface background(240, 180);
+      // Opaque, translucent or clear, as a frame or a component's scratch.
+      const unsigned alpha = trial % 3 == 0 ? 0xFF : trial % 3 == 1 ? static_cast<unsigned>(random(256)) : 0;
+      background.Clear(Color(alpha << 24 | static_cast<unsigned>(random(1 << 24))));
+      Graphics(background.Context())
+          .FillRectangle(SolidBrush(Color(0x80000000u | static_cast<unsigned>(random(1 << 24)))),
+                         {random(240), random(180), 90, 70});
+      cairo_surface_flush(background.CairoSurface());
+      auto clip = [&](cairo_t* cr) {
+        if (how == Cut::Rectangle || how == Cut::Part) cairo_rectangle(cr, cut.x, cut.y, cut.width, cut.height);
+        if (how == Cut::Round) cairo_arc(cr, cut.x, cut.y, cut.width, 0, 2 * 3.14159265358979);
+        if (how != Cut::None) cairo_clip(cr);
+      };
+      // The copy laid there with Cairo's OVER.
+      const std::unique_ptr<Surface> expected = CopyOf(background);
+      cairo_t* cr = expected->Context();
+      cairo_save(cr);
+      clip(cr);
+      cairo_set_source_surface(cr, copy.CairoSurface(), dest.x + moved.x, dest.y + moved.y);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      cairo_surface_flush(expected->CairoSurface());
+      const std::unique_ptr<Surface> drawn = CopyOf(background);
+      {
+        Graphics g(drawn->Context());
+        if (how == Cut::Part) {
+          g.BeginPart(cut);
+        } else {
+          clip(drawn->Context());
+        }
+        g.TranslateTransform(moved.x, moved.y);
+        EXPECT_EQ(g.DrawImage(*picture, dest, s.src), Status::Ok);
+        g.EndPart();
+      }
+      cairo_reset_clip(drawn->Context());
+      cairo_surface_flush(drawn->CairoSurface());
+      EXPECT_EQ(FirstDifference(*expected, *drawn), "");
+    }
+  }
+}
+
+// Drawing threads that need the same copy at the same time wait for one,
+// then lay it down together, by hand and through Cairo (in the group of a
+// rounded picture).
+TEST(StretchedPictures, ThreadsAskingForOneCopyAtOnceMakeItOnce) {
+  std::unique_ptr<Image> picture = Mottled(40, 40, 13);
+  ASSERT_TRUE(picture);
+  constexpr int kThreads = 8;
+  const Rect dest{0, 0, 1100, 900};
+  std::vector<std::unique_ptr<Surface>> plain, rounded;
+  for (int i = 0; i < kThreads; ++i)
+    for (auto* surfaces : {&plain, &rounded}) {
+      surfaces->push_back(std::make_unique<Surface>(1100 + i, 900 + 2 * i));
+      surfaces->back()->Clear(Color(0xFFFFFFFF));
+    }
+  const std::uint64_t madeBefore = StretchedPictures::Shared().MadeCount();
+  std::latch start(kThreads), startRounded(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] {
+      const Rect at{dest.x + i, dest.y + 2 * i, dest.width, dest.height};
+      Graphics g(plain[i]->Context());
+      start.arrive_and_wait();
+      g.DrawImage(*picture, at);
+      Graphics r(rounded[i]->Context());
+      startRounded.arrive_and_wait();
+      for (int again = 0; again < 20; ++again) DrawImageRounded(r, *picture, at, 40);
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(StretchedPictures::Shared().MadeCount() - madeBefore, 1u);
+  for (auto* surfaces : {&plain, &rounded})
+    for (int i = 1; i < kThreads; ++i) {
+      std::string wrong;
+      for (int y = 0; y < dest.height && wrong.empty(); y += 3)
+        for (int x = 0; x < dest.width && wrong.empty(); ++x)
+          if ((*surfaces)[i]->GetPixel(x + i, y + 2 * i) != (*surfaces)[0]->GetPixel(x, y))
+            wrong = std::to_string(x) + "," + std::to_string(y);
+      EXPECT_EQ(wrong, "") << i;
+    }
+}
+
+TEST(StretchedPictures, TheStoreStaysWithinItsBoundLongestUnusedFirst) {
+  StretchedPictures store;
+  int made = 0;
+  auto get = [&](int picture) {
+    return store.Get({static_cast<std::uint64_t>(picture), {0, 0, 4, 4}, 1024, 1024}, [&] {
+      ++made;
+      return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 1024);
+    });
+  };
+  constexpr int kRoom = static_cast<int>(StretchedPictures::kMostPixels / (1024 * 1024));
+  // A copy in use stays whole when it leaves the store.
+  cairo_surface_t* first = get(0);
+  ASSERT_TRUE(first);
+  for (int picture = 1; picture < kRoom + 3; ++picture) {
+    cairo_surface_destroy(get(picture));
+    EXPECT_LE(store.KeptPixels(), StretchedPictures::kMostPixels);
+  }
+  EXPECT_EQ(store.KeptCount(), static_cast<size_t>(kRoom));
+  EXPECT_EQ(cairo_image_surface_get_data(first)[4 * (1024 * 1024 - 1)], 0);
+  cairo_surface_destroy(first);
+  // Asked for again, a kept copy is not made again and the longest unused
+  // goes first.
+  made = 0;
+  cairo_surface_destroy(get(3));
+  EXPECT_EQ(made, 0);
+  cairo_surface_destroy(get(kRoom + 3));
+  EXPECT_EQ(made, 1);
+  cairo_surface_destroy(get(3));
+  EXPECT_EQ(made, 1);
+  cairo_surface_destroy(get(4));
+  EXPECT_EQ(made, 2) << "the longest unused is gone";
+  // A copy that cannot be made is not kept; the next to ask makes it.
+  EXPECT_EQ(store.Get({99, {0, 0, 4, 4}, 8, 8}, [] { return static_cast<cairo_surface_t*>(nullptr); }), nullptr);
+  cairo_surface_t* again = store.Get({99, {0, 0, 4, 4}, 8, 8}, [] {
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  });
+  EXPECT_NE(again, nullptr);
+  cairo_surface_destroy(again);
+}
+
+// A picture too large for one copy is stretched as it lands, not made.
+TEST(StretchedPictures, APictureTooLargeForOneCopyIsNotMade) {
+  std::unique_ptr<Image> picture = Mottled(8, 8, 17);
+  ASSERT_TRUE(picture);
+  Surface surface(300, 200);
+  Graphics g(surface.Context());
+  const std::uint64_t before = StretchedPictures::Shared().MadeCount();
+  g.DrawImage(*picture, {-1000, -1000, 2100, 2100});
+  EXPECT_EQ(StretchedPictures::Shared().MadeCount(), before);
+  g.DrawImage(*picture, {10, 10, 200, 100});
+  EXPECT_EQ(StretchedPictures::Shared().MadeCount(), before + 1);
 }
 
 // Text is shown line by line, each line from where Pango's whole layout
