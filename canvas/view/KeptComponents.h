@@ -93,6 +93,9 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     // Only what holds ink of the pixels it holds, whose top left lies
     // inkAt from that of covers.
     cairo_surface_t* pixels = nullptr;
+    // Those pixels looked up where they were made: laying them down asks
+    // nothing more of the surface.
+    pellora::gfx::ImagePixels image;
     pellora::gfx::Point inkAt;
     // Of each row of held, top first, the longest span of opaque pixels,
     // and the span from the first to the last that is not clear, [first,
@@ -115,6 +118,12 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   };
   struct Span {
     int y, left, right;
+  };
+  // A component PaintAll lays down, and its spans in m_spans.
+  struct Item {
+    CUIComponent* component;
+    Prepared prepared;
+    size_t firstSpan, spanCount;
   };
   static long long Pixels(const pellora::gfx::Rect& r);
   // Where what the copy holds lies on the buffer.
@@ -186,9 +195,15 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   }
   void Forget(Kept& kept);
   void Clear();
+  using KeptMap = std::unordered_map<const CUIComponent*, Kept>;
   // Out of m_kept: its pixels, for the new copy, or set aside (a resize's
-  // first step, when none is yet) and then none.
-  cairo_surface_t* SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found);
+  // first step, when none is yet) and then none. What is not set aside goes
+  // to spare, when given: the new copy is made in it, on the memory its
+  // runs and looks held, and put back (PutBack).
+  cairo_surface_t* SetAsideOrTake(KeptMap::iterator found, KeptMap::node_type* spare = nullptr);
+  // The new copy of component, made in spare when that holds one, else in
+  // made, into m_kept.
+  Kept& PutBack(const CUIComponent* component, KeptMap::node_type& spare, Kept& made);
   void ForgetSetAside();
   // KeptPixelBudget::Store: every copy and the scratch let go of.
   void GiveUpCopies() override;
@@ -233,6 +248,7 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     bool told = false, onWorkers = false;
     size_t triedFrom = kNotTried;
     size_t resized = 0;  // how many found drawn at another size so far
+    bool handedOver = false;  // some were drawn on the worker threads
   };
   // A store that kept this many pixels asks the heap to give back what it
   // freed when it goes.
@@ -241,6 +257,9 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   // is handed over to the worker threads; when at least this many were
   // sized anew, from the first.
   static constexpr size_t kResizedOnWorkers = 32;
+  // Copies laid down on the worker threads are laid in this many bands of
+  // rows for each thread, so that a thread done early takes another.
+  static constexpr size_t kBandsForEachThread = 2;
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), or many of
   // the part's components are drawn at a new size (whose captions no
@@ -257,10 +276,10 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   int m_height = 0;
   Scratch m_scratch;
   Part* m_part = nullptr;  // while PaintAll runs
-  std::unordered_map<const CUIComponent*, Kept> m_kept;
+  KeptMap m_kept;
   // The copies a resize replaced, as they were before it: its undo lays
   // them down again (counted in the pixels kept).
-  std::unordered_map<const CUIComponent*, Kept> m_before;
+  KeptMap m_before;
   long long m_pixels = 0;
   size_t m_madeOnWorkers = 0;
   std::uint64_t m_frame = 0;
@@ -270,5 +289,6 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
   std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted
   std::vector<Span> m_spans;                           // PaintAll's, reused
+  std::vector<Item> m_items;                           // PaintAll's, reused
   HiddenRows m_hidden;
 };
