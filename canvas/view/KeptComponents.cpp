@@ -144,7 +144,14 @@ void KeptComponents::ForgetSetAside() {
   m_before.clear();
 }
 
-cairo_surface_t* KeptComponents::SetAsideOrTake(KeptMap::iterator found, KeptMap::node_type* spare) {
+cairo_surface_t* KeptComponents::SetAsideOrTake(KeptMap::iterator found, Kept** inPlace) {
+  if (inPlace && !(m_sizingFrame && m_before.count(found->first) == 0)) {
+    Kept& kept = found->second;
+    CountPixels(-Pixels(kept.held));
+    kept.lastFrame = m_frame;
+    *inPlace = &kept;
+    return std::exchange(kept.pixels, nullptr);
+  }
   // Moved between the maps as it is: no copy of its runs or looks.
   auto node = m_kept.extract(found);
   if (m_sizingFrame) {
@@ -153,16 +160,7 @@ cairo_surface_t* KeptComponents::SetAsideOrTake(KeptMap::iterator found, KeptMap
     node = std::move(placed.node);
   }
   CountPixels(-Pixels(node.mapped().held));
-  cairo_surface_t* pixels = std::exchange(node.mapped().pixels, nullptr);
-  if (spare) *spare = std::move(node);
-  return pixels;
-}
-
-KeptComponents::Kept& KeptComponents::PutBack(const CUIComponent* component, KeptMap::node_type& spare, Kept& made) {
-  if (!spare) return m_kept[component] = std::move(made);
-  auto placed = m_kept.insert(std::move(spare));
-  if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
-  return placed.position->second;
+  return std::exchange(node.mapped().pixels, nullptr);
 }
 
 bool KeptComponents::UseSurfaceSize(int width, int height) {
@@ -307,17 +305,21 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   }
   const Rect held = keptAtThisSize ? covers : ToDraw(covers, needed);
   // A kept copy of the same size takes the new pixels.
-  KeptMap::node_type spare;
-  cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found, &spare) : nullptr;
+  Kept* inPlace = nullptr;
+  cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found, &inPlace) : nullptr;
   m_scratch.Draw(component, context, covers, held);
   prepared.way = Way::Scratch;
   if (!MakeRoom(Pixels(held))) {
     if (reuse) cairo_surface_destroy(reuse);
+    Drop(&component, inPlace);
     return prepared;
   }
   Kept made;
-  if (!TakePixels(spare ? spare.mapped() : made, m_scratch.surface, covers, held, reuse)) return prepared;
-  Kept& kept = PutBack(&component, spare, made);
+  if (!TakePixels(inPlace ? *inPlace : made, m_scratch.surface, covers, held, reuse)) {
+    Drop(&component, inPlace);
+    return prepared;
+  }
+  Kept& kept = inPlace ? *inPlace : (m_kept[&component] = std::move(made));
   kept.image = pellora::gfx::PixelsOf(kept.pixels);
   kept.looks = m_looks;
   kept.context = context;

@@ -196,14 +196,16 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   void Forget(Kept& kept);
   void Clear();
   using KeptMap = std::unordered_map<const CUIComponent*, Kept>;
-  // Out of m_kept: its pixels, for the new copy, or set aside (a resize's
-  // first step, when none is yet) and then none. What is not set aside goes
-  // to spare, when given: the new copy is made in it, on the memory its
-  // runs and looks held, and put back (PutBack).
-  cairo_surface_t* SetAsideOrTake(KeptMap::iterator found, KeptMap::node_type* spare = nullptr);
-  // The new copy of component, made in spare when that holds one, else in
-  // made, into m_kept.
-  Kept& PutBack(const CUIComponent* component, KeptMap::node_type& spare, Kept& made);
+  // Its pixels, for the new copy, with the copy set aside (a resize's first
+  // step, when none is yet: then none) or taken out of m_kept. Not set
+  // aside, it is left in m_kept when inPlace is given, pointed to there:
+  // the new copy is made in it, on the memory its runs and looks held, and
+  // until then it counts no pixels and is not given up for room. What
+  // makes none then takes it out (Drop).
+  cairo_surface_t* SetAsideOrTake(KeptMap::iterator found, Kept** inPlace = nullptr);
+  void Drop(const CUIComponent* component, Kept* inPlace) {
+    if (inPlace) m_kept.erase(component);
+  }
   void ForgetSetAside();
   // KeptPixelBudget::Store: every copy and the scratch let go of.
   void GiveUpCopies() override;

@@ -106,12 +106,13 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     Rect drawn, covers;
     Rect held;  // what of covers is drawn and kept
     Kept kept;
-    // Its old copy's place in the map, when it was not set aside: the new
-    // copy is made there, in the memory the old one's runs and looks held.
-    KeptMap::node_type node;
+    // Its old copy in m_kept, when it was not set aside: the new copy is
+    // made there.
+    Kept* inPlace = nullptr;
     bool looksTaken = false;             // Out().looks already holds them
+    bool made = false;                   // Out() is its new copy
     cairo_surface_t* reuse = nullptr;    // its old copy's pixels, for the new ones
-    Kept& Out() { return node ? node.mapped() : kept; }
+    Kept& Out() { return inPlace ? *inPlace : kept; }
   };
   const Rect buffer{0, 0, m_width, m_height};
   // From the one the frame looks at down.
@@ -153,6 +154,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       if (n.held.height > band) tallOnes.push_back(Tall{n.component, n.drawn, n.held});
       if (n.held.height > band || !MakeRoom(Pixels(n.held))) {
         if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
+        Drop(n.component, n.inPlace);
         continue;
       }
       CountPixels(Pixels(n.held));
@@ -199,7 +201,16 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
             }
             shared.Draw(*n->component, context, n->covers, n->held);
             TakePixels(out, shared.surface, n->covers, n->held, std::exchange(n->reuse, nullptr));
-            if (out.pixels) out.image = pellora::gfx::PixelsOf(out.pixels);
+            if (!out.pixels) continue;
+            // All of it written here, where it is at hand.
+            out.image = pellora::gfx::PixelsOf(out.pixels);
+            out.context = context;
+            out.drawn = n->drawn;
+            out.covers = n->covers;
+            out.place = place;
+            out.movesAlike = PlacesMoveAlike(*n->component);
+            out.lastFrame = m_frame;
+            n->made = true;
           } catch (...) {
             // What fails here (memory ran out) is left to the frame to draw.
             if (out.pixels) cairo_surface_destroy(out.pixels);
@@ -212,18 +223,13 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
 
     for (New& n : fresh) {
       if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
-      if (!n.Out().pixels) {
+      if (!n.made) {
         CountPixels(-Pixels(n.held));
+        Drop(n.component, n.inPlace);
         continue;
       }
       ++m_madeOnWorkers;
-      Kept& k = PutBack(n.component, n.node, n.kept);
-      k.context = context;
-      k.drawn = n.drawn;
-      k.covers = n.covers;
-      k.place = {n.component->x, n.component->y};
-      k.movesAlike = PlacesMoveAlike(*n.component);
-      k.lastFrame = m_frame;
+      Kept& k = n.inPlace ? *n.inPlace : (m_kept[n.component] = std::move(n.kept));
       if (hideAfter) HideUnder(hidden, area, pellora::gfx::Intersect(n.covers, area), k);
     }
     for (const Tall& t : tallOnes) {
@@ -272,7 +278,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         if (!shows) HideAsBefore(hidden, area, shown[m], k, n.covers);
         // Kept at this size in an earlier frame: drawn whole, as any other frame would.
         if (!resized && !current) n.held = n.covers;
-        n.reuse = SetAsideOrTake(found, &n.node);
+        n.reuse = SetAsideOrTake(found, &n.inPlace);
         if (!resized) {
           n.Out().looks = looks;
           n.looksTaken = true;
@@ -284,8 +290,10 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       drawAndKeep(fresh, false);
       return;
     }
-    for (New& n : fresh)
+    for (New& n : fresh) {
       if (n.reuse) cairo_surface_destroy(n.reuse);
+      Drop(n.component, n.inPlace);
+    }
     return;
   }
 
