@@ -10,6 +10,7 @@
 #include "components/UIComponent.h"
 #include "platform/gfx/Clip.h"
 #include "platform/Memory.h"
+#include "platform/WorkerPool.h"
 #include "platform/gfx/HandDrawing.h"
 
 using pellora::gfx::Rect;
@@ -143,7 +144,14 @@ void KeptComponents::ForgetSetAside() {
   m_before.clear();
 }
 
-cairo_surface_t* KeptComponents::SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found) {
+cairo_surface_t* KeptComponents::SetAsideOrTake(KeptMap::iterator found, Kept** inPlace) {
+  if (inPlace && !(m_sizingFrame && m_before.count(found->first) == 0)) {
+    Kept& kept = found->second;
+    CountPixels(-Pixels(kept.held));
+    kept.lastFrame = m_frame;
+    *inPlace = &kept;
+    return std::exchange(kept.pixels, nullptr);
+  }
   // Moved between the maps as it is: no copy of its runs or looks.
   auto node = m_kept.extract(found);
   if (m_sizingFrame) {
@@ -297,17 +305,22 @@ KeptComponents::Prepared KeptComponents::Prepare(CUIComponent& component, const 
   }
   const Rect held = keptAtThisSize ? covers : ToDraw(covers, needed);
   // A kept copy of the same size takes the new pixels.
-  cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found) : nullptr;
+  Kept* inPlace = nullptr;
+  cairo_surface_t* reuse = found != m_kept.end() ? SetAsideOrTake(found, &inPlace) : nullptr;
   m_scratch.Draw(component, context, covers, held);
   prepared.way = Way::Scratch;
   if (!MakeRoom(Pixels(held))) {
     if (reuse) cairo_surface_destroy(reuse);
+    Drop(&component, inPlace);
     return prepared;
   }
   Kept made;
-  if (!TakePixels(made, m_scratch.surface, covers, held, reuse)) return prepared;
-  Kept& kept = m_kept[&component];
-  kept = std::move(made);
+  if (!TakePixels(inPlace ? *inPlace : made, m_scratch.surface, covers, held, reuse)) {
+    Drop(&component, inPlace);
+    return prepared;
+  }
+  Kept& kept = inPlace ? *inPlace : (m_kept[&component] = std::move(made));
+  kept.image = pellora::gfx::PixelsOf(kept.pixels);
   kept.looks = m_looks;
   kept.context = context;
   kept.drawn = drawn;
@@ -371,12 +384,8 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   } partEnds{m_part};
   // Top first: what an opaque row of a component hides of those below it
   // is not laid down. Each row of the area keeps the spans hidden so far.
-  struct Item {
-    CUIComponent* component;
-    Prepared prepared;
-    size_t firstSpan, spanCount;
-  };
-  std::vector<Item> items;
+  std::vector<Item>& items = m_items;
+  items.clear();
   m_spans.clear();
   if (m_hidden.size() < static_cast<size_t>(area.height)) m_hidden.resize(static_cast<size_t>(area.height));
   for (int row = 0; row < area.height; ++row) m_hidden[static_cast<size_t>(row)].clear();
@@ -423,6 +432,31 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
   cairo_surface_t* target = cairo_get_group_target(cr);
   cairo_surface_flush(target);
   const pellora::gfx::ImagePixels targetPixels = pellora::gfx::PixelsOf(target);
+  // A part whose copies the worker threads just made has them laid down
+  // there too, each thread on bands of rows of its own: every pixel takes
+  // the same copies in the same order. One drawn here (by the frame, or
+  // again on the scratch) keeps the whole part on this thread.
+  if (part.handedOver && pellora::workers::ThreadCount() >= 2 &&
+      std::all_of(items.begin(), items.end(), [](const Item& item) { return item.prepared.way == Way::Kept; })) {
+    const size_t bands = pellora::workers::ThreadCount() * kBandsForEachThread;
+    pellora::workers::RunEach(bands, [&](size_t band) {
+      const int top = area.y + static_cast<int>(static_cast<long long>(area.height) * band / bands);
+      const int bottom = area.y + static_cast<int>(static_cast<long long>(area.height) * (band + 1) / bands);
+      for (size_t k = items.size(); k-- > 0;) {
+        const Item& item = items[k];
+        const Kept& kept = *item.prepared.kept;
+        // An item's spans run top down.
+        const auto last = m_spans.begin() + static_cast<std::ptrdiff_t>(item.firstSpan + item.spanCount);
+        auto span = std::lower_bound(m_spans.begin() + static_cast<std::ptrdiff_t>(item.firstSpan), last, top,
+                                     [](const Span& s, int y) { return s.y < y; });
+        for (; span != last && span->y < bottom; ++span)
+          pellora::gfx::BlendByHand(targetPixels, kept.image, PixelsAt(kept),
+                                    Rect{span->left, span->y, span->right - span->left, 1});
+      }
+    });
+    cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
+    return;
+  }
   for (size_t k = items.size(); k-- > 0;) {
     const Item& item = items[k];
     if (item.prepared.way == Way::Direct) {
@@ -431,16 +465,16 @@ void KeptComponents::PaintAll(CUIComponentList& list, pellora::gfx::Graphics* gr
       cairo_surface_flush(target);
       continue;
     }
-    cairo_surface_t* pixels = m_scratch.surface;
+    pellora::gfx::ImagePixels source;
     Rect from{0, 0, m_width, m_height};
     if (item.prepared.way == Way::Kept) {
-      pixels = item.prepared.kept->pixels;
+      source = item.prepared.kept->image;
       from = PixelsAt(*item.prepared.kept);
     } else {
       // Kept nowhere: drawn again, now that the scratch is free for it.
       m_scratch.Draw(*item.component, context, item.prepared.covers, item.prepared.covers);
+      source = pellora::gfx::PixelsOf(m_scratch.surface);
     }
-    const pellora::gfx::ImagePixels source = pellora::gfx::PixelsOf(pixels);
     for (size_t s = item.firstSpan; s < item.firstSpan + item.spanCount; ++s) {
       const Span& span = m_spans[s];
       pellora::gfx::BlendByHand(targetPixels, source, from, Rect{span.left, span.y, span.right - span.left, 1});
@@ -580,8 +614,13 @@ void KeptComponents::Hide(std::vector<std::pair<int, int>>& hidden, int left, in
     right = std::max(right, last->second);
     ++last;
   }
-  it = hidden.erase(it, last);
-  hidden.insert(it, std::make_pair(left, right));
+  // Most often it joins one span: that one grows in place.
+  if (it == last) {
+    hidden.insert(it, std::make_pair(left, right));
+    return;
+  }
+  *it = std::make_pair(left, right);
+  hidden.erase(std::next(it), last);
 }
 
 void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& covers, const Rect& held) {
@@ -623,6 +662,5 @@ bool KeptComponents::TakePixels(Kept& kept, cairo_surface_t* image, const Rect& 
 }
 
 Rect KeptComponents::PixelsAt(const Kept& kept) {
-  return Rect{kept.covers.x + kept.inkAt.x, kept.covers.y + kept.inkAt.y, cairo_image_surface_get_width(kept.pixels),
-              cairo_image_surface_get_height(kept.pixels)};
+  return Rect{kept.covers.x + kept.inkAt.x, kept.covers.y + kept.inkAt.y, kept.image.width, kept.image.height};
 }

@@ -93,6 +93,9 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     // Only what holds ink of the pixels it holds, whose top left lies
     // inkAt from that of covers.
     cairo_surface_t* pixels = nullptr;
+    // Those pixels looked up where they were made: laying them down asks
+    // nothing more of the surface.
+    pellora::gfx::ImagePixels image;
     pellora::gfx::Point inkAt;
     // Of each row of held, top first, the longest span of opaque pixels,
     // and the span from the first to the last that is not clear, [first,
@@ -115,6 +118,12 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   };
   struct Span {
     int y, left, right;
+  };
+  // A component PaintAll lays down, and its spans in m_spans.
+  struct Item {
+    CUIComponent* component;
+    Prepared prepared;
+    size_t firstSpan, spanCount;
   };
   static long long Pixels(const pellora::gfx::Rect& r);
   // Where what the copy holds lies on the buffer.
@@ -193,9 +202,17 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   }
   void Forget(Kept& kept);
   void Clear();
-  // Out of m_kept: its pixels, for the new copy, or set aside (a resize's
-  // first step, when none is yet) and then none.
-  cairo_surface_t* SetAsideOrTake(std::unordered_map<const CUIComponent*, Kept>::iterator found);
+  using KeptMap = std::unordered_map<const CUIComponent*, Kept>;
+  // Its pixels, for the new copy, with the copy set aside (a resize's first
+  // step, when none is yet: then none) or taken out of m_kept. Not set
+  // aside, it is left in m_kept when inPlace is given, pointed to there:
+  // the new copy is made in it, on the memory its runs and looks held, and
+  // until then it counts no pixels and is not given up for room. What
+  // makes none then takes it out (Drop).
+  cairo_surface_t* SetAsideOrTake(KeptMap::iterator found, Kept** inPlace = nullptr);
+  void Drop(const CUIComponent* component, Kept* inPlace) {
+    if (inPlace) m_kept.erase(component);
+  }
   void ForgetSetAside();
   // KeptPixelBudget::Store: every copy and the scratch let go of.
   void GiveUpCopies() override;
@@ -240,6 +257,7 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
     bool told = false, onWorkers = false;
     size_t triedFrom = kNotTried;
     size_t resized = 0;  // how many found drawn at another size so far
+    bool handedOver = false;  // some were drawn on the worker threads
   };
   // A store that kept this many pixels asks the heap to give back what it
   // freed when it goes.
@@ -248,6 +266,9 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   // is handed over to the worker threads; when at least this many were
   // sized anew, from the first.
   static constexpr size_t kResizedOnWorkers = 32;
+  // Copies laid down on the worker threads are laid in this many bands of
+  // rows for each thread, so that a thread done early takes another.
+  static constexpr size_t kBandsForEachThread = 2;
   // While a frame lays its components down: when the canvas keeps nothing
   // yet (its first frame, or the first at another buffer size), or many of
   // the part's components are drawn at a new size (whose captions no
@@ -264,10 +285,10 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   int m_height = 0;
   Scratch m_scratch;
   Part* m_part = nullptr;  // while PaintAll runs
-  std::unordered_map<const CUIComponent*, Kept> m_kept;
+  KeptMap m_kept;
   // The copies a resize replaced, as they were before it: its undo lays
   // them down again (counted in the pixels kept).
-  std::unordered_map<const CUIComponent*, Kept> m_before;
+  KeptMap m_before;
   long long m_pixels = 0;
   size_t m_madeOnWorkers = 0;
   std::uint64_t m_frame = 0;
@@ -277,5 +298,6 @@ class KeptComponents : public ComponentPainter, private KeptPixelBudget::Store {
   std::vector<std::uint8_t> m_looks;  // the component's looks now, reused
   std::optional<pellora::gfx::DeviceClip> m_clip;  // of the part being painted
   std::vector<Span> m_spans;                           // PaintAll's, reused
+  std::vector<Item> m_items;                           // PaintAll's, reused
   HiddenRows m_hidden;
 };

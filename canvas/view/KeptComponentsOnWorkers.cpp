@@ -106,8 +106,13 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     Rect drawn, covers;
     Rect held;  // what of covers is drawn and kept
     Kept kept;
-    bool looksTaken = false;             // kept.looks already holds them
+    // Its old copy in m_kept, when it was not set aside: the new copy is
+    // made there.
+    Kept* inPlace = nullptr;
+    bool looksTaken = false;             // Out().looks already holds them
+    bool made = false;                   // Out() is its new copy
     cairo_surface_t* reuse = nullptr;    // its old copy's pixels, for the new ones
+    Kept& Out() { return inPlace ? *inPlace : kept; }
   };
   const Rect buffer{0, 0, m_width, m_height};
   // From the one the frame looks at down.
@@ -124,7 +129,8 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
   HiddenRows hidden(static_cast<size_t>(area.height));
 
   // Draws fresh on the worker threads, in bands of rows, and keeps them.
-  auto drawAndKeep = [&](std::vector<New>& fresh) {
+  // What the copies hide is needed after only by the waves still to come.
+  auto drawAndKeep = [&](std::vector<New>& fresh, bool hideAfter) {
     // Told by what they cover: what is drawn of it, cut to what shows,
     // varies far more, and many more would be left to this thread as too
     // tall.
@@ -148,6 +154,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       if (n.held.height > band) tallOnes.push_back(Tall{n.component, n.drawn, n.held});
       if (n.held.height > band || !MakeRoom(Pixels(n.held))) {
         if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
+        Drop(n.component, n.inPlace);
         continue;
       }
       CountPixels(Pixels(n.held));
@@ -160,6 +167,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     for (New& n : fresh) bands[static_cast<size_t>(n.held.y / band)].push_back(&n);
 
     cairo_surface_flush(m_scratch.surface);
+    part.handedOver = true;
     const std::thread::id caller = std::this_thread::get_id();
     for (size_t parity = 0; parity < 2; ++parity) {
       std::vector<const std::vector<New*>*> now;
@@ -173,9 +181,13 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
         if (!shared.Share(m_scratch)) return;
         for (New* n : *now[index]) {
           const pellora::gfx::Point place{n->component->x, n->component->y};
+          Kept& out = n->Out();
           try {
             // A kind its looks do not describe is drawn by the frame itself.
-            if (!n->looksTaken && !AppendComponentLooks(n->kept.looks, *n->component, false, &place)) continue;
+            if (!n->looksTaken) {
+              out.looks.clear();
+              if (!AppendComponentLooks(out.looks, *n->component, false, &place)) continue;
+            }
             // Cut to its own pixels, which no other band draws on now (what
             // it holds of them, when less, the scratch cuts it to).
             struct Clipped {
@@ -188,11 +200,21 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
               cairo_clip(shared.cr);
             }
             shared.Draw(*n->component, context, n->covers, n->held);
-            TakePixels(n->kept, shared.surface, n->covers, n->held, std::exchange(n->reuse, nullptr));
+            TakePixels(out, shared.surface, n->covers, n->held, std::exchange(n->reuse, nullptr));
+            if (!out.pixels) continue;
+            // All of it written here, where it is at hand.
+            out.image = pellora::gfx::PixelsOf(out.pixels);
+            out.context = context;
+            out.drawn = n->drawn;
+            out.covers = n->covers;
+            out.place = place;
+            out.movesAlike = PlacesMoveAlike(*n->component);
+            out.lastFrame = m_frame;
+            n->made = true;
           } catch (...) {
             // What fails here (memory ran out) is left to the frame to draw.
-            if (n->kept.pixels) cairo_surface_destroy(n->kept.pixels);
-            n->kept.pixels = nullptr;
+            if (out.pixels) cairo_surface_destroy(out.pixels);
+            out.pixels = nullptr;
           }
         }
       });
@@ -201,24 +223,18 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
 
     for (New& n : fresh) {
       if (n.reuse) cairo_surface_destroy(std::exchange(n.reuse, nullptr));
-      if (!n.kept.pixels) {
+      if (!n.made) {
         CountPixels(-Pixels(n.held));
+        Drop(n.component, n.inPlace);
         continue;
       }
       ++m_madeOnWorkers;
-      Kept& k = m_kept[n.component];
-      k = std::move(n.kept);
-      k.context = context;
-      k.drawn = n.drawn;
-      k.covers = n.covers;
-      k.place = {n.component->x, n.component->y};
-      k.movesAlike = PlacesMoveAlike(*n.component);
-      k.lastFrame = m_frame;
-      HideUnder(hidden, area, pellora::gfx::Intersect(n.covers, area), k);
+      Kept& k = n.inPlace ? *n.inPlace : (m_kept[n.component] = std::move(n.kept));
+      if (hideAfter) HideUnder(hidden, area, pellora::gfx::Intersect(n.covers, area), k);
     }
     for (const Tall& t : tallOnes) {
       const Prepared prepared = Prepare(*t.component, context, t.drawn, t.held);
-      if (prepared.way == Way::Kept)
+      if (hideAfter && prepared.way == Way::Kept)
         HideUnder(hidden, area, pellora::gfx::Intersect(prepared.covers, area), *prepared.kept);
     }
   };
@@ -230,6 +246,7 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
     // the box round what the guess leaves of it, and the frame draws in
     // turn what the guess left out.
     std::vector<New> fresh;
+    fresh.reserve(meeting.size());
     std::vector<std::uint8_t> looks;
     for (size_t m = 0; m < meeting.size(); ++m) {
       const Rect box = ShownBox(hidden, area, shown[m]);
@@ -263,20 +280,22 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
                        n.covers == n.drawn ? WholeSetAside(n.component) : nullptr);
         // Kept at this size in an earlier frame: drawn whole, as any other frame would.
         if (!resized && !current) n.held = n.covers;
+        n.reuse = SetAsideOrTake(found, &n.inPlace);
         if (!resized) {
-          n.kept.looks = looks;
+          n.Out().looks = looks;
           n.looksTaken = true;
         }
-        n.reuse = SetAsideOrTake(found);
       }
       fresh.push_back(std::move(n));
     }
     if (fresh.size() >= kFewestOnWorkers) {
-      drawAndKeep(fresh);
+      drawAndKeep(fresh, false);
       return;
     }
-    for (New& n : fresh)
+    for (New& n : fresh) {
       if (n.reuse) cairo_surface_destroy(n.reuse);
+      Drop(n.component, n.inPlace);
+    }
     return;
   }
 
@@ -301,9 +320,9 @@ void KeptComponents::KeepNewOnWorkers(Part& part, const DrawContext& context) {
       fresh.push_back(std::move(n));
     }
     if (fresh.size() < wave) continue;
-    drawAndKeep(fresh);
+    drawAndKeep(fresh, true);
     fresh.clear();
   }
   // Too few left for the threads: the frame draws them.
-  if (fresh.size() >= kFewestOnWorkers) drawAndKeep(fresh);
+  if (fresh.size() >= kFewestOnWorkers) drawAndKeep(fresh, false);
 }

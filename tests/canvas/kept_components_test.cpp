@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "canvas/view/KeptComponents.h"
 #include "components/ClockSource.h"
@@ -158,6 +159,48 @@ TEST_F(KeptComponentsTest, AChangedLookIsDrawnAfresh) {
     fresh.Paint(none, *c, context);
     EXPECT_EQ(FirstDifference(after.surface, fresh.surface), "");
     EXPECT_NE(FirstDifference(after.surface, before.surface), "");
+  }
+}
+
+// A copy drawn anew at another size while the budget is short: the copies
+// the frame did not use give way first, the one being drawn never does,
+// and what is kept is what is counted.
+TEST_F(KeptComponentsTest, ACopyDrawnAnewWhenTheBudgetRunsShortCountsWhatIsKept) {
+  struct Case {
+    const char* what;
+    int width, height;  // the first one sized so
+    bool fits;          // with the other one's copy
+  };
+  const Case cases[] = {{"within the budget", 100, 50, true}, {"beyond it", 150, 70, false}};
+  const DrawContext context{100, {0, 0}, kTestApp};
+  auto pixels = [&](const CUIComponent& c) {
+    const pellora::gfx::Rect r = DrawnBounds(c, context);
+    return static_cast<long long>(r.width) * r.height;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::unique_ptr<CUIComponent> first = Make(UI_BUTTON), second = Make(UI_BUTTON);
+    const long long before = pixels(*first);
+    first->width = test.width;
+    first->height = test.height;
+    const long long after = pixels(*first);
+    first->width = second->width;
+    first->height = second->height;
+    KeptPixelBudget budget(pixels(*second) + (test.fits ? after : before));
+    KeptComponents kept(budget);
+    // The first one is kept longest unused.
+    Frame one, two, three;
+    one.Paint(kept, *first, context);
+    two.Paint(kept, *second, context);
+    first->width = test.width;
+    first->height = test.height;
+    three.Paint(kept, *first, context);
+    Frame fresh;
+    KeptComponents none;
+    fresh.Paint(none, *first, context);
+    EXPECT_EQ(FirstDifference(three.surface, fresh.surface), "");
+    EXPECT_EQ(kept.KeptPixels(), test.fits ? after + pixels(*second) : 0);
+    EXPECT_EQ(budget.Pixels(), kept.KeptPixels());
   }
 }
 
@@ -562,7 +605,8 @@ void Apart(CUIComponentList& list) {
 // one above moved away or deleted so that more shows of those below, the
 // undo, another zoom, a resize there) shows what drawing the screen afresh
 // gives, on the worker threads or not, and the pixels the copies count
-// are all given back when they go.
+// are all given back when they go; so too when the budget holds only part
+// of the screen's copies, and those it keeps give way to the frame's.
 TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreenAfreshGives) {
   enum class Change { None, Size, MoveOneAway, DeleteOne };
   struct Step {
@@ -589,15 +633,19 @@ TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreen
       {"a step at the first zoom", Change::Size, -4, true, false},
   };
   const pellora::gfx::Rect whole{0, 0, kWidth, kHeight}, part{50, 20, 170, 40};
+  // A budget that holds about a third of the crowded screen's copies.
+  constexpr long long kMost = KeptPixelBudget::kMostPixels, kShort = 60000;
+  const std::pair<size_t, long long> runs[] = {{1, kMost}, {4, kMost}, {1, kShort}, {4, kShort}};
   for (const bool crowded : {true, false})
-    for (const size_t threads : {size_t{1}, size_t{4}}) {
-      SCOPED_TRACE(std::string(crowded ? "crowded" : "apart") + ", threads " + std::to_string(threads));
+    for (const auto& [threads, most] : runs) {
+      SCOPED_TRACE(std::string(crowded ? "crowded" : "apart") + ", threads " + std::to_string(threads) +
+                   ", budget " + std::to_string(most));
       CUIComponentList list;
       if (crowded)
         Crowded(list);
       else
         Apart(list);
-      KeptPixelBudget budget(KeptPixelBudget::kMostPixels);
+      KeptPixelBudget budget(most);
       KeptComponents kept(budget);
       for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -634,6 +682,8 @@ TEST_F(KeptComponentsTest, FramesOfAGroupResizeAndAfterItAreWhatDrawingTheScreen
           return frame;
         };
         const std::unique_ptr<Frame> frame = paint(kept, threads, step.sizing);
+        EXPECT_LE(budget.Pixels(), budget.Most());
+        EXPECT_EQ(kept.KeptPixels(), budget.Pixels());
         // Every component drawn whole, with no copy kept before.
         KeptComponents none;
         const std::unique_ptr<Frame> afresh = paint(none, 1, false);
