@@ -69,10 +69,6 @@ inline __m128i Over4(__m128i src, __m128i dst) {
 }
 #endif
 
-}  // namespace
-
-namespace {
-
 // Of row's pixels [from, to), the first of the longest runs of opaque ones
 // ((0, 0) when there is none); with kCopy each is copied to copy at the
 // same place on the way, so that a copy's runs cost no pass of their own.
@@ -258,8 +254,8 @@ const cairo_user_data_key_t kOwnedPixels{};
 // after it; another image may take the block over. One allocation for
 // both: thousands of copies are made anew in each step of a resize.
 struct OwnedPixels {
-  long long bytes;         // of pixels the block has room for
-  long long handedOver;    // the image going now gave the block to another
+  long long bytes;       // of pixels the block has room for
+  long long handedOver;  // the image going now gave the block to another
 };
 constexpr size_t kHeadBytes = 16;  // keeps the pixels 16-byte aligned
 static_assert(sizeof(OwnedPixels) <= kHeadBytes);
@@ -318,9 +314,9 @@ cairo_surface_t* OnPixelsOf(cairo_surface_t* old, int width, int height) {
   return ImageOwning(owned, width, height, cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width));
 }
 
-// Room for a copy that grew from old to width by height: as much again as
-// it grew, twice over, so that the next steps of a resize fit, and never
-// more than twice what it needs.
+// Room for a copy that outgrew old, at width by height: for two more steps
+// of the same growth, so that the next steps of a resize fit on it, and
+// never more than twice what it needs.
 long long RoomToGrow(cairo_surface_t* old, int width, int height) {
   const int oldWidth = cairo_image_surface_get_width(old), oldHeight = cairo_image_surface_get_height(old);
   const long long needs = BytesFor(width, height);
@@ -332,10 +328,6 @@ long long RoomToGrow(cairo_surface_t* old, int width, int height) {
       BytesFor(static_cast<int>(width + 2 * wider), static_cast<int>(height + 2 * taller));
   return std::min(std::max(room, needs), 2 * needs);
 }
-
-}  // namespace
-
-namespace {
 
 // into made ready for a copy of rect's size (see CopyPixelsByHand); null
 // when it cannot be.

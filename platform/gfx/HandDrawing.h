@@ -62,9 +62,10 @@ std::pair<int, int> InkOfRow(const std::uint32_t* row, int width);
 
 // rect (target pixels) of an ARGB32 image made transparent.
 void ClearPixelsByHand(cairo_surface_t* image, const Rect& rect);
-// The pixels of rect (inside an ARGB32 image) as an image of their own:
-// into when it is an ARGB32 image of rect's size, else a new one (null
-// when none can be made).
+// The pixels of rect (inside an ARGB32 image) as an image of their own
+// (null when none can be made). into, when given, is taken: an ARGB32
+// image made here serves on its own memory when that is enough and not
+// twice what rect needs; one that rect outgrew leaves room to grow on.
 cairo_surface_t* CopyPixelsByHand(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into);
 // The same copy, and of each of its rows, top first, the first of its
 // longest runs of opaque pixels [first, last) from rect's left ((0, 0)
