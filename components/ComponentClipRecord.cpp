@@ -101,35 +101,32 @@ std::wstring FromUtf16(const std::uint16_t* units, size_t count) {
   return text;
 }
 
+// Fields go through a buffer of its own and reach out in a few appends:
+// the canvas writes these for thousands of components a frame.
 class Writer {
  public:
-  // Appends to out.
+  // Appends to out; what is written is there after Flush (or when it goes).
   explicit Writer(std::vector<std::uint8_t>& out) : bytes(out) {}
+  ~Writer() { Flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
   void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
   void U32(std::uint32_t v) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
     Put(b, sizeof b);
   }
-  void U8(BYTE v) { bytes.push_back(v); }
+  void U8(BYTE v) { Put(&v, 1); }
   void F32(float v) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     U32(bits);
   }
-  void Unit(std::uint16_t u) {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
-    Put(b, sizeof b);
-  }
   void Text(const std::wstring& text) {
     size_t count = 0;
     ForEachUtf16Unit(text, [&](std::uint16_t) { ++count; });
     I32(static_cast<int>(count));
-    // Room for the units first: the canvas writes these for thousands of
-    // components a frame.
-    const size_t at = bytes.size();
-    bytes.resize(at + 2 * count);
-    std::uint8_t* to = bytes.data() + at;
+    std::uint8_t* to = Room(2 * count);
     ForEachUtf16Unit(text, [&](std::uint16_t u) {
       *to++ = static_cast<std::uint8_t>(u);
       *to++ = static_cast<std::uint8_t>(u >> 8);
@@ -149,12 +146,12 @@ class Writer {
     });
     size_t used = std::min<size_t>(count, kFaceUnits - 1);
     if (used > 0 && used < count && face[used - 1] >= 0xD800 && face[used - 1] <= 0xDBFF) --used;
-    std::uint8_t units[2 * kFaceUnits] = {};
+    std::uint8_t* units = Room(2 * kFaceUnits);
+    std::memset(units, 0, 2 * kFaceUnits);
     for (size_t i = 0; i < used; ++i) {
       units[2 * i] = static_cast<std::uint8_t>(face[i]);
       units[2 * i + 1] = static_cast<std::uint8_t>(face[i] >> 8);
     }
-    Put(units, sizeof units);
   }
   template <class List>
   void Items(const List& items) {
@@ -162,9 +159,34 @@ class Writer {
     for (const auto& item : items) Text(item->GetName()), Text(item->GetValue());
   }
 
-  void Put(const std::uint8_t* from, size_t count) { bytes.insert(bytes.end(), from, from + count); }
+  void Put(const std::uint8_t* from, size_t count) { std::memcpy(Room(count), from, count); }
+  // Hands what the buffer holds over to out.
+  void Flush() {
+    bytes.insert(bytes.end(), m_buffer, m_buffer + m_used);
+    m_used = 0;
+  }
 
   std::vector<std::uint8_t>& bytes;
+
+ private:
+  // Where count bytes written next go: in the buffer, or straight in out
+  // when more than it holds.
+  std::uint8_t* Room(size_t count) {
+    if (count > sizeof m_buffer - m_used) {
+      Flush();
+      if (count > sizeof m_buffer) {
+        const size_t at = bytes.size();
+        bytes.resize(at + count);
+        return bytes.data() + at;
+      }
+    }
+    std::uint8_t* at = m_buffer + m_used;
+    m_used += count;
+    return at;
+  }
+
+  std::uint8_t m_buffer[512];
+  size_t m_used = 0;
 };
 
 class Reader {
@@ -268,6 +290,7 @@ bool AppendComponentClipRecord(std::vector<std::uint8_t>& out, const CUIComponen
     VisitBase(static_cast<const CUIComponent&>(typed), writer);
     VisitClass<const T>(typed, writer);
   });
+  writer.Flush();
   if (!known) out.resize(start);
   return known;
 }

@@ -1,5 +1,6 @@
 #include "canvas/view/ComponentLooks.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "components/ClockSource.h"
@@ -47,6 +48,9 @@ void ClearGrabOffsets(std::vector<std::uint8_t>& bytes, size_t recordAt, size_t 
   PutInt32(bytes, recordAt + offsetsAt + 4, 0);
 }
 
+// Most components' looks fit in this many bytes.
+constexpr size_t kMostLooks = 512;
+
 std::uint64_t SerialOf(const pellora::gfx::Image* picture) { return picture ? picture->Serial() : 0; }
 
 }  // namespace
@@ -57,6 +61,9 @@ bool AppendComponentLooks(std::vector<std::uint8_t>& out, const CUIComponent& c,
                           const pellora::gfx::Point* from) {
   // The record's size first, filled in once it is written.
   const size_t sizeAt = out.size();
+  // Room for the record and what follows it at once: a copy's looks are
+  // written anew for each component a resize step draws.
+  if (out.capacity() - sizeAt < kMostLooks) out.reserve(std::max(2 * out.capacity(), sizeAt + kMostLooks));
   Append(out, size_t{0});
   bool known = AppendComponentClipRecord(out, c, -1);
   const size_t recordAt = sizeAt + sizeof(size_t), recordSize = out.size() - recordAt;
@@ -67,13 +74,16 @@ bool AppendComponentLooks(std::vector<std::uint8_t>& out, const CUIComponent& c,
     PutInt32(out, recordAt + kPlaceAt + 4, static_cast<int>(static_cast<long long>(c.y) - from->y));
   }
   Append(out, c.ID.size());
-  for (wchar_t ch : c.ID) Append(out, ch);
+  const size_t idAt = out.size();
+  out.resize(idAt + c.ID.size() * sizeof(wchar_t));
+  if (!c.ID.empty()) std::memcpy(out.data() + idAt, c.ID.data(), c.ID.size() * sizeof(wchar_t));
   if (withSelection) Append(out, c.selected);
   Append(out, c.hasChildren);
   // A picture's serial, not its address: a freed picture's address can
   // come back with other pixels.
   Append(out, SerialOf(c.image.get()));
-  if (const auto* box = dynamic_cast<const CUISelectBox*>(&c)) Append(out, SerialOf(box->image.get()));
+  // A record written is of the very class of its kind.
+  if (known && c.type == UI_SELECTBOX) Append(out, SerialOf(static_cast<const CUISelectBox&>(c).image.get()));
   // A clock draws the time of its drawing.
   if (c.type == UI_ANALOGCLOCK || c.type == UI_DIGITALCLOCK) {
     const ClockTime time = GetClockTime();

@@ -628,15 +628,13 @@ void KeptComponents::FindRuns(Kept& kept, cairo_surface_t* image, const Rect& co
   kept.held = Rect{held.x - covers.x, held.y - covers.y, held.width, held.height};
   const int stride = cairo_image_surface_get_stride(image);
   const unsigned char* data = cairo_image_surface_get_data(image);
-  kept.opaque.assign(static_cast<size_t>(held.height), std::make_pair(0, 0));
-  kept.ink.assign(static_cast<size_t>(held.height), std::make_pair(0, 0));
+  kept.ink.resize(static_cast<size_t>(held.height));
   const int dx = kept.held.x;
   for (int y = 0; y < held.height; ++y) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(held.y + y) * stride) + held.x;
-    const pellora::gfx::RowSpans spans = pellora::gfx::SpansOfRow(row, held.width);
-    kept.ink[static_cast<size_t>(y)] = std::make_pair(spans.inkFirst + dx, spans.inkLast + dx);
-    kept.opaque[static_cast<size_t>(y)] = std::make_pair(spans.opaqueFirst + dx, spans.opaqueLast + dx);
+    const auto [first, last] = pellora::gfx::InkOfRow(row, held.width);
+    kept.ink[static_cast<size_t>(y)] = std::make_pair(first + dx, last + dx);
   }
 }
 
@@ -656,8 +654,15 @@ bool KeptComponents::TakePixels(Kept& kept, cairo_surface_t* image, const Rect& 
   }
   const Rect box = top < 0 ? Rect{kept.held.x, kept.held.y, 1, 1} : Rect{left, top, right - left, bottom - top};
   kept.inkAt = {box.x, box.y};
-  kept.pixels =
-      pellora::gfx::CopyPixelsByHand(image, Rect{covers.x + box.x, covers.y + box.y, box.width, box.height}, into);
+  // Every opaque pixel of a row lies within its ink, so within the box: its
+  // runs are found while the box is copied. Rows outside it have none.
+  const int dx = kept.held.x;
+  kept.opaque.assign(static_cast<size_t>(held.height), std::make_pair(dx, dx));
+  const auto boxRuns = kept.opaque.begin() + (box.y - kept.held.y);
+  kept.pixels = pellora::gfx::CopyPixelsFindingOpaque(
+      image, Rect{covers.x + box.x, covers.y + box.y, box.width, box.height}, into, &*boxRuns);
+  for (auto run = boxRuns; run != boxRuns + box.height; ++run)
+    *run = run->first < run->second ? std::make_pair(run->first + box.x, run->second + box.x) : std::make_pair(dx, dx);
   return kept.pixels != nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdint>
-#include <new>
+#include <tuple>
 #include <utility>
 
 #include "platform/gfx/Clip.h"
@@ -69,15 +69,60 @@ inline __m128i Over4(__m128i src, __m128i dst) {
 }
 #endif
 
+// Of row's pixels [from, to), the first of the longest runs of opaque ones
+// ((0, 0) when there is none); with kCopy each is copied to copy at the
+// same place on the way, so that a copy's runs cost no pass of their own.
+template <bool kCopy>
+std::pair<int, int> OpaqueRunOf(const std::uint32_t* row, int from, int to, std::uint32_t* copy) {
+  std::pair<int, int> found{0, 0};
+  int best = 0, runStart = -1;
+  auto endRun = [&](int end) {
+    if (runStart < 0) return;
+    if (end - runStart > best) {
+      best = end - runStart;
+      found = {runStart, end};
+    }
+    runStart = -1;
+  };
+  auto look = [&](int x, bool opaque) {
+    if (!opaque) {
+      endRun(x);
+    } else if (runStart < 0) {
+      runStart = x;
+    }
+  };
+  int x = from;
+#if defined(__SSE2__)
+  const __m128i opaqueAlpha = _mm_set1_epi32(0xFF);
+  for (; x + 4 <= to; x += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + x), v);
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(v, 24), opaqueAlpha));
+    if (opaque == 0xFFFF) {
+      if (runStart < 0) runStart = x;
+    } else if (opaque == 0) {
+      endRun(x);
+    } else {
+      for (int k = 0; k < 4; ++k) look(x + k, (opaque >> (4 * k) & 0xF) == 0xF);
+    }
+  }
+#endif
+  for (; x < to; ++x) {
+    if constexpr (kCopy) copy[x] = row[x];
+    look(x, (row[x] >> 24) == 0xFF);
+  }
+  endRun(to);
+  return found;
+}
+
 }  // namespace
 
-RowSpans SpansOfRow(const std::uint32_t* row, int width) {
-  RowSpans spans;
+std::pair<int, int> InkOfRow(const std::uint32_t* row, int width) {
   int first = 0, last = width;
 #if defined(__SSE2__)
   // Four pixels at a time where they are all alike: most of a kept copy's
   // rows are clear or opaque over long stretches.
-  const __m128i zero = _mm_setzero_si128(), opaqueAlpha = _mm_set1_epi32(0xFF);
+  const __m128i zero = _mm_setzero_si128();
   auto clear4 = [&](int at) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
     return _mm_movemask_epi8(_mm_cmpeq_epi32(v, zero)) == 0xFFFF;
@@ -89,41 +134,13 @@ RowSpans SpansOfRow(const std::uint32_t* row, int width) {
   while (last - 4 >= first && clear4(last - 4)) last -= 4;
 #endif
   while (last > first && row[last - 1] == 0) --last;
-  spans.inkFirst = first;
-  spans.inkLast = last;
-  int best = 0, runStart = -1;
-  auto endRun = [&](int end) {
-    if (runStart < 0) return;
-    if (end - runStart > best) {
-      best = end - runStart;
-      spans.opaqueFirst = runStart;
-      spans.opaqueLast = end;
-    }
-    runStart = -1;
-  };
-  auto look = [&](int x, bool opaque) {
-    if (!opaque) {
-      endRun(x);
-    } else if (runStart < 0) {
-      runStart = x;
-    }
-  };
-  int x = first;
-#if defined(__SSE2__)
-  for (; x + 4 <= last; x += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(v, 24), opaqueAlpha));
-    if (opaque == 0xFFFF) {
-      if (runStart < 0) runStart = x;
-    } else if (opaque == 0) {
-      endRun(x);
-    } else {
-      for (int k = 0; k < 4; ++k) look(x + k, (opaque >> (4 * k) & 0xF) == 0xF);
-    }
-  }
-#endif
-  for (; x < last; ++x) look(x, (row[x] >> 24) == 0xFF);
-  endRun(last);
+  return {first, last};
+}
+
+RowSpans SpansOfRow(const std::uint32_t* row, int width) {
+  RowSpans spans;
+  std::tie(spans.inkFirst, spans.inkLast) = InkOfRow(row, width);
+  std::tie(spans.opaqueFirst, spans.opaqueLast) = OpaqueRunOf<false>(row, spans.inkFirst, spans.inkLast, nullptr);
   return spans;
 }
 
@@ -233,42 +250,55 @@ namespace {
 
 const cairo_user_data_key_t kOwnedPixels{};
 
-// The pixels an image made here owns; another image may take them over.
+// The head of a block of pixels an image made here owns, its pixels right
+// after it; another image may take the block over. One allocation for
+// both: thousands of copies are made anew in each step of a resize.
 struct OwnedPixels {
-  unsigned char* data;
-  long long bytes;
+  long long bytes;       // of pixels the block has room for
+  long long handedOver;  // the image going now gave the block to another
 };
+constexpr size_t kHeadBytes = 16;  // keeps the pixels 16-byte aligned
+static_assert(sizeof(OwnedPixels) <= kHeadBytes);
+
+unsigned char* PixelsAfter(OwnedPixels* owned) { return reinterpret_cast<unsigned char*>(owned) + kHeadBytes; }
 
 void FreeOwnedPixels(void* owned) {
-  auto* pixels = static_cast<OwnedPixels*>(owned);
-  std::free(pixels->data);
-  delete pixels;
+  if (!static_cast<OwnedPixels*>(owned)->handedOver) std::free(owned);
 }
 
-// An ARGB32 image of that size on data (bytes long, at least as many as it
-// needs), which it owns from now on; null, data freed, when none can be made.
-cairo_surface_t* ImageOwning(unsigned char* data, long long bytes, int width, int height, int stride) {
-  cairo_surface_t* image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-  auto* owned = new (std::nothrow) OwnedPixels{data, bytes};
-  if (!owned || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+// An ARGB32 image of that size on owned's pixels, which it owns from now
+// on; null, the block freed, when none can be made.
+cairo_surface_t* ImageOwning(OwnedPixels* owned, int width, int height, int stride) {
+  owned->handedOver = 0;
+  cairo_surface_t* image =
+      cairo_image_surface_create_for_data(PixelsAfter(owned), CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
       cairo_surface_set_user_data(image, &kOwnedPixels, owned, FreeOwnedPixels) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);
-    delete owned;
-    std::free(data);
+    std::free(owned);
     return nullptr;
   }
   return image;
 }
 
-// An ARGB32 image whose pixels are not cleared first: every one is about
-// to be written. Null when it cannot be made.
-cairo_surface_t* UnclearedImage(int width, int height) {
+long long BytesFor(int width, int height) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  if (stride <= 0 || height <= 0) return nullptr;
-  const long long bytes = static_cast<long long>(stride) * height;
-  auto* data = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(bytes)));
-  if (!data) return nullptr;
-  return ImageOwning(data, bytes, width, height, stride);
+  if (stride <= 0 || height <= 0) return -1;
+  return static_cast<long long>(stride) * height;
+}
+
+// An ARGB32 image whose pixels are not cleared first: every one is about
+// to be written; its block has room for room bytes of pixels (at least
+// what it needs). Null when it cannot be made.
+cairo_surface_t* UnclearedImage(int width, int height, long long room) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const long long needs = BytesFor(width, height);
+  if (needs < 0) return nullptr;
+  const long long bytes = std::max(needs, room);
+  auto* owned = static_cast<OwnedPixels*>(std::malloc(kHeadBytes + static_cast<size_t>(bytes)));
+  if (!owned) return nullptr;
+  owned->bytes = bytes;
+  return ImageOwning(owned, width, height, stride);
 }
 
 // An ARGB32 image of that size on the pixels of old, an image made by
@@ -276,42 +306,83 @@ cairo_surface_t* UnclearedImage(int width, int height) {
 // (old is then no more); else null, old left as it is.
 cairo_surface_t* OnPixelsOf(cairo_surface_t* old, int width, int height) {
   auto* owned = static_cast<OwnedPixels*>(cairo_surface_get_user_data(old, &kOwnedPixels));
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  if (!owned || !owned->data || stride <= 0 || height <= 0) return nullptr;
-  const long long needs = static_cast<long long>(stride) * height;
+  const long long needs = BytesFor(width, height);
+  if (!owned || needs < 0) return nullptr;
   if (needs > owned->bytes || 2 * needs < owned->bytes) return nullptr;
-  unsigned char* data = std::exchange(owned->data, nullptr);
-  const long long bytes = owned->bytes;
+  owned->handedOver = 1;
   cairo_surface_destroy(old);
-  return ImageOwning(data, bytes, width, height, stride);
+  return ImageOwning(owned, width, height, cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width));
+}
+
+// Room for a copy that outgrew old, at width by height: for two more steps
+// of the same growth, so that the next steps of a resize fit on it, and
+// never more than twice what it needs.
+long long RoomToGrow(cairo_surface_t* old, int width, int height) {
+  const int oldWidth = cairo_image_surface_get_width(old), oldHeight = cairo_image_surface_get_height(old);
+  const long long needs = BytesFor(width, height);
+  if (needs < 0) return needs;
+  const long long wider = std::max(0, width - oldWidth), taller = std::max(0, height - oldHeight);
+  if (wider == 0 && taller == 0) return needs;
+  if (width + 2 * wider > (1 << 20) || height + 2 * taller > (1 << 20)) return needs;
+  const long long room =
+      BytesFor(static_cast<int>(width + 2 * wider), static_cast<int>(height + 2 * taller));
+  return std::min(std::max(room, needs), 2 * needs);
+}
+
+// into made ready for a copy of rect's size (see CopyPixelsByHand); null
+// when it cannot be.
+cairo_surface_t* ReadyToCopy(const Rect& rect, cairo_surface_t* into) {
+  long long room = 0;
+  if (into && (cairo_image_surface_get_width(into) != rect.width || cairo_image_surface_get_height(into) != rect.height ||
+               cairo_image_surface_get_format(into) != CAIRO_FORMAT_ARGB32)) {
+    // A copy that shrank, or grew within its pixels, keeps its memory; one
+    // that grew past them gets room to grow on.
+    const bool argb = cairo_image_surface_get_format(into) == CAIRO_FORMAT_ARGB32;
+    cairo_surface_t* resized = argb ? OnPixelsOf(into, rect.width, rect.height) : nullptr;
+    if (!resized) {
+      if (argb) room = RoomToGrow(into, rect.width, rect.height);
+      cairo_surface_destroy(into);
+    }
+    into = resized;
+  }
+  if (!into) into = UnclearedImage(rect.width, rect.height, room);
+  if (!into || cairo_surface_status(into) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(into);
+    return nullptr;
+  }
+  cairo_surface_flush(into);
+  return into;
+}
+
+// Each row of rect on image copied to into, by copyRow(from, to, y).
+template <class CopyRow>
+cairo_surface_t* CopyRows(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into, CopyRow&& copyRow) {
+  into = ReadyToCopy(rect, into);
+  if (!into) return nullptr;
+  cairo_surface_flush(image);
+  const unsigned char* from = cairo_image_surface_get_data(image);
+  unsigned char* to = cairo_image_surface_get_data(into);
+  const int fromStride = cairo_image_surface_get_stride(image), toStride = cairo_image_surface_get_stride(into);
+  for (int y = 0; y < rect.height; ++y)
+    copyRow(reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(rect.y + y) * fromStride) + rect.x,
+            reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride), y);
+  cairo_surface_mark_dirty(into);
+  return into;
 }
 
 }  // namespace
 
 cairo_surface_t* CopyPixelsByHand(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into) {
-  if (into && (cairo_image_surface_get_width(into) != rect.width || cairo_image_surface_get_height(into) != rect.height ||
-               cairo_image_surface_get_format(into) != CAIRO_FORMAT_ARGB32)) {
-    // A copy that shrank, or grew within its pixels, keeps its memory.
-    cairo_surface_t* resized =
-        cairo_image_surface_get_format(into) == CAIRO_FORMAT_ARGB32 ? OnPixelsOf(into, rect.width, rect.height) : nullptr;
-    if (!resized) cairo_surface_destroy(into);
-    into = resized;
-  }
-  if (!into) into = UnclearedImage(rect.width, rect.height);
-  if (!into || cairo_surface_status(into) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(into);
-    return nullptr;
-  }
-  cairo_surface_flush(image);
-  cairo_surface_flush(into);
-  const unsigned char* from = cairo_image_surface_get_data(image);
-  unsigned char* to = cairo_image_surface_get_data(into);
-  const int fromStride = cairo_image_surface_get_stride(image), toStride = cairo_image_surface_get_stride(into);
-  for (int y = 0; y < rect.height; ++y)
-    std::copy_n(from + static_cast<std::ptrdiff_t>(rect.y + y) * fromStride + static_cast<std::ptrdiff_t>(rect.x) * 4,
-                static_cast<size_t>(rect.width) * 4, to + static_cast<std::ptrdiff_t>(y) * toStride);
-  cairo_surface_mark_dirty(into);
-  return into;
+  return CopyRows(image, rect, into, [&](const std::uint32_t* from, std::uint32_t* to, int) {
+    std::copy_n(from, rect.width, to);
+  });
+}
+
+cairo_surface_t* CopyPixelsFindingOpaque(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into,
+                                         std::pair<int, int>* opaque) {
+  return CopyRows(image, rect, into, [&](const std::uint32_t* from, std::uint32_t* to, int y) {
+    opaque[y] = OpaqueRunOf<true>(from, 0, rect.width, to);
+  });
 }
 
 void LayDownPixels(cairo_t* cr, cairo_surface_t* pixels, const Rect& from, const Rect& only) {

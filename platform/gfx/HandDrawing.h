@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Types.h"
@@ -56,13 +57,22 @@ struct RowSpans {
   int opaqueFirst = 0, opaqueLast = 0;
 };
 RowSpans SpansOfRow(const std::uint32_t* row, int width);
+// The ink span alone, [inkFirst, inkLast) as SpansOfRow finds it.
+std::pair<int, int> InkOfRow(const std::uint32_t* row, int width);
 
 // rect (target pixels) of an ARGB32 image made transparent.
 void ClearPixelsByHand(cairo_surface_t* image, const Rect& rect);
-// The pixels of rect (inside an ARGB32 image) as an image of their own:
-// into when it is an ARGB32 image of rect's size, else a new one (null
-// when none can be made).
+// The pixels of rect (inside an ARGB32 image) as an image of their own
+// (null when none can be made). into, when given, is taken: an ARGB32
+// image made here serves on its own memory when that is enough and not
+// twice what rect needs; one that rect outgrew leaves room to grow on.
 cairo_surface_t* CopyPixelsByHand(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into);
+// The same copy, and of each of its rows, top first, the first of its
+// longest runs of opaque pixels [first, last) from rect's left ((0, 0)
+// when there is none), as SpansOfRow finds them: opaque[0] on (rect's
+// height of them; untouched when no copy could be made).
+cairo_surface_t* CopyPixelsFindingOpaque(cairo_surface_t* image, const Rect& rect, cairo_surface_t* into,
+                                         std::pair<int, int>* opaque);
 
 // What of pixels (an ARGB32 image whose top left lies at from's top left
 // in target pixels) lies in only, laid over what cr shows inside its clip:

@@ -79,6 +79,26 @@ TEST(ClipRecordTest, AButtonWithKoreanAndNonBmpText) {
   EXPECT_EQ(read.component->brush->GetColor(), pellora::gfx::Color(0xFF112233));
 }
 
+// Captions of every length around and past what the writer gathers at a
+// time, and a font that lands across its edge, come out byte for byte.
+TEST(ClipRecordTest, CaptionsOfAnyLengthAreWrittenWhole) {
+  for (const size_t units : {0u, 1u, 60u, 61u, 62u, 63u, 64u, 200u, 211u, 212u, 255u, 256u, 257u, 300u, 511u, 512u,
+                             513u, 1000u, 3000u}) {
+    std::wstring text;
+    std::string hex = Hex({static_cast<std::uint8_t>(units), static_cast<std::uint8_t>(units >> 8), 0, 0});
+    for (size_t i = 0; i < units; ++i) {
+      const wchar_t ch = static_cast<wchar_t>(i % 3 == 0 ? L'확' : L'a' + i % 26);
+      text += ch;
+      hex += Hex({static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(ch >> 8)});
+    }
+    std::unique_ptr<CUIComponent> button(NewComponentOfKind(UI_BUTTON, 0, 0, 1, 1));
+    SetKnownBase(*button, text);
+    static_cast<CUIButton&>(*button).disableImageSeq = -1;
+    EXPECT_EQ(Hex(WriteComponentClipRecord(*button, -1)), "ffffffff" "00000000" + BaseHex(hex) + "ffffffff")
+        << units << " units";
+  }
+}
+
 TEST(ClipRecordTest, AListAndItsCellCarryTheListsPosition) {
   std::unique_ptr<CUIComponent> list(NewComponentOfKind(UI_LIST, 0, 0, 1, 1));
   SetKnownBase(*list, L"L");

@@ -262,6 +262,136 @@ TEST(HandDrawing, ARowsInkAndLongestOpaqueRunAreFoundWhereverTheyLie) {
 
 namespace {
 
+// Rows of runs: each row clear, opaque or half covered in stretches of
+// its own lengths, so that long opaque runs start and end anywhere.
+cairo_surface_t* RowsOfRuns(int width, int height, unsigned seed) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  std::mt19937 random(seed);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height; ++y) {
+    std::string pixels;
+    const unsigned longest = 1 + random() % 24;
+    while (static_cast<int>(pixels.size()) < width) pixels.append(1 + random() % longest, ".#h#"[random() % 4]);
+    pixels.resize(static_cast<size_t>(width));
+    const std::vector<std::uint32_t> row = RowOf(pixels);
+    std::memcpy(data + y * stride, row.data(), row.size() * 4);
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// The first pixel of copy that is not the one of rect on image.
+std::string FirstCopyDifference(cairo_surface_t* image, const Rect& rect, cairo_surface_t* copy) {
+  if (cairo_image_surface_get_width(copy) != rect.width || cairo_image_surface_get_height(copy) != rect.height)
+    return "size " + std::to_string(cairo_image_surface_get_width(copy)) + "x" +
+           std::to_string(cairo_image_surface_get_height(copy));
+  cairo_surface_flush(copy);
+  const unsigned char* from = cairo_image_surface_get_data(image);
+  const unsigned char* to = cairo_image_surface_get_data(copy);
+  const int fromStride = cairo_image_surface_get_stride(image), toStride = cairo_image_surface_get_stride(copy);
+  for (int y = 0; y < rect.height; ++y)
+    for (int x = 0; x < rect.width; ++x)
+      if (std::memcmp(from + (rect.y + y) * fromStride + (rect.x + x) * 4, to + y * toStride + x * 4, 4) != 0)
+        return std::to_string(x) + "," + std::to_string(y);
+  return "";
+}
+
+// Every byte of an image's memory (its padding too) set to a mark that a
+// copy must leave nowhere.
+void Scribble(cairo_surface_t* image) {
+  cairo_surface_flush(image);
+  std::memset(cairo_image_surface_get_data(image), 0x5A,
+              static_cast<size_t>(cairo_image_surface_get_stride(image)) * cairo_image_surface_get_height(image));
+  cairo_surface_mark_dirty(image);
+}
+
+}  // namespace
+
+// A kept copy made anew at each step of a resize is made on the memory of
+// the one before: whether it grew or shrank, and whichever way it is
+// made, it holds the pixels of its rectangle and nothing the old one
+// left; made while its rows' opaque runs are found, those are the runs
+// the rows' own scan finds.
+TEST(HandDrawing, ACopyMadeOnAnEarlierOnesMemoryIsItsRectangleAndItsRunsAreTheRows) {
+  cairo_surface_t* image = RowsOfRuns(120, 90, 5);
+  const Rect steps[] = {
+      {10, 8, 30, 20}, {10, 8, 37, 27}, {10, 8, 44, 34}, {10, 8, 51, 41},  // growing
+      {3, 5, 44, 34},  {3, 5, 37, 27},  {3, 5, 30, 20},  {3, 5, 23, 13},   // shrinking
+      {0, 0, 1, 1},    {7, 2, 113, 88}, {40, 30, 9, 60}, {1, 1, 3, 2},     // far apart
+      {5, 6, 97, 4},   {5, 6, 98, 4},   {5, 6, 4, 77},   {0, 0, 120, 90},
+  };
+  for (const bool findingRuns : {false, true}) {
+    SCOPED_TRACE(findingRuns ? "finding runs" : "copying alone");
+    cairo_surface_t* copy = nullptr;
+    for (const Rect& rect : steps) {
+      SCOPED_TRACE(std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+                   std::to_string(rect.height));
+      if (copy) Scribble(copy);
+      std::vector<std::pair<int, int>> runs(static_cast<size_t>(rect.height), {-1, -1});
+      copy = findingRuns ? pellora::gfx::CopyPixelsFindingOpaque(image, rect, copy, runs.data())
+                         : pellora::gfx::CopyPixelsByHand(image, rect, copy);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(FirstCopyDifference(image, rect, copy), "");
+      if (!findingRuns) continue;
+      const unsigned char* data = cairo_image_surface_get_data(image);
+      const int stride = cairo_image_surface_get_stride(image);
+      for (int y = 0; y < rect.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + (rect.y + y) * stride) + rect.x;
+        const pellora::gfx::RowSpans plain = PlainSpans(std::vector<std::uint32_t>(row, row + rect.width));
+        ASSERT_EQ(runs[static_cast<size_t>(y)], std::make_pair(plain.opaqueFirst, plain.opaqueLast)) << "row " << y;
+      }
+    }
+    cairo_surface_destroy(copy);
+  }
+  // Not an image of its own kind: a new one is made.
+  cairo_surface_t* other = cairo_image_surface_create(CAIRO_FORMAT_A8, 30, 20);
+  cairo_surface_t* copy = pellora::gfx::CopyPixelsByHand(image, Rect{2, 3, 30, 20}, other);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_format(copy), CAIRO_FORMAT_ARGB32);
+  EXPECT_EQ(FirstCopyDifference(image, Rect{2, 3, 30, 20}, copy), "");
+  cairo_surface_destroy(copy);
+  cairo_surface_destroy(image);
+}
+
+// The steps of a resize after its first find room on the memory of the
+// step before: a copy that grew past its memory gets room for as much
+// growth again, twice, and one that shrank stays where it was.
+TEST(HandDrawing, TheStepsOfAResizeMakeTheirCopiesOnMemoryTheyHave) {
+  cairo_surface_t* image = RowsOfRuns(160, 120, 9);
+  struct Case {
+    const char* what;
+    Rect from, to;
+    bool samePlace;
+  } cases[] = {
+      {"the same size", {0, 0, 60, 24}, {3, 3, 60, 24}, true},
+      {"shrunk", {0, 0, 60, 24}, {0, 0, 53, 17}, true},
+      {"shrunk to less than half", {0, 0, 60, 24}, {0, 0, 20, 10}, false},
+  };
+  for (const Case& c : cases) {
+    cairo_surface_t* copy = pellora::gfx::CopyPixelsByHand(image, c.from, nullptr);
+    const unsigned char* was = cairo_image_surface_get_data(copy);
+    copy = pellora::gfx::CopyPixelsByHand(image, c.to, copy);
+    EXPECT_EQ(cairo_image_surface_get_data(copy) == was, c.samePlace) << c.what;
+    EXPECT_EQ(FirstCopyDifference(image, c.to, copy), "") << c.what;
+    cairo_surface_destroy(copy);
+  }
+  // Growing by 7 both ways: the step that outgrows its memory makes room
+  // for the two after it.
+  cairo_surface_t* copy = pellora::gfx::CopyPixelsByHand(image, Rect{0, 0, 60, 24}, nullptr);
+  copy = pellora::gfx::CopyPixelsByHand(image, Rect{0, 0, 67, 31}, copy);
+  const unsigned char* grown = cairo_image_surface_get_data(copy);
+  for (const Rect& step : {Rect{0, 0, 74, 38}, Rect{0, 0, 81, 45}}) {
+    copy = pellora::gfx::CopyPixelsByHand(image, step, copy);
+    EXPECT_EQ(cairo_image_surface_get_data(copy), grown) << step.width << "x" << step.height;
+    EXPECT_EQ(FirstCopyDifference(image, step, copy), "");
+  }
+  cairo_surface_destroy(copy);
+  cairo_surface_destroy(image);
+}
+
+namespace {
+
 // The raw premultiplied bytes of two images of one size differ first there.
 std::string FirstByteDifference(Surface& a, Surface& b) {
   cairo_surface_flush(a.CairoSurface());
