@@ -50,7 +50,15 @@ class StretchedPictures {
   cairo_surface_t* Get(const Key& key, Make&& make) {
     cairo_surface_t* copy = nullptr;
     if (!Claim(key, &copy)) return copy;
-    return Keep(key, make());
+    cairo_surface_t* made = nullptr;
+    try {
+      made = make();
+    } catch (...) {
+      // The others waiting for it make it themselves.
+      Keep(key, nullptr);
+      throw;
+    }
+    return Keep(key, made);
   }
 
   long long KeptPixels() const;
