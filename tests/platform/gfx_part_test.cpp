@@ -11,6 +11,7 @@
 
 #include <latch>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -458,6 +459,15 @@ TEST(StretchedPictures, TheStoreStaysWithinItsBoundLongestUnusedFirst) {
   });
   EXPECT_NE(again, nullptr);
   cairo_surface_destroy(again);
+  // Nor is one whose making threw (memory ran out): the next to ask does
+  // not wait for it for ever.
+  EXPECT_THROW(store.Get({98, {0, 0, 4, 4}, 8, 8}, []() -> cairo_surface_t* { throw std::bad_alloc(); }),
+               std::bad_alloc);
+  cairo_surface_t* afterThrow = store.Get({98, {0, 0, 4, 4}, 8, 8}, [] {
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  });
+  EXPECT_NE(afterThrow, nullptr);
+  cairo_surface_destroy(afterThrow);
 }
 
 // A picture too large for one copy is stretched as it lands, not made.
