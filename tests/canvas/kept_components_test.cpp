@@ -63,6 +63,22 @@ std::unique_ptr<CUIComponent> Make(int kind) {
   return c;
 }
 
+// Components of eight kinds in turn, in rows: the first at (left, top),
+// each of one size, across and down apart.
+struct Rows {
+  int count, perRow, left, top, across, down, width, height;
+};
+void AddRows(CUIComponentList& list, const int (&kinds)[8], const Rows& rows) {
+  for (int n = 0; n < rows.count; ++n) {
+    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
+    c->x = rows.left + (n % rows.perRow) * rows.across;
+    c->y = rows.top + (n / rows.perRow) * rows.down;
+    c->width = rows.width;
+    c->height = rows.height;
+    list.Add(c.release(), FALSE);
+  }
+}
+
 class KeptComponentsTest : public ::testing::Test {
  protected:
   KeptComponentsTest() {
@@ -509,14 +525,7 @@ TEST_F(KeptComponentsTest, CopiesOfAGroupSizedAnewDrawnOnTheWorkersAreWhatDrawin
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
   const DrawContext context{100, {5, 7}, kTestApp};
   CUIComponentList list;
-  for (int n = 0; n < 160; ++n) {
-    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
-    c->x = (n % 10) * 38 - 10;
-    c->y = (n / 10) * 17 - 5;
-    c->width = 60;
-    c->height = 24;
-    list.Add(c.release(), FALSE);
-  }
+  AddRows(list, kinds, Rows{160, 10, -10, -5, 38, 17, 60, 24});
   struct Step {
     const char* what;
     int dw, dh;  // the size change of every sized one
@@ -567,14 +576,7 @@ namespace {
 // overlaps.
 void Crowded(CUIComponentList& list) {
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
-  for (int n = 0; n < 128; ++n) {
-    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
-    c->x = (n % 8) * 45 + 3;
-    c->y = (n / 8) * 4 + 12;
-    c->width = 60;
-    c->height = 24;
-    list.Add(c.release(), FALSE);
-  }
+  AddRows(list, kinds, Rows{128, 8, 3, 12, 45, 4, 60, 24});
   // Two opaque boxes on top, over many of them.
   for (const pellora::gfx::Rect box : {pellora::gfx::Rect{200, 20, 120, 24}, pellora::gfx::Rect{60, 14, 130, 26}}) {
     std::unique_ptr<CUIComponent> c = Make(UI_TEXTBOX);
@@ -588,14 +590,7 @@ void Crowded(CUIComponentList& list) {
 
 void Apart(CUIComponentList& list) {
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_SHADOWLABEL, UI_RADIO, UI_SELECTBOX};
-  for (int n = 0; n < 96; ++n) {
-    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
-    c->x = (n % 8) * 50;
-    c->y = (n / 8) * 25;
-    c->width = 36;
-    c->height = 14;
-    list.Add(c.release(), FALSE);
-  }
+  AddRows(list, kinds, Rows{96, 8, 0, 0, 50, 25, 36, 14});
 }
 
 }  // namespace
@@ -706,14 +701,7 @@ TEST_F(KeptComponentsTest, StepsOfAShrinkingResizeDrawAboutWhatShowsOfEachCompon
   // Rows of nine, 3 pixels apart, each over half the one to its left.
   const int kinds[] = {UI_BUTTON, UI_LABEL, UI_IMAGE, UI_TEXTBOX, UI_CHECKBOX, UI_RADIO, UI_SELECTBOX, UI_SHADOWLABEL};
   CUIComponentList list;
-  for (int n = 0; n < 243; ++n) {
-    std::unique_ptr<CUIComponent> c = Make(kinds[n % 8]);
-    c->x = (n % 9) * 38 + 4;
-    c->y = (n / 9) * 3 + 4;
-    c->width = 88;
-    c->height = 52;
-    list.Add(c.release(), FALSE);
-  }
+  AddRows(list, kinds, Rows{243, 9, 4, 4, 38, 3, 88, 52});
   const DrawContext context{100, {5, 7}, kTestApp};
   KeptPixelBudget budget(KeptPixelBudget::kMostPixels);
   KeptComponents kept(budget);
