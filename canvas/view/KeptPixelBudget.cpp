@@ -39,11 +39,6 @@ void KeptPixelBudget::SetFront(const Store* store) {
   m_front = store;
 }
 
-const KeptPixelBudget::Store* KeptPixelBudget::Front() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_front;
-}
-
 void KeptPixelBudget::Painted(const Store* store) {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (Member* m = Find(store)) m->painted = ++m_clock;

@@ -39,7 +39,6 @@ class KeptPixelBudget {
   void Leave(Store* store);
   // The store of the canvas shown in front (null: none).
   void SetFront(const Store* store);
-  const Store* Front() const;
   // The store painted a frame: the stores behind give up theirs in the
   // order they were painted last.
   void Painted(const Store* store);
