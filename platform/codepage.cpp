@@ -148,35 +148,50 @@ std::wstring Cp949ToWide(std::string_view text) {
     for (char ch : text) out.push_back(static_cast<unsigned char>(ch) < 0x80 ? ch : L'?');
     return out;
   }
+  // One wide character per byte at most, so the whole text fits at once.
   conv.reset();
-  out.resize(text.size() + 1);
+  out.resize(text.size());
   char* in = const_cast<char*>(text.data());
   size_t inLeft = text.size();
   char* dst = reinterpret_cast<char*>(out.data());
   size_t outLeft = out.size() * sizeof(wchar_t);
-  while (inLeft > 0) {
-    size_t r = iconv(conv.get(), &in, &inLeft, &dst, &outLeft);
-    if (r != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) {
-      // Cannot happen for CP949 (one wide character per byte at most), but
-      // stay safe.
-      size_t used = out.size() * sizeof(wchar_t) - outLeft;
-      out.resize(out.size() * 2);
-      dst = reinterpret_cast<char*>(out.data()) + used;
-      outLeft = out.size() * sizeof(wchar_t) - used;
+  if (iconv(conv.get(), &in, &inLeft, &dst, &outLeft) != static_cast<size_t>(-1) && inLeft == 0) {
+    out.resize(out.size() - outLeft / sizeof(wchar_t));
+    return out;
+  }
+  // glibc may report a pair it does not hold after it has stepped over it,
+  // so where the text is not clean it is read again one character at a time.
+  out.clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<wchar_t>(lead));
+      ++i;
       continue;
     }
-    // EILSEQ, or EINVAL for a lead byte cut at the end.
-    if (outLeft < sizeof(wchar_t)) break;
-    const wchar_t q = L'?';
-    std::memcpy(dst, &q, sizeof q);
-    dst += sizeof(wchar_t);
-    outLeft -= sizeof(wchar_t);
-    ++in;
-    --inLeft;
-    conv.reset();
+    wchar_t read = L'?';
+    size_t length = 1;
+    if (i + 1 < text.size()) {
+      conv.reset();
+      char pair[2] = {text[i], text[i + 1]};
+      char* pairIn = pair;
+      size_t pairLeft = sizeof pair;
+      wchar_t one = 0;
+      char* oneOut = reinterpret_cast<char*>(&one);
+      size_t oneLeft = sizeof one;
+      if (iconv(conv.get(), &pairIn, &pairLeft, &oneOut, &oneLeft) != static_cast<size_t>(-1) && pairLeft == 0 &&
+          oneLeft == 0) {
+        read = one;
+        length = 2;
+      }
+    }
+    // A byte that starts no character CP949 holds is "?", and the reading
+    // starts again at the next byte, so nothing after it is lost.
+    out.push_back(read);
+    i += length;
   }
-  out.resize(out.size() - outLeft / sizeof(wchar_t));
+  conv.reset();
   return out;
 }
 

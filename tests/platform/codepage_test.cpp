@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sstream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 using namespace pellora::codepage;
 
@@ -36,6 +41,58 @@ TEST(CodePage, InvalidCp949BytesBecomeQuestionMarks) {
   // A lone lead byte at the end, and a lead byte followed by a control byte.
   EXPECT_EQ(Cp949ToWide(std::string("ab\xC7", 3)), L"ab?");
   EXPECT_EQ(Cp949ToWide(std::string("\xC7\x01z", 3)), L"?\x01z");
+}
+
+// Every two-byte sequence a reply cell can hold, inside a text and at its
+// end, reads as Python's cp949 codec reads it (its replacement character is
+// our "?"): nothing is read past the text and no byte after a pair CP949
+// does not hold is lost. "A2 E8" is one such pair.
+TEST(CodePage, EveryBytePairReadsAsPythonsCp949Codec) {
+  TempFolder folder;
+  const std::string script = folder.WriteFile("read.py", R"(import sys
+for lead in range(0x81, 0xFF):
+    for trail in range(0x41, 0xFF):
+        pair = bytes([lead, trail])
+        for text in (b"x" + pair + b"yz", b"ab" + pair):
+            read = text.decode("cp949", "replace").replace("\ufffd", "?")
+            sys.stdout.write(" ".join("%X" % ord(c) for c in read) + "\n")
+)");
+  const std::string expected = folder.path() + "/expected.txt";
+  ChildProcess python;
+  ASSERT_TRUE(python.Start({"python3", script}, {}, expected));
+  ASSERT_TRUE(python.WaitExit(std::chrono::minutes(2)));
+  ASSERT_TRUE(python.ExitedCleanly()) << python.Describe();
+  std::istringstream lines(folder.ReadFile("expected.txt"));
+  size_t compared = 0;
+  size_t differing = 0;
+  for (int lead = 0x81; lead < 0xFF; ++lead) {
+    for (int trail = 0x41; trail < 0xFF; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      for (const std::string& text : {"x" + pair + "yz", "ab" + pair}) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        std::wstring want;
+        std::istringstream codes(line);
+        unsigned code = 0;
+        while (codes >> std::hex >> code) want.push_back(static_cast<wchar_t>(code));
+        // Exactly the text's bytes go in: a read past them is caught by the
+        // sanitizer.
+        const std::string exact(text);
+        const std::wstring got = Cp949ToWide(std::string_view(exact.data(), exact.size()));
+        ++compared;
+        if (got != want && ++differing <= 5)
+          ADD_FAILURE() << std::hex << "bytes " << lead << " " << trail << " in \"" << text.substr(0, 2)
+                        << "...\": got " << got.size() << " characters, Python reads " << want.size();
+      }
+    }
+  }
+  EXPECT_EQ(compared, 2u * 126u * 190u);
+  EXPECT_EQ(differing, 0u);
+}
+
+TEST(CodePage, AnUnheldPairLosesNoByteAfterIt) {
+  EXPECT_EQ(Cp949ToWide(std::string("x\xA2\xE8yz", 5)), L"x??yz");
+  EXPECT_EQ(Cp949ToWide(std::string("ab\xA2\xE8", 4)), L"ab??");
 }
 
 TEST(CodePage, Utf8RoundTripAndMalformedInput) {
