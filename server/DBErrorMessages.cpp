@@ -27,19 +27,6 @@ constexpr UINT kUnknownCauseString = 8101;
 
 }  // namespace
 
-bool IsNoAnswerCode(int code) {
-  switch (code) {
-    case DB_EMPTY_REPLY:
-    case DB_UNKNOWN_ERROR:
-    case DB_SOCKET_ERROR:
-    case DB_SEND_ERROR:
-    case DB_CONNECT_ERROR:
-    case DB_HTTP_ERROR:
-    case DB_MEMORY_ERROR: return true;
-    default: return false;
-  }
-}
-
 UINT DBErrorMessageStringId(int code) {
   for (const CodeText& entry : kCodeTexts)
     if (entry.code == code) return entry.stringId;

@@ -5,10 +5,6 @@
 
 #include "platform/wintypes.h"
 
-// Whether code tells that no answer of the service came: nothing received,
-// a cut or malformed reply, a failed connection or send, a reply that is not
-// one. A refusal the service sent is an answer.
-bool IsNoAnswerCode(int code);
 // The string id of the text that explains code (8101 for an unknown code).
 UINT DBErrorMessageStringId(int code);
 // "<text of the code's string> (Error Code : <code>)" in the current language.

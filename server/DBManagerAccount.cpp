@@ -38,8 +38,16 @@ int CDBManager::Login() {
   // The id is encoded like every text; the digest is hex and stays as it is.
   std::string url = "/API/API_AUTH.asp?pID=" + UrlEncode(m_loginInfo.id) + "&pPW=" + UrlEncode(m_loginInfo.password);
   PLOG_PLAIN(1, "로그인 시도\n");
-  if (!QueryTable(connection, url)) return 0;
-  if (connection.m_nCols < kLoginCells) return 0;
+  if (!QueryTable(connection, url)) {
+    // An OK without the account's row is no sign-in either.
+    if (m_nLastError == DB_SUCCESS) m_nLastError = DB_UNKNOWN_ERROR;
+    return 0;
+  }
+  if (connection.m_nRows < 1 || connection.m_nCols < kLoginCells) {
+    PLOG_PLAIN(1, "sign-in row of %d cells\n", connection.m_nCols);
+    m_nLastError = DB_UNKNOWN_ERROR;
+    return 0;
+  }
   DBAdminInfo admin;
   admin.adminSeq = dbcalls::Int(connection, 0, 0);
   admin.cell1Text = dbcalls::Text(connection, 0, 1);

@@ -81,9 +81,14 @@ bool CLoginDlg::OnOK() {
     case DB_UNREGISTERED_USER: pellora::ui::AfxMessageBox(LoadLangString(8077)); break;
     case DB_WRONG_PASSWORD: pellora::ui::AfxMessageBox(LoadLangString(8078)); break;
     default:
-      // A dead, hanging or garbled service is told as every other job tells
-      // it, so the user does not try again blindly.
-      if (IsNoAnswerCode(code)) g_pDBManager->ShowErrorMessage();
+      // Every other failure, a dead or garbled service and a refusal of its
+      // own alike, is told as every other job tells it, so OK never fails
+      // without a word.
+      if (code != DB_SUCCESS) {
+        g_pDBManager->ShowErrorMessage();
+      } else {
+        pellora::ui::AfxMessageBox(FormatDBErrorMessage(DB_UNKNOWN_ERROR));
+      }
       break;
   }
   return false;

@@ -61,7 +61,7 @@ TEST(RecordCalls, LoginReadsFlagsExactlyAndRefusesShortRows) {
 
   record.m_nLastError = 4242;
   EXPECT_EQ(record.Login(), 0) << "28 cells are not an account";
-  EXPECT_EQ(record.m_nLastError, 4242);
+  EXPECT_EQ(record.m_nLastError, DB_UNKNOWN_ERROR) << "the failure has a code to tell";
 
   EXPECT_EQ(record.Login(), 0);
   EXPECT_EQ(record.m_nLastError, DB_WRONG_PASSWORD);

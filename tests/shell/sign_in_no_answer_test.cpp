@@ -1,8 +1,8 @@
 // The sign-in dialog's OK against a service that gives no answer: a closed
 // port, a peer that never answers, a cut or garbled reply. Each is told once
 // with the message every other job shows for it, within the deadline, and
-// the dialog stays open with the id as typed; the service's refusals keep
-// their own messages.
+// the dialog stays open with the id as typed; three of the service's refusals
+// keep their own messages, and every other failure is told all the same.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -98,31 +98,50 @@ TEST_F(SignInNoAnswerTest, ADeadOrHangingServiceIsToldOnceWithinTheDeadline) {
   }
 }
 
-TEST_F(SignInNoAnswerTest, TheServicesRefusalsKeepTheirMessagesAndOthersStaySilent) {
+// A row of the sign-in reply with count cells.
+std::string SignInRow(int count) {
+  std::string row;
+  for (int cell = 0; cell < count; ++cell) row += (cell == 0 ? "7" : "Y") + std::string("\x02");
+  return row + "\x03";
+}
+
+TEST_F(SignInNoAnswerTest, EveryOtherReplyThatSignsNobodyInIsToldOnce) {
   struct Case {
-    int code;
-    UINT message;  // 0: nothing shown
+    const char* what;
+    std::string reply;
+    std::wstring message;  // empty: signed in, nothing shown
   };
   const Case cases[] = {
-      {DB_WRONG_PARAMETER, 7007},
-      {DB_UNREGISTERED_USER, 8077},
-      {DB_WRONG_PASSWORD, 8078},
-      {DB_NO_PERMISSION, 0},
-      {DB_SUCCESS, 0},  // an "OK" without the account's row
+      {"wrong parameter", "\r\n111\x02\x03", LoadLangString(7007)},
+      {"unregistered", "\r\n100\x02\x03", LoadLangString(8077)},
+      {"wrong password", "\r\n101\x02\x03", LoadLangString(8078)},
+      {"no permission", "\r\n131\x02\x03", FormatDBErrorMessage(DB_NO_PERMISSION)},
+      {"a code nobody knows", "\r\n999\x02\x03", FormatDBErrorMessage(999)},
+      {"an OK without the account's row", "\r\n0\x02\x03", FormatDBErrorMessage(DB_UNKNOWN_ERROR)},
+      {"a row of no cells", "\r\n0\x02\x03" + SignInRow(0), FormatDBErrorMessage(DB_UNKNOWN_ERROR)},
+      {"a row of 5 cells", "\r\n0\x02\x03" + SignInRow(5), FormatDBErrorMessage(DB_UNKNOWN_ERROR)},
+      {"a row of 28 cells", "\r\n0\x02\x03" + SignInRow(28), FormatDBErrorMessage(DB_UNKNOWN_ERROR)},
+      {"the account's row", "\r\n0\x02\x03" + SignInRow(29), L""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.what);
     RecordingUi ui;
+    db.m_bLoggedIn = 0;
     // A code left by an earlier failed call is not this sign-in's.
     db.m_nLastError = DB_CONNECT_ERROR;
-    ScriptedPeer peer("\r\n" + std::to_string(c.code) + "\x02\x03");
+    ScriptedPeer peer(c.reply);
     double seconds = 0;
-    EXPECT_FALSE(SignInAt(peer.port(), &seconds));
-    if (c.message) {
-      ASSERT_EQ(ui.boxes.size(), 1u);
-      EXPECT_EQ(ui.boxes[0].text, LoadLangString(c.message));
-    } else {
+    const bool ended = SignInAt(peer.port(), &seconds);
+    if (c.message.empty()) {
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(db.m_bLoggedIn, 1);
+      EXPECT_EQ(db.m_adminInfo.adminSeq, 7);
       EXPECT_TRUE(ui.boxes.empty());
+    } else {
+      EXPECT_FALSE(ended) << "the dialog stays open";
+      EXPECT_EQ(db.m_bLoggedIn, 0);
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, c.message);
     }
   }
 }
