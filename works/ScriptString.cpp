@@ -1,6 +1,7 @@
 #include "works/ScriptString.h"
 
 #include "appbase/TextPlaces.h"
+#include "platform/text/XmlChars.h"
 
 namespace works {
 
@@ -10,6 +11,11 @@ constexpr wchar_t kHex[] = L"0123456789ABCDEF";
 
 void AppendCode(std::wstring& out, wchar_t c) {
   const unsigned u = static_cast<unsigned>(c);
+  // Past the last code point: what the upload would make of it.
+  if (u > 0x10FFFF) {
+    out += L"\\uFFFD";
+    return;
+  }
   if (u <= 0xFF) {
     out += L"\\x";
   } else {
@@ -37,12 +43,12 @@ bool IsPairAt(std::wstring_view text, size_t k) {
   return IsHighSurrogate(text[k]) && k + 1 < text.size() && IsLowSurrogate(text[k + 1]);
 }
 
-// Line terminators end the string; controls, non-characters and half pairs
-// the screen's XML cannot carry go as their codes.
+// Line terminators end the string and DEL shows nothing; what the screen's
+// XML cannot carry, a half pair among it, goes as its code.
 bool NeedsCode(std::wstring_view text, size_t k) {
   const wchar_t c = text[k];
-  return (c < 0x20 && c != L'\t') || c == 0x7F || c == 0x2028 || c == 0x2029 || c == 0xFFFE || c == 0xFFFF ||
-         (IsHighSurrogate(c) && !IsPairAt(text, k)) || IsLowSurrogate(c);
+  if (IsPairAt(text, k)) return false;
+  return c == L'\r' || c == L'\n' || c == 0x7F || c == 0x2028 || c == 0x2029 || !IsXmlChar(static_cast<char32_t>(c));
 }
 
 // The character at k written into the string so that it reads as itself;
