@@ -5,6 +5,7 @@
 
 #include "appbase/CheckedFormat.h"
 #include "platform/codepage.h"
+#include "platform/text/XmlChars.h"
 #include "platform/ui.h"
 
 namespace {
@@ -22,20 +23,6 @@ bool InRanges(const CodeRange (&ranges)[N], wchar_t c) {
 }
 
 bool IsSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-
-// What XML cannot hold even as a reference.
-bool IsXmlForbidden(wchar_t c) {
-  return (c >= 0x01 && c <= 0x08) || c == 0x0B || c == 0x0C || (c >= 0x0E && c <= 0x1F) || c == 0xFFFE ||
-         c == 0xFFFF;
-}
-
-// A UTF-16 unit that is half of no pair: neither XML nor the upload's UTF-8 holds it.
-bool IsLoneSurrogate(std::wstring_view text, size_t k) {
-  const wchar_t c = text[k];
-  if (c >= 0xD800 && c <= 0xDBFF) return k + 1 >= text.size() || text[k + 1] < 0xDC00 || text[k + 1] > 0xDFFF;
-  if (c >= 0xDC00 && c <= 0xDFFF) return k == 0 || text[k - 1] < 0xD800 || text[k - 1] > 0xDBFF;
-  return false;
-}
 
 bool IsLineBreak(wchar_t c) { return c == L'\r' || c == L'\n'; }
 
@@ -137,7 +124,7 @@ size_t FindRefusedCharacter(std::wstring_view text, TextPlace place) {
   const bool xml = InXml(place);
   for (size_t k = 0; k < text.size(); ++k) {
     const wchar_t c = text[k];
-    if (xml && (c == 0 || IsXmlForbidden(c) || IsLoneSurrogate(text, k))) return k;
+    if (xml && !IsXmlChar(static_cast<char32_t>(c))) return k;
     if (Refuses(place, c)) return k;
   }
   return std::wstring_view::npos;
@@ -151,12 +138,6 @@ bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& fie
     return false;
   }
   return FitsServiceCodePage(text, field, messageId);
-}
-
-bool AcceptTexts(std::initializer_list<std::wstring_view> texts, TextPlace place, const std::wstring& field) {
-  for (std::wstring_view text : texts)
-    if (!AcceptText(text, place, field)) return false;
-  return true;
 }
 
 bool AcceptScriptName(std::wstring_view name, const std::wstring& field) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,7 +31,6 @@ size_t FindRefusedCharacter(std::wstring_view text, TextPlace place);
 // and returns false.
 // messageId names another text of the same form (character, then field).
 bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& field, unsigned messageId = 9090);
-bool AcceptTexts(std::initializer_list<std::wstring_view> texts, TextPlace place, const std::wstring& field);
 
 // The character as a message shows it: its code when it shows nothing.
 std::wstring ShownCharacter(std::wstring_view units);

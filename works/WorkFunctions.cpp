@@ -159,8 +159,8 @@ std::wstring RecordWorks::FormatOperand(int type, const std::wstring& text) {
     case WORK_OPERAND_GLOBAL: return L"config" + ScriptMember(text);
     case WORK_OPERAND_LOCAL: return L"page" + ScriptMember(text);
     case WORK_OPERAND_COMPONENT: return text;
-    // The script carries the literal exactly as the works hold it.
-    case WORK_OPERAND_VALUE: return works::QuoteScriptString(text);
+    // The phone reads the literal as the works have always written it.
+    case WORK_OPERAND_VALUE: return works::QuoteScriptLiteral(text);
     default: return {};
   }
 }

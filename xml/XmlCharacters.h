@@ -1,16 +1,13 @@
-// The characters an XML document can carry at all, even as a reference:
-// TAB, LF, CR and U+0020 on, without the surrogates, U+FFFE and U+FFFF.
-// A stored screen may still hold others (another writer's "&#1;", a raw
-// control character), which a standard reader refuses; they are taken out
-// of the text before it is uploaded.
+// A stored screen may hold characters XML cannot carry (IsXmlChar: another
+// writer's "&#1;", a raw control character), which a standard reader
+// refuses; they are taken out of the text before it is uploaded.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/text/XmlChars.h"
 #include "xml/XmlOwner.h"
-
-bool IsXmlChar(char32_t c);
 
 // The document text without the characters XML cannot carry: raw ones
 // wherever they stand, and character references to them outside CDATA

@@ -4,11 +4,12 @@
 // is wrong and where, or stored; a stored one is saved into a screen
 // document that libxml2 reads as well-formed and whose generated script
 // node parses and, run with stand-ins for the phone's objects, calls only
-// what the works ask for, with the text arriving as it was typed.
+// what the works ask for, with the text arriving as the phone reads it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,6 +115,20 @@ const std::wstring kKorean = L"\uD55C\uAE00 \uAC12";
 std::string Json(const std::wstring& text) {
   std::wstring out = L"\"";
   for (const wchar_t c : text) {
+    switch (c) {
+      case L'\b': out += L"\\b"; continue;
+      case L'\f': out += L"\\f"; continue;
+      case L'\n': out += L"\\n"; continue;
+      case L'\r': out += L"\\r"; continue;
+      case L'\t': out += L"\\t"; continue;
+      default: break;
+    }
+    if (c < 0x20) {
+      wchar_t code[8];
+      std::swprintf(code, 8, L"\\u%04x", static_cast<unsigned>(c));
+      out += code;
+      continue;
+    }
     if (c == L'"' || c == L'\\') out += L'\\';
     out += c;
   }
@@ -304,6 +319,7 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
     std::wstring typed;
     std::wstring message;  // "" stored
     std::wstring named;
+    std::wstring reads = {};  // what the phone reads when stored; "" the typed text
   };
   const Case cases[] = {
       {L"\"", character, L"\""},
@@ -316,10 +332,10 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
       {L"\x0B", character, L"U+000B"},
       {L"\uFFFE", character, L"U+FFFE"},
       {L"caf\u00E9", character, L"\u00E9"},
-      // The script escapes them: they arrive as typed.
+      // The script escapes what would break it; an escape is the script's.
       {kBackslash, L"", L""},
-      {L"a\\nb", L"", L""},
-      {L"C\\temp\\", L"", L""},
+      {L"a\\nb", L"", L"", L"a\nb"},
+      {L"C\\temp\\", L"", L"", L"C\temp\\"},
       {L"]]>", L"", L""},
       {kCdataEnd, L"", L""},
       {kStar, L"", L""},
@@ -365,7 +381,7 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
     ASSERT_NE(dlg.GetColumnConditions().find(c.typed), std::wstring::npos);
     ExpectPeersAccept(ClickWork(*doc, L"Button1",
                                 MakeAction(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions())),
-                      {"api.update"}, DbColumnArgument(L"age", JsonBody(c.typed)));
+                      {"api.update"}, DbColumnArgument(L"age", JsonBody(c.reads.empty() ? c.typed : c.reads)));
   }
 }
 
@@ -442,9 +458,12 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
   const std::wstring field = LoadLangString(9093);
   const struct {
     std::wstring typed;
-    std::wstring refused;  // as the message shows it; "" stored
+    std::wstring refused;     // as the message shows it; "" stored
+    std::wstring reads = {};  // what the phone reads when stored; "" the text the works keep
   } cases[] = {
-      {kBackslash, L""}, {kTemp, L""}, {kUsers, L""}, {L"C:\\new\\table", L""}, {kStar, L""},
+      // An escape is the script's; what would not parse reads as it stands.
+      {kBackslash, L""}, {kTemp, L"", L"C:\temp\\"}, {kUsers, L"", L"C:\\userskim"},
+      {L"C:\\new\\table", L"", L"C:\new\table"}, {kStar, L""},
       {kWideDigit, L""}, {L"undefined", L""}, {L"page", L""}, {kSpaced, L""}, {kInjected, L""},
       {kCdataEnd, L""}, {L"'", L""}, {L"\"", L""}, {L"<", L""}, {L"&", L""}, {kKorean, L""},
       {kLong, L""}, {L"a\u2028b", L"U+2028"},
@@ -494,7 +513,7 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     std::wstring stored = work.trueActions[0].params[1].value;
     EXPECT_EQ(XmlUnescape(stored), c.typed) << "the works keep the literal as typed";
     // The phone reads the literal in the form the works keep it.
-    const std::string carried = Json(work.trueActions[0].params[1].value);
+    const std::string carried = Json(c.reads.empty() ? work.trueActions[0].params[1].value : c.reads);
     const PeerVerdict verdict = AskPeers(work);
     EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;

@@ -32,6 +32,7 @@ TEST(ScriptString, EscapesWhatWouldEndOrBendTheString) {
       {L"\uFFFE\uFFFF", L"\\uFFFE\\uFFFF"},
       {std::wstring(L"a") + wchar_t(0xD800) + L"b" + wchar_t(0xDC00), L"a\\uD800b\\uDC00"},
       {L"\U0001F600", L"\U0001F600"},
+      {std::wstring(1, wchar_t(0x110000)), L"\\uFFFD"},
       {L"a]]>b", L"a]]\\x3Eb"},
       {L"]]]>>", L"]]]\\x3E>"},
       {L"] ]> ]>", L"] ]> ]>"},

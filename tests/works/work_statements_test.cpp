@@ -95,9 +95,9 @@ TEST(WorkStatements, ConditionsOperandsAndMedia) {
   EXPECT_EQ(RecordWorks::FormatOperand(0, L"g"), L"config.g");
   EXPECT_EQ(RecordWorks::FormatOperand(1, L"l"), L"page.l");
   EXPECT_EQ(RecordWorks::FormatOperand(2, L"b.text"), L"b.text");
-  // A literal is carried exactly: nothing in it ends or bends the string.
+  // A literal keeps its escapes; nothing in it ends or bends the string.
   EXPECT_EQ(RecordWorks::FormatOperand(3, L"a\"b\r\n"), L"\"a\\\"b\\r\\n\"");
-  EXPECT_EQ(RecordWorks::FormatOperand(3, L"C:\\temp\\"), L"\"C:\\\\temp\\\\\"");
+  EXPECT_EQ(RecordWorks::FormatOperand(3, L"C:\\temp\\"), L"\"C:\\temp\\\\\"");
   // A variable named past the editor's rule still leaves the script whole.
   EXPECT_EQ(RecordWorks::FormatOperand(1, L"my var"), L"page[\"my var\"]");
   EXPECT_EQ(RecordWorks::FormatOperand(0, L"x;app.exit();//"), L"config[\"x;app.exit();//\"]");

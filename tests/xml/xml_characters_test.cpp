@@ -5,10 +5,31 @@
 
 #include <string>
 
+#include "appbase/TextPlaces.h"
 #include "xml/XmlCharacters.h"
 #include "xml/XmlStructure.h"
 
 namespace {
+
+// The editors refuse, where the text goes into the screen, exactly what the
+// upload would take out of it.
+TEST(XmlCharacters, TheEditorsRefuseWhatTheUploadTakesOut) {
+  const std::wstring pairUnits = {wchar_t(0xD83D), wchar_t(0xDE00)};
+  const std::wstring texts[] = {
+      {wchar_t(0x00)},   {wchar_t(0x01)},   {wchar_t(0x08)},     {wchar_t(0x09)},     {wchar_t(0x0A)},
+      {wchar_t(0x0B)},   {wchar_t(0x0D)},   {wchar_t(0x1F)},     {wchar_t(0x20)},     {wchar_t(0x7F)},
+      {wchar_t(0xD7FF)}, {wchar_t(0xD800)}, {wchar_t(0xDFFF)},   {wchar_t(0xE000)},   {wchar_t(0xFFFD)},
+      {wchar_t(0xFFFE)}, {wchar_t(0xFFFF)}, {wchar_t(0x10000)},  {wchar_t(0x1F600)},  {wchar_t(0x10FFFF)},
+      {wchar_t(0x110000)}, pairUnits,
+  };
+  for (const std::wstring& text : texts) {
+    SCOPED_TRACE(static_cast<unsigned>(text[0]));
+    std::wstring cleaned;
+    const bool dropped = !DropNonXmlCharacters(L"<U Text=\"" + text + L"\"/>", &cleaned).empty();
+    EXPECT_EQ(FindRefusedCharacter(text, TextPlace::UserScript) != std::wstring_view::npos, dropped);
+    EXPECT_EQ(IsXmlChar(static_cast<char32_t>(text[0])), !dropped);
+  }
+}
 
 TEST(XmlCharacters, DropsWhatNoReaderTakesAndSaysWhoLostIt) {
   struct Case {
