@@ -287,17 +287,6 @@ void CUIAssistant::DrawTracker(Graphics& g, const Tracker& t) {
   }
 }
 
-void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component, int selectedCount) {
-  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
-  if (!list) {
-    LOG_NO_LIST();
-    return;
-  }
-  if (!graphics || !component) return;
-  const std::optional<Tracker> t = TrackerOf(list, component, selectedCount, pellora::gfx::GetClipBounds(*graphics));
-  if (t) m_trackers->Draw(*graphics, t->key, t->bounds, [&](Graphics& g) { DrawTracker(g, *t); });
-}
-
 int CUIAssistant::HandleDepth(int side, int handle) {
   // Shorter than this, a side has no handles: the whole of it moves.
   constexpr int kShortestWithHandles = 3;

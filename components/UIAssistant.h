@@ -41,10 +41,6 @@ class CUIAssistant {
   // Trackers, guides and the band, drawn relative to the screen origin.
   void DrawAll(pellora::gfx::Graphics* graphics);
   void DrawRectTracker(pellora::gfx::Graphics* graphics);
-  // selectedCount: the list's CountSelected when the caller has it (-1:
-  // counted here), so that drawing every tracker of a big selection does
-  // not count the selection once per tracker.
-  void DrawComponentTracker(pellora::gfx::Graphics* graphics, CUIComponent* component, int selectedCount = -1);
   void DrawPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawMultiplexPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawSizeAssistant(pellora::gfx::Graphics* graphics);
