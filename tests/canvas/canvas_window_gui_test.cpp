@@ -1,7 +1,8 @@
 // The canvas's real window under a display: the parts the view asks it to
 // repaint before one paint all reach the view's paint, not only the last;
 // a quick hand's drag and resize end where the button is let go; a whole
-// screen selected by a band follows the pointer that drags it.
+// screen selected by a band follows the pointer that drags it, tiny
+// Buttons at 30 % too, none of them resized.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -217,6 +218,78 @@ TEST_F(CanvasWindowGuiTest, AWholeScreenSelectedByABandFollowsThePointerThatDrag
   ASSERT_EQ(cairo_image_surface_get_height(buffer), height);
   const unsigned char* whole = cairo_image_surface_get_data(buffer);
   EXPECT_TRUE(std::equal(stepped.begin(), stepped.end(), whole)) << "the steps' paints differ from a whole one";
+}
+
+// Forty 20 x 12 Buttons at 30 % (6 x 3 or 4 pixels each) selected by a band
+// the real pointer draws, then pressed on the corner pixel of one and
+// dragged 12 pixels: every one moves as far as the one pressed, and none
+// changes its size.
+TEST_F(CanvasWindowGuiTest, TinyButtonsSelectedByABandMoveFromAPressOnAnyOne) {
+  ShownCanvas canvas;
+  CVerraneDoc* doc = canvas.doc;
+  CVerraneView* view = canvas.view;
+  CUIComponentList& list = *doc->m_pComponentList;
+  struct Place {
+    CUIComponent* component;
+    int x, y;
+  };
+  std::vector<Place> placed;
+  // Odd places, so that the zoom cuts edges short.
+  for (int i = 0; i < 40; ++i) {
+    CUIComponent* c = canvastest::AddComponent(list, UI_BUTTON, 21 + (i % 8) * 50, 33 + (i / 8) * 40, 20, 12);
+    placed.push_back(Place{c, c->x, c->y});
+  }
+  canvas.Show();
+  doc->m_nZoom = 30;
+  view->RecalcLayout();
+  canvas.window->Refresh();
+  PumpWxEvents(300);
+  VerraneCanvasWindow* window = canvas.window;
+  // A zoomed pixel relative to the screen origin, on the display.
+  const auto screen = [&](int x, int y) {
+    return static_cast<wxWindow*>(window)->ClientToScreen(wxPoint(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y));
+  };
+  wxUIActionSimulator hand;
+  hand.MouseMove(screen(-6, -6));
+  PumpWxEvents(100);
+  hand.MouseDown();
+  PumpWxEvents(50);
+  hand.MouseMove(screen(70, 40));
+  PumpWxEvents(50);
+  hand.MouseMove(screen(140, 75));
+  PumpWxEvents(100);
+  hand.MouseUp();
+  PumpWxEvents(300);
+  ASSERT_EQ(list.CountSelected(), 40);
+
+  // The top-left pixel of a Button in the middle, where a handle was.
+  const Place& grabbed = placed[19];
+  const wxPoint from(ZoomLength(30, grabbed.x), ZoomLength(30, grabbed.y));
+  hand.MouseMove(screen(from.x, from.y));
+  PumpWxEvents(100);
+  hand.MouseDown();
+  PumpWxEvents(200);
+  EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+  for (int step = 1; step <= 3; ++step) {
+    hand.MouseMove(screen(from.x + 4 * step, from.y + 4 * step));
+    PumpWxEvents(100);
+  }
+  hand.MouseUp();
+  PumpWxEvents(400);
+  const wxPoint moved(grabbed.component->x - grabbed.x, grabbed.component->y - grabbed.y);
+  // 12 pixels at 30 % are 40 design pixels, less what the press's pixel
+  // showed beside the Button.
+  EXPECT_GE(moved.x, 36);
+  EXPECT_LE(moved.x, 40);
+  EXPECT_GE(moved.y, 36);
+  EXPECT_LE(moved.y, 40);
+  for (const Place& p : placed) {
+    EXPECT_EQ(wxPoint(p.component->x - p.x, p.component->y - p.y), moved) << p.component->ID;
+    EXPECT_EQ(wxSize(p.component->width, p.component->height), wxSize(20, 12)) << p.component->ID;
+  }
+  EXPECT_EQ(list.CountSelected(), 40);
+  cairo_surface_flush(view->m_pBitmap->CairoSurface());
+  cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(), "tiny_buttons_drag.png");
 }
 
 }  // namespace
