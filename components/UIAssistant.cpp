@@ -288,9 +288,9 @@ void CUIAssistant::DrawTracker(Graphics& g, const Tracker& t) {
 }
 
 int CUIAssistant::HandleDepth(int side, int handle) {
-  // Shorter than this on the screen, a side has no handles: its bands
-  // would be too thin to aim at, and a press meant as a move would resize
-  // the whole selection. A press anywhere on it moves; a zoom in resizes.
+  // Shorter than this on the screen, a side has no handles: a press on so
+  // small a component is meant as a move, and a band caught by mistake
+  // would resize the whole selection. A zoom in gives the handles back.
   constexpr int kShortestWithHandles = 8;
   if (side < kShortestWithHandles) return 0;
   return std::clamp((side - kLeastBody) / 2, 1, handle);

@@ -63,10 +63,10 @@ class CUIAssistant {
   // between the two bands; less on a shorter side, one pixel down to a
   // side of eight; none below that, where a press anywhere moves.
   static int HandleDepth(int side, int handle);
+  static constexpr int kLeastBody = 6;
   // The first selected cell or component, in HitTest's order, that the
   // pixel (x, y) shows, handles or not; null when none.
   const CUIComponent* SelectedShownAt(int x, int y);
-  static constexpr int kLeastBody = 6;
   // side 0 left, 1 right, 2 top, 3 bottom: the design rectangle of the
   // selected component furthest out on that side (the first wins ties);
   // empty when nothing is selected.
