@@ -287,22 +287,45 @@ void CUIAssistant::DrawTracker(Graphics& g, const Tracker& t) {
   }
 }
 
-void CUIAssistant::DrawComponentTracker(Graphics* graphics, CUIComponent* component, int selectedCount) {
-  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
-  if (!list) {
-    LOG_NO_LIST();
-    return;
-  }
-  if (!graphics || !component) return;
-  const std::optional<Tracker> t = TrackerOf(list, component, selectedCount, pellora::gfx::GetClipBounds(*graphics));
-  if (t) m_trackers->Draw(*graphics, t->key, t->bounds, [&](Graphics& g) { DrawTracker(g, *t); });
-}
-
 int CUIAssistant::HandleDepth(int side, int handle) {
-  // Shorter than this, a side has no handles: the whole of it moves.
-  constexpr int kShortestWithHandles = 3;
+  // Shorter than this on the screen, a side has no handles: a press on so
+  // small a component is meant as a move, and a band caught by mistake
+  // would resize the whole selection. A zoom in gives the handles back.
+  constexpr int kShortestWithHandles = 8;
   if (side < kShortestWithHandles) return 0;
   return std::clamp((side - kLeastBody) / 2, 1, handle);
+}
+
+void CUIAssistant::OntoCutEdges(const CUIComponent* component, const EdgeRect& z, int& x, int& y) const {
+  // A zoom that cuts the right or bottom edge short leaves the pixel just
+  // past it showing the component's own last design points (and the
+  // frame's pen).
+  const int zoom = std::max(Zoom(), 1);
+  if (x == z.right && x > z.left &&
+      static_cast<long long>(x) * 100 / zoom < static_cast<long long>(component->x) + component->width)
+    --x;
+  if (y == z.bottom && y > z.top &&
+      static_cast<long long>(y) * 100 / zoom < static_cast<long long>(component->y) + component->height)
+    --y;
+}
+
+bool CUIAssistant::Shows(const CUIComponent* component, int x, int y) const {
+  const EdgeRect z = Zoomed(component);
+  OntoCutEdges(component, z, x, y);
+  return x >= z.left && x < z.right && y >= z.top && y < z.bottom;
+}
+
+const CUIComponent* CUIAssistant::SelectedShownAt(int x, int y) {
+  CUIComponentList* list = m_pCanvas ? m_pCanvas->GetAssistantList() : nullptr;
+  if (!list) return nullptr;
+  for (const CUIComponent* c : list->components) {
+    if (!c) continue;
+    if (c->hasChildren)
+      for (const CUIComponent* cell : c->children)
+        if (cell && cell->selected && Shows(cell, x, y)) return cell;
+    if (c->selected && Shows(c, x, y)) return c;
+  }
+  return nullptr;
 }
 
 BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
@@ -310,17 +333,17 @@ BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
   const EdgeRect z = Zoomed(component);
   const int L = z.left, T = z.top, R = z.right, B = z.bottom;
   const int hw = m_nHandleWidth, hh = m_nHandleHeight;
-  // A zoom that cuts the right or bottom edge short leaves the pixel just
-  // past it showing the component's own last design points (and the
-  // frame's pen): a press there belongs to that edge's handles, not the body.
-  const int zoom = std::max(Zoom(), 1);
-  if (x == R && x > L && static_cast<long long>(x) * 100 / zoom < static_cast<long long>(component->x) + component->width) --x;
-  if (y == B && y > T && static_cast<long long>(y) * 100 / zoom < static_cast<long long>(component->y) + component->height) --y;
+  // A press just past an edge the zoom cuts short belongs to that edge's
+  // handles, not the body.
+  OntoCutEdges(component, z, x, y);
   const int f = (R - L) / 2, yc = T + (B - T) / 2;
   // A side short on the screen keeps a body of its own between its
   // handles, which reach in less deep, and the middle handles keep off the
   // corners' bands. Where both sides are long enough this changes nothing.
   const int dx = HandleDepth(R - L, hw), dy = HandleDepth(B - T, hh);
+  // A side too short for handles leaves no room to aim at a band across the
+  // component either way: it has none, and a press anywhere on it moves.
+  if (dx == 0 || dy == 0) return FALSE;
   const int topMiddleLeft = std::max(L + f - hw / 2, L + dx), topMiddleRight = std::min(L + f + hw / 2, R - dx);
   const int sideMiddleTop = std::max(yc - hh / 2, T + dy), sideMiddleBottom = std::min(yc + hh / 2, B - dy);
   struct Box {

@@ -41,10 +41,6 @@ class CUIAssistant {
   // Trackers, guides and the band, drawn relative to the screen origin.
   void DrawAll(pellora::gfx::Graphics* graphics);
   void DrawRectTracker(pellora::gfx::Graphics* graphics);
-  // selectedCount: the list's CountSelected when the caller has it (-1:
-  // counted here), so that drawing every tracker of a big selection does
-  // not count the selection once per tracker.
-  void DrawComponentTracker(pellora::gfx::Graphics* graphics, CUIComponent* component, int selectedCount = -1);
   void DrawPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawMultiplexPositionAssistant(pellora::gfx::Graphics* graphics);
   void DrawSizeAssistant(pellora::gfx::Graphics* graphics);
@@ -65,9 +61,12 @@ class CUIAssistant {
   // How deep the handles of a side reach into a component, for that side's
   // zoomed length: the whole handle while a body of kLeastBody pixels stays
   // between the two bands; less on a shorter side, one pixel down to a
-  // side of three; none below that, where a press anywhere moves.
+  // side of eight; none below that, where a press anywhere moves.
   static int HandleDepth(int side, int handle);
   static constexpr int kLeastBody = 6;
+  // The first selected cell or component, in HitTest's order, that the
+  // pixel (x, y) shows, handles or not; null when none.
+  const CUIComponent* SelectedShownAt(int x, int y);
   // side 0 left, 1 right, 2 top, 3 bottom: the design rectangle of the
   // selected component furthest out on that side (the first wins ties);
   // empty when nothing is selected.
@@ -113,6 +112,10 @@ class CUIAssistant {
   std::optional<Tracker> TrackerOf(CUIComponentList* list, const CUIComponent* component, int selectedCount,
                                    const pellora::gfx::Rect& clip) const;
   static void DrawTracker(pellora::gfx::Graphics& g, const Tracker& t);
+  // Moves a pixel just past an edge of the zoomed edges z that the zoom
+  // cuts short onto that edge's last pixel.
+  void OntoCutEdges(const CUIComponent* component, const EdgeRect& z, int& x, int& y) const;
+  bool Shows(const CUIComponent* component, int x, int y) const;
   // One component's handles at (x, y); sets m_nHitCode, last hit wins.
   BOOL HitTestHandles(const CUIComponent* component, int x, int y);
   // The component's zoomed edges.

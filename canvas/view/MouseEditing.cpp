@@ -160,12 +160,14 @@ void CVerraneView::OnLButtonDown(int clientX, int clientY) {
 
   TestClickOnSelection(bx, by);
   // A zoomed edge pixel also shows design pixels just beside the component:
-  // on a handle, the press is taken onto the component, as the cursor told.
+  // on a handle, or on a selected component (one too small for handles has
+  // nothing else), the press is taken onto the component, as the cursor told.
   m_assistant.m_nHitCode = HIT_NONE;
-  if (HitTestAt(bx, by) && m_assistant.m_pHitComponent) {
-    const CUIComponent& held = *m_assistant.m_pHitComponent;
-    dx = static_cast<int>(std::clamp<long long>(dx, held.x, held.x + std::max(held.width, 1) - 1LL));
-    dy = static_cast<int>(std::clamp<long long>(dy, held.y, held.y + std::max(held.height, 1) - 1LL));
+  const CUIComponent* held = HitTestAt(bx, by) ? m_assistant.m_pHitComponent : nullptr;
+  if (!held) held = m_assistant.SelectedShownAt(bx - m_rcCanvas.left, by - m_rcCanvas.top);
+  if (held) {
+    dx = static_cast<int>(std::clamp<long long>(dx, held->x, held->x + std::max(held->width, 1) - 1LL));
+    dy = static_cast<int>(std::clamp<long long>(dy, held->y, held->y + std::max(held->height, 1) - 1LL));
   }
   pellora::ui::ObjectChooser* chooser = Chooser();
   if (list->SelectAtPoint(dx, dy)) {

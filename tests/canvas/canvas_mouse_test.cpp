@@ -3,6 +3,9 @@
 // snap, the records of a gesture and the rubber band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "components/UIAssistant.h"
 #include "document/ActiveCanvas.h"
 #include "document/DocumentUi.h"
@@ -208,8 +211,8 @@ TEST_P(CanvasMouseZoomTest, TheBandSelectsTopLevelComponentsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, CanvasMouseZoomTest, ::testing::Values(50, 100, 200));
 
-// Components small and large on the screen, all three selected: a press in
-// the middle of one moves them, a press on the outermost pixel of each of
+// Components small and large on the screen, all of them selected: a press
+// in the middle of one moves them, a press on the outermost pixel of each of
 // its handles resizes, and the cursor there tells which before the press.
 class SmallComponentPressTest : public CanvasEditingTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -279,6 +282,10 @@ TEST_P(SmallComponentPressTest, TheMiddleMovesAndEveryHandleResizes) {
     if (rightCut) points.push_back({R, ym, HIT_MIDDLERIGHT, 1, 0});
     if (bottomCut) points.push_back({xm, B, HIT_BOTTOMMIDDLE, 0, 1});
     if (rightCut && bottomCut) points.push_back({R, B, HIT_BOTTOMRIGHT, 1, 1});
+    // With a side under eight pixels on the screen (the Image at 30 and 50 %,
+    // the 34 x 18 Button at 30 %) there are no handles: each press moves.
+    if (std::min(R - L, B - T) < 8)
+      for (Point& p : points) p.code = HIT_NONE;
     for (const Point& p : points) {
       SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", " << kShapes[i].width << " x " << kShapes[i].height
                                       << " seen " << R - L << " x " << B - T << ", pixel " << p.x - L << ","
@@ -317,6 +324,61 @@ TEST_P(SmallComponentPressTest, TheMiddleMovesAndEveryHandleResizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, SmallComponentPressTest, ::testing::Values(30, 50, 100, 200));
+
+// Buttons with a side under eight pixels on the screen, two of them selected: a
+// press on any pixel that shows one of them moves both by the pointer's
+// way, neither resizes, and the cursor there is the arrow of a move, never
+// a resize cursor. A 26 x 26 at 30 % lies on 7 pixels here.
+class TinyComponentPressTest : public CanvasEditingTest {};
+
+TEST_F(TinyComponentPressTest, APressAnywhereMovesTheSelection) {
+  // Odd places, so that a zoom cuts edges short.
+  const struct {
+    int zoom, width, height, x, y;
+  } cases[] = {{30, 20, 12, 301, 503}, {50, 20, 12, 301, 503}, {30, 12, 12, 301, 503},
+               {50, 12, 12, 301, 503}, {30, 26, 26, 300, 500}};
+  for (const auto& k : cases) {
+    doc->m_pComponentList->DeleteAll();
+    const int x = k.x, y = k.y, otherX = 121, otherY = 211;
+    CUIComponent* pressed = Add(UI_BUTTON, x, y, k.width, k.height);
+    CUIComponent* other = Add(UI_BUTTON, otherX, otherY, k.width, k.height);
+    doc->m_nZoom = k.zoom;
+    view->RecalcLayout();
+    const int L = ZoomLength(k.zoom, x), T = ZoomLength(k.zoom, y);
+    const int R = ZoomLength(k.zoom, x + k.width), B = ZoomLength(k.zoom, y + k.height);
+    ASSERT_LT(std::min(R - L, B - T), 8);
+    // The pixel just past a cut edge shows the Button too.
+    const int lastX = R * 100 / k.zoom < x + k.width ? R : R - 1;
+    const int lastY = B * 100 / k.zoom < y + k.height ? B : B - 1;
+    const auto client = [&](int zx, int zy) {
+      return std::pair{view->m_rcCanvas.left + zx - window.scroll.x, view->m_rcCanvas.top + zy - window.scroll.y};
+    };
+    for (int py = T; py <= lastY; ++py)
+      for (int px = L; px <= lastX; ++px) {
+        SCOPED_TRACE(testing::Message() << k.width << " x " << k.height << " at " << k.zoom << " %, seen " << R - L
+                                        << " x " << B - T << ", pixel " << px - L << "," << py - T);
+        pressed->x = x, pressed->y = y, pressed->width = k.width, pressed->height = k.height;
+        other->x = otherX, other->y = otherY, other->width = k.width, other->height = k.height;
+        Select({pressed, other});
+        const auto [cx, cy] = client(px, py);
+        window.cursor = CanvasCursor::SizeNWSE;
+        // Not shown: the window's default, the arrow.
+        const BOOL shown = view->OnSetCursor(cx, cy);
+        EXPECT_EQ(shown ? window.cursor : CanvasCursor::Arrow, CanvasCursor::Arrow);
+        view->OnLButtonDown(cx, cy);
+        EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+        EXPECT_EQ(view->m_nResizeHandle, HIT_NONE);
+        const auto [tx, ty] = client(px + 12, py + 12);
+        view->OnMouseMove(tx, ty);
+        view->OnLButtonUp(tx, ty);
+        EXPECT_EQ(Size(pressed), (Where{k.width, k.height}));
+        EXPECT_EQ(Size(other), (Where{k.width, k.height}));
+        EXPECT_GT(pressed->x, x);
+        EXPECT_GT(pressed->y, y);
+        EXPECT_EQ(At(other), (Where{otherX + pressed->x - x, otherY + pressed->y - y}));
+      }
+  }
+}
 
 // A quick hand: the press, a single small move, and the release far away,
 // then a move after the release. The gesture ends at the release point,

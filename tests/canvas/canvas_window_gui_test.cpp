@@ -1,7 +1,8 @@
 // The canvas's real window under a display: the parts the view asks it to
 // repaint before one paint all reach the view's paint, not only the last;
 // a quick hand's drag and resize end where the button is let go; a whole
-// screen selected by a band follows the pointer that drags it.
+// screen selected by a band follows the pointer that drags it, tiny
+// Buttons at 30 % too, none of them resized.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -33,6 +34,12 @@ std::uint32_t MiddleOf(CVerraneView* view, const CUIComponent* c) {
       .argb;
 }
 
+// A component and where it lay before a gesture.
+struct Place {
+  CUIComponent* component;
+  int x, y;
+};
+
 // A screen's canvas in its real window, in a frame of its own.
 struct ShownCanvas {
   ShownCanvas() {
@@ -52,6 +59,38 @@ struct ShownCanvas {
   ~ShownCanvas() {
     if (frame) frame->Destroy();
     PumpWxEvents(100);
+  }
+  // Shows it and waits for the first paint of the laid out canvas.
+  void ShowPainted() {
+    Show();
+    view->RecalcLayout();
+    window->Refresh();
+    PumpWxEvents(300);
+  }
+  // A zoomed pixel relative to the screen origin, on the display.
+  wxPoint OnDisplay(int x, int y) const {
+    return static_cast<wxWindow*>(window)->ClientToScreen(wxPoint(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y));
+  }
+  // The real pointer draws a band from beside the screen's top-left corner
+  // through middle to end (zoomed pixels relative to the screen origin).
+  void DrawBand(wxUIActionSimulator& hand, wxPoint middle, wxPoint end) {
+    hand.MouseMove(OnDisplay(-6, -6));
+    PumpWxEvents(100);
+    hand.MouseDown();
+    PumpWxEvents(50);
+    hand.MouseMove(OnDisplay(middle.x, middle.y));
+    PumpWxEvents(50);
+    hand.MouseMove(OnDisplay(end.x, end.y));
+    PumpWxEvents(100);
+    hand.MouseUp();
+    PumpWxEvents(300);
+  }
+  // The real pointer goes to the zoomed pixel and presses there.
+  void PressAt(wxUIActionSimulator& hand, wxPoint at) {
+    hand.MouseMove(OnDisplay(at.x, at.y));
+    PumpWxEvents(100);
+    hand.MouseDown();
+    PumpWxEvents(200);
   }
   canvastest::ProgramDBManager program;
   std::unique_ptr<CDocTemplate> docs = canvastest::MakeScreenTemplate();
@@ -146,10 +185,6 @@ TEST_F(CanvasWindowGuiTest, AWholeScreenSelectedByABandFollowsThePointerThatDrag
   ShownCanvas canvas;
   CVerraneView* view = canvas.view;
   CUIComponentList& list = *canvas.doc->m_pComponentList;
-  struct Place {
-    CUIComponent* component;
-    int x, y;
-  };
   std::vector<Place> placed;
   for (int i = 0; i < 200; ++i) {
     CUIComponent* c = canvastest::AddComponent(list, i % 3 == 0 ? UI_BUTTON : UI_LABEL, 4 + (i % 10) * 46,
@@ -158,39 +193,20 @@ TEST_F(CanvasWindowGuiTest, AWholeScreenSelectedByABandFollowsThePointerThatDrag
     c->BackgroundColor = 0x3070C0 + (i % 7) * 0x100A00;
     placed.push_back(Place{c, c->x, c->y});
   }
-  canvas.Show();
-  view->RecalcLayout();
-  canvas.window->Refresh();
-  PumpWxEvents(300);
-  VerraneCanvasWindow* window = canvas.window;
-  const auto screen = [&](int x, int y) {
-    return static_cast<wxWindow*>(window)->ClientToScreen(wxPoint(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y));
-  };
+  canvas.ShowPainted();
   wxUIActionSimulator hand;
-  hand.MouseMove(screen(-6, -6));
-  PumpWxEvents(100);
-  hand.MouseDown();
-  PumpWxEvents(50);
-  hand.MouseMove(screen(200, 300));
-  PumpWxEvents(50);
-  hand.MouseMove(screen(470, 540));
-  PumpWxEvents(100);
-  hand.MouseUp();
-  PumpWxEvents(300);
+  canvas.DrawBand(hand, wxPoint(200, 300), wxPoint(470, 540));
   ASSERT_EQ(list.CountSelected(), 200);
 
   // Inside a Button in the middle, away from its handles.
   const Place& grabbed = placed[95];
   const wxPoint from(grabbed.x + 10, grabbed.y + 5);
-  hand.MouseMove(screen(from.x, from.y));
-  PumpWxEvents(100);
-  hand.MouseDown();
-  PumpWxEvents(200);
+  canvas.PressAt(hand, from);
   ASSERT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
   for (int step = 1; step <= 4; ++step) {
     SCOPED_TRACE(step);
     const wxPoint offset(4 * step, 14 * step);
-    hand.MouseMove(screen(from.x + offset.x, from.y + offset.y));
+    hand.MouseMove(canvas.OnDisplay(from.x + offset.x, from.y + offset.y));
     for (int waited = 0; waited < 3000 && grabbed.component->y != grabbed.y + offset.y; waited += 50)
       PumpWxEvents(50);
     for (const Place& p : placed) {
@@ -217,6 +233,54 @@ TEST_F(CanvasWindowGuiTest, AWholeScreenSelectedByABandFollowsThePointerThatDrag
   ASSERT_EQ(cairo_image_surface_get_height(buffer), height);
   const unsigned char* whole = cairo_image_surface_get_data(buffer);
   EXPECT_TRUE(std::equal(stepped.begin(), stepped.end(), whole)) << "the steps' paints differ from a whole one";
+}
+
+// Forty 20 x 12 Buttons at 30 % (6 x 3 or 4 pixels each) selected by a band
+// the real pointer draws, then pressed on the corner pixel of one and
+// dragged 12 pixels: every one moves as far as the one pressed, and none
+// changes its size.
+TEST_F(CanvasWindowGuiTest, TinyButtonsSelectedByABandMoveFromAPressOnAnyOne) {
+  ShownCanvas canvas;
+  CVerraneDoc* doc = canvas.doc;
+  CVerraneView* view = canvas.view;
+  CUIComponentList& list = *doc->m_pComponentList;
+  std::vector<Place> placed;
+  // Odd places, so that the zoom cuts edges short.
+  for (int i = 0; i < 40; ++i) {
+    CUIComponent* c = canvastest::AddComponent(list, UI_BUTTON, 21 + (i % 8) * 50, 33 + (i / 8) * 40, 20, 12);
+    placed.push_back(Place{c, c->x, c->y});
+  }
+  doc->m_nZoom = 30;
+  canvas.ShowPainted();
+  wxUIActionSimulator hand;
+  canvas.DrawBand(hand, wxPoint(70, 40), wxPoint(140, 75));
+  ASSERT_EQ(list.CountSelected(), 40);
+
+  // The top-left pixel of a Button in the middle, where a handle was.
+  const Place& grabbed = placed[19];
+  const wxPoint from(ZoomLength(30, grabbed.x), ZoomLength(30, grabbed.y));
+  canvas.PressAt(hand, from);
+  EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+  for (int step = 1; step <= 3; ++step) {
+    hand.MouseMove(canvas.OnDisplay(from.x + 4 * step, from.y + 4 * step));
+    PumpWxEvents(100);
+  }
+  hand.MouseUp();
+  PumpWxEvents(400);
+  const wxPoint moved(grabbed.component->x - grabbed.x, grabbed.component->y - grabbed.y);
+  // 12 pixels at 30 % are 40 design pixels, less what the press's pixel
+  // showed beside the Button.
+  EXPECT_GE(moved.x, 36);
+  EXPECT_LE(moved.x, 40);
+  EXPECT_GE(moved.y, 36);
+  EXPECT_LE(moved.y, 40);
+  for (const Place& p : placed) {
+    EXPECT_EQ(wxPoint(p.component->x - p.x, p.component->y - p.y), moved) << p.component->ID;
+    EXPECT_EQ(wxSize(p.component->width, p.component->height), wxSize(20, 12)) << p.component->ID;
+  }
+  EXPECT_EQ(list.CountSelected(), 40);
+  cairo_surface_flush(view->m_pBitmap->CairoSurface());
+  cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(), "tiny_buttons_drag.png");
 }
 
 }  // namespace

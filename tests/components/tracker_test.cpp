@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "components/ComponentFactory.h"
 #include "components/UIAssistant.h"
@@ -143,27 +144,69 @@ TEST_F(TrackerTest, HandlesFollowTheCanvasZoom) {
 }
 
 // How deep a side's handles reach for its zoomed length: the whole handle
-// while six pixels of body stay between, less below, none under three.
+// while six pixels of body stay between, less below, none under eight.
 TEST_F(TrackerTest, ShortSidesKeepABodyBetweenTheirHandles) {
   const struct {
     int side, depth;
-  } cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {9, 1}, {10, 2}, {12, 3}, {17, 5}, {19, 6}, {20, 7}, {300, 7}};
+  } cases[] = {{0, 0},  {2, 0},  {3, 0},  {5, 0},  {7, 0},  {8, 1},
+               {9, 1},  {10, 2}, {12, 3}, {17, 5}, {19, 6}, {20, 7}, {300, 7}};
   for (const auto& c : cases) {
     EXPECT_EQ(CUIAssistant::HandleDepth(c.side, 7), c.depth) << c.side;
-    if (c.side >= 3) EXPECT_GE(c.side - 2 * c.depth, std::min(c.side - 2, CUIAssistant::kLeastBody)) << c.side;
+    if (c.side >= 8) EXPECT_GE(c.side - 2 * c.depth, CUIAssistant::kLeastBody) << c.side;
   }
-  // A component 3 x 3 on the screen: its middle pixel moves, each of the
-  // other eight is the handle drawn there.
-  CUIComponent* tiny = AddLabel(30, 60, 3, 3);
-  tiny->selected = 1;
-  const TrackerHitCode rows[3][3] = {{HIT_TOPLEFT, HIT_TOPMIDDLE, HIT_TOPRIGHT},
-                                     {HIT_MIDDLELEFT, HIT_NONE, HIT_MIDDLERIGHT},
-                                     {HIT_BOTTOMLEFT, HIT_BOTTOMMIDDLE, HIT_BOTTOMRIGHT}};
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) {
-      EXPECT_EQ(assistant.HitTest(0, 30 + x, 60 + y), rows[y][x] != HIT_NONE) << x << "," << y;
-      EXPECT_EQ(assistant.m_nHitCode, rows[y][x]) << x << "," << y;
+}
+
+// What a press on each pixel of a component on the screen starts, row by
+// row: the handle's code, or none where it moves.
+std::vector<std::vector<TrackerHitCode>> CodesOver(CUIAssistant& assistant, const EdgeRect& seen) {
+  std::vector<std::vector<TrackerHitCode>> codes;
+  for (int y = seen.top; y < seen.bottom; ++y) {
+    codes.emplace_back();
+    for (int x = seen.left; x < seen.right; ++x) {
+      const BOOL hit = assistant.HitTest(0, x, y);
+      EXPECT_EQ(hit, assistant.m_nHitCode != HIT_NONE) << x << "," << y;
+      codes.back().push_back(assistant.m_nHitCode);
     }
+  }
+  return codes;
+}
+
+// Components with a side of 2, 3, 6 or 7 pixels on the screen have no
+// handles at all: every pixel of them moves, however long the other side.
+// From 8 pixels a side on, a ring of one-pixel handles goes round a body of
+// six.
+TEST_F(TrackerTest, ComponentsWithASideUnderEightPixelsHaveNoHandles) {
+  using Row = std::vector<TrackerHitCode>;
+  const Row top = {HIT_TOPLEFT,    HIT_TOPMIDDLE, HIT_TOPMIDDLE, HIT_TOPMIDDLE,
+                   HIT_TOPMIDDLE, HIT_TOPMIDDLE, HIT_TOPMIDDLE, HIT_TOPRIGHT};
+  const Row middle = {HIT_MIDDLELEFT, HIT_NONE, HIT_NONE, HIT_NONE, HIT_NONE, HIT_NONE, HIT_NONE, HIT_MIDDLERIGHT};
+  const Row bottom = {HIT_BOTTOMLEFT,    HIT_BOTTOMMIDDLE, HIT_BOTTOMMIDDLE, HIT_BOTTOMMIDDLE,
+                      HIT_BOTTOMMIDDLE, HIT_BOTTOMMIDDLE, HIT_BOTTOMMIDDLE, HIT_BOTTOMRIGHT};
+  const std::vector<Row> ring = {top, middle, middle, middle, middle, middle, middle, bottom};
+  // A 26 x 26 at 30 % is 7 or 8 pixels a side by where it lies.
+  const struct {
+    int zoom, x, y, width, height;
+    EdgeRect seen;
+  } cases[] = {
+      {100, 30, 60, 3, 3, {30, 60, 33, 63}},    {100, 30, 60, 7, 7, {30, 60, 37, 67}},
+      {100, 30, 60, 10, 6, {30, 60, 40, 66}},   {100, 30, 60, 6, 10, {30, 60, 36, 70}},
+      {100, 30, 60, 80, 2, {30, 60, 110, 62}},  {100, 30, 60, 8, 8, {30, 60, 38, 68}},
+      {30, 0, 100, 26, 26, {0, 30, 7, 37}},     {30, 4, 104, 26, 26, {1, 31, 9, 39}},
+  };
+  for (const auto& c : cases) {
+    const int width = c.seen.right - c.seen.left, height = c.seen.bottom - c.seen.top;
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.zoom << " %, " << width << " x "
+                                    << height << " on the screen");
+    canvas.list.DeleteAll();
+    AddLabel(c.x, c.y, c.width, c.height)->selected = 1;
+    canvas.zoom = c.zoom;
+    const std::vector<Row> codes = CodesOver(assistant, c.seen);
+    if (std::min(width, height) >= 8) {
+      EXPECT_EQ(codes, ring);
+    } else {
+      EXPECT_EQ(codes, std::vector<Row>(static_cast<size_t>(height), Row(static_cast<size_t>(width), HIT_NONE)));
+    }
+  }
 }
 
 TEST_F(TrackerTest, PositionGuideBoxesAreGreenAtTheEdgeWhiteInside) {
