@@ -62,6 +62,6 @@ bool AcceptScriptName(std::wstring_view name, const std::wstring& field);
 bool IsComponentScriptName(std::wstring_view id);
 
 // The ID row: true when the script can name a component by this ID. A
-// leading digit or a reserved word is told with the ID; an empty ID is
-// left to the caller.
+// leading digit, or a word the script reserves or gives a meaning, is told
+// with the ID; an empty ID is left to the caller.
 bool AcceptComponentId(std::wstring_view id);
