@@ -12,7 +12,7 @@
 #include "appbase/CheckedFormat.h"
 #include "components/UIComponentType.h"
 #include "tests/canvas/PropertyChangesFixture.h"
-#include "tests/canvas/ScriptPeers.h"
+#include "tests/support/ScriptPeers.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
 #include "works/WorkRecord.h"

@@ -22,7 +22,7 @@
 #include "appbase/TextPlaces.h"
 #include "platform/codepage.h"
 #include "tests/canvas/PropertyChangesFixture.h"
-#include "tests/canvas/ScriptPeers.h"
+#include "tests/support/ScriptPeers.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
@@ -140,7 +140,7 @@ class TypedTextPeersTest : public PropertyChangesFixture {
     verdict.xmllint = files.Check("xmllint --noout", files.Write("screen.xml", xml));
     const fs::path script = files.Write("script.js", RecordWorks::ExtractSystemScript(xml));
     verdict.node = files.Check("node --check", script);
-    verdict.run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", script);
+    verdict.run = files.Check(kScriptHarness, script);
     return verdict;
   }
   // Both peers accept the screen, and its handlers make exactly the calls
@@ -530,7 +530,7 @@ TEST_F(TypedTextPeersTest, ServiceNamesOfTablesAndColumns) {
     const fs::path file = files.Write("script.js", script);
     const ToolRun node = files.Check("node --check", file);
     EXPECT_EQ(node.status, 0) << node.output;
-    const ToolRun run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", file);
+    const ToolRun run = files.Check(kScriptHarness, file);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(CallsMade(run.output), (std::vector<std::string>{"api.select"})) << run.output;
     // The request names the column as the service spelled it ("'" as the

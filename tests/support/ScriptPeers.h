@@ -1,6 +1,6 @@
-// The peers that read what a screen saves, for the canvas tests: xmllint
-// reads the document, node parses its generated script and runs it with
-// stand-ins for the phone's objects (script_calls_harness.js beside this).
+// The peers that read what a screen saves: xmllint reads the document,
+// node parses its generated script and runs it with stand-ins for the
+// phone's objects (script_calls_harness.js beside this).
 #pragma once
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // Runs a script with stand-ins for the phone's objects, invoking every
 // handler it assigns; see the harness for what it prints.
-inline const std::string kScriptHarness = "node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js";
+inline const std::string kScriptHarness = "node " PELLORA_SOURCE_DIR "/tests/support/script_calls_harness.js";
 
 struct ToolRun {
   int status = -1;
