@@ -109,15 +109,6 @@ class StoredIdsScriptTest : public PropertyChangesFixture {
   PeerFiles files;
 };
 
-// The handlers the harness saw assigned, in order.
-std::vector<std::string> HandlersAssigned(const std::string& said) {
-  std::vector<std::string> handlers;
-  std::istringstream lines(said);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("handler ", 0) == 0) handlers.push_back(line.substr(8));
-  return handlers;
-}
-
 TEST_F(StoredIdsScriptTest, TheOpenNamesThemAndTheScriptRunsEveryOtherHandler) {
   const std::wstring stored = StoredScreen();
   ui.boxes.clear();

@@ -3,6 +3,7 @@
 // phone's objects (script_calls_harness.js beside this).
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,14 +67,24 @@ inline void RequireTool(const std::string& tool) {
   ASSERT_EQ(status, 0) << tool << " is not installed; tools/setup.sh installs it (libxml2-utils, nodejs)";
 }
 
+// What follows prefix on each of the harness's lines that begin with it.
+inline std::vector<std::string> LinesAfter(const std::string& said, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+  return found;
+}
+
 // The names of the calls the script made on the stand-ins, in order, from
 // the harness's "call <path> <args>" lines.
 inline std::vector<std::string> CallsMade(const std::string& said) {
-  std::vector<std::string> calls;
-  std::istringstream lines(said);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("call ", 0) == 0) calls.push_back(line.substr(5, line.find(' ', 5) - 5));
+  std::vector<std::string> calls = LinesAfter(said, "call ");
+  for (std::string& call : calls) call.erase(std::min(call.find(' '), call.size()));
   return calls;
 }
+
+// The handlers the script assigned, in order, from its "handler <name>" lines.
+inline std::vector<std::string> HandlersAssigned(const std::string& said) { return LinesAfter(said, "handler "); }
 
 }  // namespace scriptpeers
