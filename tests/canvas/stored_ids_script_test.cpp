@@ -66,20 +66,19 @@ class StoredIdsScriptTest : public PropertyChangesFixture {
   // click work; btn1's also names the unnameable ones, and the screen has
   // a load work.
   std::wstring StoredScreen() {
+    int seq = 0;
     for (const std::wstring& id : kUnnameable) {
       Add(UI_BUTTON, id);
-      RecordWorks(manager).AddWork(Work(RecordWorks(manager).GetWorkCount(doc->m_nProjectSeq, doc->m_nVersionSeq,
-                                                                          doc->m_nUISeq),
-                                        UI_BUTTON, id, workstest::Action(WORK_ACTION_EXITAPP)));
+      RecordWorks(manager).AddWork(Work(seq++, UI_BUTTON, id, workstest::Action(WORK_ACTION_EXITAPP)));
     }
     Add(UI_BUTTON, L"btn1");
-    WorkRecord click = Work(4, UI_BUTTON, L"btn1", workstest::Action(WORK_ACTION_REFRESH));
+    WorkRecord click = Work(seq++, UI_BUTTON, L"btn1", workstest::Action(WORK_ACTION_REFRESH));
     workstest::AddTrue(click, workstest::Action(WORK_ACTION_SETPROPERTY, kStar + L".text", L"x", 0, WORK_OPERAND_VALUE));
     workstest::AddTrue(click, workstest::Action(WORK_ACTION_POPUP, L"undefined"));
     workstest::AddTrue(click, workstest::Action(WORK_ACTION_SETLV, L"v", kWideDigit + L".text", 0, WORK_OPERAND_COMPONENT));
     workstest::AddTrue(click, workstest::Action(WORK_ACTION_ALBUM));
     RecordWorks(manager).AddWork(click);
-    RecordWorks(manager).AddWork(Work(5, WORK_SOURCE_SCREEN, L"onLoad", workstest::Action(WORK_ACTION_CAMERA)));
+    RecordWorks(manager).AddWork(Work(seq++, WORK_SOURCE_SCREEN, L"onLoad", workstest::Action(WORK_ACTION_CAMERA)));
     const std::wstring stored = Saved();
     WorksOf(manager).clear();
     doc->m_pComponentList->DeleteAll();
@@ -120,7 +119,7 @@ TEST_F(StoredIdsScriptTest, TheOpenNamesThemAndTheScriptRunsEveryOtherHandler) {
   EXPECT_EQ(ui.boxes[0].text, FormatLangString(9135, {std::wstring(kStar + L"\n" + kWideDigit + L"\nundefined\npage")}));
 
   const std::wstring saved = Saved();
-  EXPECT_TRUE(ui.boxes.size() == 1u) << "the save tells nothing more";
+  EXPECT_EQ(ui.boxes.size(), 1u) << "the save tells nothing more";
   const ToolRun run = RunScript(saved);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(HandlersAssigned(run.output), (std::vector<std::string>{"btn1.onClick", "page.onLoad"})) << run.output;
