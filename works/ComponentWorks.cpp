@@ -252,6 +252,10 @@ bool ScriptCanNameOperand(int type, std::wstring_view text) {
   return ScriptCanNameNamed(OperandComponentId(type, text));
 }
 
+bool StoresEventValue(int type, std::wstring_view name) {
+  return type != WORK_OPERAND_VALUE && !name.empty() && ScriptCanNameOperand(type, name);
+}
+
 bool ScriptCanNameAction(const WorkAction& action) {
   bool nameable = true;
   ForEachNamedComponent(action, [&](std::wstring_view id) { nameable = nameable && ScriptCanNameNamed(id); });

@@ -54,6 +54,9 @@ void ForEachNamedComponent(const WorkAction& action, const std::function<void(st
 // out of the script until the component is renamed.
 bool ScriptCanNameOperand(int type, std::wstring_view text);
 bool ScriptCanNameAction(const WorkAction& action);
+// Whether an event's value is stored where the work's event parameter
+// says: a variable or a component property, named, that the script can name.
+bool StoresEventValue(int type, std::wstring_view name);
 
 // Whether another resolution of the screen may still have the old ID.
 enum class OldIdUse {

@@ -114,16 +114,14 @@ void RecordWorks::BuildApiResultHandler(std::wstring& body, int projectSeq, int 
     branches += any ? L"\telse " : L"\t";
     any = true;
     std::wstring code;
-    if (!w.eventParam1.empty() && w.eventParam1Type != WORK_OPERAND_VALUE &&
-        ScriptCanNameOperand(w.eventParam1Type, w.eventParam1))
+    if (StoresEventValue(w.eventParam1Type, w.eventParam1))
       code = L"\t\t" + FormatOperand(w.eventParam1Type, w.eventParam1) + L" = jsonResult.rcode;\r\n";
     if (AnswersSelect(w)) {
       const auto select = selects.find(w.eventNumber);
       AppendSelectBlock(code, w, select == selects.end() ? std::wstring() : select->second);
     }
     std::wstring message;
-    if (!w.eventParam2.empty() && w.eventParam2Type != WORK_OPERAND_VALUE &&
-        ScriptCanNameOperand(w.eventParam2Type, w.eventParam2))
+    if (StoresEventValue(w.eventParam2Type, w.eventParam2))
       message = L"\t\t" + FormatOperand(w.eventParam2Type, w.eventParam2) + L" = jsonResult.errMsg;\r\n\r\n";
     branches += L"if (\r\n\t\trequestCode == " + Dec(w.eventNumber) + L"\r\n\t)\r\n\t{\r\n" + code + message;
     BuildWorkStatements(branches, w, 1);

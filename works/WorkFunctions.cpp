@@ -243,11 +243,9 @@ std::wstring RecordWorks::BuildComponentHandlerBlock(const WorkRecord& work) {
   if (slot == 1 || slot == 2) {
     // The item's text and data go into the chosen variables; the empty
     // line after them stands either way.
-    if (work.eventParam1Type != WORK_OPERAND_VALUE && !work.eventParam1.empty() &&
-        ScriptCanNameOperand(work.eventParam1Type, work.eventParam1))
+    if (StoresEventValue(work.eventParam1Type, work.eventParam1))
       block += L"\t" + FormatOperand(work.eventParam1Type, work.eventParam1) + L" = itemText;\r\n";
-    if (work.eventParam2Type != WORK_OPERAND_VALUE && !work.eventParam2.empty() &&
-        ScriptCanNameOperand(work.eventParam2Type, work.eventParam2))
+    if (StoresEventValue(work.eventParam2Type, work.eventParam2))
       block += L"\t" + FormatOperand(work.eventParam2Type, work.eventParam2) + L" = itemData;\r\n";
     block += L"\r\n";
   }
