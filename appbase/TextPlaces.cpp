@@ -65,6 +65,21 @@ constexpr std::wstring_view kReservedWords[] = {
     L"page", L"app", L"config", L"api",
 };
 
+// Names the generated script gives a meaning of its own: the built-ins it
+// calls, the parameters of its handlers, and what a component named so
+// would overwrite for every script.
+constexpr std::wstring_view kScriptOwnNames[] = {
+    L"Number", L"String", L"eval", L"arguments", L"data", L"itemText", L"itemData", L"type", L"requestCode",
+    L"jsonResult",
+};
+
+// "Work" and a number: the function of the work of that seq.
+bool IsWorkFunctionName(std::wstring_view name) {
+  constexpr std::wstring_view prefix = L"Work";
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  return std::all_of(name.begin() + prefix.size(), name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
 void Tell(const std::wstring& text) {
   pellora::ui::AfxMessageBox(text, pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
 }
@@ -120,6 +135,21 @@ std::wstring ShownCharacter(std::wstring_view units) {
   return pellora::codepage::CharacterForDisplay(units);
 }
 
+std::wstring ShownText(std::wstring_view text) {
+  std::wstring shown;
+  for (size_t k = 0; k < text.size();) {
+    const std::wstring_view character = CharacterAt(text, k);
+    shown += ShownCharacter(character);
+    k += character.size();
+  }
+  return shown;
+}
+
+bool IsComponentScriptName(std::wstring_view id) {
+  if (id.empty() || FindScriptNameFault(id) != ScriptNameFault::None || IsWorkFunctionName(id)) return false;
+  return std::find(std::begin(kScriptOwnNames), std::end(kScriptOwnNames), id) == std::end(kScriptOwnNames);
+}
+
 size_t FindRefusedCharacter(std::wstring_view text, TextPlace place) {
   const bool xml = InXml(place);
   for (size_t k = 0; k < text.size(); ++k) {
@@ -158,7 +188,8 @@ bool AcceptComponentId(std::wstring_view id) {
     Tell(FormatLangString(9080, {shown}));
     return false;
   }
-  if (IsReservedScriptName(id)) {
+  // What GetValidID leaves is letters and digits: only a taken name remains.
+  if (!id.empty() && !IsComponentScriptName(id)) {
     Tell(FormatLangString(9081, {shown}));
     return false;
   }

@@ -34,6 +34,8 @@ bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& fie
 
 // The character as a message shows it: its code when it shows nothing.
 std::wstring ShownCharacter(std::wstring_view units);
+// The text as a message shows it: each character as ShownCharacter shows it.
+std::wstring ShownText(std::wstring_view text);
 
 // Script names: letters of any script, digits after the first character,
 // "_" and "$"; never one of the script's words or the runtime's names.
@@ -51,7 +53,13 @@ ScriptNameFault FindScriptNameFault(std::wstring_view name, size_t* at = nullptr
 // An empty name is left to the caller.
 bool AcceptScriptName(std::wstring_view name, const std::wstring& field);
 
+// True when the generated script can name a component by this ID: a
+// script name that is none of the names the script itself gives meaning
+// (its handlers' parameters, its works' functions, the built-ins it calls),
+// which the component would hide or overwrite.
+bool IsComponentScriptName(std::wstring_view id);
+
 // The ID row: true when the script can name a component by this ID. A
-// leading digit or a reserved word is told with the ID; an empty ID is
-// left to the caller.
+// leading digit, or a word the script reserves or gives a meaning, is told
+// with the ID; an empty ID is left to the caller.
 bool AcceptComponentId(std::wstring_view id);

@@ -11,6 +11,7 @@
 #include "components/UIComponentList.h"
 #include "document/ActiveCanvas.h"
 #include "document/ScreenTextCheck.h"
+#include "document/ScriptNamedIds.h"
 #include "document/TemplateService.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
@@ -95,6 +96,7 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   LogScreenText(xml, __LINE__);
   CParser parser;
   parser.LoadXml(std::move(xml), this);
+  if (m_pComponentList) TellIdsTheScriptCannotName(*m_pComponentList);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }

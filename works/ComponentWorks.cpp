@@ -5,7 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "appbase/TextPlaces.h"
+#include "works/WorkText.h"
 #include "works/WorksTable.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -44,6 +47,37 @@ constexpr ActionNames kActionNames[] = {
     {WORK_ACTION_DB_GET_DATA, Names::Operand, Names::Nothing},
     {WORK_ACTION_DB_SELECT_DATA, Names::Operand, Names::Nothing},
 };
+
+// The component a property text names, whatever its type.
+std::wstring_view PropertyComponentId(std::wstring_view text) { return text.substr(0, text.find(L'.')); }
+
+// What one parameter names, through fn.
+void ForEachNamedIn(Names names, const WorkActionParam& param, const std::function<void(std::wstring_view)>& fn) {
+  switch (names) {
+    case Names::Property: fn(PropertyComponentId(param.value)); return;
+    case Names::Operand:
+      if (param.type == WORK_OPERAND_COMPONENT) fn(PropertyComponentId(param.value));
+      return;
+    case Names::Id: fn(param.value); return;
+    case Names::DbColumns:
+      // Split as the DB call is written: "column:type:value:flag".
+      works::ForEachField(param.value, L'#', [&](std::wstring_view item) {
+        // An item of fewer than four fields is not written.
+        std::wstring_view f[4];
+        size_t count = 0;
+        works::ForEachField(item, L':', [&](std::wstring_view field) {
+          if (count < 4) f[count] = field;
+          ++count;
+        });
+        if (count >= 4 && ReadXmlInt(f[1]) == WORK_OPERAND_COMPONENT) fn(PropertyComponentId(f[2]));
+      });
+      return;
+    case Names::Nothing: return;
+  }
+}
+
+// An empty ID names nothing: its text is written as it was.
+bool ScriptCanNameNamed(std::wstring_view id) { return id.empty() || IsComponentScriptName(id); }
 
 bool OfScreen(const WorkRecord& w, int projectSeq, int versionSeq, int uiSeq) {
   return w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq;
@@ -200,6 +234,33 @@ WorkRecord Moved(const WorkRecord& w, const std::wstring& from, const std::wstri
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 }  // namespace
+
+std::wstring_view OperandComponentId(int type, std::wstring_view text) {
+  return type == WORK_OPERAND_COMPONENT ? PropertyComponentId(text) : std::wstring_view();
+}
+
+void ForEachNamedComponent(const WorkAction& action, const std::function<void(std::wstring_view)>& fn) {
+  for (const ActionNames& names : kActionNames) {
+    if (names.type != action.uiActionType) continue;
+    ForEachNamedIn(names.first, action.params[0], fn);
+    ForEachNamedIn(names.second, action.params[1], fn);
+    return;
+  }
+}
+
+bool ScriptCanNameOperand(int type, std::wstring_view text) {
+  return ScriptCanNameNamed(OperandComponentId(type, text));
+}
+
+bool StoresEventValue(int type, std::wstring_view name) {
+  return type != WORK_OPERAND_VALUE && !name.empty() && ScriptCanNameOperand(type, name);
+}
+
+bool ScriptCanNameAction(const WorkAction& action) {
+  bool nameable = true;
+  ForEachNamedComponent(action, [&](std::wstring_view id) { nameable = nameable && ScriptCanNameNamed(id); });
+  return nameable;
+}
 
 size_t UneditedCopyOrigin(const WorksTable& works, size_t row) {
   if (row >= works.size()) return kNone;

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "works/WorkRecord.h"
@@ -39,6 +41,22 @@ struct WorkTextChange {
   std::wstring before;
   std::wstring after;
 };
+
+// The ID of the component an operand names: of a component property
+// ("ID.property"), what stands in front of the first "."; empty for an
+// operand of another type.
+std::wstring_view OperandComponentId(int type, std::wstring_view text);
+// Calls fn with the ID of every component the action names through its
+// parameters, as the work editor stores them.
+void ForEachNamedComponent(const WorkAction& action, const std::function<void(std::wstring_view)>& fn);
+// Whether the generated script can name every component the operand or
+// the action names. What names a component the script cannot name is left
+// out of the script until the component is renamed.
+bool ScriptCanNameOperand(int type, std::wstring_view text);
+bool ScriptCanNameAction(const WorkAction& action);
+// Whether an event's value is stored where the work's event parameter
+// says: a variable or a component property, named, that the script can name.
+bool StoresEventValue(int type, std::wstring_view name);
 
 // Whether another resolution of the screen may still have the old ID.
 enum class OldIdUse {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <map>
 
+#include "appbase/TextPlaces.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "works/ComponentWorks.h"
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
@@ -56,7 +58,7 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
           L"config.queryData = jsonResult.data[0];\r\n\t";
   for (const std::wstring& item : works::Fields(columns, L"#")) {
     const CStringArray f = works::Fields(item, L":");
-    if (f.size() < 4 || f[1] == L"3") continue;
+    if (f.size() < 4 || f[1] == L"3" || !ScriptCanNameOperand(ReadXmlInt(f[1]), f[2])) continue;
     code += L"\t" + x + RecordWorks::FormatOperand(ReadXmlInt(f[1]), f[2]) +
             L" = (jsonResult.data.length > 0) ? jsonResult.data[0]" + works::ScriptMember(f[0]) + L" : \"\";" + L"\r\n" + L"\t";
   }
@@ -73,7 +75,7 @@ void RecordWorks::BuildComponentResultHandlers(std::wstring& body, int projectSe
   CStringArray popups;
   for (const WorkRecord& w : m_works)
     if (w.seq != -1 && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.uiType == kPopupType &&
-        !StringArrayContains(w.componentId, &popups))
+        IsComponentScriptName(w.componentId) && !StringArrayContains(w.componentId, &popups))
       popups.push_back(w.componentId);
   for (const std::wstring& id : popups) {
     std::wstring branches;
@@ -112,14 +114,14 @@ void RecordWorks::BuildApiResultHandler(std::wstring& body, int projectSeq, int 
     branches += any ? L"\telse " : L"\t";
     any = true;
     std::wstring code;
-    if (!w.eventParam1.empty() && w.eventParam1Type != WORK_OPERAND_VALUE)
+    if (StoresEventValue(w.eventParam1Type, w.eventParam1))
       code = L"\t\t" + FormatOperand(w.eventParam1Type, w.eventParam1) + L" = jsonResult.rcode;\r\n";
     if (AnswersSelect(w)) {
       const auto select = selects.find(w.eventNumber);
       AppendSelectBlock(code, w, select == selects.end() ? std::wstring() : select->second);
     }
     std::wstring message;
-    if (!w.eventParam2.empty() && w.eventParam2Type != WORK_OPERAND_VALUE)
+    if (StoresEventValue(w.eventParam2Type, w.eventParam2))
       message = L"\t\t" + FormatOperand(w.eventParam2Type, w.eventParam2) + L" = jsonResult.errMsg;\r\n\r\n";
     branches += L"if (\r\n\t\trequestCode == " + Dec(w.eventNumber) + L"\r\n\t)\r\n\t{\r\n" + code + message;
     BuildWorkStatements(branches, w, 1);

@@ -1,6 +1,10 @@
 // One work as JavaScript for the phone-side runtime: the function that the
 // runtime calls for the event, and the work's statements inside it.
+#include <algorithm>
+
+#include "appbase/TextPlaces.h"
 #include "server/DBManager.h"
+#include "works/ComponentWorks.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
 #include "works/WorkText.h"
@@ -61,6 +65,7 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
   const int t1 = a.params[0].type;
   const int t2 = a.params[1].type;
   out.clear();
+  if (!ScriptCanNameAction(a)) return false;
   switch (a.uiActionType) {
     case WORK_ACTION_NONE: return false;
     case WORK_ACTION_PAGEMOVE:
@@ -129,6 +134,14 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
     default:
       return true;  // an unknown type keeps an empty line
   }
+}
+
+// A condition on a component the script cannot name cannot be judged.
+bool ScriptCanNameConditions(const WorkRecord& work) {
+  return std::all_of(work.conditions.begin(), work.conditions.end(), [](const WorkCondition& c) {
+    return c.useStatement != 1 || (ScriptCanNameOperand(c.firstOperandType, c.firstOperand) &&
+                                   ScriptCanNameOperand(c.secondOperandType, c.secondOperand));
+  });
 }
 
 // Appends a line per action; every slot is visited, whatever the count says.
@@ -205,7 +218,7 @@ void RecordWorks::BuildWorkStatements(std::wstring& target, const WorkRecord& wo
   std::wstring& text = depth > 0 ? indented : target;
   if (work.useIf == 0) {
     AppendActions(text, work, work.trueActions);
-  } else {
+  } else if (ScriptCanNameConditions(work)) {  // else neither branch runs
     text += L"\tif (\r\n\t\t";
     for (int i = 0; i < WorkRecord::kMaxConditions; ++i) {
       if (work.conditions[i].useStatement != 1) continue;
@@ -225,14 +238,14 @@ void RecordWorks::BuildWorkStatements(std::wstring& target, const WorkRecord& wo
 
 std::wstring RecordWorks::BuildComponentHandlerBlock(const WorkRecord& work) {
   const int slot = HandlerSlot(work.uiType, work.eventNumber);
-  if (slot < 0) return {};
+  if (slot < 0 || !IsComponentScriptName(work.componentId)) return {};
   std::wstring block = ComponentHeader(work, slot) + L"\r\n{\r\n";
   if (slot == 1 || slot == 2) {
     // The item's text and data go into the chosen variables; the empty
     // line after them stands either way.
-    if (work.eventParam1Type != WORK_OPERAND_VALUE && !work.eventParam1.empty())
+    if (StoresEventValue(work.eventParam1Type, work.eventParam1))
       block += L"\t" + FormatOperand(work.eventParam1Type, work.eventParam1) + L" = itemText;\r\n";
-    if (work.eventParam2Type != WORK_OPERAND_VALUE && !work.eventParam2.empty())
+    if (StoresEventValue(work.eventParam2Type, work.eventParam2))
       block += L"\t" + FormatOperand(work.eventParam2Type, work.eventParam2) + L" = itemData;\r\n";
     block += L"\r\n";
   }

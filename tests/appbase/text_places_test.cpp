@@ -213,12 +213,66 @@ TEST(ScriptNames, TheIdRowKeepsOnlyLettersAndDigitsAndRefusesAWrongStart) {
     EXPECT_EQ(dropped, c.dropped) << c.typed;
   }
   RecordingUi ui;
-  for (const wchar_t* id : {L"\uFF11st", L"1st", L"undefined", L"page", L"app", L"config", L"api", L"NaN"}) {
+  for (const wchar_t* id : {L"\uFF11st", L"1st", L"undefined", L"page", L"app", L"config", L"api", L"NaN", L"eval",
+                            L"arguments", L"String", L"data", L"type", L"Work3"}) {
     ui.boxes.clear();
     EXPECT_FALSE(AcceptComponentId(id)) << id;
     EXPECT_EQ(ui.boxes.size(), 1u) << id;
   }
   EXPECT_TRUE(AcceptComponentId(L"Button1"));
+}
+
+// The one rule of the IDs the generated script can name, which the ID row
+// and the script's writers both ask.
+TEST(ScriptNames, ComponentIdsTheScriptCanName) {
+  const struct {
+    std::wstring id;
+    bool nameable;
+  } cases[] = {
+      {L"Button1", true},
+      {L"btnStar", true},
+      {L"\uBC84\uD2BC1", true},
+      {L"x\uFF11", true},
+      {L"Page", true},
+      {L"Work", true},       // no work's function
+      {L"Worker1", true},
+      {L"Work3a", true},
+      {L"datas", true},
+      {L"_tmp$", true},
+      {L"", false},
+      {L"btn\u2605", false},  // a symbol
+      {L"\uFF11st", false},   // a wide digit first
+      {L"1st", false},
+      {L"my var", false},
+      {L"undefined", false},  // assigning to it throws
+      {L"NaN", false},
+      {L"Infinity", false},
+      {L"page", false},  // the runtime's objects
+      {L"app", false},
+      {L"config", false},
+      {L"api", false},
+      {L"function", false},  // a reserved word
+      {L"eval", false},
+      {L"arguments", false},
+      {L"Number", false},  // the built-ins the conditions call
+      {L"String", false},
+      {L"data", false},  // the handlers' parameters, which would hide it
+      {L"itemText", false},
+      {L"itemData", false},
+      {L"type", false},
+      {L"requestCode", false},
+      {L"jsonResult", false},
+      {L"Work0", false},  // the functions of the works called by others
+      {L"Work12", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsComponentScriptName(c.id), c.nameable) << testing::PrintToString(c.id);
+}
+
+TEST(ScriptNames, ATextShowsEachCharacterAsAMessageShowsIt) {
+  EXPECT_EQ(ShownText(L"btn\u2605"), L"btn\u2605");
+  EXPECT_EQ(ShownText(L"a b\u200B"), L"aU+0020bU+200B");
+  EXPECT_EQ(ShownText(L"x\U0001F600"), L"x\U0001F600");
+  EXPECT_EQ(ShownText(L""), L"");
 }
 
 }  // namespace

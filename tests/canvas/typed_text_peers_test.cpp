@@ -20,8 +20,10 @@
 
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
+#include "appbase/TextPlaces.h"
 #include "platform/codepage.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/ScriptPeers.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
@@ -36,49 +38,8 @@
 namespace {
 
 using namespace propertytest;
+using namespace scriptpeers;
 namespace fs = std::filesystem;
-
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
-// The command with its output, both streams, kept for the failure message.
-ToolRun Run(const std::string& command, const fs::path& log) {
-  ToolRun run;
-  run.status = std::system((command + " >" + log.string() + " 2>&1").c_str());
-  std::ifstream in(log);
-  run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return run;
-}
-
-class PeerFiles {
- public:
-  PeerFiles() : m_dir(fs::temp_directory_path() / ("pellora_peers_" + std::to_string(::getpid()))) {
-    fs::create_directories(m_dir);
-  }
-  ~PeerFiles() {
-    std::error_code ignored;
-    fs::remove_all(m_dir, ignored);
-  }
-  fs::path Write(const std::string& name, const std::wstring& text) const {
-    const fs::path path = m_dir / name;
-    std::ofstream(path, std::ios::binary) << pellora::codepage::WideToUtf8(text);
-    return path;
-  }
-  ToolRun Check(const std::string& tool, const fs::path& file) const {
-    return Run(tool + " " + file.string(), m_dir / "log.txt");
-  }
-
- private:
-  fs::path m_dir;
-};
-
-// The peers are part of the check: without them it cannot pass.
-void RequireTool(const std::string& tool) {
-  const int status = std::system(("command -v " + tool + " >/dev/null 2>&1").c_str());
-  ASSERT_EQ(status, 0) << tool << " is not installed; tools/setup.sh installs it (libxml2-utils, nodejs)";
-}
 
 // A click work of the component that runs the action.
 WorkRecord ClickWork(const CVerraneDoc& doc, const std::wstring& componentId, const WorkAction& action) {
@@ -135,16 +96,6 @@ std::string Json(const std::wstring& text) {
   return pellora::codepage::WideToUtf8(out + L"\"");
 }
 
-// The names of the calls the script made on the stand-ins, in order, from
-// the harness's "call <path> <args>" lines.
-std::vector<std::string> CallsMade(const std::string& said) {
-  std::vector<std::string> calls;
-  std::istringstream lines(said);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("call ", 0) == 0) calls.push_back(line.substr(5, line.find(' ', 5) - 5));
-  return calls;
-}
-
 // The text a DB call carries for a column typed with value: the phone's
 // request, each "'" written as the script writes it, as the harness
 // prints it (JSON, so only a quote or a backslash would be escaped).
@@ -198,12 +149,13 @@ class TypedTextPeersTest : public PropertyChangesFixture {
     RecordWorks(manager).BuildWorkManagerSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
     RecordWorks(manager).BuildScriptSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq,
                                             L"user();\r\n");
-    EXPECT_NE(xml.find(work.componentId + L".onClick = function(data)"), std::wstring::npos);
+    if (IsComponentScriptName(work.componentId))
+      EXPECT_NE(xml.find(work.componentId + L".onClick = function(data)"), std::wstring::npos);
     PeerVerdict verdict;
     verdict.xmllint = files.Check("xmllint --noout", files.Write("screen.xml", xml));
     const fs::path script = files.Write("script.js", RecordWorks::ExtractSystemScript(xml));
     verdict.node = files.Check("node --check", script);
-    verdict.run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", script);
+    verdict.run = files.Check(kScriptHarness, script);
     return verdict;
   }
   // Both peers accept the screen, and its handlers make exactly the calls
@@ -258,6 +210,13 @@ TEST_F(TypedTextPeersTest, IdRow) {
       {L"app", reserved, L"app", L""},
       {L"config", reserved, L"config", L""},
       {L"api", reserved, L"api", L""},
+      {L"eval", reserved, L"eval", L""},
+      {L"arguments", reserved, L"arguments", L""},
+      {L"String", reserved, L"String", L""},
+      {L"data", reserved, L"data", L""},
+      {L"type", reserved, L"type", L""},
+      {L"Work3", reserved, L"Work3", L""},
+      {L"Work", L"", L"", L"Work"},
       {kSpaced, dropped, L"", L"myvar"},
       {kInjected, dropped, L"", L"xappexit"},
       {kCdataEnd, dropped, L"", L"ab"},
@@ -387,7 +346,8 @@ TEST_F(TypedTextPeersTest, DbColumnValue) {
 
 // What the rules refuse, written past the editors, is what the peers find
 // broken: the checks above would see it. What the script escapes, a stored
-// screen may hold: its script still parses.
+// screen may hold: its script still parses. An ID the rules refuse is left
+// out of the script, which still parses and runs.
 TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
   const auto update = [](const std::wstring& value) {
     return MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:" + value + L":1");
@@ -398,8 +358,8 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
     bool xmlBroken;
     bool scriptBroken;
   } cases[] = {
-      {L"1st", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
-      {L"function", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, true},
+      {L"1st", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, false},
+      {L"function", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, false},
       {L"undefined", MakeAction(WORK_ACTION_EXITAPP, L"", L""), false, false},
       // The works section writes a DB action's texts with references and the
       // script escapes them: neither peer refuses any of these.
@@ -416,8 +376,12 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
     if (!c.xmlBroken) EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
     EXPECT_EQ(verdict.node.status != 0, c.scriptBroken) << verdict.node.output;
   }
-  // undefined parses, yet the run throws at the top of the script.
-  EXPECT_NE(AskPeers(ClickWork(*doc, L"undefined", MakeAction(WORK_ACTION_EXITAPP, L"", L""))).run.status, 0);
+  // Written as it stands, undefined would throw at the top of the script.
+  for (const wchar_t* id : {L"1st", L"function", L"undefined"}) {
+    const PeerVerdict verdict = AskPeers(ClickWork(*doc, id, MakeAction(WORK_ACTION_EXITAPP, L"", L"")));
+    EXPECT_EQ(verdict.run.status, 0) << verdict.run.output;
+    EXPECT_TRUE(CallsMade(verdict.run.output).empty()) << verdict.run.output;
+  }
 }
 
 // A value that would bend the script's string, written past the editor,
@@ -585,7 +549,7 @@ TEST_F(TypedTextPeersTest, ServiceNamesOfTablesAndColumns) {
     const fs::path file = files.Write("script.js", script);
     const ToolRun node = files.Check("node --check", file);
     EXPECT_EQ(node.status, 0) << node.output;
-    const ToolRun run = files.Check("node " PELLORA_SOURCE_DIR "/tests/canvas/script_calls_harness.js", file);
+    const ToolRun run = files.Check(kScriptHarness, file);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(CallsMade(run.output), (std::vector<std::string>{"api.select"})) << run.output;
     // The request names the column as the service spelled it ("'" as the

@@ -3,6 +3,7 @@
 // too large for the old job limit, a refused load and a refused save.
 #include <gtest/gtest.h>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "components/ComponentFactory.h"
 #include "components/UIComponentList.h"
@@ -11,6 +12,7 @@
 #include "server/DBManagerProgress.h"
 #include "tests/document/document_support.h"
 #include "tests/support/RecordingUi.h"
+#include "tests/support/ScriptPeers.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XmlLint.h"
@@ -477,6 +479,82 @@ TEST_F(DocumentServiceTest, AUserScriptThatCannotBeReadWholeIsToldAndKept) {
   const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
   EXPECT_EQ(XmlLintErrors(saved), "");
   EXPECT_EQ(RecordWorks::ExtractUserScript(saved), L"abc]]><x/><![CDATA[def");
+}
+
+// A click work of a button, with one or two actions, as the works section
+// stores it.
+std::wstring StoredClickWork(int seq, const std::wstring& componentId, const std::wstring& actions) {
+  return L"<WORK seq=\"" + std::to_wstring(seq) + L"\" name=\"w" + std::to_wstring(seq) +
+         L"\" description=\"\" uiType=\"0\" componentId=\"" + componentId +
+         L"\" eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" "
+         L"useIf=\"0\">\r\n" +
+         actions + L"</WORK>\r\n";
+}
+
+std::wstring StoredAction(int type, const std::wstring& first, int secondType = 0, const std::wstring& second = L"") {
+  return L"\t<TRUEACTION bUseAction=\"1\" uiActionType=\"" + std::to_wstring(type) +
+         L"\" useParameter=\"1\">\r\n\t\t<PARAM type=\"0\" value=\"" + first + L"\"/>\r\n\t\t<PARAM type=\"" +
+         std::to_wstring(secondType) + L"\" value=\"" + second + L"\"/>\r\n\t</TRUEACTION>\r\n";
+}
+
+// Stored IDs the script cannot name, kept from before the ID row's rule,
+// beside Button1, each with a click work; Button1's also sets a text of
+// one of them. The open names them once; the plain save's script parses
+// and runs Button1's handler with what it does to the others left out;
+// every work is saved.
+TEST_F(DocumentServiceTest, StoredIdsTheScriptCannotNameAreToldAndLeftOutOfTheScript) {
+  const std::wstring ids[] = {L"btn\u2605", L"\uFF11st", L"undefined", L"page"};
+  std::wstring works;
+  std::wstring buttons;
+  int seq = 0;
+  for (const std::wstring& id : ids) {
+    works += StoredClickWork(seq++, id, StoredAction(WORK_ACTION_EXITAPP, L""));
+    buttons += L"<BUTTON ID=\"" + id + L"\" x=\"10\" y=\"" + std::to_wstring(20 + 40 * seq) +
+               L"\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"b\"/>\r\n";
+  }
+  works += StoredClickWork(seq++, L"Button1",
+                           StoredAction(WORK_ACTION_REFRESH, L"") +
+                               StoredAction(WORK_ACTION_SETPROPERTY, ids[0] + L".text", WORK_OPERAND_VALUE, L"x"));
+  std::wstring stored = StoredByAnotherWriter(
+      L"<SCRIPT>\r\n<![CDATA[\r\nbtn\u2605.onClick = function(data)\r\n{\r\n}\r\n//USER_SCRIPT\r\nuser();\r\n]]>\r\n"
+      L"</SCRIPT>\r\n");
+  const size_t worksAt = stored.find(L"<WORK ");
+  stored.erase(worksAt, stored.find(L"</WORKMANAGER>") - worksAt);
+  stored.insert(worksAt, works);
+  stored.insert(stored.find(L"<LABEL "), buttons);
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 6);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9135, {ids[0] + L"\n" + ids[1] + L"\n" + ids[2] + L"\n" + ids[3]}));
+  EXPECT_EQ(RecordWorks(*db).GetWorkCount(app, version, screen), 5);
+
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << "told once";
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  scriptpeers::RequireTool("node");
+  const scriptpeers::PeerFiles files;
+  const auto script =
+      files.Write("script.js", RecordWorks::ExtractSystemScript(saved) + RecordWorks::ExtractUserScript(saved));
+  const scriptpeers::ToolRun parsed = files.Check("node --check", script);
+  EXPECT_EQ(parsed.status, 0) << parsed.output;
+  const scriptpeers::ToolRun run = files.Check(scriptpeers::kScriptHarness, script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(scriptpeers::CallsMade(run.output), (std::vector<std::string>{"user", "app.refresh"})) << run.output;
+
+  // Every work is kept, as it was stored.
+  CDBManager reread;
+  std::wstring copy = saved;
+  RecordWorks::ParseWorks(copy, &reread, app, version, screen);
+  EXPECT_EQ(RecordWorks(reread).GetWorkCount(app, version, screen), 5);
+  for (const std::wstring& id : ids)
+    EXPECT_NE(RecordWorks(reread).FindWorkByComponentId(app, version, screen, id), nullptr) << WideToAnsi(id);
+  const WorkRecord* button = RecordWorks(reread).FindWorkByComponentId(app, version, screen, L"Button1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->trueActions[1].params[0].value, ids[0] + L".text");
 }
 
 }  // namespace
