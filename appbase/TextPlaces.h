@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/ShownCharacter.h"
+
 enum class TextPlace {
   ServiceText,     // kept by the service only: what CP949 holds
   Property,        // a property's text, escaped in the screen; TAB and line breaks as ever
@@ -33,9 +35,6 @@ size_t FindRefusedCharacter(std::wstring_view text, TextPlace place);
 // messageId names another text of the same form (character, then field).
 bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& field, unsigned messageId = 9090);
 bool AcceptTexts(std::initializer_list<std::wstring_view> texts, TextPlace place, const std::wstring& field);
-
-// The character as a message shows it: its code when it shows nothing.
-std::wstring ShownCharacter(std::wstring_view units);
 
 // Script names: letters of any script, digits after the first character,
 // "_" and "$"; never one of the script's words or the runtime's names.
