@@ -23,7 +23,6 @@
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
-#include "xml/XmlCharacters.h"
 
 namespace {
 
@@ -88,6 +87,7 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
+  m_toldLosses.Forget();
   // Another writer's open CDATA section would swallow the components.
   RecordWorks::MendScriptSection(xml);
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
@@ -139,9 +139,8 @@ void CVerraneDoc::LoadTemplateScreen() {
   if (!text.empty()) {
     RecordWorks::UpdateXmlVersion(text);
     // As every other upload of a screen: nothing an XML reader would refuse.
-    std::wstring cleaned;
-    if (!DropNonXmlCharacters(text, &cleaned).empty()) text.swap(cleaned);
-    const std::string ansi = WideToAnsi(text);
+    std::vector<XmlOwnedCharacters> dropped;
+    const std::string ansi = ScreenUploadBytes(text, dropped);
     const TemplateJobResult saved = GetTemplateService().RunJob(TemplateJob{DBREQ_UI_SAVE}
                                                                     .Int(m_nProjectSeq)
                                                                     .Int(m_nVersionSeq)
@@ -149,8 +148,14 @@ void CVerraneDoc::LoadTemplateScreen() {
                                                                     .Int(m_nResolution)
                                                                     .Text(ansi)
                                                                     .Int(static_cast<int>(ansi.size())));
-    if (saved.result != 1) SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
-    else m_bHasStoredCopy = true;
+    if (saved.result != 1) {
+      SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
+    } else {
+      m_bHasStoredCopy = true;
+      // The template's text is what this screen now holds: a read of its own.
+      m_toldLosses.Forget();
+      m_toldLosses.Tell(dropped);
+    }
   }
   if (ActiveCanvas* canvas = GetActiveCanvas()) {
     canvas->SetFullScreen(m_bFullScreen);
@@ -220,7 +225,8 @@ bool CVerraneDoc::SaveScreen() {
   RecordWorks(db).TakeWorksFrom(stored, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   if (!RecordWorks(db).BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
   if (!RecordWorks(db).BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
-  if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
+  if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml, &m_toldLosses) == 0)
+    return false;
   m_bHasStoredCopy = true;
   return true;
 }
