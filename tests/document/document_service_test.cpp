@@ -461,6 +461,65 @@ TEST_F(DocumentServiceTest, CharactersNoXmlCarriesAreLeftOutOfTheSaveAndToldOnce
   EXPECT_EQ(ui.boxes.size(), 1u) << "told once";
 }
 
+// Each loss is told once per read of the screen: not again when another
+// loss of the same screen ends, and again when another writer stores the
+// character anew and the screen is read again.
+TEST_F(DocumentServiceTest, EachLossIsToldOncePerReadOfTheScreen) {
+  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
+  const std::wstring stored = StoredByAnotherWriter(script, L"a&#1;b", L"http://a&#11;");
+  const std::wstring both = L"Characters a screen cannot hold were left out of the saved screen:\nWORK \"open\": U+000B\n"
+                            L"Label1: U+0001";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  ui.boxes.clear();
+  auto first = Open();
+  ASSERT_TRUE(first->LoadXml());
+  ASSERT_TRUE(first->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, both);
+  first->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(first->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << "the second save tells nothing new";
+  first.reset();
+
+  // Another writer stores the same characters again; the screen is read anew.
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  ui.boxes.clear();
+  auto second = Open();
+  ASSERT_TRUE(second->LoadXml());
+  ASSERT_TRUE(second->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u) << "a new read tells again";
+  EXPECT_EQ(ui.boxes[0].text, both);
+}
+
+// When one loss of a screen ends, the others, told already, are not told
+// again; a loss the read had not shown yet is told alone.
+TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
+  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredByAnotherWriter(script, L"a&#1;b", L"http://a&#11;")));
+  ui.boxes.clear();
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+
+  // The Label's loss ends; the work's remains.
+  CUIComponent* label = doc->m_pComponentList->GetAt(1);
+  ASSERT_EQ(label->GetID(), L"Label1");
+  label->Text = L"ab";
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << ui.boxes.back().text;
+
+  label->Text = std::wstring(L"a") + L'\x02';
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, L"Characters a screen cannot hold were left out of the saved screen:\nLabel1: U+0002");
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_NE(saved.find(L"Text=\"a\""), std::wstring::npos);
+}
+
 // A stored script whose markup is broken is told when the screen opens, and
 // the save keeps it rather than writing an empty one.
 TEST_F(DocumentServiceTest, AUserScriptThatCannotBeReadWholeIsToldAndKept) {
