@@ -414,8 +414,7 @@ void CVerraneDoc::SaveDetailView(const std::wstring& screenName, const std::wstr
     PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
     return;
   }
-  // Another screen than this one, read from the package alone.
-  ToldCharacterLosses().Tell(dropped);
+  TellUploadLosses({m_nProjectSeq, m_nVersionSeq, screen->uiSeq, m_nResolution}, dropped);
 }
 
 void CVerraneDoc::RewriteTemplateNumbers(std::wstring& screenText) {

@@ -87,7 +87,7 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
-  m_toldLosses.Forget();
+  m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
   // Another writer's open CDATA section would swallow the components.
   RecordWorks::MendScriptSection(xml);
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
@@ -153,7 +153,7 @@ void CVerraneDoc::LoadTemplateScreen() {
     } else {
       m_bHasStoredCopy = true;
       // The template's text is what this screen now holds: a read of its own.
-      m_toldLosses.Forget();
+      m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
       m_toldLosses.Tell(dropped);
     }
   }
@@ -225,8 +225,7 @@ bool CVerraneDoc::SaveScreen() {
   RecordWorks(db).TakeWorksFrom(stored, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   if (!RecordWorks(db).BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
   if (!RecordWorks(db).BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
-  if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml, &m_toldLosses) == 0)
-    return false;
+  if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
   m_bHasStoredCopy = true;
   return true;
 }

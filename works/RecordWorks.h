@@ -9,8 +9,6 @@
 #include "server/DBManager.h"
 #include "works/WorksTable.h"
 
-class ToldCharacterLosses;
-
 // The record's works table, made on first use (a record that has none
 // yet reads as an empty table).
 WorksTable& WorksOf(CDBManager& db);
@@ -105,10 +103,8 @@ class RecordWorks {
   // loaded (when given) tells whether the load job got an answer.
   static void UpdateXmlVersion(std::wstring& xml);
   // 1 when the service stored the document, else 0 (logged). What the
-  // upload left out is told through the memory of the screen's read, when
-  // the caller keeps one.
-  int SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml,
-              ToldCharacterLosses* told = nullptr);
+  // upload left out is told once per read of the open screen.
+  int SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml);
   int UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, int resolution);
   std::wstring LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded = nullptr);
   // False when the screen's works were needed and could not be loaded.

@@ -1,5 +1,6 @@
 #include "works/ToldCharacterLosses.h"
 
+#include <map>
 #include <string_view>
 
 #include "appbase/CheckedFormat.h"
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr unsigned kDroppedCharactersId = 9106;
+
+// The reads of the open screens; the user-interface thread alone uploads.
+std::map<ScreenReadKey, ToldCharacterLosses*>& OpenReads() {
+  static std::map<ScreenReadKey, ToldCharacterLosses*> reads;
+  return reads;
+}
 
 // The characters of an owner's entry, which stand blank-separated: each is
 // one character as a message shows it, and that shows a blank by its code.
@@ -28,6 +35,33 @@ std::vector<std::wstring> CharactersOf(const XmlOwnedCharacters& entry) {
 }
 
 }  // namespace
+
+ToldCharacterLosses::~ToldCharacterLosses() { LeaveOpenReads(); }
+
+void ToldCharacterLosses::LeaveOpenReads() {
+  if (!m_open) return;
+  m_open = false;
+  const auto it = OpenReads().find(m_screen);
+  if (it != OpenReads().end() && it->second == this) OpenReads().erase(it);
+}
+
+void ToldCharacterLosses::BeginRead(const ScreenReadKey& screen) {
+  m_told.clear();
+  LeaveOpenReads();
+  m_screen = screen;
+  m_open = true;
+  OpenReads()[screen] = this;
+}
+
+void TellUploadLosses(const ScreenReadKey& screen, const std::vector<XmlOwnedCharacters>& dropped) {
+  if (dropped.empty()) return;
+  const auto it = OpenReads().find(screen);
+  if (it != OpenReads().end()) {
+    it->second->Tell(dropped);
+    return;
+  }
+  ToldCharacterLosses().Tell(dropped);
+}
 
 void ToldCharacterLosses::Tell(const std::vector<XmlOwnedCharacters>& dropped) {
   std::vector<XmlOwnedCharacters> untold;

@@ -66,8 +66,7 @@ void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
   xml = works::Left(xml, open + 9) + stamp + xml.substr(close);
 }
 
-int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml,
-                         ToldCharacterLosses* told) {
+int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
   std::vector<XmlOwnedCharacters> dropped;
   const std::string ansi = ScreenUploadBytes(xml, dropped);
   CDBManagerProgress job;
@@ -81,11 +80,7 @@ int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resoluti
   job.AddParamInt(static_cast<int>(ansi.size()));
   const bool ran = job.DoModal() != -1;
   if (ran && job.m_nResult == 1) {
-    if (!dropped.empty()) {
-      // Without the memory of a read, this save read the screen itself.
-      ToldCharacterLosses once;
-      (told ? *told : once).Tell(dropped);
-    }
+    TellUploadLosses({projectSeq, versionSeq, uiSeq, resolution}, dropped);
     return 1;
   }
   // Logged under the service call's own name, as every save failure is.

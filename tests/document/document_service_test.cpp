@@ -520,6 +520,36 @@ TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
   EXPECT_NE(saved.find(L"Text=\"a\""), std::wstring::npos);
 }
 
+// A works editor's save of the open screen shares the read's memory: what
+// the screen's save told is not told again. Once the screen is closed, each
+// such save reads the screen alone and tells what it leaves out.
+TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
+  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredByAnotherWriter(script, L"ab", L"http://a&#11;")));
+  const std::wstring told = L"Characters a screen cannot hold were left out of the saved screen:\nWORK \"open\": U+000B";
+  const auto worksSave = [&] {
+    ScreenWorksSave save;
+    save.projectSeq = app;
+    save.versionSeq = version;
+    save.uiSeq = screen;
+    save.resolution = kResolution;
+    return BeginScreenWorksSave(*db, save) && FinishScreenWorksSave(*db, save);
+  };
+  ui.boxes.clear();
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, told);
+  ASSERT_TRUE(worksSave());
+  EXPECT_EQ(ui.boxes.size(), 1u) << ui.boxes.back().text;
+
+  doc.reset();
+  ASSERT_TRUE(worksSave());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, told);
+}
+
 // A stored script whose markup is broken is told when the screen opens, and
 // the save keeps it rather than writing an empty one.
 TEST_F(DocumentServiceTest, AUserScriptThatCannotBeReadWholeIsToldAndKept) {
