@@ -70,6 +70,14 @@ class DocumentServiceTest : public ::testing::Test {
     return doc;
   }
 
+  // The test's screen opened and saved without an edit.
+  std::unique_ptr<CVerraneDoc> OpenAndSave() {
+    auto doc = Open();
+    EXPECT_TRUE(doc->LoadXml());
+    EXPECT_TRUE(doc->SaveNotMessageBoxModified());
+    return doc;
+  }
+
   CDBManager* db = nullptr;
   TempFolder data;
   RecordingUi ui;
@@ -390,6 +398,15 @@ std::wstring StoredByAnotherWriter(const std::wstring& script, const std::wstrin
          labelText + L"\"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
 }
 
+// Another writer's screen whose work's address holds a character no XML
+// reader takes, and the given Label text.
+std::wstring StoredWithLosses(const std::wstring& labelText) {
+  return StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n", labelText,
+                               L"http://a&#11;");
+}
+
+const std::wstring kLeftOut = L"Characters a screen cannot hold were left out of the saved screen:\n";
+
 // Stored screens in other writers' forms, opened and saved with no edit:
 // each keeps its user script's text, and every upload is well-formed.
 TEST_F(DocumentServiceTest, AScreenAnotherWriterStoredKeepsItsUserScriptThroughAPlainSave) {
@@ -465,15 +482,11 @@ TEST_F(DocumentServiceTest, CharactersNoXmlCarriesAreLeftOutOfTheSaveAndToldOnce
 // loss of the same screen ends, and again when another writer stores the
 // character anew and the screen is read again.
 TEST_F(DocumentServiceTest, EachLossIsToldOncePerReadOfTheScreen) {
-  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
-  const std::wstring stored = StoredByAnotherWriter(script, L"a&#1;b", L"http://a&#11;");
-  const std::wstring both = L"Characters a screen cannot hold were left out of the saved screen:\nWORK \"open\": U+000B\n"
-                            L"Label1: U+0001";
+  const std::wstring stored = StoredWithLosses(L"a&#1;b");
+  const std::wstring both = kLeftOut + L"WORK \"open\": U+000B\nLabel1: U+0001";
   ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
   ui.boxes.clear();
-  auto first = Open();
-  ASSERT_TRUE(first->LoadXml());
-  ASSERT_TRUE(first->SaveNotMessageBoxModified());
+  auto first = OpenAndSave();
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, both);
   first->SetModifiedFlag(TRUE);
@@ -484,9 +497,7 @@ TEST_F(DocumentServiceTest, EachLossIsToldOncePerReadOfTheScreen) {
   // Another writer stores the same characters again; the screen is read anew.
   ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
   ui.boxes.clear();
-  auto second = Open();
-  ASSERT_TRUE(second->LoadXml());
-  ASSERT_TRUE(second->SaveNotMessageBoxModified());
+  auto second = OpenAndSave();
   ASSERT_EQ(ui.boxes.size(), 1u) << "a new read tells again";
   EXPECT_EQ(ui.boxes[0].text, both);
 }
@@ -494,12 +505,9 @@ TEST_F(DocumentServiceTest, EachLossIsToldOncePerReadOfTheScreen) {
 // When one loss of a screen ends, the others, told already, are not told
 // again; a loss the read had not shown yet is told alone.
 TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
-  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
-  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredByAnotherWriter(script, L"a&#1;b", L"http://a&#11;")));
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredWithLosses(L"a&#1;b")));
   ui.boxes.clear();
-  auto doc = Open();
-  ASSERT_TRUE(doc->LoadXml());
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  auto doc = OpenAndSave();
   ASSERT_EQ(ui.boxes.size(), 1u);
 
   // The Label's loss ends; the work's remains.
@@ -514,7 +522,7 @@ TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
   doc->SetModifiedFlag(TRUE);
   ASSERT_TRUE(doc->SaveNotMessageBoxModified());
   ASSERT_EQ(ui.boxes.size(), 2u);
-  EXPECT_EQ(ui.boxes[1].text, L"Characters a screen cannot hold were left out of the saved screen:\nLabel1: U+0002");
+  EXPECT_EQ(ui.boxes[1].text, kLeftOut + L"Label1: U+0002");
   const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
   EXPECT_EQ(XmlLintErrors(saved), "");
   EXPECT_NE(saved.find(L"Text=\"a\""), std::wstring::npos);
@@ -524,9 +532,8 @@ TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
 // the screen's save told is not told again. Once the screen is closed, each
 // such save reads the screen alone and tells what it leaves out.
 TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
-  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n";
-  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredByAnotherWriter(script, L"ab", L"http://a&#11;")));
-  const std::wstring told = L"Characters a screen cannot hold were left out of the saved screen:\nWORK \"open\": U+000B";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredWithLosses(L"ab")));
+  const std::wstring told = kLeftOut + L"WORK \"open\": U+000B";
   const auto worksSave = [&] {
     ScreenWorksSave save;
     save.projectSeq = app;
@@ -536,9 +543,7 @@ TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
     return BeginScreenWorksSave(*db, save) && FinishScreenWorksSave(*db, save);
   };
   ui.boxes.clear();
-  auto doc = Open();
-  ASSERT_TRUE(doc->LoadXml());
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  auto doc = OpenAndSave();
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, told);
   ASSERT_TRUE(worksSave());
