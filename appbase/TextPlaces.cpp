@@ -125,16 +125,6 @@ ScriptNameFault FindScriptNameFault(std::wstring_view name, size_t* at) {
   return IsReservedScriptName(name) ? ScriptNameFault::Reserved : ScriptNameFault::None;
 }
 
-std::wstring ShownCharacter(std::wstring_view units) {
-  if (units.empty()) return {};
-  const wchar_t c = units[0];
-  const bool invisible = c <= 0x20 || (c >= 0x7F && c <= 0xA0) || (units.size() == 1 && IsSurrogate(c)) ||
-                         (c >= 0x2000 && c <= 0x200F) || c == 0x2028 || c == 0x2029 || c == 0x3000 ||
-                         c == 0xFEFF || c == 0xFFFE || c == 0xFFFF;
-  if (invisible) return pellora::codepage::CodePointName(c);
-  return pellora::codepage::CharacterForDisplay(units);
-}
-
 std::wstring ShownText(std::wstring_view text) {
   std::wstring shown;
   for (size_t k = 0; k < text.size();) {

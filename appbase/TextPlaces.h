@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/ShownCharacter.h"
+
 enum class TextPlace {
   ServiceText,     // kept by the service only: what CP949 holds
   Property,        // a property's text, escaped in the screen; TAB and line breaks as ever
@@ -32,8 +34,6 @@ size_t FindRefusedCharacter(std::wstring_view text, TextPlace place);
 // messageId names another text of the same form (character, then field).
 bool AcceptText(std::wstring_view text, TextPlace place, const std::wstring& field, unsigned messageId = 9090);
 
-// The character as a message shows it: its code when it shows nothing.
-std::wstring ShownCharacter(std::wstring_view units);
 // The text as a message shows it: each character as ShownCharacter shows it.
 std::wstring ShownText(std::wstring_view text);
 

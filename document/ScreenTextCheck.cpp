@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "appbase/CheckedFormat.h"
+#include "platform/text/ShownCharacter.h"
 #include "platform/text/TextFunctions.h"
 #include "document/VerraneDoc.h"
 #include "platform/codepage.h"
@@ -28,9 +29,7 @@ std::vector<UnheldScreenText> FindUnheldScreenText(const std::wstring& xml) {
     // What XML cannot carry at all is left out of the upload, not refused.
     if (bad.length == 1 && !IsXmlChar(static_cast<char32_t>(xml[bad.offset]))) continue;
     const std::wstring owner = XmlOwnerAt(doc, static_cast<int>(bad.offset));
-    const std::wstring character =
-        pellora::codepage::CharacterForDisplay(std::wstring_view(xml).substr(bad.offset, bad.length));
-    AddOwnedCharacter(found, owner, character);
+    AddOwnedCharacter(found, owner, ShownCharacter(std::wstring_view(xml).substr(bad.offset, bad.length)));
   }
   return found;
 }

@@ -11,6 +11,7 @@
 #include "document/VerraneDoc.h"
 #include "platform/FolderDelete.h"
 #include "works/RecordWorks.h"
+#include "works/ToldCharacterLosses.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -401,15 +402,19 @@ void CVerraneDoc::SaveDetailView(const std::wstring& screenName, const std::wstr
   if (!screen) return;
   std::wstring text = screenText;
   RecordWorks::UpdateXmlVersion(text);
-  const std::string ansi = WideToAnsi(text);
+  std::vector<XmlOwnedCharacters> dropped;
+  const std::string ansi = ScreenUploadBytes(text, dropped);
   if (!templates::JobOk(TemplateJob{DBREQ_UI_SAVE}
                             .Int(m_nProjectSeq)
                             .Int(m_nVersionSeq)
                             .Int(screen->uiSeq)
                             .Int(m_nResolution)
                             .Text(ansi)
-                            .Int(static_cast<int>(ansi.size()))))
+                            .Int(static_cast<int>(ansi.size())))) {
     PLOG(1, "[%s:%d] [ERROR] 데이타 저장 실패\n");
+    return;
+  }
+  TellUploadLosses({m_nProjectSeq, m_nVersionSeq, screen->uiSeq, m_nResolution}, dropped);
 }
 
 void CVerraneDoc::RewriteTemplateNumbers(std::wstring& screenText) {

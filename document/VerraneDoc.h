@@ -11,6 +11,7 @@
 #include "document/HistoryRecorder.h"
 #include "document/TemplateItems.h"
 #include "platform/wintypes.h"
+#include "works/ToldCharacterLosses.h"
 #include "xml/ScreenData.h"
 
 class ListControlRows;
@@ -230,4 +231,6 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // The service holds a copy of this screen (it was opened from one, or
   // saved): from then on a fetch that reads "never saved" was cut short.
   bool m_bHasStoredCopy = false;
+  // What the uploads of this screen left out and told since it was read.
+  ToldCharacterLosses m_toldLosses;
 };

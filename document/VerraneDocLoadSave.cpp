@@ -24,7 +24,6 @@
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
-#include "xml/XmlCharacters.h"
 
 namespace {
 
@@ -89,6 +88,7 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
+  m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
   // Another writer's open CDATA section would swallow the components.
   RecordWorks::MendScriptSection(xml);
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
@@ -141,9 +141,8 @@ void CVerraneDoc::LoadTemplateScreen() {
   if (!text.empty()) {
     RecordWorks::UpdateXmlVersion(text);
     // As every other upload of a screen: nothing an XML reader would refuse.
-    std::wstring cleaned;
-    if (!DropNonXmlCharacters(text, &cleaned).empty()) text.swap(cleaned);
-    const std::string ansi = WideToAnsi(text);
+    std::vector<XmlOwnedCharacters> dropped;
+    const std::string ansi = ScreenUploadBytes(text, dropped);
     const TemplateJobResult saved = GetTemplateService().RunJob(TemplateJob{DBREQ_UI_SAVE}
                                                                     .Int(m_nProjectSeq)
                                                                     .Int(m_nVersionSeq)
@@ -151,8 +150,14 @@ void CVerraneDoc::LoadTemplateScreen() {
                                                                     .Int(m_nResolution)
                                                                     .Text(ansi)
                                                                     .Int(static_cast<int>(ansi.size())));
-    if (saved.result != 1) SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
-    else m_bHasStoredCopy = true;
+    if (saved.result != 1) {
+      SetLog(g_hLog, 1, "[ERROR] 데이타 저장 실패");
+    } else {
+      m_bHasStoredCopy = true;
+      // The template's text is what this screen now holds: a read of its own.
+      m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
+      m_toldLosses.Tell(dropped);
+    }
   }
   if (ActiveCanvas* canvas = GetActiveCanvas()) {
     canvas->SetFullScreen(m_bFullScreen);

@@ -102,7 +102,8 @@ class RecordWorks {
   // Works of a screen on the service (jobs through CDBManagerProgress).
   // loaded (when given) tells whether the load job got an answer.
   static void UpdateXmlVersion(std::wstring& xml);
-  // 1 when the service stored the document, else 0 (logged).
+  // 1 when the service stored the document, else 0 (logged). What the
+  // upload left out is told once per read of the open screen.
   int SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml);
   int UpdateVersionAndSaveXML(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, int resolution);
   std::wstring LoadUserScript(int projectSeq, int versionSeq, int uiSeq, int resolution, bool* loaded = nullptr);

@@ -1,8 +1,6 @@
 // The works of a screen on the service: the stored document is fetched and
 // sent back whole, each time through a job of the progress dialog.
 
-#include <array>
-#include <map>
 #include <vector>
 
 #include "appbase/CheckedFormat.h"
@@ -15,14 +13,13 @@
 #include "server/DBManagerProgress.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
+#include "works/ToldCharacterLosses.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
-#include "xml/XmlCharacters.h"
 
 namespace {
 
 constexpr UINT kSaveFailedId = 8044;
-constexpr UINT kDroppedCharactersId = 9106;
 
 std::function<std::tm()>& VersionClock() {
   static std::function<std::tm()> clock;
@@ -41,20 +38,6 @@ bool HasWorksOfScreen(const WorksTable& works, int projectSeq, int versionSeq, i
   for (const WorkRecord& w : works)  // deleted entries count: the screen was read
     if (w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq) return true;
   return false;
-}
-
-// Told once per screen: an open screen keeps the characters in its
-// components until it is read again, so each of its saves leaves them out
-// anew, and saying the same at every save would only nag.
-void TellDroppedCharacters(int projectSeq, int versionSeq, int uiSeq, int resolution,
-                           const std::vector<XmlOwnedCharacters>& dropped) {
-  static std::map<std::array<int, 4>, std::wstring> told;
-  const std::wstring lines = OwnedCharacterLines(dropped);
-  std::wstring& last = told[{projectSeq, versionSeq, uiSeq, resolution}];
-  if (last == lines) return;
-  last = lines;
-  PLOG(2, "[%s:%d] [INFO] %s\n", pellora::codepage::WideToUtf8(lines).c_str());
-  pellora::ui::AfxMessageBox(FormatLangString(kDroppedCharactersId, {lines}), pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
 }
 
 }  // namespace
@@ -84,12 +67,8 @@ void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
 }
 
 int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
-  // Every upload of a screen passes here, whoever wrote its parts: what no
-  // XML reader would take (a stored "&#1;", a raw control character) is left
-  // out here, once for the screen writer, the works and the scripts alike.
-  std::wstring cleaned;
-  const std::vector<XmlOwnedCharacters> dropped = DropNonXmlCharacters(xml, &cleaned);
-  const std::string ansi = WideToAnsi(dropped.empty() ? xml : cleaned);
+  std::vector<XmlOwnedCharacters> dropped;
+  const std::string ansi = ScreenUploadBytes(xml, dropped);
   CDBManagerProgress job;
   job.m_nRequestCode = DBREQ_UI_SAVE;
   job.InitParams();
@@ -101,7 +80,7 @@ int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resoluti
   job.AddParamInt(static_cast<int>(ansi.size()));
   const bool ran = job.DoModal() != -1;
   if (ran && job.m_nResult == 1) {
-    if (!dropped.empty()) TellDroppedCharacters(projectSeq, versionSeq, uiSeq, resolution, dropped);
+    TellUploadLosses({projectSeq, versionSeq, uiSeq, resolution}, dropped);
     return 1;
   }
   // Logged under the service call's own name, as every save failure is.

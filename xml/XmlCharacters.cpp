@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/text/ShownCharacter.h"
 #include "xml/XmlDocument.h"
 #include "xml/XmlEntities.h"
 #include "xml/XmlStructure.h"
@@ -80,7 +80,9 @@ std::vector<XmlOwnedCharacters> DropNonXmlCharacters(const std::wstring& xml, st
   std::vector<XmlOwnedCharacters> told;
   if (dropped.empty()) return told;
   const CXmlDocument doc(xml.c_str());
-  for (const Dropped& d : dropped) AddOwnedCharacter(told, XmlOwnerAt(doc, static_cast<int>(d.offset)), pellora::codepage::CodePointName(d.character));
+  for (const Dropped& d : dropped)
+    AddOwnedCharacter(told, XmlOwnerAt(doc, static_cast<int>(d.offset)),
+                      ShownCharacter(std::wstring(1, static_cast<wchar_t>(d.character))));
   cleaned->clear();
   cleaned->reserve(xml.size());
   size_t from = 0;

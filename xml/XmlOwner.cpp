@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/text/TextFunctions.h"
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlDocument.h"
+#include "xml/XmlEntities.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ std::wstring AttributeOf(const CXmlDocument& doc, const XmlElementRecord& record
   const bool empty = record.endTagLength == 0 && (record.flags & XML_UNENDED) == 0;
   const XmlAttributeSpan span = FindXmlAttribute(text, record.start, record.startTagLength, name, empty);
   if (!span.found || !span.hasValue) return {};
-  std::wstring value = text.substr(static_cast<size_t>(span.valueStart), static_cast<size_t>(span.valueLength));
-  XmlUnescape(value);
-  return value;
+  // Decoded as any XML reader decodes it: the name the user gave.
+  return DecodeXmlEntities(std::wstring_view(text).substr(static_cast<size_t>(span.valueStart),
+                                                          static_cast<size_t>(span.valueLength)));
 }
 
 std::wstring_view TagOf(const CXmlDocument& doc, const XmlElementRecord& r) {

@@ -116,6 +116,38 @@ TEST(TextPlaces, TheCodePageRefusalNamesTheCharacterAndTheField) {
   }
 }
 
+// A pasted override would turn the rest of the message around, a soft
+// hyphen or a joiner would leave a blank: each is named by its code.
+TEST(TextPlaces, ACharacterThatShowsNothingOrTurnsTheTextIsNamedByItsCode) {
+  RecordingUi ui;
+  const struct {
+    std::wstring text;
+    P place;
+    const wchar_t* message;
+  } cases[] = {
+      {L"abc\u202Edef", P::ServiceText, L"The character U+202E cannot be used in Title."},
+      {L"\u202Bx", P::Property, L"The character U+202B cannot be used in Title."},
+      {L"a\u2066b\u2069", P::WorksLiteral, L"The character U+2066 cannot be used in Title."},
+      {L"\uFEFFx", P::WorksText, L"The character U+FEFF cannot be used in Title."},
+      {L"a\u00A0b", P::ServiceText, L"The character U+00A0 cannot be used in Title."},
+      {L"a\u2028b", P::UserScript, L"The character U+2028 cannot be used in Title."},
+      {L"x\u00ADy", P::ScriptName, L"The character U+00AD cannot be used in Title."},
+      {L"x\u200By", P::ScriptName, L"The character U+200B cannot be used in Title."},
+      {L"x\u0085", P::Property, L"The character U+0085 cannot be used in Title."},
+      {L"x\x7F", P::ScriptName, L"The character U+007F cannot be used in Title."},
+  };
+  for (const auto& c : cases) {
+    ui.boxes.clear();
+    EXPECT_FALSE(AcceptText(c.text, c.place, L"Title")) << c.message;
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.message;
+    EXPECT_EQ(ui.boxes[0].text, c.message);
+  }
+  ui.boxes.clear();
+  EXPECT_FALSE(AcceptScriptName(L"total\u00ADsum", L"Variable Name"));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, L"The character U+00AD cannot be used in Variable Name.");
+}
+
 TEST(TextPlaces, DbActionTextsRefuseTheDefinitionsSeparatorsAndMarkup) {
   const struct {
     std::wstring text;

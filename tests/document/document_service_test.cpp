@@ -72,6 +72,14 @@ class DocumentServiceTest : public ::testing::Test {
     return doc;
   }
 
+  // The test's screen opened and saved without an edit.
+  std::unique_ptr<CVerraneDoc> OpenAndSave() {
+    auto doc = Open();
+    EXPECT_TRUE(doc->LoadXml());
+    EXPECT_TRUE(doc->SaveNotMessageBoxModified());
+    return doc;
+  }
+
   CDBManager* db = nullptr;
   TempFolder data;
   RecordingUi ui;
@@ -392,6 +400,15 @@ std::wstring StoredByAnotherWriter(const std::wstring& script, const std::wstrin
          labelText + L"\"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
 }
 
+// Another writer's screen whose work's address holds a character no XML
+// reader takes, and the given Label text.
+std::wstring StoredWithLosses(const std::wstring& labelText) {
+  return StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n", labelText,
+                               L"http://a&#11;");
+}
+
+const std::wstring kLeftOut = L"Characters a screen cannot hold were left out of the saved screen:\n";
+
 // Stored screens in other writers' forms, opened and saved with no edit:
 // each keeps its user script's text, and every upload is well-formed.
 TEST_F(DocumentServiceTest, AScreenAnotherWriterStoredKeepsItsUserScriptThroughAPlainSave) {
@@ -461,6 +478,83 @@ TEST_F(DocumentServiceTest, CharactersNoXmlCarriesAreLeftOutOfTheSaveAndToldOnce
   doc->SetModifiedFlag(TRUE);
   ASSERT_TRUE(doc->SaveNotMessageBoxModified());
   EXPECT_EQ(ui.boxes.size(), 1u) << "told once";
+}
+
+// Each loss is told once per read of the screen: not again when another
+// loss of the same screen ends, and again when another writer stores the
+// character anew and the screen is read again.
+TEST_F(DocumentServiceTest, EachLossIsToldOncePerReadOfTheScreen) {
+  const std::wstring stored = StoredWithLosses(L"a&#1;b");
+  const std::wstring both = kLeftOut + L"WORK \"open\": U+000B\nLabel1: U+0001";
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  ui.boxes.clear();
+  auto first = OpenAndSave();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, both);
+  first->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(first->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << "the second save tells nothing new";
+  first.reset();
+
+  // Another writer stores the same characters again; the screen is read anew.
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  ui.boxes.clear();
+  auto second = OpenAndSave();
+  ASSERT_EQ(ui.boxes.size(), 1u) << "a new read tells again";
+  EXPECT_EQ(ui.boxes[0].text, both);
+}
+
+// When one loss of a screen ends, the others, told already, are not told
+// again; a loss the read had not shown yet is told alone.
+TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredWithLosses(L"a&#1;b")));
+  ui.boxes.clear();
+  auto doc = OpenAndSave();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+
+  // The Label's loss ends; the work's remains.
+  CUIComponent* label = doc->m_pComponentList->GetAt(1);
+  ASSERT_EQ(label->GetID(), L"Label1");
+  label->Text = L"ab";
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  EXPECT_EQ(ui.boxes.size(), 1u) << ui.boxes.back().text;
+
+  label->Text = std::wstring(L"a") + L'\x02';
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, kLeftOut + L"Label1: U+0002");
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_NE(saved.find(L"Text=\"a\""), std::wstring::npos);
+}
+
+// A works editor's save of the open screen shares the read's memory: what
+// the screen's save told is not told again. Once the screen is closed, each
+// such save reads the screen alone and tells what it leaves out.
+TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
+  ASSERT_TRUE(StoreAsIs(app, version, screen, StoredWithLosses(L"ab")));
+  const std::wstring told = kLeftOut + L"WORK \"open\": U+000B";
+  const auto worksSave = [&] {
+    ScreenWorksSave save;
+    save.projectSeq = app;
+    save.versionSeq = version;
+    save.uiSeq = screen;
+    save.resolution = kResolution;
+    return BeginScreenWorksSave(*db, save) && FinishScreenWorksSave(*db, save);
+  };
+  ui.boxes.clear();
+  auto doc = OpenAndSave();
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, told);
+  ASSERT_TRUE(worksSave());
+  EXPECT_EQ(ui.boxes.size(), 1u) << ui.boxes.back().text;
+
+  doc.reset();
+  ASSERT_TRUE(worksSave());
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, told);
 }
 
 // A stored script whose markup is broken is told when the screen opens, and

@@ -776,3 +776,38 @@ TEST_F(TemplateTest, OnlyFilesThisRunDownloadedAreUploaded) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace doctest;
+
+// Another writer's template holds references no XML reader takes, in the
+// applied screen and in its detail view: both uploads leave them out, and
+// each tells what it left out, naming the component.
+TEST_F(TemplateTest, TheTemplatesUploadsLeaveOutWhatXmlCannotCarryAndSaySo) {
+  std::string package = Publish();
+  const size_t button = package.find("<BUTTON ");
+  ASSERT_NE(button, std::string::npos);
+  const size_t text = package.find(" Text=\"", button);
+  ASSERT_NE(text, std::string::npos);
+  package.insert(text + 7, "&#1;");
+  const size_t detail = package.rfind("<DETAIL/>");
+  ASSERT_NE(detail, std::string::npos);
+  package.replace(detail, 9, "<DETAIL><LABEL ID=\"Note\" Text=\"n&#2;\"/></DETAIL>");
+  auto doc = TargetScreen();
+  ui.boxes.clear();
+  ASSERT_TRUE(doc->ApplyTemplate(777, AnsiToWide(package)));
+
+  EXPECT_EQ(service->Slots(DBREQ_UI_SAVE, 1).at(4), "<DETAIL><LABEL ID=\"Note\" Text=\"n\"/></DETAIL>");
+  const std::string stored = service->Slots(DBREQ_UI_SAVE, 2).at(4);
+  EXPECT_EQ(stored.find("&#1;"), std::string::npos) << stored;
+  ASSERT_EQ(doc->m_pComponentList->GetCount(), 5);
+  const std::wstring buttonId = doc->m_pComponentList->GetAt(2)->GetID();
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  EXPECT_EQ(ui.boxes[0].text, L"Characters a screen cannot hold were left out of the saved screen:\nNote: U+0002");
+  EXPECT_EQ(ui.boxes[1].text,
+            L"Characters a screen cannot hold were left out of the saved screen:\n" + buttonId + L": U+0001");
+  EXPECT_EQ(ui.boxes[2].text, L"The template is downloaded.");
+}
+
+}  // namespace

@@ -47,6 +47,10 @@ TEST(XmlCharacters, DropsWhatNoReaderTakesAndSaysWhoLostIt) {
        L"<U><LABEL ID=\"L\" Text=\"a\"/></U>", L"L: U+0002"},
       {"a work's value", L"<W><WORK seq=\"0\" name=\"go\"><PARAM value=\"&#1;x\"/></WORK></W>",
        L"<W><WORK seq=\"0\" name=\"go\"><PARAM value=\"x\"/></WORK></W>", L"WORK \"go\": U+0001"},
+      {"a work named with markup, named as the user wrote it",
+       L"<W><WORK name=\"\uC791\uC5C5 &quot;1&quot; &lt;&amp;&gt; it&apos;s &#x41;\"><P v=\"&#1;\"/></WORK></W>",
+       L"<W><WORK name=\"\uC791\uC5C5 &quot;1&quot; &lt;&amp;&gt; it&apos;s &#x41;\"><P v=\"\"/></WORK></W>",
+       L"WORK \"\uC791\uC5C5 \"1\" <&> it's A\": U+0001"},
       {"a raw one inside CDATA", std::wstring(L"<S><![CDATA[a") + L'\x07' + L"]]></S>", L"<S><![CDATA[a]]></S>",
        L"S: U+0007"},
   };
