@@ -1,6 +1,9 @@
 #include "works/DBActionDefinition.h"
 
+#include <algorithm>
+
 #include "appbase/DisplayTexts.h"
+#include "platform/text/TextFunctions.h"
 #include "works/WorkText.h"
 
 using works::Dec;
@@ -14,6 +17,47 @@ void DBActionDefinition::AddColumn(const std::wstring& name, int sourceType, con
                                    int condition) {
   if (!columns.empty()) columns += L"#";
   columns += name + L":" + Dec(sourceType) + L":" + value + L":" + Dec(condition);
+}
+
+size_t FindTableNameSeparator(std::wstring_view name) { return name.find(L'#'); }
+
+size_t FindColumnNameSeparator(std::wstring_view name) { return name.find_first_of(L"#:"); }
+
+bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields) {
+  CStringArray parts;
+  SplitByDelimiters(head, L"#", &parts);
+  if (parts.size() < 4) return false;
+  const size_t n = parts.size();
+  fields->number = parts[n - 1];
+  fields->actionName = parts[n - 2];
+  fields->boardSeq = parts[n - 3];
+  fields->table = parts[0];
+  for (size_t k = 1; k + 3 < n; ++k) fields->table += L"#" + parts[k];
+  return true;
+}
+
+std::vector<DBColumnPart> SplitDBColumnParts(const std::wstring& columns,
+                                             const std::vector<std::wstring>& tableColumns) {
+  std::vector<DBColumnPart> parts;
+  size_t at = 0;
+  while (at < columns.size()) {
+    if (columns[at] == L'#') {
+      ++at;
+      continue;
+    }
+    // The longest such name wins: "a#b" is read before "a".
+    const std::wstring* named = nullptr;
+    for (const std::wstring& name : tableColumns) {
+      if (FindColumnNameSeparator(name) == std::wstring::npos || columns.compare(at, name.size(), name) != 0 ||
+          at + name.size() >= columns.size() || columns[at + name.size()] != L':')
+        continue;
+      if (!named || name.size() > named->size()) named = &name;
+    }
+    const size_t end = std::min(columns.find(L'#', named ? at + named->size() : at), columns.size());
+    parts.push_back({columns.substr(at, end - at), named ? *named : std::wstring()});
+    at = end;
+  }
+  return parts;
 }
 
 int GetDbActionBase(int actionType) {
