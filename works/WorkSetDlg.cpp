@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
@@ -302,9 +303,9 @@ void WorkSetDlg::FillDbResultEvents() {
     for (int k = 0; k < WorkRecord::kMaxActions; ++k)
       for (const WorkAction* a : {&w.trueActions[k], &w.falseActions[k]}) {
         if (!IsDbAction(a->uiActionType)) continue;
-        CStringArray parts;
-        SplitByDelimiters(a->params[0].value, L"#", &parts);
-        if (parts.size() > 3) m_controls.AddString(IDC_EVENT, parts[2], ReadXmlInt(parts[3]));
+        DBActionHeadFields head;
+        if (ReadDBActionHead(a->params[0].value, &head))
+          m_controls.AddString(IDC_EVENT, head.actionName, ReadXmlInt(head.number));
       }
   }
 }
