@@ -93,6 +93,36 @@ WorkRecord ClickWork(const CVerraneDoc& doc, const std::wstring& componentId, co
   return w;
 }
 
+// Answers the work editor's jobs without running them: the checks come first.
+struct JoblessUi : RecordingUi {
+  int RunModalJob(pellora::ui::ModalJob&) override {
+    ++jobs;
+    return pellora::ui::IDCANCEL;
+  }
+  int jobs = 0;
+};
+
+// The screen as the app's only one, for the work editor's lists.
+void ListOnlyScreen(const CVerraneDoc& doc) {
+  DBUIInfo screen;
+  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
+      std::tie(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq);
+  screen.name = "Main", screen.kind = "V";
+  CDBManager::GetInstance()->m_tempUis = {screen};
+}
+
+// The work editor opened on the screen's XML for a work of Button1.
+void OpenButtonWorkEditor(WorkSetDlg& dlg, const CVerraneDoc& doc, const std::wstring& screenXml) {
+  dlg.SetContext(screenXml, doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, 1008);
+  dlg.SetPresetSource(L"Button1");
+  dlg.OnInitDialog();
+}
+
+void Pick(WorkSetDlg& dlg, int id, int index) {
+  dlg.m_controls.SetCurSel(id, index);
+  dlg.OnCommand(id, CBN_SELCHANGE);
+}
+
 WorkAction MakeAction(int type, const std::wstring& first, const std::wstring& second) {
   return workstest::Action(type, first, second, WORK_OPERAND_VALUE, WORK_OPERAND_VALUE);
 }
@@ -422,21 +452,10 @@ TEST_F(TypedTextPeersTest, AValueThatWouldBendTheStringStaysAValue) {
 // The work editor's typed literal: a local variable set to it and a URL
 // opened with it, typed into the editor's rows and confirmed with OK.
 TEST_F(TypedTextPeersTest, WorksLiteral) {
-  // Answers the editor's jobs without running them: the checks come first.
-  struct JoblessUi : RecordingUi {
-    int RunModalJob(pellora::ui::ModalJob&) override {
-      ++jobs;
-      return pellora::ui::IDCANCEL;
-    }
-    int jobs = 0;
-  } jobless;
+  JoblessUi jobless;
   CUIComponent* button = Add(UI_BUTTON, L"Button1");
   (void)button;
-  DBUIInfo screen;
-  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
-      std::tie(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
-  screen.name = "Main", screen.kind = "V";
-  CDBManager::GetInstance()->m_tempUis = {screen};
+  ListOnlyScreen(*doc);
   const std::wstring screenXml =
       L"<SCREEN><UITEMPLATE><BUTTON ID=\"Button1\"/></UITEMPLATE>"
       L"<LOCAL_VARIABLE><VARIABLE NAME=\"count\"/></LOCAL_VARIABLE></SCREEN>";
@@ -457,14 +476,9 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     jobless.boxes.clear();
     WorksOf(manager).clear();
     WorkSetDlg dlg;
-    dlg.SetContext(screenXml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, 1008);
-    dlg.SetPresetSource(L"Button1");
-    dlg.OnInitDialog();
+    OpenButtonWorkEditor(dlg, *doc, screenXml);
     DialogControls& k = dlg.m_controls;
-    const auto pick = [&](int id, int index) {
-      k.SetCurSel(id, index);
-      dlg.OnCommand(id, CBN_SELCHANGE);
-    };
+    const auto pick = [&](int id, int index) { Pick(dlg, id, index); };
     k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
     const int set = WorkSetDlg::TrueId(0, 0);
     k.SetCheck(set, true);
@@ -511,19 +525,9 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
 // offered by the work editor by that name, kept so by the works section, and
 // set by the script under it.
 TEST_F(TypedTextPeersTest, AStoredVariableIsSetUnderTheNameTheHeadDeclares) {
-  struct JoblessUi : RecordingUi {
-    int RunModalJob(pellora::ui::ModalJob&) override {
-      ++jobs;
-      return pellora::ui::IDCANCEL;
-    }
-    int jobs = 0;
-  } jobless;
+  JoblessUi jobless;
   Add(UI_BUTTON, L"Button1");
-  DBUIInfo screen;
-  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
-      std::tie(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
-  screen.name = "Main", screen.kind = "V";
-  CDBManager::GetInstance()->m_tempUis = {screen};
+  ListOnlyScreen(*doc);
   const std::wstring names[] = {L"it's", L"R&D", L"a<b", L"a>b", L"say \"hi\"", L"plain"};
   for (const std::wstring& name : names) doc->m_arrLocalVariables.push_back(new CDynamicValue(name, L"string", L""));
   const std::wstring screenXml = CParser().SaveXml(doc);
@@ -533,15 +537,10 @@ TEST_F(TypedTextPeersTest, AStoredVariableIsSetUnderTheNameTheHeadDeclares) {
     jobless.boxes.clear();
     WorksOf(manager).clear();
     WorkSetDlg dlg;
-    dlg.SetContext(screenXml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, 1008);
-    dlg.SetPresetSource(L"Button1");
-    dlg.OnInitDialog();
+    OpenButtonWorkEditor(dlg, *doc, screenXml);
     ASSERT_EQ(dlg.GetLocalVariables(), CStringArray(std::begin(names), std::end(names)));
     DialogControls& k = dlg.m_controls;
-    const auto pick = [&](int id, int index) {
-      k.SetCurSel(id, index);
-      dlg.OnCommand(id, CBN_SELCHANGE);
-    };
+    const auto pick = [&](int id, int index) { Pick(dlg, id, index); };
     k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
     const int set = WorkSetDlg::TrueId(0, 0);
     k.SetCheck(set, true);
