@@ -31,6 +31,21 @@ bool TellSplitName(UINT messageId, const std::wstring& name, size_t at) {
   ShowDialogMessage(FormatLangString(messageId, {name, name.substr(at, 1)}), L"", pellora::ui::MB_OK);
   return true;
 }
+
+// The last count fields of a column part (name, source type, value, flag):
+// as written, all of them, an empty value in its place; anything else is
+// read with empty fields dropped, a missing value added as empty.
+CStringArray ReadPartFields(const std::wstring& text, size_t count) {
+  CStringArray fields;
+  SplitBySeparator(text, L":", &fields);
+  const bool written = fields.size() == count && std::none_of(fields.begin(), fields.begin() + (count - 2),
+                                                              [](const std::wstring& f) { return f.empty(); });
+  if (written) return fields;
+  fields.clear();
+  SplitByDelimiters(text, L":", &fields);
+  if (fields.size() == count - 2) fields.emplace_back();
+  return fields;
+}
 }  // namespace
 
 DBActionDlg::DBActionDlg() : CoreDialog(IDD) {}
@@ -207,8 +222,8 @@ bool DBActionDlg::OnOK() {
   const bool checkedOnly = m_nActionType == WORK_ACTION_DB_INSERT || m_nActionType == WORK_ACTION_DB_DELETE;
   std::vector<std::wstring> values(m_nColumnCount);
   for (int k = 0; k < m_nColumnCount; ++k) {
-    if (checkedOnly && !m_controls.GetCheck(RowConditionId(k))) continue;
-    if (TellSplitName(9141, m_columnNames[k], FindColumnNameSeparator(m_columnNames[k]))) return false;
+    const bool written = !checkedOnly || m_controls.GetCheck(RowConditionId(k));
+    if (written && TellSplitName(9141, m_columnNames[k], FindColumnNameSeparator(m_columnNames[k]))) return false;
     const int type = m_controls.GetCurSel(RowSourceId(k));
     values[k] = type == WORK_OPERAND_VALUE ? m_controls.GetWindowText(RowValueId(k))
                                            : m_controls.GetLBText(RowValueId(k), m_controls.GetCurSel(RowValueId(k)));
@@ -254,27 +269,13 @@ void DBActionDlg::LoadDefinition() {
   bool splitColumnTold = false;
   for (const DBColumnPart& part : SplitDBColumnParts(m_strColumns, m_columnNames)) {
     CStringArray fields;
-    if (!part.column.empty()) {
+    if (part.column.empty()) {
+      fields = ReadPartFields(part.text, 4);
+    } else {
       if (!splitColumnTold)
         splitColumnTold = TellSplitName(9143, part.column, FindColumnNameSeparator(part.column));
-      // After the name: the source type, the value (kept in its place when
-      // empty) and the flag.
-      SplitBySeparator(part.text.substr(part.column.size() + 1), L":", &fields);
-      if (fields.size() != 3 || fields[0].empty()) {
-        fields.clear();
-        SplitByDelimiters(part.text.substr(part.column.size() + 1), L":", &fields);
-        if (fields.size() == 1) fields.emplace_back();
-      }
+      fields = ReadPartFields(part.text.substr(part.column.size() + 1), 3);
       fields.insert(fields.begin(), part.column);
-    } else {
-      // A written part always has four fields; an empty value stays in its
-      // place. Anything else is read with empty fields dropped.
-      SplitBySeparator(part.text, L":", &fields);
-      if (fields.size() != 4 || fields[0].empty() || fields[1].empty()) {
-        fields.clear();
-        SplitByDelimiters(part.text, L":", &fields);
-        if (fields.size() == 2) fields.emplace_back();
-      }
     }
     if (fields.size() < 3) continue;
     auto column = std::find(m_columnNames.begin(), m_columnNames.end(), fields[0]);
