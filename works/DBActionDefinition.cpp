@@ -23,16 +23,37 @@ size_t FindTableNameSeparator(std::wstring_view name) { return name.find(L'#'); 
 
 size_t FindColumnNameSeparator(std::wstring_view name) { return name.find_first_of(L"#:"); }
 
+namespace {
+
+bool IsWrittenNumber(const std::wstring& text) {
+  const size_t digits = !text.empty() && text[0] == L'-' ? 1 : 0;
+  return text.size() > digits && text.find_first_not_of(L"0123456789", digits) == std::wstring::npos;
+}
+
+std::wstring Joined(const CStringArray& parts, size_t from, size_t to) {
+  std::wstring text = parts[from];
+  for (size_t k = from + 1; k < to; ++k) text += L"#" + parts[k];
+  return text;
+}
+
+}  // namespace
+
 bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields) {
   CStringArray parts;
   SplitByDelimiters(head, L"#", &parts);
   if (parts.size() < 4) return false;
   const size_t n = parts.size();
+  // The board's number stands between the table and the action's name; an
+  // older editor stored either as it stood, "#" and all. The board is the
+  // last number before the name's last field (the third from the end
+  // when neither holds "#").
+  size_t board = n - 3;
+  while (board > 1 && !IsWrittenNumber(parts[board])) --board;
+  if (!IsWrittenNumber(parts[board])) board = n - 3;
+  fields->table = Joined(parts, 0, board);
+  fields->boardSeq = parts[board];
+  fields->actionName = Joined(parts, board + 1, n - 1);
   fields->number = parts[n - 1];
-  fields->actionName = parts[n - 2];
-  fields->boardSeq = parts[n - 3];
-  fields->table = parts[0];
-  for (size_t k = 1; k + 3 < n; ++k) fields->table += L"#" + parts[k];
   return true;
 }
 

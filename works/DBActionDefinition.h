@@ -27,9 +27,10 @@ struct DBActionDefinition {
 size_t FindTableNameSeparator(std::wstring_view name);
 size_t FindColumnNameSeparator(std::wstring_view name);
 
-// A stored head read back, empty fields dropped. Only a table's name, as
-// an older editor stored it, may hold "#": the three fields after it are
-// read from the end and the rest is the table. False with fewer than four.
+// A stored head read back, empty fields dropped. The table's name and the
+// action's, as an older editor stored them, may hold "#": the number is the
+// last field and the board the number that parts the two names. False with
+// fewer than four fields.
 struct DBActionHeadFields {
   std::wstring table;
   std::wstring boardSeq;

@@ -473,6 +473,21 @@ TEST_F(DBActionDlgTest, AStoredActionOnASplitNameIsToldAndNeverRewritten) {
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(kept.GetHead(), L"x:y#76#act#100");
   EXPECT_EQ(kept.GetColumnConditions(), L"name:3:v:0");
+
+  // An action's name stored with "#" keeps its table and number; OK asks
+  // for another name, as for a typed one.
+  ui.boxes.clear();
+  DBActionDlg named;
+  named.SetDefinition(L"a#70#my#act#101", L"name:3:v:0");
+  Open(named, WORK_ACTION_DB_UPDATE);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(named.m_controls.GetComboText(DBActionDlg::IDC_TABLE), L"a");
+  EXPECT_EQ(named.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), L"my#act");
+  EXPECT_EQ(named.GetDbActionNumber(), 101);
+  EXPECT_FALSE(named.OnOK());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9090, {L"#", LoadLangString(9094)}));
+  EXPECT_EQ(named.GetHead(), L"a#70#my#act#101");
 }
 
 TEST_F(DBActionDlgTest, DestroyLetsGoOfTheRows) {

@@ -170,9 +170,10 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
   EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_GET_DATA, L"t#5#s#50", L""), L"");
 }
 
-// A table whose name holds "#", stored so by an older editor: the head's
-// last three fields are its board, name and number, whatever the table.
-TEST(DbCalls, AStoredHeadIsReadFromItsEnd) {
+// A table or an action name that holds "#", stored so by an older editor:
+// the head's last field is the number, and the board the number between the
+// two names, whatever they hold.
+TEST(DbCalls, AStoredHeadFindsItsBoardAndNumberWhateverTheNamesHold) {
   const struct {
     std::wstring head;
     std::wstring call;  // "" none
@@ -181,6 +182,10 @@ TEST(DbCalls, AStoredHeadIsReadFromItsEnd) {
       {L"a#b#71#del#151", L"delete(151, 71, "},
       {L"a#b#c#72#del#152", L"delete(152, 72, "},
       {L"x:y#73#del#153", L"delete(153, 73, "},
+      {L"tbl#75#my#del#155", L"delete(155, 75, "},
+      {L"a#b#76#my#del#156", L"delete(156, 76, "},
+      {L"a#5#77#del#157", L"delete(157, 77, "},
+      {L"tbl#-1#del#158", L"delete(158, -1, "},
       {L"#a#74#del#154#", L"delete(154, 74, "},
       {L"74#del#154", L""},
   };
