@@ -123,6 +123,18 @@ void Pick(WorkSetDlg& dlg, int id, int index) {
   dlg.OnCommand(id, CBN_SELCHANGE);
 }
 
+// The work named w1 with its first TRUE action setting the screen's
+// variable (by its place in the list) to the typed value.
+void SetLocalVariable(WorkSetDlg& dlg, int variable, const std::wstring& typed) {
+  dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
+  const int set = WorkSetDlg::TrueId(0, 0);
+  dlg.m_controls.SetCheck(set, true);
+  Pick(dlg, set + 1, WORK_ACTION_SETLV - 1);
+  Pick(dlg, set + 2, variable);
+  Pick(dlg, set + 4, WORK_OPERAND_VALUE);
+  dlg.m_controls.SetWindowText(set + 5, typed);
+}
+
 WorkAction MakeAction(int type, const std::wstring& first, const std::wstring& second) {
   return workstest::Action(type, first, second, WORK_OPERAND_VALUE, WORK_OPERAND_VALUE);
 }
@@ -479,12 +491,8 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     OpenButtonWorkEditor(dlg, *doc, screenXml);
     DialogControls& k = dlg.m_controls;
     const auto pick = [&](int id, int index) { Pick(dlg, id, index); };
-    k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
+    SetLocalVariable(dlg, 0, c.typed);
     const int set = WorkSetDlg::TrueId(0, 0);
-    k.SetCheck(set, true);
-    pick(set + 1, WORK_ACTION_SETLV - 1);
-    pick(set + 4, WORK_OPERAND_VALUE);
-    k.SetWindowText(set + 5, c.typed);
     dlg.OnCommand(WorkSetDlg::IDC_ADD_TRUE, BN_CLICKED);
     const int url = WorkSetDlg::TrueId(1, 0);
     k.SetCheck(url, true);
@@ -539,15 +547,7 @@ TEST_F(TypedTextPeersTest, AStoredVariableIsSetUnderTheNameTheHeadDeclares) {
     WorkSetDlg dlg;
     OpenButtonWorkEditor(dlg, *doc, screenXml);
     ASSERT_EQ(dlg.GetLocalVariables(), CStringArray(std::begin(names), std::end(names)));
-    DialogControls& k = dlg.m_controls;
-    const auto pick = [&](int id, int index) { Pick(dlg, id, index); };
-    k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
-    const int set = WorkSetDlg::TrueId(0, 0);
-    k.SetCheck(set, true);
-    pick(set + 1, WORK_ACTION_SETLV - 1);
-    pick(set + 2, static_cast<int>(v));
-    pick(set + 4, WORK_OPERAND_VALUE);
-    k.SetWindowText(set + 5, L"1");
+    SetLocalVariable(dlg, static_cast<int>(v), L"1");
     const int jobs = jobless.jobs;
     EXPECT_FALSE(dlg.OnOK()) << "stopped at the unanswered load";
     for (const auto& box : jobless.boxes)
