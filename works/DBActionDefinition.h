@@ -6,6 +6,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct DBActionDefinition {
   // "table#boardSeq#actionName#number"
@@ -18,6 +20,35 @@ struct DBActionDefinition {
   // Appends one column part (sourceType a WorkOperandType, condition 0 or 1).
   void AddColumn(const std::wstring& name, int sourceType, const std::wstring& value, int condition);
 };
+
+// Where the definition would split a name the service gave: at "#" in a
+// table's name (the head's separator), at "#" or ":" in a column's. npos
+// when the name can be stored.
+size_t FindTableNameSeparator(std::wstring_view name);
+size_t FindColumnNameSeparator(std::wstring_view name);
+
+// A stored head read back, empty fields dropped. The table's name and the
+// action's, as an older editor stored them, may hold "#": the number is the
+// last field and the board the number that parts the two names. False with
+// fewer than four fields.
+struct DBActionHeadFields {
+  std::wstring table;
+  std::wstring boardSeq;
+  std::wstring actionName;
+  std::wstring number;
+};
+bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields);
+
+// The column parts of a stored definition, split at "#" with empty parts
+// dropped. A part that starts with the name of one of the table's columns
+// holding a separator, and ":" after it, is read with that name whole
+// (column is then the name, else empty): an older editor stored such names
+// as they stand.
+struct DBColumnPart {
+  std::wstring text;
+  std::wstring column;
+};
+std::vector<DBColumnPart> SplitDBColumnParts(const std::wstring& columns, const std::vector<std::wstring>& tableColumns);
 
 // The first and the last DB action number of each kind; the base is one
 // below the first. 0 for an action type that is not a DB action.

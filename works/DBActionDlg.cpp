@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "appbase/TextPlaces.h"
@@ -21,6 +22,29 @@ Rect Down(Rect r, int dy, int extraHeight = 0) {
   r.y += dy;
   r.height += extraHeight;
   return r;
+}
+
+// Tells the message about the name when the definition would split it at
+// the character found; true when it was told.
+bool TellSplitName(UINT messageId, const std::wstring& name, size_t at) {
+  if (at == std::wstring::npos) return false;
+  ShowDialogMessage(FormatLangString(messageId, {name, name.substr(at, 1)}), L"", pellora::ui::MB_OK);
+  return true;
+}
+
+// The last count fields of a column part (name, source type, value, flag):
+// as written, all of them, an empty value in its place; anything else is
+// read with empty fields dropped, a missing value added as empty.
+CStringArray ReadPartFields(const std::wstring& text, size_t count) {
+  CStringArray fields;
+  SplitBySeparator(text, L":", &fields);
+  const bool written = fields.size() == count && std::none_of(fields.begin(), fields.begin() + (count - 2),
+                                                              [](const std::wstring& f) { return f.empty(); });
+  if (written) return fields;
+  fields.clear();
+  SplitByDelimiters(text, L":", &fields);
+  if (fields.size() == count - 2) fields.emplace_back();
+  return fields;
 }
 }  // namespace
 
@@ -192,8 +216,14 @@ bool DBActionDlg::OnOK() {
     ShowDialogMessage(LoadLangString(8147), L"", pellora::ui::MB_OK);
     return false;
   }
+  // A name the definition would split makes the action act on another
+  // table or column on the phone, and reads back as another.
+  if (TellSplitName(9140, m_strTableName, FindTableNameSeparator(m_strTableName))) return false;
+  const bool checkedOnly = m_nActionType == WORK_ACTION_DB_INSERT || m_nActionType == WORK_ACTION_DB_DELETE;
   std::vector<std::wstring> values(m_nColumnCount);
   for (int k = 0; k < m_nColumnCount; ++k) {
+    const bool written = !checkedOnly || m_controls.GetCheck(RowConditionId(k));
+    if (written && TellSplitName(9141, m_columnNames[k], FindColumnNameSeparator(m_columnNames[k]))) return false;
     const int type = m_controls.GetCurSel(RowSourceId(k));
     values[k] = type == WORK_OPERAND_VALUE ? m_controls.GetWindowText(RowValueId(k))
                                            : m_controls.GetLBText(RowValueId(k), m_controls.GetCurSel(RowValueId(k)));
@@ -213,7 +243,6 @@ bool DBActionDlg::OnOK() {
   }
   m_strHead = DBActionDefinition::MakeHead(m_strTableName, m_nBoardSeq, actionName, m_nDbActionNumber);
   DBActionDefinition definition;
-  const bool checkedOnly = m_nActionType == WORK_ACTION_DB_INSERT || m_nActionType == WORK_ACTION_DB_DELETE;
   for (int k = 0; k < m_nColumnCount; ++k) {
     const bool checked = m_controls.GetCheck(RowConditionId(k));
     if (checkedOnly && !checked) continue;
@@ -225,27 +254,28 @@ bool DBActionDlg::OnOK() {
 }
 
 void DBActionDlg::LoadDefinition() {
-  CStringArray head;
-  SplitByDelimiters(m_strHead, L"#", &head);
-  if (head.size() >= 4) {
-    m_controls.SetWindowText(IDC_ACTION_NAME, head[2]);
-    m_nDbActionNumber = ReadXmlInt(head[3]);
-    const int index = m_controls.FindStringExact(IDC_TABLE, head[0]);
+  DBActionHeadFields head;
+  if (ReadDBActionHead(m_strHead, &head)) {
+    m_controls.SetWindowText(IDC_ACTION_NAME, head.actionName);
+    m_nDbActionNumber = ReadXmlInt(head.number);
+    const int index = m_controls.FindStringExact(IDC_TABLE, head.table);
     if (index >= 0) m_controls.SetCurSel(IDC_TABLE, index);
     OnTableSelChange();
+    // Stored so by an older editor: told now, and OK refuses it while it
+    // stays chosen, so the stored action is never rewritten onto another.
+    TellSplitName(9142, head.table, FindTableNameSeparator(head.table));
   }
 
-  CStringArray parts;
-  SplitByDelimiters(m_strColumns, L"#", &parts);
-  for (const std::wstring& part : parts) {
-    // A written part always has four fields; an empty value stays in its
-    // place. Anything else is read with empty fields dropped.
+  bool splitColumnTold = false;
+  for (const DBColumnPart& part : SplitDBColumnParts(m_strColumns, m_columnNames)) {
     CStringArray fields;
-    SplitBySeparator(part, L":", &fields);
-    if (fields.size() != 4 || fields[0].empty() || fields[1].empty()) {
-      fields.clear();
-      SplitByDelimiters(part, L":", &fields);
-      if (fields.size() == 2) fields.emplace_back();
+    if (part.column.empty()) {
+      fields = ReadPartFields(part.text, 4);
+    } else {
+      if (!splitColumnTold)
+        splitColumnTold = TellSplitName(9143, part.column, FindColumnNameSeparator(part.column));
+      fields = ReadPartFields(part.text.substr(part.column.size() + 1), 3);
+      fields.insert(fields.begin(), part.column);
     }
     if (fields.size() < 3) continue;
     auto column = std::find(m_columnNames.begin(), m_columnNames.end(), fields[0]);

@@ -43,9 +43,8 @@ void ForEachSelectAction(const WorksTable& works, const WorkRecord& screen, Fn&&
     if (!OfScreen(w, screen.projectSeq, screen.versionSeq, screen.uiSeq)) continue;
     const bool stop = AnyCountedAction(w, [&](const WorkAction& a) {
       if (a.uiActionType != WORK_ACTION_DB_SELECT) return false;
-      // More than three fields: the fourth is the action's number.
-      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
-      return !number.empty() && fn(ReadXmlInt(std::wstring(number)), a.params[1].value);
+      DBActionHeadFields head;
+      return ReadDBActionHead(a.params[0].value, &head) && fn(ReadXmlInt(head.number), a.params[1].value);
     });
     if (stop) return;
   }
@@ -156,9 +155,9 @@ std::wstring RecordWorks::FormatDbCall(int type, const std::wstring& head, const
     case WORK_ACTION_DB_DELETE: name = L"delete"; break;
     default: return {};
   }
-  const CStringArray fields = works::Fields(head, L"#");
-  if (fields.size() < 4) return {};
-  const std::wstring args = Dec(ReadXmlInt(fields[3])) + L", " + Dec(ReadXmlInt(fields[1])) + L", ";
+  DBActionHeadFields fields;
+  if (!ReadDBActionHead(head, &fields)) return {};
+  const std::wstring args = Dec(ReadXmlInt(fields.number)) + L", " + Dec(ReadXmlInt(fields.boardSeq)) + L", ";
   if (type == WORK_ACTION_DB_UPDATE)
     return std::wstring(name) + L"(" + args + FormatDbJson(type, columns, true) + L", " +
            FormatDbJson(type, columns, false) + L")";
@@ -209,8 +208,8 @@ int RecordWorks::GetNextDbActionNumber(const std::wstring& typeText) {
   for (const WorkRecord& w : m_works) {  // every screen cached, deleted works too
     AnyCountedAction(w, [&](const WorkAction& a) {
       if (a.uiActionType != type) return false;
-      const std::wstring_view number = works::FieldAt(a.params[0].value, L'#', 4);
-      if (!number.empty()) result = std::max(result, ReadXmlInt(std::wstring(number)));
+      DBActionHeadFields head;
+      if (ReadDBActionHead(a.params[0].value, &head)) result = std::max(result, ReadXmlInt(head.number));
       return false;
     });
   }

@@ -1,12 +1,14 @@
 // The WORKMANAGER section: every live work of a screen as a WORK element,
 // and the reader that turns the elements back into records. Texts are
 // written as they stand and read up to their next quote, but for the names
-// the service gives, which are written with XML references.
+// given outside the works (HoldsGivenNames), which are written with XML
+// references: a value stored raw by an older writer reads as it stands.
 #include <algorithm>
 #include <cassert>
 #include <string>
 #include <string_view>
 
+#include "appbase/WorkGivenNames.h"
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
 #include "works/WorkText.h"
@@ -69,18 +71,6 @@ struct TextCursor {
     return *this;
   }
 };
-
-// The values that hold names the service gives: a DB action's head and
-// columns (the table and column names), a DB read's table and column. Such
-// a name may hold any character ("Q&A", "say \"hi\"", a line break), so
-// these values, typed parts and all, are written with XML references and
-// read back through them, unlike the other works texts (the work editor
-// stores its literals escaped); a value stored raw by an older writer reads
-// as it stands.
-bool HoldsServiceNames(int actionType, size_t param) {
-  if (actionType >= WORK_ACTION_DB_INSERT && actionType <= WORK_ACTION_DB_DELETE) return true;
-  return param == 1 && (actionType == WORK_ACTION_DB_GET_DATA || actionType == WORK_ACTION_DB_SELECT_DATA);
-}
 
 // A control character has no reference XML accepts; it goes as the one of
 // its stand-in in the private use area, which no name of the service's
@@ -163,7 +153,7 @@ void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action
     e += L"\t\t<PARAM type=\"";
     e += Dec(param.type);
     e += L"\" value=\"";
-    if (HoldsServiceNames(action.uiActionType, k))
+    if (HoldsGivenNames(action.uiActionType, k))
       e += EscapeServiceNames(param.value);
     else
       e += param.value;
@@ -316,7 +306,7 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
         const std::wstring p = RecordWorks::ExtractElement(text, L"PARAM", 1);
         param.type = ReadInt(p, L"type");
         param.value = RecordWorks::GetAttributeValue(p, L"value");
-        if (HoldsServiceNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
+        if (HoldsGivenNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
       }
     }
     ++count;

@@ -6,6 +6,7 @@
 #include "appbase/LangString.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "works/DBActionDefinition.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
@@ -224,9 +225,8 @@ int WorkSetDlg::HighestOpenDbNumber(int actionType, int exceptRowId) const {
     for (int r = 0; r < kActionRows; ++r) {
       const int row = base + 10 * r;
       if (row == exceptRowId || GetRowActionType(row) != actionType) continue;
-      CStringArray parts;
-      SplitByDelimiters(m_controls.GetWindowText(row + 3), L"#", &parts);
-      if (parts.size() >= 4) highest = std::max(highest, ReadXmlInt(parts[3]));
+      DBActionHeadFields head;
+      if (ReadDBActionHead(m_controls.GetWindowText(row + 3), &head)) highest = std::max(highest, ReadXmlInt(head.number));
     }
   return highest;
 }
@@ -250,9 +250,8 @@ void WorkSetDlg::OnActionButtonClicked(int id) {
   if (dlg.DoModal() != pellora::ui::IDOK) return;
   m_controls.SetWindowText(row + 3, dlg.GetHead());
   m_controls.SetWindowText(row + 5, dlg.GetColumnConditions());
-  CStringArray parts;
-  SplitByDelimiters(dlg.GetHead(), L"#", &parts);
-  if (parts.size() > 2) m_controls.SetWindowText(row + 6, parts[2]);
+  DBActionHeadFields edited;
+  if (ReadDBActionHead(dlg.GetHead(), &edited)) m_controls.SetWindowText(row + 6, edited.actionName);
 }
 
 void WorkSetDlg::ReadActionRows(WorkRecord& work) const {
@@ -382,9 +381,8 @@ void WorkSetDlg::LoadActionRow(int rowId, const WorkAction& action) {
     case WORK_ACTION_DB_INSERT: case WORK_ACTION_DB_SELECT: case WORK_ACTION_DB_UPDATE: case WORK_ACTION_DB_DELETE: {
       c.SetWindowText(c3, p1.value);
       c.SetWindowText(c5, p2.value);
-      CStringArray parts;
-      SplitByDelimiters(p1.value, L"#", &parts);
-      if (parts.size() > 2) c.SetWindowText(rowId + 6, parts[2]);
+      DBActionHeadFields head;
+      if (ReadDBActionHead(p1.value, &head)) c.SetWindowText(rowId + 6, head.actionName);
       break;
     }
     case WORK_ACTION_DB_GET_DATA: case WORK_ACTION_DB_SELECT_DATA: {

@@ -9,9 +9,12 @@
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
+#include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlStructure.h"
 
 using pellora::gfx::Rect;
 
@@ -302,9 +305,9 @@ void WorkSetDlg::FillDbResultEvents() {
     for (int k = 0; k < WorkRecord::kMaxActions; ++k)
       for (const WorkAction* a : {&w.trueActions[k], &w.falseActions[k]}) {
         if (!IsDbAction(a->uiActionType)) continue;
-        CStringArray parts;
-        SplitByDelimiters(a->params[0].value, L"#", &parts);
-        if (parts.size() > 3) m_controls.AddString(IDC_EVENT, parts[2], ReadXmlInt(parts[3]));
+        DBActionHeadFields head;
+        if (ReadDBActionHead(a->params[0].value, &head))
+          m_controls.AddString(IDC_EVENT, head.actionName, ReadXmlInt(head.number));
       }
   }
 }
@@ -363,16 +366,18 @@ void WorkSetDlg::GetVariableList() {
 
 void WorkSetDlg::GetLocalVariableList() {
   m_localVariables.clear();
-  const std::wstring& xml = m_strScreenXml;
-  size_t at = xml.find(L"<LOCAL_VARIABLE>");
-  if (at == std::wstring::npos) return;
-  const std::wstring key = L"NAME=\"";
-  while ((at = xml.find(key, at)) != std::wstring::npos) {
-    const size_t start = at + key.size();
-    const size_t end = xml.find(L'"', start);
-    if (end == std::wstring::npos) break;
-    if (end > start) m_localVariables.push_back(xml.substr(start, end - start));
-    at = end + 1;
+  // The variables the screen declares, each name as the XML holds it: the
+  // script names a variable by that text, so it must not keep the
+  // references the screen writes its names with.
+  XmlElementSpan span;
+  if (!FindXmlElement(m_strScreenXml, L"LOCAL_VARIABLE", &span)) return;
+  CXmlDocument section;
+  section.SetDocumentText(m_strScreenXml.substr(span.start, span.end - span.start));
+  if (!section.FindElement(nullptr)) return;
+  while (section.FindChildElement(nullptr) && section.EnterElement()) {
+    const std::wstring name = section.GetAttribute(L"NAME");
+    if (!name.empty()) m_localVariables.push_back(name);
+    section.LeaveElement();
   }
 }
 

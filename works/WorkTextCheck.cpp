@@ -2,6 +2,7 @@
 
 #include "appbase/LangString.h"
 #include "appbase/TextPlaces.h"
+#include "appbase/WorkGivenNames.h"
 
 namespace {
 
@@ -9,21 +10,10 @@ namespace {
 // text is written as it stands.
 TextPlace OperandPlace(int type) { return type == WORK_OPERAND_VALUE ? TextPlace::WorksLiteral : TextPlace::WorksText; }
 
-// A DB action's definition holds the service's table and column names,
-// never refused, beside what its own editor judged; a select's data names
-// the service's table and column.
+// A name given outside the works is never refused; a DB action's own
+// texts were judged by its editor.
 TextPlace ParamPlace(const WorkAction& action, size_t k) {
-  switch (action.uiActionType) {
-    case WORK_ACTION_DB_INSERT:
-    case WORK_ACTION_DB_SELECT:
-    case WORK_ACTION_DB_UPDATE:
-    case WORK_ACTION_DB_DELETE: return TextPlace::ServiceName;
-    case WORK_ACTION_DB_GET_DATA:
-    case WORK_ACTION_DB_SELECT_DATA:
-      if (k == 1) return TextPlace::ServiceName;
-      break;
-    default: break;
-  }
+  if (HoldsGivenNames(action.uiActionType, k)) return TextPlace::ServiceName;
   return OperandPlace(action.params[k].type);
 }
 

@@ -32,6 +32,7 @@
 #include "works/WorkText.h"
 #include "works/WorkTextCheck.h"
 #include "platform/text/TextFunctions.h"
+#include "xml/DynamicValue.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -52,6 +53,48 @@ WorkRecord ClickWork(const CVerraneDoc& doc, const std::wstring& componentId, co
   w.trueActions[0] = action;
   w.trueCount = 1;
   return w;
+}
+
+// Answers the work editor's jobs without running them: the checks come first.
+struct JoblessUi : RecordingUi {
+  int RunModalJob(pellora::ui::ModalJob&) override {
+    ++jobs;
+    return pellora::ui::IDCANCEL;
+  }
+  int jobs = 0;
+};
+
+// The screen as the app's only one, for the work editor's lists.
+void ListOnlyScreen(const CVerraneDoc& doc) {
+  DBUIInfo screen;
+  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
+      std::tie(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq);
+  screen.name = "Main", screen.kind = "V";
+  CDBManager::GetInstance()->m_tempUis = {screen};
+}
+
+// The work editor opened on the screen's XML for a work of Button1.
+void OpenButtonWorkEditor(WorkSetDlg& dlg, const CVerraneDoc& doc, const std::wstring& screenXml) {
+  dlg.SetContext(screenXml, doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, 1008);
+  dlg.SetPresetSource(L"Button1");
+  dlg.OnInitDialog();
+}
+
+void Pick(WorkSetDlg& dlg, int id, int index) {
+  dlg.m_controls.SetCurSel(id, index);
+  dlg.OnCommand(id, CBN_SELCHANGE);
+}
+
+// The work named w1 with its first TRUE action setting the screen's
+// variable (by its place in the list) to the typed value.
+void SetLocalVariable(WorkSetDlg& dlg, int variable, const std::wstring& typed) {
+  dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
+  const int set = WorkSetDlg::TrueId(0, 0);
+  dlg.m_controls.SetCheck(set, true);
+  Pick(dlg, set + 1, WORK_ACTION_SETLV - 1);
+  Pick(dlg, set + 2, variable);
+  Pick(dlg, set + 4, WORK_OPERAND_VALUE);
+  dlg.m_controls.SetWindowText(set + 5, typed);
 }
 
 WorkAction MakeAction(int type, const std::wstring& first, const std::wstring& second) {
@@ -401,21 +444,10 @@ TEST_F(TypedTextPeersTest, AValueThatWouldBendTheStringStaysAValue) {
 // The work editor's typed literal: a local variable set to it and a URL
 // opened with it, typed into the editor's rows and confirmed with OK.
 TEST_F(TypedTextPeersTest, WorksLiteral) {
-  // Answers the editor's jobs without running them: the checks come first.
-  struct JoblessUi : RecordingUi {
-    int RunModalJob(pellora::ui::ModalJob&) override {
-      ++jobs;
-      return pellora::ui::IDCANCEL;
-    }
-    int jobs = 0;
-  } jobless;
+  JoblessUi jobless;
   CUIComponent* button = Add(UI_BUTTON, L"Button1");
   (void)button;
-  DBUIInfo screen;
-  std::tie(screen.projectSeq, screen.versionSeq, screen.uiSeq) =
-      std::tie(doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
-  screen.name = "Main", screen.kind = "V";
-  CDBManager::GetInstance()->m_tempUis = {screen};
+  ListOnlyScreen(*doc);
   const std::wstring screenXml =
       L"<SCREEN><UITEMPLATE><BUTTON ID=\"Button1\"/></UITEMPLATE>"
       L"<LOCAL_VARIABLE><VARIABLE NAME=\"count\"/></LOCAL_VARIABLE></SCREEN>";
@@ -439,20 +471,11 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     jobless.boxes.clear();
     WorksOf(manager).clear();
     WorkSetDlg dlg;
-    dlg.SetContext(screenXml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, 1008);
-    dlg.SetPresetSource(L"Button1");
-    dlg.OnInitDialog();
+    OpenButtonWorkEditor(dlg, *doc, screenXml);
     DialogControls& k = dlg.m_controls;
-    const auto pick = [&](int id, int index) {
-      k.SetCurSel(id, index);
-      dlg.OnCommand(id, CBN_SELCHANGE);
-    };
-    k.SetWindowText(WorkSetDlg::IDC_NAME, L"w1");
+    const auto pick = [&](int id, int index) { Pick(dlg, id, index); };
+    SetLocalVariable(dlg, 0, c.typed);
     const int set = WorkSetDlg::TrueId(0, 0);
-    k.SetCheck(set, true);
-    pick(set + 1, WORK_ACTION_SETLV - 1);
-    pick(set + 4, WORK_OPERAND_VALUE);
-    k.SetWindowText(set + 5, c.typed);
     dlg.OnCommand(WorkSetDlg::IDC_ADD_TRUE, BN_CLICKED);
     const int url = WorkSetDlg::TrueId(1, 0);
     k.SetCheck(url, true);
@@ -485,6 +508,57 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     EXPECT_EQ(CallsMade(verdict.run.output), std::vector<std::string>{"app.url"}) << verdict.run.output;
     EXPECT_NE(verdict.run.output.find("set page.count " + carried + "\n"), std::string::npos) << verdict.run.output;
     EXPECT_NE(verdict.run.output.find("call app.url [" + carried + "]"), std::string::npos) << verdict.run.output;
+  }
+  CDBManager::GetInstance()->m_tempUis.clear();
+}
+
+// A local variable the screen's HEAD declares, whatever its name holds, is
+// offered by the work editor by that name, kept so by the works section, and
+// set by the script under it.
+TEST_F(TypedTextPeersTest, AStoredVariableIsSetUnderTheNameTheHeadDeclares) {
+  JoblessUi jobless;
+  Add(UI_BUTTON, L"Button1");
+  ListOnlyScreen(*doc);
+  const std::wstring names[] = {L"it's", L"R&D", L"a<b", L"a>b", L"say \"hi\"", L"plain"};
+  for (const std::wstring& name : names) doc->m_arrLocalVariables.push_back(new CDynamicValue(name, L"string", L""));
+  const std::wstring screenXml = CParser().SaveXml(doc);
+  for (size_t v = 0; v < std::size(names); ++v) {
+    const std::wstring& name = names[v];
+    SCOPED_TRACE(pellora::codepage::WideToUtf8(name));
+    jobless.boxes.clear();
+    WorksOf(manager).clear();
+    WorkSetDlg dlg;
+    OpenButtonWorkEditor(dlg, *doc, screenXml);
+    ASSERT_EQ(dlg.GetLocalVariables(), CStringArray(std::begin(names), std::end(names)));
+    SetLocalVariable(dlg, static_cast<int>(v), L"1");
+    const int jobs = jobless.jobs;
+    EXPECT_FALSE(dlg.OnOK()) << "stopped at the unanswered load";
+    for (const auto& box : jobless.boxes)
+      EXPECT_EQ(box.text.find(L"cannot be used"), std::wstring::npos) << pellora::codepage::WideToUtf8(box.text);
+    EXPECT_GT(jobless.jobs, jobs) << "the checks let it through to the save";
+    WorkRecord work = ClickWork(*doc, L"Button1", WorkAction{});
+    work.trueCount = 0;
+    dlg.ReadActionRows(work);
+    ASSERT_EQ(work.trueCount, 1);
+    EXPECT_EQ(work.trueActions[0].params[0].value, name);
+
+    // The works section keeps the name as it is.
+    WorksOf(manager).clear();
+    RecordWorks(manager).AddWork(work);
+    std::wstring xml = CParser().SaveXml(doc);
+    RecordWorks(manager).BuildWorkManagerSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
+    WorksOf(manager).clear();
+    RecordWorks::ParseWorks(xml, &manager, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq);
+    ASSERT_EQ(WorksOf(manager).size(), 1u);
+    EXPECT_EQ(WorksOf(manager)[0].trueActions[0].params[0].value, name);
+
+    const PeerVerdict verdict = AskPeers(work);
+    EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
+    EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
+    EXPECT_NE(verdict.run.output.find("set page." + pellora::codepage::WideToUtf8(name) + " \"1\"\n"),
+              std::string::npos)
+        << verdict.run.output;
   }
   CDBManager::GetInstance()->m_tempUis.clear();
 }

@@ -14,6 +14,7 @@
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
+#include "xml/ScreenXmlValues.h"
 
 namespace {
 
@@ -348,6 +349,145 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
     AddTrue(w, Action(WORK_ACTION_DB_UPDATE, dlg.GetHead(), dlg.GetColumnConditions()));
     EXPECT_EQ(WorkSectionXmlErrors(w), "");
   }
+}
+
+// The stored definition is split at "#" (parts, the head's fields) and at
+// ":" (a column's fields): a table or column whose name holds one would
+// make the action act on another. OK refuses such a name, naming it; a
+// table's ":" splits nothing and is kept.
+TEST_F(DBActionDlgTest, NamesTheDefinitionWouldSplitAreRefusedNamingThem) {
+  db->m_tables = {Table(kProject, 80, "a#b", {"name"}), Table(kProject, 81, "a:b", {"name"}),
+                  Table(kProject, 82, "cols", {"a#b", "a:b", "a"})};
+  struct Case {
+    const char* what;
+    int table;  // in the combo
+    int type;
+    int checked;  // the row checked, -1 none
+    UINT message;  // 0: stored
+    std::wstring named, character, head, columns;
+  };
+  const Case cases[] = {
+      {"table with #", 0, WORK_ACTION_DB_UPDATE, -1, 9140, L"a#b", L"#", L"", L""},
+      {"table with :", 1, WORK_ACTION_DB_UPDATE, -1, 0, L"", L"", L"a:b#81#act#100", L"name:2::0"},
+      {"column with # in an update", 2, WORK_ACTION_DB_UPDATE, -1, 9141, L"a#b", L"#", L"", L""},
+      {"column with : in a select", 2, WORK_ACTION_DB_SELECT, 2, 9141, L"a#b", L"#", L"", L""},
+      {"column with : checked in an insert", 2, WORK_ACTION_DB_INSERT, 1, 9141, L"a:b", L":", L"", L""},
+      {"no such column checked in an insert", 2, WORK_ACTION_DB_INSERT, 2, 0, L"", L"", L"cols#82#act#0",
+       L"a:2::1"},
+      {"no such column checked in a delete", 2, WORK_ACTION_DB_DELETE, -1, 0, L"", L"", L"cols#82#act#150", L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.boxes.clear();
+    DBActionDlg dlg;
+    Open(dlg, c.type);
+    Select(dlg, DBActionDlg::IDC_TABLE, c.table);
+    dlg.m_controls.SetWindowText(DBActionDlg::IDC_ACTION_NAME, L"act");
+    if (c.checked >= 0) dlg.m_controls.SetCheck(DBActionDlg::RowConditionId(c.checked), true);
+    if (c.message) {
+      EXPECT_FALSE(dlg.OnOK());
+      EXPECT_FALSE(dlg.IsEnded());
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(c.message, {c.named, c.character}));
+      EXPECT_EQ(dlg.GetHead(), L"");
+      continue;
+    }
+    ASSERT_TRUE(dlg.OnOK());
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(dlg.GetHead(), c.head);
+    EXPECT_EQ(dlg.GetColumnConditions(), c.columns);
+  }
+}
+
+// An action stored before on such a name is read as it was meant, told
+// once when it is opened, and OK refuses it rather than writing it onto
+// another table or column: the stored texts stay as they were.
+TEST_F(DBActionDlgTest, AStoredActionOnASplitNameIsToldAndNeverRewritten) {
+  db->m_tables = {Table(kProject, 70, "a", {"name"}), Table(kProject, 71, "a#b", {"name"}),
+                  Table(kProject, 75, "cols", {"a", "b", "a#b", "a:b"}), Table(kProject, 77, "sel", {"a", "a:b"})};
+  struct Case {
+    const char* what;
+    int type;
+    std::wstring head, columns;
+    std::wstring table;  // chosen at open
+    UINT told;           // at open
+    std::wstring named, character;
+    int row;  // the row read back with the typed value "v"
+    UINT refused;
+  };
+  const Case cases[] = {
+      {"table a#b", WORK_ACTION_DB_UPDATE, L"a#b#71#act#100", L"name:3:v:0", L"a#b", 9142, L"a#b", L"#", 0, 9140},
+      {"column a#b", WORK_ACTION_DB_UPDATE, L"cols#75#act#101", L"b:3:w:0#a#b:3:v:0", L"cols", 9143, L"a#b", L"#",
+       2, 9141},
+      {"column a:b", WORK_ACTION_DB_INSERT, L"cols#75#act#3", L"a:b:3:v:1", L"cols", 9143, L"a:b", L":", 3, 9141},
+      {"column a:b in a select", WORK_ACTION_DB_SELECT, L"sel#77#act#60", L"a:b:3:v:1#a:3:x:0", L"sel", 9143,
+       L"a:b", L":", 1, 9141},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.boxes.clear();
+    DBActionDlg dlg;
+    dlg.SetDefinition(c.head, c.columns);
+    Open(dlg, c.type);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(c.told, {c.named, c.character}));
+    const DialogControls& k = dlg.m_controls;
+    EXPECT_EQ(k.GetComboText(DBActionDlg::IDC_TABLE), c.table);
+    EXPECT_EQ(k.GetWindowText(DBActionDlg::IDC_ACTION_NAME), L"act");
+    EXPECT_EQ(dlg.GetDbActionNumber(), ReadXmlInt(c.head.substr(c.head.rfind(L'#') + 1)));
+    EXPECT_EQ(k.GetCurSel(DBActionDlg::RowSourceId(c.row)), WORK_OPERAND_VALUE);
+    EXPECT_EQ(k.GetWindowText(DBActionDlg::RowValueId(c.row)), L"v");
+    // No other column took the part's fields.
+    if (c.table == L"cols") {
+      EXPECT_EQ(k.GetWindowText(DBActionDlg::RowValueId(1)), c.row == 2 ? L"w" : L"");
+      EXPECT_EQ(k.GetCurSel(DBActionDlg::RowSourceId(0)), WORK_OPERAND_COMPONENT);
+    }
+    if (c.table == L"sel") EXPECT_EQ(k.GetWindowText(DBActionDlg::RowValueId(0)), L"x");
+    ui.boxes.clear();
+    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_FALSE(dlg.IsEnded());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(c.refused, {c.named, c.character}));
+    EXPECT_EQ(dlg.GetHead(), c.head);
+    EXPECT_EQ(dlg.GetColumnConditions(), c.columns);
+  }
+
+  // An insert's column left out is no longer written: OK then stores the rest.
+  ui.boxes.clear();
+  DBActionDlg mended;
+  mended.SetDefinition(L"cols#75#act#3", L"a:b:3:v:1#b:3:w:1");
+  Open(mended, WORK_ACTION_DB_INSERT);
+  mended.m_controls.SetCheck(DBActionDlg::RowConditionId(3), false);
+  ASSERT_TRUE(mended.OnOK());
+  EXPECT_EQ(mended.GetHead(), L"cols#75#act#3");
+  EXPECT_EQ(mended.GetColumnConditions(), L"b:3:w:1");
+
+  // A table's ":" splits nothing: opened and OK, the definition stays byte
+  // for byte, and nothing is told.
+  db->m_tables.push_back(Table(kProject, 76, "x:y", {"name"}));
+  ui.boxes.clear();
+  DBActionDlg kept;
+  kept.SetDefinition(L"x:y#76#act#100", L"name:3:v:0");
+  Open(kept, WORK_ACTION_DB_UPDATE);
+  ASSERT_TRUE(kept.OnOK());
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(kept.GetHead(), L"x:y#76#act#100");
+  EXPECT_EQ(kept.GetColumnConditions(), L"name:3:v:0");
+
+  // An action's name stored with "#" keeps its table and number; OK asks
+  // for another name, as for a typed one.
+  ui.boxes.clear();
+  DBActionDlg named;
+  named.SetDefinition(L"a#70#my#act#101", L"name:3:v:0");
+  Open(named, WORK_ACTION_DB_UPDATE);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(named.m_controls.GetComboText(DBActionDlg::IDC_TABLE), L"a");
+  EXPECT_EQ(named.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), L"my#act");
+  EXPECT_EQ(named.GetDbActionNumber(), 101);
+  EXPECT_FALSE(named.OnOK());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9090, {L"#", LoadLangString(9094)}));
+  EXPECT_EQ(named.GetHead(), L"a#70#my#act#101");
 }
 
 TEST_F(DBActionDlgTest, DestroyLetsGoOfTheRows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDefinition.h"
@@ -167,6 +168,40 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
                   L"\"]}\""}));
   EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_SELECT, L"t#5#s", L""), L"");
   EXPECT_EQ(RecordWorks::FormatDbCall(WORK_ACTION_DB_GET_DATA, L"t#5#s#50", L""), L"");
+}
+
+// A table or an action name that holds "#", stored so by an older editor:
+// the head's last field is the number, and the board the number between the
+// two names, whatever they hold.
+TEST(DbCalls, AStoredHeadFindsItsBoardAndNumberWhateverTheNamesHold) {
+  const struct {
+    std::wstring head;
+    std::wstring call;  // "" none
+  } cases[] = {
+      {L"tbl#12#del#150", L"delete(150, 12, "},
+      {L"a#b#71#del#151", L"delete(151, 71, "},
+      {L"a#b#c#72#del#152", L"delete(152, 72, "},
+      {L"x:y#73#del#153", L"delete(153, 73, "},
+      {L"tbl#75#my#del#155", L"delete(155, 75, "},
+      {L"a#b#76#my#del#156", L"delete(156, 76, "},
+      {L"a#5#77#del#157", L"delete(157, 77, "},
+      {L"tbl#-1#del#158", L"delete(158, -1, "},
+      {L"#a#74#del#154#", L"delete(154, 74, "},
+      {L"74#del#154", L""},
+  };
+  for (const auto& c : cases) {
+    const std::wstring call = RecordWorks::FormatDbCall(WORK_ACTION_DB_DELETE, c.head, L"");
+    EXPECT_EQ(call.substr(0, c.call.size()), c.call) << pellora::codepage::WideToUtf8(c.head);
+    if (c.call.empty()) EXPECT_EQ(call, L"");
+  }
+
+  CDBManager db;
+  WorkRecord find = Work(0, L"find", 0, L"btnFind", 0);
+  AddTrue(find, Action(WORK_ACTION_DB_SELECT, L"a#b#71#find#58", L"name:1:title:0"));
+  RecordWorks(db).AddWork(find);
+  EXPECT_EQ(RecordWorks(db).GetNextDbActionNumber(L"DB_SELECT"), 58);
+  const WorkRecord reply = Work(1, L"reply", WORK_SOURCE_DB_RESULT, L"DB Result", 58);
+  EXPECT_EQ(RecordWorks(db).FindDbSelectColumns(reply), L"name:1:title:0");
 }
 
 TEST(DbCalls, DefinitionTexts) {

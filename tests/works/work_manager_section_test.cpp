@@ -212,10 +212,11 @@ WorkRecord ReadOne(const std::wstring& element) {
   return WorksOf(reader).empty() ? WorkRecord{} : WorksOf(reader)[0];
 }
 
-// Names the service gives go into the section with XML references: any
-// table or column name, in a DB action's head and columns and a DB read's
-// column, gives a well-formed section and reads back as the service
-// spelled it; a name an older writer stored raw reads as it stands.
+// Names given outside the works go into the section with XML references:
+// any table or column name, in a DB action's head and columns and a DB
+// read's column, and any variable a work sets, gives a well-formed section
+// and reads back as it was spelled; a name an older writer stored raw reads
+// as it stands.
 TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
   const std::wstring names[] = {L"Q&A", L"a<b", L"say \"hi\"", L"it's", L"a]]>b", L"x>y", L"two\r\nlines\ttab",
                                 L"ctl\x01\x0B\x1F", L"&amp;", L"\uD45C"};
@@ -224,6 +225,9 @@ TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
     WorkRecord w = Work(0, L"w");
     AddTrue(w, Action(WORK_ACTION_DB_UPDATE, name + L"#12#act#100", name + L":3:v:1#b:0:" + name + L":0", 0, 0));
     AddTrue(w, Action(WORK_ACTION_DB_GET_DATA, L"target", name + L"#" + name, 1, 0));
+    // The variable a work sets, as the service or the screen's HEAD named it.
+    AddTrue(w, Action(WORK_ACTION_SETGV, name, L"1", 0, 3));
+    AddTrue(w, Action(WORK_ACTION_SETLV, name, L"1", 0, 3));
     EXPECT_EQ(WorkSectionXmlErrors(w), "");
     CDBManager writer;
     RecordWorks(writer).AddWork(w);
@@ -232,7 +236,7 @@ TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
     CDBManager reader;
     RecordWorks::ParseWorks(xml, &reader, kProject, kVersion, kUi);
     ASSERT_EQ(WorksOf(reader).size(), 1u);
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < w.trueCount; ++k)
       for (int p = 0; p < 2; ++p) EXPECT_EQ(WorksOf(reader)[0].trueActions[k].params[p].value, w.trueActions[k].params[p].value);
   }
   // Stored raw by an older writer: read as it stands.

@@ -112,7 +112,8 @@ TEST_F(WorkSetDlgTest, SourcesPropertiesAndVariablesComeFromTheScreen) {
             (CStringArray{L"btn1.text", L"btn1.enable", L"list1.enable", L"cellBtn.text", L"cellBtn.enable",
                           L"cellLabel.text", L"lbl1.text", L"pop.title", L"pop.message", L"rg.enable", L"rg.checkId",
                           L"sel.text", L"sel.enable"}));
-  EXPECT_EQ(dlg.GetLocalVariables(), (CStringArray{L"count", L"later"}));
+  // The variables are the section's own elements: a NAME elsewhere is none.
+  EXPECT_EQ(dlg.GetLocalVariables(), (CStringArray{L"count"}));
   EXPECT_EQ(dlg.GetGlobalVariables(), (CStringArray{L"user"}));
   EXPECT_EQ(ui.jobs, 1) << "the global variables are asked for";
   EXPECT_EQ(WorkSetDlg::XmlTagToComponentType(L"BLUETOOTHBUTTON"), 45);
