@@ -306,6 +306,8 @@ TEST_F(DBActionDlgTest, DefinitionReadBack) {
 // the field (a value's field is its column); the rest is kept and reads as
 // XML.
 TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheField) {
+  // A value's field has no text of its own: it is told by its column.
+  constexpr UINT kValueField = ~0u;
   struct Case {
     std::wstring name, value;
     std::wstring refused;  // as the message shows it; empty: kept
@@ -317,12 +319,12 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
     std::swprintf(code, 12, L"U+%04X", static_cast<unsigned>(c));
     cases.push_back({std::wstring(1, c), L"1", code, 9094});
     cases.push_back({L"up" + std::wstring(1, c) + L"d", L"1", code, 9094});
-    cases.push_back({L"up", std::wstring(1, c), code, 9095});
-    cases.push_back({L"up", L"ab" + std::wstring(1, c) + L"cd", code, 9095});
+    cases.push_back({L"up", std::wstring(1, c), code, kValueField});
+    cases.push_back({L"up", L"ab" + std::wstring(1, c) + L"cd", code, kValueField});
   }
   for (const wchar_t* c : {L"<", L"&"}) {
     cases.push_back({std::wstring(L"a") + c + L"b", L"1", c, 9094});
-    cases.push_back({L"up", std::wstring(L"a") + c + L"b", c, 9095});
+    cases.push_back({L"up", std::wstring(L"a") + c + L"b", c, kValueField});
   }
   cases.push_back({L"\uC218\uC815", L"\uD55C\uAE00 \uAC12", L"", 0});
   cases.push_back({L"it's >", L"it's > 3", L"", 0});
@@ -337,7 +339,7 @@ TEST_F(DBActionDlgTest, TypedCharactersTheScreenCannotCarryAreRefusedNamingTheFi
       EXPECT_FALSE(dlg.IsEnded());
       ASSERT_EQ(ui.boxes.size(), 1u);
       // A column value is told with the column's name.
-      EXPECT_EQ(ui.boxes[0].text, c.field == 9095 ? FormatLangString(9082, {c.refused, L"name"})
+      EXPECT_EQ(ui.boxes[0].text, c.field == kValueField ? FormatLangString(9082, {c.refused, L"name"})
                                                   : FormatLangString(9090, {c.refused, LoadLangString(c.field)}));
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::IDC_ACTION_NAME), c.name) << "what was typed stays";
       EXPECT_EQ(dlg.m_controls.GetWindowText(DBActionDlg::RowValueId(0)), c.value);
