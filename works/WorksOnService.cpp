@@ -18,6 +18,7 @@
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 #include "xml/XmlCharacters.h"
+#include "xml/XmlStructure.h"
 
 namespace {
 
@@ -76,11 +77,11 @@ std::wstring LoadScreenXml(int projectSeq, int versionSeq, int uiSeq, int resolu
 
 void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
   const std::wstring stamp = FormatVersionStamp(LocalNow());
-  const size_t open = xml.find(L"<VERSION>");
-  if (open == std::wstring::npos) return;
-  const size_t close = xml.find(L"</VERSION>", open + 9);
-  if (close == std::wstring::npos) return;
-  xml = works::Left(xml, open + 9) + stamp + xml.substr(close);
+  // The first VERSION element as the document's structure has it: one in
+  // a script or a comment is none. An empty-element tag has no text to stamp.
+  XmlElementSpan version;
+  if (!FindXmlElement(xml, L"VERSION", &version) || !version.ended || version.contentEnd == version.end) return;
+  xml.replace(version.contentStart, version.contentEnd - version.contentStart, stamp);
 }
 
 int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {

@@ -1,19 +1,22 @@
 #include "tests/support/XmlLint.h"
 
-#include <cstdio>
-
 #include "platform/codepage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOutput.h"
 
 std::string XmlLintErrors(const std::wstring& document) {
   TempFolder folder;
   const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
-  FILE* lint = popen(("xmllint --noout '" + path + "' 2>&1").c_str(), "r");
-  if (!lint) return "xmllint did not start";
-  std::string said;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, lint)) said.append(buffer, n);
-  const int status = pclose(lint);
-  if (status != 0 && said.empty()) said = "xmllint failed";
-  return status == 0 ? std::string() : said;
+  const ToolOutput lint = RunTool("xmllint --noout '" + path + "'");
+  if (!lint.ran) return "xmllint did not start";
+  if (lint.status == 0) return {};
+  return lint.said.empty() ? "xmllint failed" : lint.said;
+}
+
+std::wstring XmlLintString(const std::wstring& document, const std::string& xpath, bool* read) {
+  TempFolder folder;
+  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
+  const ToolOutput lint = RunTool("xmllint --xpath 'string(" + xpath + ")' '" + path + "'");
+  if (read) *read = lint.ran && lint.status == 0;
+  return lint.ran && lint.status == 0 ? pellora::codepage::Utf8ToWide(lint.said) : std::wstring();
 }

@@ -204,9 +204,10 @@ TEST_F(WorkManagerSectionTest, FullRecordRoundTripsIntoAnEmptyTable) {
   EXPECT_EQ(WorksOf(reader).size(), 2u);
 }
 
+// One work, read from a section that holds it alone.
 WorkRecord ReadOne(const std::wstring& element) {
   CDBManager reader;
-  std::wstring text = element;
+  std::wstring text = L"<WORKMANAGER>\r\n" + element + L"\r\n</WORKMANAGER>\r\n";
   RecordWorks::ParseWorks(text, &reader, 7, 8, 9);
   EXPECT_EQ(WorksOf(reader).size(), 1u) << std::string(element.begin(), element.end());
   return WorksOf(reader).empty() ? WorkRecord{} : WorksOf(reader)[0];
@@ -236,9 +237,9 @@ TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
       for (int p = 0; p < 2; ++p) EXPECT_EQ(WorksOf(reader)[0].trueActions[k].params[p].value, w.trueActions[k].params[p].value);
   }
   // Stored raw by an older writer: read as it stands.
-  std::wstring old = kHead + L"<WORK seq=\"0\" name=\"w\">\r\n\t<TRUEACTION bUseAction=\"1\" uiActionType=\"18\" "
+  std::wstring old = kHead + L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"w\">\r\n\t<TRUEACTION bUseAction=\"1\" uiActionType=\"18\" "
                              L"useParameter=\"1\">\r\n\t\t<PARAM type=\"0\" value=\"a&b#3#x#1\"/>\r\n\t\t<PARAM type=\"0\" "
-                             L"value=\"c&d:3:v:1\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n" + kTail;
+                             L"value=\"c&d:3:v:1\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n</WORKMANAGER>\r\n" + kTail;
   CDBManager reader;
   RecordWorks::ParseWorks(old, &reader, kProject, kVersion, kUi);
   ASSERT_EQ(WorksOf(reader).size(), 1u);
@@ -309,27 +310,28 @@ TEST(WorkReader, RowLimitsAndParametersOnlyWhenUsed) {
   EXPECT_EQ(ReadOne(L"<WORK useIf=\"0\">" + ifs + L"</WORK>").ifCount, 0);
 }
 
-TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
+TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesOnlyTheSectionsOwnWorks) {
   CDBManager reader;
-  std::wstring text = L"x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" name=\"b\">z";
+  std::wstring text =
+      L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" "
+      L"name=\"b\">z</WORKMANAGER>";
   RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
   ASSERT_EQ(WorksOf(reader).size(), 1u);
   EXPECT_EQ(WorksOf(reader)[0].name, L"a");
-  EXPECT_EQ(text, L"xy<WORK seq=\"2\" name=\"b\">z");
+  EXPECT_EQ(text, L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>xy<WORK seq=\"2\" name=\"b\">z</WORKMANAGER>");
   // The section's own start tag is not a WORK element.
   std::wstring section = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
   RecordWorks::ParseWorks(section, &reader, 1, 2, 3);
   EXPECT_EQ(WorksOf(reader).size(), 1u);
   RecordWorks::ParseWorks(text, nullptr, 1, 2, 3);
 
-  // A cut can join a start tag together, which the next search finds.
-  CDBManager joined;
-  std::wstring seam = L"x<WO<WORK name=\"a\"/>RK seq=\"5\" name=\"j\"/>y";
-  RecordWorks::ParseWorks(seam, &joined, 1, 2, 3);
-  ASSERT_EQ(WorksOf(joined).size(), 2u);
-  EXPECT_EQ(WorksOf(joined)[1].seq, 5);
-  EXPECT_EQ(WorksOf(joined)[1].name, L"j");
-  EXPECT_EQ(seam, L"xy");
+  // A WORK inside another element of the section is none of its works.
+  CDBManager nested;
+  std::wstring inner = L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X><WORK seq=\"6\" name=\"k\"/></WORKMANAGER>";
+  RecordWorks::ParseWorks(inner, &nested, 1, 2, 3);
+  ASSERT_EQ(WorksOf(nested).size(), 1u);
+  EXPECT_EQ(WorksOf(nested)[0].name, L"k");
+  EXPECT_EQ(inner, L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X></WORKMANAGER>");
 }
 
 TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
@@ -346,8 +348,8 @@ TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
     text += i == 59 ? L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"/>"
                   : L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"><IF type=\"1\"/></WORK>";
   }
-  text += L"\r\nend";
-  kept += L"\r\nend";
+  text = L"<WORKMANAGER>" + text + L"\r\nend</WORKMANAGER>";
+  kept = L"<WORKMANAGER>" + kept + L"\r\nend</WORKMANAGER>";
   RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
   ASSERT_EQ(WorksOf(reader).size(), 60u);
   for (int i = 0; i < 60; ++i) {
