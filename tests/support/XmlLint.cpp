@@ -18,5 +18,21 @@ std::wstring XmlLintString(const std::wstring& document, const std::string& xpat
   const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
   const ToolOutput lint = RunTool("xmllint --xpath 'string(" + xpath + ")' '" + path + "'");
   if (read) *read = lint.ran && lint.status == 0;
-  return lint.ran && lint.status == 0 ? pellora::codepage::Utf8ToWide(lint.said) : std::wstring();
+  if (!lint.ran || lint.status != 0) return {};
+  // xmllint ends what it prints with a line end of its own.
+  std::string said = lint.said;
+  if (!said.empty() && said.back() == '\n') said.pop_back();
+  return pellora::codepage::Utf8ToWide(said);
+}
+
+std::wstring XmlLintUserScript(const std::wstring& document) {
+  const std::wstring text = XmlLintString(document, "//SCRIPT");
+  // A reader gives every line end as LF.
+  const std::wstring marker = L"//USER_SCRIPT\n";
+  const size_t at = text.find(marker);
+  if (at == std::wstring::npos) return {};
+  std::wstring user = text.substr(at + marker.size());
+  const size_t last = user.find_last_not_of(L" \t\r\n");
+  user.resize(last == std::wstring::npos ? 0 : last + 1);
+  return user;
 }

@@ -191,19 +191,6 @@ TEST_F(ScriptSectionTest, AnotherWritersSectionIsReadByItsStructure) {
   }
 }
 
-// The user script as libxml2 reads the document: the SCRIPT element's
-// string value after the marker line, without the blanks that frame it.
-std::wstring UserScriptAsRead(const std::wstring& xml) {
-  bool read = false;
-  const std::wstring text = XmlLintString(xml, "//SCRIPT", &read);
-  EXPECT_TRUE(read);
-  const size_t marker = text.find(L"//USER_SCRIPT\n");
-  if (marker == std::wstring::npos) return {};
-  std::wstring user = text.substr(marker + 14);
-  while (!user.empty() && std::wcschr(L" \t\r\n", user.back())) user.pop_back();
-  return user;
-}
-
 // Markup between the sections of a well-formed stored script is no script
 // text: the save writes the script an XML reader read from the stored one,
 // after a plain save and after an edit in the script editor alike.
@@ -226,18 +213,20 @@ TEST_F(ScriptSectionTest, MarkupBetweenSectionsIsNoScriptText) {
     ASSERT_EQ(XmlLintErrors(stored), "");
     EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(stored));
     EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.read + L"\r\n");
-    EXPECT_EQ(NodeSyntaxErrors(UserScriptAsRead(stored)), "");
+    // The case's reading is libxml2's.
+    EXPECT_EQ(XmlLintUserScript(stored), c.read);
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintUserScript(stored)), "");
 
     const std::wstring saved = Build(stored, RecordWorks::ExtractUserScript(stored));
     ASSERT_TRUE(placed);
     EXPECT_EQ(saved, kHead + Section(L"//USER_SCRIPT\r\n" + c.read + L"\r\n") + kTail);
-    EXPECT_EQ(UserScriptAsRead(saved), UserScriptAsRead(stored));
+    EXPECT_EQ(XmlLintUserScript(saved), XmlLintUserScript(stored));
 
     const std::wstring edited = RecordWorks::ReplaceUserScript(
         stored, RecordWorks::ExtractSystemScript(stored), RecordWorks::ExtractUserScript(stored) + L"more();");
     EXPECT_EQ(XmlLintErrors(edited), "");
-    EXPECT_EQ(UserScriptAsRead(edited), UserScriptAsRead(stored) + L"\nmore();");
-    EXPECT_EQ(NodeSyntaxErrors(UserScriptAsRead(edited)), "");
+    EXPECT_EQ(XmlLintUserScript(edited), XmlLintUserScript(stored) + L"\nmore();");
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintUserScript(edited)), "");
   }
 }
 
@@ -270,7 +259,7 @@ TEST_F(ScriptSectionTest, AnUnclosedSectionIsMendedAtTheSectionsEnd) {
     EXPECT_EQ(xml, kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n" +
                        ReplaceIfPresent(c.user, L"]]>", L"]]]]><![CDATA[>") + L"]]>\r\n</SCRIPT>\r\n" + works + kTail);
     EXPECT_EQ(XmlLintErrors(xml), "");
-    EXPECT_EQ(UserScriptAsRead(xml), c.user);
+    EXPECT_EQ(XmlLintUserScript(xml), c.user);
     EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(xml));
     EXPECT_FALSE(RecordWorks::MendScriptSection(xml));
     const std::wstring saved = Build(xml, RecordWorks::ExtractUserScript(xml));
