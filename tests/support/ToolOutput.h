@@ -11,3 +11,8 @@ struct ToolOutput {
 };
 
 ToolOutput RunTool(const std::string& command);
+
+// The text written as UTF-8 to a fresh file of that name and given to the
+// tool (a command and its options): "" when the tool accepts it, else what
+// the tool said.
+std::string ToolComplaints(const std::string& tool, const std::string& fileName, const std::wstring& text);

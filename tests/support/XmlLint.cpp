@@ -5,12 +5,7 @@
 #include "tests/support/ToolOutput.h"
 
 std::string XmlLintErrors(const std::wstring& document) {
-  TempFolder folder;
-  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
-  const ToolOutput lint = RunTool("xmllint --noout '" + path + "'");
-  if (!lint.ran) return "xmllint did not start";
-  if (lint.status == 0) return {};
-  return lint.said.empty() ? "xmllint failed" : lint.said;
+  return ToolComplaints("xmllint --noout", "screen.xml", document);
 }
 
 std::wstring XmlLintString(const std::wstring& document, const std::string& xpath, bool* read) {
