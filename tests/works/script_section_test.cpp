@@ -117,6 +117,14 @@ TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
   EXPECT_FALSE(placed);
   const std::wstring endFirst = L"</SCRIPT>\r\n" + kHead + L"<SCRIPT>";
   EXPECT_EQ(Build(endFirst), endFirst);
+  // A section in a comment is none, nor a HEAD end tag in one: the section
+  // goes after the HEAD element, for a build and a replacement alike.
+  const std::wstring comment = L"<!-- <SCRIPT>old</SCRIPT> </HEAD> -->\r\n";
+  EXPECT_EQ(Build(comment + kHead + comment + kTail), comment + kHead + Section(L"") + comment + kTail);
+  EXPECT_TRUE(placed);
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(comment + kHead + comment + kTail, L"", L"u"),
+            comment + kHead.substr(0, kHead.size() - 2) + L"\r\n<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nu\r\n]]>\r\n"
+                                                          L"</SCRIPT>\r\n" + comment + kTail);
 }
 
 TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
@@ -335,6 +343,10 @@ TEST(VersionStamp, TwoDigitsAfterTheYearAndAnyOldLength) {
   std::wstring shortEnd = L"<VERSION></VERSION>";
   RecordWorks::UpdateXmlVersion(shortEnd);
   EXPECT_EQ(shortEnd, L"<VERSION>20250107090500</VERSION>");
+  // The element, not its spelling in a comment.
+  std::wstring commented = L"<!-- <VERSION>x</VERSION> --><HEAD><VERSION>1</VERSION></HEAD>";
+  RecordWorks::UpdateXmlVersion(commented);
+  EXPECT_EQ(commented, L"<!-- <VERSION>x</VERSION> --><HEAD><VERSION>20250107090500</VERSION></HEAD>");
   SetVersionClock(nullptr);
 }
 

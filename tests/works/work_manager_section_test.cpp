@@ -91,6 +91,9 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
       L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"a\" description=\"\" uiType=\"0\" componentId=\"b\" "
       L"eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" "
       L"useIf=\"0\" errTrace=\"b.onClick = function(data)\">\r\n</WORK>\r\n\r\n</WORKMANAGER>\r\n";
+  const std::wstring script =
+      L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nx = \"<WORKMANAGER>\r\n\"; y = \"</WORKMANAGER>\r\n\";\r\n]]>\r\n"
+      L"</SCRIPT>\r\n";
   struct Case {
     const char* what;
     std::wstring before;
@@ -108,6 +111,15 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
       {"no marker at all", L"<VERRANE></VERRANE>", L""},
       {"end tag in front of the start", L"</WORKMANAGER>\r\n" + kHead + L"<WORKMANAGER>\r\n", L""},
       {"HEAD end at the very end", L"<HEAD></HEAD>", L"<HEAD></HEAD>" + section},
+      // The tags are found by the document's structure, never in a script,
+      // a comment or an attribute.
+      {"the section's tags in the user script",
+       kHead + script + L"<WORKMANAGER>\r\nold\r\n</WORKMANAGER>\r\n" + kTail, kHead + script + section + kTail},
+      {"the section's tags in the user script only", kHead + script + kTail, kHead + section + script + kTail},
+      {"the section in a comment", kHead + L"<!-- <WORKMANAGER>\r\n</WORKMANAGER>\r\n -->" + kTail,
+       kHead + section + L"<!-- <WORKMANAGER>\r\n</WORKMANAGER>\r\n -->" + kTail},
+      {"a HEAD end tag in a comment before the HEAD", L"<!--</HEAD>\r\n-->" + kHead + kTail,
+       L"<!--</HEAD>\r\n-->" + kHead + section + kTail},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
