@@ -84,8 +84,8 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
-  // Another writer's open CDATA section would swallow the components.
-  RecordWorks::MendScriptSection(xml);
+  // Reading the works also mends another writer's open CDATA section, which
+  // would swallow the components.
   RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);

@@ -361,6 +361,8 @@ void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
 
 void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
+  // Another writer's open CDATA section would hide the section behind it.
+  MendScriptSection(xml);
   const std::vector<XmlElementSpan> elements = WorkElements(xml);
   for (const XmlElementSpan& span : elements) {
     std::wstring element = xml.substr(span.start, span.end - span.start);
