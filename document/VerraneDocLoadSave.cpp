@@ -84,9 +84,9 @@ BOOL CVerraneDoc::LoadXml() {
 }
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
-  // Reading the works also mends another writer's open CDATA section, which
-  // would swallow the components.
-  RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  // Reading the stored works also mends another writer's open CDATA
+  // section, which would swallow the components.
+  RecordWorks::ParseStoredWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);
   CParser parser;

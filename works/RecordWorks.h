@@ -42,9 +42,12 @@ class RecordWorks {
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
   // Reads the WORK elements of xml's WORKMANAGER element (its own children,
   // found by the document's structure) into record's table under the keys,
-  // cutting each one out of xml. A SCRIPT section left open is mended first
-  // (MendScriptSection), as it would hide the rest of the document.
+  // cutting each one out of xml.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // The same for a stored screen as the service gave it: a SCRIPT section
+  // another writer left open is mended first (MendScriptSection), as it
+  // would hide the rest of the document.
+  static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The first element of tag as text, or empty; remove cuts it out of text.
   static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
   static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);

@@ -361,8 +361,6 @@ void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
 
 void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
-  // Another writer's open CDATA section would hide the section behind it.
-  MendScriptSection(xml);
   const std::vector<XmlElementSpan> elements = WorkElements(xml);
   for (const XmlElementSpan& span : elements) {
     std::wstring element = xml.substr(span.start, span.end - span.start);
@@ -400,4 +398,11 @@ void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectS
     RecordWorks(*record).AddWork(std::move(w));
   }
   CutElements(xml, elements);
+}
+
+void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,
+                                   int uiSeq) {
+  // Another writer's open CDATA section would hide the section behind it.
+  MendScriptSection(xml);
+  ParseWorks(xml, record, projectSeq, versionSeq, uiSeq);
 }

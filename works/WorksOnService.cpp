@@ -127,13 +127,13 @@ bool RecordWorks::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resol
   bool loaded = false;
   std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, &loaded);
   if (!loaded) return false;
-  ParseWorks(xml, &m_db, projectSeq, versionSeq, uiSeq);
+  ParseStoredWorks(xml, &m_db, projectSeq, versionSeq, uiSeq);
   return true;
 }
 
 void RecordWorks::TakeWorksFrom(std::wstring& storedXml, int projectSeq, int versionSeq, int uiSeq) {
   if (HasWorksOfScreen(m_works, projectSeq, versionSeq, uiSeq)) return;
-  ParseWorks(storedXml, &m_db, projectSeq, versionSeq, uiSeq);
+  ParseStoredWorks(storedXml, &m_db, projectSeq, versionSeq, uiSeq);
 }
 
 bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
@@ -143,7 +143,7 @@ bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
     // One fetch serves both (a large screen on a slow link costs a load
     // each); the script first, as reading the works cuts them out.
     if (!save.xml.empty()) save.userScript = RecordWorks::ExtractUserScript(save.xml);
-    RecordWorks::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
+    RecordWorks::ParseStoredWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
   }
   if (!loaded) {
     // An unanswered load must not pass for an empty screen: saving now

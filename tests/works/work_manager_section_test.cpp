@@ -346,13 +346,13 @@ TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesOnlyTheSectionsOwnWorks) {
   EXPECT_EQ(inner, L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X></WORKMANAGER>");
 }
 
-// A SCRIPT section left open hides nothing of the section behind it: it is
-// mended, and the works are read.
-TEST(WorkReader, AScriptSectionLeftOpenIsMendedAndTheWorksRead) {
+// In a stored screen, a SCRIPT section left open hides nothing of the
+// section behind it: it is mended, and the works are read.
+TEST(WorkReader, AStoredScriptSectionLeftOpenIsMendedAndTheWorksRead) {
   CDBManager reader;
   const std::wstring works = L"<WORKMANAGER>\r\n<WORK seq=\"1\" name=\"a\"></WORK>\r\n</WORKMANAGER>\r\n";
   std::wstring text = kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();\r\n</SCRIPT>\r\n" + works + kTail;
-  RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
+  RecordWorks::ParseStoredWorks(text, &reader, 1, 2, 3);
   ASSERT_EQ(WorksOf(reader).size(), 1u);
   EXPECT_EQ(WorksOf(reader)[0].name, L"a");
   EXPECT_EQ(text, kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();]]>\r\n</SCRIPT>\r\n"
