@@ -36,10 +36,14 @@ struct ScriptPlace {
   bool sound = true;  // false: the markup broke, the end was sought as above
 };
 
+// Unplaced: a SCRIPT element whose markup breaks with no end tag after it.
 enum class ScriptFound { None, Placed, Unplaced };
 
 constexpr std::wstring_view kEndTag = L"</SCRIPT>";
 
+// The last end tag from the first one after from on, as the structure after
+// that first one has it: one in a later comment, CDATA section or quoted
+// value is none. npos without any.
 size_t LastEndTag(std::wstring_view xml, size_t from) {
   size_t last = xml.find(kEndTag, from);
   if (last == std::wstring_view::npos) return last;
