@@ -24,6 +24,7 @@
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
+#include "xml/XmlStructure.h"
 
 namespace {
 
@@ -31,17 +32,12 @@ constexpr UINT kAskSaveId = 8043;
 constexpr UINT kSaveFailedId = 8044;
 constexpr UINT kUserScriptNotWholeId = 9107;
 
-// The text between the first "<UITEMPLATE" and the first "UITEMPLATE>"
-// after it; empty when either marker is missing.
+// The UITEMPLATE element, as the document's structure has it; empty
+// without a whole one.
 std::wstring_view UITemplatePart(std::wstring_view text) {
-  constexpr std::wstring_view open = L"<UITEMPLATE";
-  constexpr std::wstring_view close = L"UITEMPLATE>";
-  const size_t begin = text.find(open);
-  if (begin == std::wstring_view::npos) return {};
-  const size_t from = begin + open.size();
-  const size_t end = text.find(close, from);
-  if (end == std::wstring_view::npos) return {};
-  return text.substr(from, end - from);
+  XmlElementSpan span;
+  if (!FindXmlElement(text, L"UITEMPLATE", &span) || !span.ended) return {};
+  return text.substr(span.start, span.end - span.start);
 }
 
 // The fetched text in the log, as the load's own line. Without a log the
@@ -89,9 +85,9 @@ BOOL CVerraneDoc::LoadXml() {
 
 void CVerraneDoc::ReadScreenText(std::wstring xml) {
   m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
-  // Another writer's open CDATA section would swallow the components.
-  RecordWorks::MendScriptSection(xml);
-  RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  // Reading the stored works also mends another writer's open CDATA
+  // section, which would swallow the components.
+  RecordWorks::ParseStoredWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);
   CParser parser;

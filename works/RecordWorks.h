@@ -40,9 +40,14 @@ class RecordWorks {
   bool BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq);
   // Appends the work's WORK element to a section being built.
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
-  // Reads every WORK element of xml into record's table under the keys,
+  // Reads the WORK elements of xml's WORKMANAGER element (its own children,
+  // found by the document's structure) into record's table under the keys,
   // cutting each one out of xml.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // The same for a stored screen as the service gave it: a SCRIPT section
+  // another writer left open is mended first (MendScriptSection), as it
+  // would hide the rest of the document.
+  static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The first element of tag as text, or empty; remove cuts it out of text.
   static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
   static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);
@@ -53,9 +58,10 @@ class RecordWorks {
   bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                           const std::wstring& userScript);
   // The parts of the SCRIPT element's text as an XML reader reads them:
-  // every CDATA section and the text between them, comments left out. A
-  // script that cannot be read whole gives its stored text after the marker
-  // line as it stands, so a save keeps it rather than an empty one.
+  // every CDATA section and the text between them and inside its child
+  // elements, no markup. A script that cannot be read whole is read as far
+  // as it goes: a section left open runs to the section's end tag, and a
+  // "<" that opens no markup is a character.
   static std::wstring ExtractUserScript(const std::wstring& xml);
   static std::wstring ExtractSystemScript(const std::wstring& xml);
   // False when the stored user script cannot be read whole (its section's
@@ -63,8 +69,9 @@ class RecordWorks {
   static bool IsUserScriptReadWhole(const std::wstring& xml);
   // A stored section whose markup breaks before its end tag (a CDATA
   // section left open) hides the rest of the document from a reader; it is
-  // put in the writer's own form, with what the extractors read of it.
-  // False when the section was sound (or is not there).
+  // put in the writer's own form, with what the extractors read of it, in
+  // place of everything up to its last end tag. False when the section was
+  // sound (or is not there).
   static bool MendScriptSection(std::wstring& xml);
   static std::wstring ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                         const std::wstring& userScript);

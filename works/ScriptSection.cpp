@@ -26,29 +26,54 @@ bool IsBlank(std::wstring_view text) {
   return text.find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
 }
 
-// Where the stored section stands: its element as the structure has it;
-// when its markup breaks before the end tag, up to the first end tag after
-// its start tag, and the reading says the script was not read whole.
+// Where the stored section stands: its element as the structure has it.
+// When its markup breaks before its end tag (a CDATA section left open, in
+// which no markup counts), the section runs to its last end tag: the one
+// after which the document goes on without another, so no stored text of
+// the script is left behind the section.
 struct ScriptPlace {
   size_t start = 0, contentStart = 0, contentEnd = 0, end = 0;
+  bool sound = true;  // false: the markup broke, the end was sought as above
 };
 
-bool FindScript(std::wstring_view xml, ScriptPlace* place) {
+// Unplaced: a SCRIPT element whose markup breaks with no end tag after it.
+enum class ScriptFound { None, Placed, Unplaced };
+
+constexpr std::wstring_view kEndTag = L"</SCRIPT>";
+
+// The last end tag from the first one after from on, as the structure after
+// that first one has it: one in a later comment, CDATA section or quoted
+// value is none. npos without any.
+size_t LastEndTag(std::wstring_view xml, size_t from) {
+  size_t last = xml.find(kEndTag, from);
+  if (last == std::wstring_view::npos) return last;
+  for (size_t at = xml.find(L'<', last + kEndTag.size()); at != std::wstring_view::npos; at = xml.find(L'<', at)) {
+    const size_t end = XmlMarkupEnd(xml, at);
+    if (end == std::wstring_view::npos) break;
+    if (xml.compare(at, kEndTag.size(), kEndTag) == 0) last = at;
+    at = end;
+  }
+  return last;
+}
+
+ScriptFound FindScript(std::wstring_view xml, ScriptPlace* place) {
   // A text without the tag's letters is not walked tag by tag.
   XmlElementSpan span;
-  if (xml.find(L"<SCRIPT") == std::wstring_view::npos || !FindXmlElement(xml, L"SCRIPT", &span)) return false;
+  if (xml.find(L"<SCRIPT") == std::wstring_view::npos || !FindXmlElement(xml, L"SCRIPT", &span))
+    return ScriptFound::None;
   place->start = span.start;
   place->contentStart = span.contentStart;
+  place->sound = span.ended;
   if (span.ended) {
     place->contentEnd = span.contentEnd;
     place->end = span.end;
-    return true;
+    return ScriptFound::Placed;
   }
-  const size_t close = xml.find(L"</SCRIPT>", span.contentStart);
-  if (close == std::wstring_view::npos) return false;
+  const size_t close = LastEndTag(xml, span.contentStart);
+  if (close == std::wstring_view::npos) return ScriptFound::Unplaced;
   place->contentEnd = close;
-  place->end = close + 9;
-  return true;
+  place->end = close + kEndTag.size();
+  return ScriptFound::Placed;
 }
 
 // The marker line: the marker, blanks, then a line end (any form) or the
@@ -71,15 +96,23 @@ struct StoredScript {
   bool whole = true;
 };
 
+std::wstring_view WithoutTrailingBlanks(std::wstring_view text) {
+  const size_t last = text.find_last_not_of(L" \t\r\n");
+  return text.substr(0, last == std::wstring_view::npos ? 0 : last + 1);
+}
+
 // The element's text as a reader has it: CDATA sections as they stand,
-// character data between them decoded, comments and processing
-// instructions left out. The writer's framing is not the script's: blanks
-// before the first section and after the last, and the line end right
-// after the first section's start.
+// character data decoded, the text inside child elements with it, and no
+// markup (tags, comments, processing instructions). The writer's framing is
+// not the script's: blanks before the first section and after the last,
+// and the line end right after the first section's start. Where no reader
+// can read it, it is read as far as it goes: a section left open runs to
+// the section's end tag (the blanks its writer put in front of that tag
+// left out), and a "<" that opens no markup is a character of the text.
 StoredScript ReadStoredScript(std::wstring_view xml) {
   StoredScript out;
   ScriptPlace place;
-  if (!FindScript(xml, &place)) return out;
+  if (FindScript(xml, &place) != ScriptFound::Placed) return out;
   struct Piece {
     std::wstring text;
     bool data;
@@ -91,25 +124,30 @@ StoredScript ReadStoredScript(std::wstring_view xml) {
       size_t from = pos + kCDataOpen.size();
       const size_t close = xml.find(kCDataClose, from);
       const bool cut = close == std::wstring_view::npos || close > place.contentEnd;
-      const size_t to = cut ? place.contentEnd : close;
+      std::wstring_view data = xml.substr(from, (cut ? place.contentEnd : close) - from);
       // A section cut off by the end tag holding blanks only is the line end
       // its writer put before the end tag: nothing of the script is lost.
-      if (cut && IsBlank(xml.substr(from, to - from))) break;
-      if (cut) whole = false;
+      if (cut && IsBlank(data)) break;
+      if (cut) {
+        whole = false;
+        data = WithoutTrailingBlanks(data);
+      }
       const bool first = std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.data; });
-      if (first) from += LineEndAt(xml.substr(0, to), from);
-      pieces.push_back({std::wstring(xml.substr(from, to - from)), true});
-      pos = cut ? to : close + kCDataClose.size();
+      if (first) data.remove_prefix(LineEndAt(data, 0));
+      pieces.push_back({std::wstring(data), true});
+      if (cut) break;
+      pos = close + kCDataClose.size();
       continue;
     }
     if (xml[pos] == L'<') {
       const size_t end = XmlMarkupEnd(xml, pos);
-      const bool comment = xml.compare(pos, 4, L"<!--") == 0 || xml.compare(pos, 2, L"<?") == 0;
-      if (end == std::wstring_view::npos || end > place.contentEnd || !comment) {
-        whole = false;
-        break;
+      if (end != std::wstring_view::npos && end <= place.contentEnd) {
+        pos = end;
+        continue;
       }
-      pos = end;
+      whole = false;
+      pieces.push_back({L"<", false});
+      ++pos;
       continue;
     }
     const size_t next = std::min(xml.find(L'<', pos), place.contentEnd);
@@ -130,18 +168,6 @@ StoredScript ReadStoredScript(std::wstring_view xml) {
   out.system = user == std::wstring::npos ? script : script.substr(0, markerAt);
   if (user != std::wstring::npos) out.user = script.substr(user);
   out.whole = whole;
-  if (whole) return out;
-  // Not read whole: the stored text after the marker line, as it stands, up
-  // to the writer's close of its section.
-  const std::wstring_view content = xml.substr(place.contentStart, place.contentEnd - place.contentStart);
-  const size_t rawUser = AfterMarkerLine(content, 0, &markerAt);
-  if (rawUser == std::wstring_view::npos) return out;
-  std::wstring_view kept = content.substr(rawUser);
-  while (!kept.empty() && (kept.back() == L' ' || kept.back() == L'\t' || kept.back() == L'\r' || kept.back() == L'\n'))
-    kept.remove_suffix(1);
-  if (kept.size() >= kCDataClose.size() && kept.substr(kept.size() - kCDataClose.size()) == kCDataClose)
-    kept.remove_suffix(kCDataClose.size());
-  out.user = std::wstring(kept);
   return out;
 }
 
@@ -162,10 +188,11 @@ bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int vers
                                     const std::wstring& userScript) {
   size_t from = 0, to = 0;
   ScriptPlace place;
-  if (FindScript(xml, &place)) {
+  const ScriptFound found = FindScript(xml, &place);
+  if (found == ScriptFound::Placed) {
     from = place.start;
     to = place.end + LineEndAt(xml, place.end);
-  } else if (xml.find(L"<SCRIPT") != std::wstring::npos || !works::FindPlaceAfterHead(xml, &from, &to)) {
+  } else if (found == ScriptFound::Unplaced || !works::FindPlaceAfterHead(xml, &from, &to)) {
     return false;  // a section that cannot be found whole is left alone
   }
   // Built in the record's own buffer, whose room stays from save to save,
@@ -202,9 +229,8 @@ std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) { return 
 bool RecordWorks::IsUserScriptReadWhole(const std::wstring& xml) { return ReadStoredScript(xml).whole; }
 
 bool RecordWorks::MendScriptSection(std::wstring& xml) {
-  XmlElementSpan span;
   ScriptPlace place;
-  if (!FindScript(xml, &place) || !FindXmlElement(xml, L"SCRIPT", &span) || span.ended) return false;
+  if (FindScript(xml, &place) != ScriptFound::Placed || place.sound) return false;
   const StoredScript script = ReadStoredScript(xml);
   xml = ReplaceUserScript(xml, script.system, script.user);
   return true;
@@ -213,7 +239,8 @@ bool RecordWorks::MendScriptSection(std::wstring& xml) {
 std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                            const std::wstring& userScript) {
   ScriptPlace place;
-  if (FindScript(xml, &place)) {
+  const ScriptFound found = FindScript(xml, &place);
+  if (found == ScriptFound::Placed) {
     std::wstring result = works::Left(xml, place.start) + kSectionOpen;
     AppendCData(result, systemScript);
     if (!userScript.empty()) {
@@ -222,12 +249,11 @@ std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::
     }
     return result + kSectionClose + works::From(xml, place.end);
   }
-  if (xml.find(L"<SCRIPT") != std::wstring::npos) return {};
-  const size_t headEnd = xml.find(L"</HEAD>");
-  if (headEnd == std::wstring::npos) return {};
-  std::wstring result = works::Left(xml, headEnd + 7) + L"\r\n" + kSectionOpen + kUserMarker;
+  size_t headEnd = 0;
+  if (found == ScriptFound::Unplaced || !works::FindHeadEnd(xml, &headEnd)) return {};
+  std::wstring result = works::Left(xml, headEnd) + L"\r\n" + kSectionOpen + kUserMarker;
   AppendCData(result, userScript);
-  return result + L"\r\n" + kSectionClose + works::From(xml, headEnd + 7);
+  return result + L"\r\n" + kSectionClose + works::From(xml, headEnd);
 }
 
 void RecordWorks::InsertScriptText(std::wstring& target, const std::wstring& anchor, const std::wstring& marker,

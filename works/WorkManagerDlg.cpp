@@ -289,7 +289,7 @@ void WorkManagerDlg::FillWorkList(int reload) {
   if (!db) return;
   if (reload == 0) {
     m_strScreenXml = LoadScreenXml(m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution);
-    RecordWorks::ParseWorks(m_strScreenXml, db, m_nProjectSeq, m_nVersionSeq, m_nUiSeq);
+    RecordWorks::ParseStoredWorks(m_strScreenXml, db, m_nProjectSeq, m_nVersionSeq, m_nUiSeq);
   }
   for (size_t i = 0; i < WorksOf(*db).size(); ++i) {
     const WorkRecord& w = WorksOf(*db)[i];

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "appbase/WorkGivenNames.h"
 #include "server/DBManager.h"
@@ -14,6 +15,7 @@
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 #include "xml/XmlEntities.h"
+#include "xml/XmlStructure.h"
 
 using works::Dec;
 using works::DecByte;
@@ -235,52 +237,35 @@ size_t ElementEnd(const std::wstring& text, const std::wstring& endTag, size_t s
   return empty == std::wstring::npos ? std::wstring::npos : empty + 2;
 }
 
-// Cuts the WORK elements out of a document one by one, as repeated
-// ExtractElement calls would, in one pass: the kept text is moved down
-// within the document itself, where it never overtakes what is still to be
-// read, instead of the rest of the document moving on every cut.
-class WorkCutter {
- public:
-  explicit WorkCutter(std::wstring& text) : m_text(text) {}
-  ~WorkCutter() {
-    Keep(m_pos, m_text.size());
-    m_text.resize(m_kept);
+// The works of a document are the WORKMANAGER element's own WORK children:
+// a "<WORK " in the user script, a comment, a CDATA section or an attribute
+// is none. Reading stops at a work without its end, as the children after
+// it cannot be told.
+std::vector<XmlElementSpan> WorkElements(std::wstring_view text) {
+  std::vector<XmlElementSpan> works;
+  XmlElementSpan section;
+  if (!FindXmlElement(text, L"WORKMANAGER", &section)) return works;
+  XmlElementSpan child;
+  std::wstring_view name;
+  for (size_t pos = section.contentStart; NextXmlChild(text, section, &pos, &child, &name);) {
+    if (name != L"WORK") continue;
+    if (!child.ended) break;
+    works.push_back(child);
   }
+  return works;
+}
 
-  // The next element, cut out; empty when there is none (or no end).
-  std::wstring Next() {
-    static const std::wstring kStart = L"<WORK ";
-    const std::wstring_view kept(m_text.data(), m_kept);
-    // A start tag may be joined together by the previous cut: the end of
-    // the kept text followed by what came after the cut element.
-    size_t joined = 0;
-    for (size_t k = std::min(kStart.size() - 1, m_kept); k >= 1 && !joined; --k)
-      if (kept.compare(m_kept - k, k, kStart, 0, k) == 0 &&
-          m_text.compare(m_pos, kStart.size() - k, kStart, k, std::wstring::npos) == 0)
-        joined = k;
-    const size_t start = joined ? m_pos : m_text.find(kStart, m_pos);
-    if (start == std::wstring::npos) return {};
-    const size_t end = ElementEnd(m_text, L"</WORK>", start);
-    if (end == std::wstring::npos) return {};
-    std::wstring element(m_text, m_kept - joined, joined);
-    m_kept -= joined;
-    Keep(m_pos, start);
-    element.append(m_text, start, end - start);
-    m_pos = end;
-    return element;
+// The text without those elements, in one pass; what stood between them stays.
+void CutElements(std::wstring& text, const std::vector<XmlElementSpan>& elements) {
+  size_t kept = 0, from = 0;
+  for (const XmlElementSpan& e : elements) {
+    if (from != kept) std::copy(text.begin() + from, text.begin() + e.start, text.begin() + kept);
+    kept += e.start - from;
+    from = e.end;
   }
-
- private:
-  // The text from..to put behind the kept text, which ends at or before from.
-  void Keep(size_t from, size_t to) {
-    if (from != m_kept) std::copy(m_text.begin() + from, m_text.begin() + to, m_text.begin() + m_kept);
-    m_kept += to - from;
-  }
-
-  std::wstring& m_text;
-  size_t m_kept = 0;  // the kept text: the document's first m_kept units
-  size_t m_pos = 0;   // where reading goes on
-};
+  if (from != kept) std::copy(text.begin() + from, text.end(), text.begin() + kept);
+  text.resize(kept + text.size() - from);
+}
 
 int ReadInt(const std::wstring& element, const wchar_t* attribute) {
   return ReadXmlInt(RecordWorks::GetAttributeValue(element, attribute));
@@ -317,7 +302,7 @@ void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
 
 bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
   size_t from = 0, to = 0;
-  if (!works::FindSectionPlace(xml, kSectionStart, kSectionEnd, &from, &to)) return false;
+  if (!works::FindSectionPlace(xml, L"WORKMANAGER", &from, &to)) return false;
   // Measured first and then written in place: the document grows at most
   // once, to its final size, and no copy of the section is ever made.
   TextLength length;
@@ -366,10 +351,9 @@ void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
 
 void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
-  WorkCutter cutter(xml);
-  for (;;) {
-    std::wstring element = cutter.Next();
-    if (element.empty()) return;
+  const std::vector<XmlElementSpan> elements = WorkElements(xml);
+  for (const XmlElementSpan& span : elements) {
+    std::wstring element = xml.substr(span.start, span.end - span.start);
     WorkRecord w;
     w.projectSeq = projectSeq;
     w.versionSeq = versionSeq;
@@ -403,4 +387,12 @@ void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectS
     ParseFalseActions(element, &w);
     RecordWorks(*record).AddWork(std::move(w));
   }
+  CutElements(xml, elements);
+}
+
+void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,
+                                   int uiSeq) {
+  // Another writer's open CDATA section would hide the section behind it.
+  MendScriptSection(xml);
+  ParseWorks(xml, record, projectSeq, versionSeq, uiSeq);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/TextFunctions.h"
+#include "xml/XmlStructure.h"
 
 namespace works {
 
@@ -25,24 +26,28 @@ std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k) {
   return {};
 }
 
-bool FindSectionPlace(const std::wstring& xml, const std::wstring& startTag, const std::wstring& endLine, size_t* from,
-                      size_t* to) {
-  const size_t start = xml.find(startTag);
-  if (start != std::wstring::npos) {
-    const size_t end = xml.find(endLine, start);
-    if (end == std::wstring::npos) return false;
-    *from = start;
-    *to = end + endLine.size();
-    return true;
-  }
-  return FindPlaceAfterHead(xml, from, to);
+bool FindSectionPlace(const std::wstring& xml, std::wstring_view name, size_t* from, size_t* to) {
+  XmlElementSpan section;
+  if (!FindXmlElement(xml, name, &section)) return FindPlaceAfterHead(xml, from, to);
+  // The section's line goes with it; without its line end it is left alone.
+  if (!section.ended || xml.compare(section.end, 2, L"\r\n") != 0) return false;
+  *from = section.start;
+  *to = section.end + 2;
+  return true;
+}
+
+bool FindHeadEnd(const std::wstring& xml, size_t* end) {
+  XmlElementSpan head;
+  if (!FindXmlElement(xml, L"HEAD", &head) || !head.ended) return false;
+  *end = head.end;
+  return true;
 }
 
 bool FindPlaceAfterHead(const std::wstring& xml, size_t* from, size_t* to) {
-  const size_t head = xml.find(L"</HEAD>");
-  if (head == std::wstring::npos) return false;
+  size_t head = 0;
+  if (!FindHeadEnd(xml, &head)) return false;
   // The line end after the tag may be missing at the end of the text.
-  *from = *to = std::min(head + 9, xml.size());
+  *from = *to = std::min(head + 2, xml.size());
   return true;
 }
 

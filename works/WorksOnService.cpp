@@ -16,6 +16,7 @@
 #include "works/ToldCharacterLosses.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlStructure.h"
 
 namespace {
 
@@ -59,11 +60,11 @@ std::wstring LoadScreenXml(int projectSeq, int versionSeq, int uiSeq, int resolu
 
 void RecordWorks::UpdateXmlVersion(std::wstring& xml) {
   const std::wstring stamp = FormatVersionStamp(LocalNow());
-  const size_t open = xml.find(L"<VERSION>");
-  if (open == std::wstring::npos) return;
-  const size_t close = xml.find(L"</VERSION>", open + 9);
-  if (close == std::wstring::npos) return;
-  xml = works::Left(xml, open + 9) + stamp + xml.substr(close);
+  // The first VERSION element as the document's structure has it: one in
+  // a script or a comment is none. An empty-element tag has no text to stamp.
+  XmlElementSpan version;
+  if (!FindXmlElement(xml, L"VERSION", &version) || !version.ended || version.contentEnd == version.end) return;
+  xml.replace(version.contentStart, version.contentEnd - version.contentStart, stamp);
 }
 
 int RecordWorks::SaveXML(int projectSeq, int versionSeq, int uiSeq, int resolution, const std::wstring& xml) {
@@ -105,13 +106,13 @@ bool RecordWorks::LoadWorks(int projectSeq, int versionSeq, int uiSeq, int resol
   bool loaded = false;
   std::wstring xml = LoadScreenXml(projectSeq, versionSeq, uiSeq, resolution, &loaded);
   if (!loaded) return false;
-  ParseWorks(xml, &m_db, projectSeq, versionSeq, uiSeq);
+  ParseStoredWorks(xml, &m_db, projectSeq, versionSeq, uiSeq);
   return true;
 }
 
 void RecordWorks::TakeWorksFrom(std::wstring& storedXml, int projectSeq, int versionSeq, int uiSeq) {
   if (HasWorksOfScreen(m_works, projectSeq, versionSeq, uiSeq)) return;
-  ParseWorks(storedXml, &m_db, projectSeq, versionSeq, uiSeq);
+  ParseStoredWorks(storedXml, &m_db, projectSeq, versionSeq, uiSeq);
 }
 
 bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
@@ -121,7 +122,7 @@ bool BeginScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
     // One fetch serves both (a large screen on a slow link costs a load
     // each); the script first, as reading the works cuts them out.
     if (!save.xml.empty()) save.userScript = RecordWorks::ExtractUserScript(save.xml);
-    RecordWorks::ParseWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
+    RecordWorks::ParseStoredWorks(save.xml, &db, save.projectSeq, save.versionSeq, save.uiSeq);
   }
   if (!loaded) {
     // An unanswered load must not pass for an empty screen: saving now

@@ -35,6 +35,13 @@ size_t XmlMarkupEnd(std::wstring_view text, size_t pos);
 // to where the markup broke) and is not ended.
 bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span);
 
+// The next child element of parent at or after *pos (from its content's
+// start), with its name; *pos moves past it. False when the parent holds no
+// further child. A child that does not end within the parent's content
+// comes back not ended, and the children after it cannot be told.
+bool NextXmlChild(std::wstring_view text, const XmlElementSpan& parent, size_t* pos, XmlElementSpan* child,
+                  std::wstring_view* name);
+
 // The length of the line end at pos: 2 for CR LF, 1 for a lone CR or LF,
 // else 0.
 size_t LineEndAt(std::wstring_view text, size_t pos);

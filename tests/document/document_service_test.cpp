@@ -11,6 +11,7 @@
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "tests/document/document_support.h"
+#include "tests/support/NodeCheck.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/ScriptPeers.h"
 #include "tests/support/StandInService.h"
@@ -557,22 +558,122 @@ TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
   EXPECT_EQ(ui.boxes[1].text, told);
 }
 
-// A stored script whose markup is broken is told when the screen opens, and
-// the save keeps it rather than writing an empty one.
-TEST_F(DocumentServiceTest, AUserScriptThatCannotBeReadWholeIsToldAndKept) {
-  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, screen, kResolution,
-                                     StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><x/>"
-                                                           L"<![CDATA[def]]>\r\n</SCRIPT>\r\n")),
-            1);
-  auto doc = Open();
-  ASSERT_TRUE(doc->LoadXml());
-  ASSERT_EQ(ui.boxes.size(), 1u);
-  EXPECT_EQ(ui.boxes[0].text, LoadLangString(9107));
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  EXPECT_EQ(ui.boxes.size(), 1u);
-  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
-  EXPECT_EQ(XmlLintErrors(saved), "");
-  EXPECT_EQ(RecordWorks::ExtractUserScript(saved), L"abc]]><x/><![CDATA[def");
+// A stored script with markup between its sections reads, and is saved, as
+// an XML reader reads it; one whose section was left open is told when the
+// screen opens and is mended at the section's own end. Both through a plain
+// save and through an edit and a save, and the saved script parses.
+TEST_F(DocumentServiceTest, AStoredUserScriptIsSavedAsAReaderReadIt) {
+  struct Case {
+    const char* what;
+    std::wstring script;
+    std::wstring user;
+    bool told;
+  } cases[] = {
+      {"an element between sections",
+       L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar a = 1;]]><b/><![CDATA[var c = 2;\r\n]]>\r\n</SCRIPT>\r\n",
+       L"var a = 1;var c = 2;", false},
+      {"text and a comment between sections",
+       L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar a = ]]>1 &lt; 2<!-- x --><![CDATA[;\r\n]]>\r\n</SCRIPT>\r\n",
+       L"var a = 1 < 2;", false},
+      {"an open section with an end tag inside",
+       L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar s = \"a</SCRIPT>b\";\r\n</SCRIPT>\r\n", L"var s = \"a</SCRIPT>b\";",
+       true},
+      {"an open section after a split", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar x = \"]]]]><![CDATA[>\";\r\n</SCRIPT>\r\n",
+       L"var x = \"]]>\";", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    const std::wstring stored = StoredByAnotherWriter(c.script);
+    ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+    if (!c.told) {
+      ASSERT_EQ(XmlLintErrors(stored), "");
+      ASSERT_EQ(XmlLintUserScript(stored), c.user);
+    }
+    auto doc = Open();
+    ASSERT_TRUE(doc->LoadXml());
+    ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+    ASSERT_EQ(ui.boxes.size(), c.told ? 1u : 0u);
+    if (c.told) EXPECT_EQ(ui.boxes[0].text, LoadLangString(9107));
+
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(XmlLintUserScript(saved), c.user);
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintString(saved, "//SCRIPT")), "");
+
+    AddComponent(*doc, UI_LABEL);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(XmlLintUserScript(saved), c.user);
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintString(saved, "//SCRIPT")), "");
+    EXPECT_EQ(ui.boxes.size(), c.told ? 1u : 0u) << "told once, at the open";
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+  }
+}
+
+// The works of a stored screen are its WORKMANAGER's own WORK children:
+// "<WORK " or a section's tag in the user script, or a work in a comment,
+// is none, and a plain save keeps every component and work and adds none.
+TEST_F(DocumentServiceTest, TextThatLooksLikeAWorkIsNoWork) {
+  const std::wstring commented = L"<!-- <WORK seq=\"5\" name=\"old\"></WORK> -->";
+  const std::wstring unended = L"<!-- <WORK seq=\"6\" name=\"older\"> -->";
+  auto withScript = [](const std::wstring& user) {
+    return StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n" + user + L"\r\n]]>\r\n</SCRIPT>\r\n");
+  };
+  auto inSection = [](const std::wstring& comment) {
+    return ReplaceIfPresent(StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nkeep();\r\n]]>\r\n</SCRIPT>\r\n"),
+                            L"<WORKMANAGER>\r\n", L"<WORKMANAGER>\r\n" + comment + L"\r\n");
+  };
+  struct Case {
+    const char* what;
+    std::wstring stored;
+  } cases[] = {
+      {"a work's start in the script", withScript(L"x = \"<WORK \";")},
+      {"a whole start tag in the script", withScript(L"s = \"<WORK seq=\\\"9\\\" name=\\\"x\\\">\";")},
+      {"a work in the script", withScript(L"s = '<WORK seq=\"9\" name=\"x\"></WORK>';")},
+      {"the sections' tags in the script",
+       withScript(L"a = \"<WORKMANAGER>\"; b = \"<UITEMPLATE>\"; c = \"<BUTTON ID='x'/>\"; d = \"</WORKMANAGER>\";")},
+      {"a work in a comment before the section", ReplaceIfPresent(withScript(L"keep();"), L"<WORKMANAGER>",
+                                                                  commented + L"\r\n<WORKMANAGER>")},
+      {"a work in a comment in the section", inSection(commented)},
+      {"a work's start in a comment in the section", inSection(unended)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    ASSERT_EQ(XmlLintErrors(c.stored), "");
+    ASSERT_TRUE(StoreAsIs(app, version, screen, c.stored));
+    auto doc = Open();
+    ASSERT_TRUE(doc->LoadXml());
+    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(doc->m_pComponentList->GetCount(), 2);
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    EXPECT_EQ(WorksOf(*db)[0].name, L"open");
+
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    EXPECT_TRUE(ui.boxes.empty());
+    const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(XmlLintUserScript(saved), XmlLintUserScript(c.stored));
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintString(saved, "//SCRIPT")), "");
+    EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/WORKMANAGER/WORK)"), L"1");
+    EXPECT_EQ(XmlLintString(saved, "count(//WORK)"), L"1");
+    EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/UITEMPLATE/*)"), L"2");
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+
+    // Opened again, it is the same screen.
+    WorksOf(*db).clear();
+    auto again = Open();
+    ASSERT_TRUE(again->LoadXml());
+    EXPECT_EQ(again->m_pComponentList->GetCount(), 2);
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    EXPECT_EQ(WorksOf(*db)[0].trueActions[0].params[0].value, L"http://a");
+  }
 }
 
 // A click work of a button, with one or two actions, as the works section

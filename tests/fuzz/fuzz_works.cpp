@@ -39,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)RecordWorks::ReplaceUserScript(xml, RecordWorks::ExtractSystemScript(input), user);
   RecordWorks(db).GetNextDbActionNumber(L"DB_SELECT");
 
+  // As a stored screen: its open script section mended first.
+  CDBManager stored;
+  std::wstring mended = input;
+  RecordWorks::ParseStoredWorks(mended, &stored, 1, 2, 3);
+
   // What was written is read again: no more works than the table held.
   CDBManager again;
   RecordWorks::ParseWorks(xml, &again, 1, 2, 3);

@@ -1,19 +1,33 @@
 #include "tests/support/XmlLint.h"
 
-#include <cstdio>
-
 #include "platform/codepage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOutput.h"
 
 std::string XmlLintErrors(const std::wstring& document) {
+  return ToolComplaints("xmllint --noout", "screen.xml", document);
+}
+
+std::wstring XmlLintString(const std::wstring& document, const std::string& xpath, bool* read) {
   TempFolder folder;
   const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
-  FILE* lint = popen(("xmllint --noout '" + path + "' 2>&1").c_str(), "r");
-  if (!lint) return "xmllint did not start";
-  std::string said;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, lint)) said.append(buffer, n);
-  const int status = pclose(lint);
-  if (status != 0 && said.empty()) said = "xmllint failed";
-  return status == 0 ? std::string() : said;
+  const ToolOutput lint = RunTool("xmllint --xpath 'string(" + xpath + ")' '" + path + "'");
+  if (read) *read = lint.ran && lint.status == 0;
+  if (!lint.ran || lint.status != 0) return {};
+  // xmllint ends what it prints with a line end of its own.
+  std::string said = lint.said;
+  if (!said.empty() && said.back() == '\n') said.pop_back();
+  return pellora::codepage::Utf8ToWide(said);
+}
+
+std::wstring XmlLintUserScript(const std::wstring& document) {
+  const std::wstring text = XmlLintString(document, "//SCRIPT");
+  // A reader gives every line end as LF.
+  const std::wstring marker = L"//USER_SCRIPT\n";
+  const size_t at = text.find(marker);
+  if (at == std::wstring::npos) return {};
+  std::wstring user = text.substr(at + marker.size());
+  const size_t last = user.find_last_not_of(L" \t\r\n");
+  user.resize(last == std::wstring::npos ? 0 : last + 1);
+  return user;
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "server/DBManager.h"
+#include "platform/text/TextFunctions.h"
+#include "tests/support/NodeCheck.h"
 #include "tests/support/XmlLint.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
@@ -115,6 +117,14 @@ TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
   EXPECT_FALSE(placed);
   const std::wstring endFirst = L"</SCRIPT>\r\n" + kHead + L"<SCRIPT>";
   EXPECT_EQ(Build(endFirst), endFirst);
+  // A section in a comment is none, nor a HEAD end tag in one: the section
+  // goes after the HEAD element, for a build and a replacement alike.
+  const std::wstring comment = L"<!-- <SCRIPT>old</SCRIPT> </HEAD> -->\r\n";
+  EXPECT_EQ(Build(comment + kHead + comment + kTail), comment + kHead + Section(L"") + comment + kTail);
+  EXPECT_TRUE(placed);
+  EXPECT_EQ(RecordWorks::ReplaceUserScript(comment + kHead + comment + kTail, L"", L"u"),
+            comment + kHead.substr(0, kHead.size() - 2) + L"\r\n<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nu\r\n]]>\r\n"
+                                                          L"</SCRIPT>\r\n" + comment + kTail);
 }
 
 TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
@@ -189,30 +199,85 @@ TEST_F(ScriptSectionTest, AnotherWritersSectionIsReadByItsStructure) {
   }
 }
 
-// A section whose markup is broken cannot be read whole: the stored text
-// after the marker line is kept as it stands, so the save writes it back
-// (well-formed now) rather than an empty script.
-TEST_F(ScriptSectionTest, AScriptThatCannotBeReadWholeIsKeptAsStored) {
+// Markup between the sections of a well-formed stored script is no script
+// text: the save writes the script an XML reader read from the stored one,
+// after a plain save and after an edit in the script editor alike.
+TEST_F(ScriptSectionTest, MarkupBetweenSectionsIsNoScriptText) {
   struct Case {
     const char* what;
-    std::wstring section;
-    std::wstring kept;
+    std::wstring stored;  // after the marker line
+    std::wstring read;
   } cases[] = {
-      {"a section cut off by the end tag", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><![CDATA[def\r\n</SCRIPT>\r\n",
-       L"abc]]><![CDATA[def"},
-      {"an element inside", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\na]]><b/><![CDATA[c]]>\r\n</SCRIPT>\r\n",
-       L"a]]><b/><![CDATA[c"},
+      {"an empty element", L"var a = 1;]]><b/><![CDATA[var c = 2;", L"var a = 1;var c = 2;"},
+      {"an element with text", L"var a = 1;]]><b>var b = 0;</b><![CDATA[var c = 2;", L"var a = 1;var b = 0;var c = 2;"},
+      {"nested elements", L"f(]]><b x=\"]]>\"><i>1</i></b><![CDATA[);", L"f(1);"},
+      {"text", L"var a = ]]>1 &amp;&amp; 2<![CDATA[;", L"var a = 1 && 2;"},
+      {"a comment", L"var a = 1;]]><!-- <WORK seq=\"5\"> --><![CDATA[var c = 2;", L"var a = 1;var c = 2;"},
+      {"a processing instruction", L"a();]]><?x y?><![CDATA[b();", L"a();b();"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::wstring stored = kHead + c.section + kTail;
-    EXPECT_FALSE(RecordWorks::IsUserScriptReadWhole(stored));
-    EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.kept);
+    const std::wstring stored = kHead + Section(L"//USER_SCRIPT\r\n" + c.stored + L"\r\n") + kTail;
+    ASSERT_EQ(XmlLintErrors(stored), "");
+    EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(stored));
+    EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.read + L"\r\n");
+    // The case's reading is libxml2's.
+    EXPECT_EQ(XmlLintUserScript(stored), c.read);
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintUserScript(stored)), "");
+
     const std::wstring saved = Build(stored, RecordWorks::ExtractUserScript(stored));
     ASSERT_TRUE(placed);
-    EXPECT_EQ(XmlLintErrors(saved), "");
-    EXPECT_EQ(RecordWorks::ExtractUserScript(saved), c.kept);
+    EXPECT_EQ(saved, kHead + Section(L"//USER_SCRIPT\r\n" + c.read + L"\r\n") + kTail);
+    EXPECT_EQ(XmlLintUserScript(saved), XmlLintUserScript(stored));
+
+    const std::wstring edited = RecordWorks::ReplaceUserScript(
+        stored, RecordWorks::ExtractSystemScript(stored), RecordWorks::ExtractUserScript(stored) + L"more();");
+    EXPECT_EQ(XmlLintErrors(edited), "");
+    EXPECT_EQ(XmlLintUserScript(edited), XmlLintUserScript(stored) + L"\nmore();");
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintUserScript(edited)), "");
   }
+}
+
+// A stored section left open hides the rest of the document from a reader:
+// it is mended to end at the section's own end tag, what it holds read as
+// a reader reads sections, so no stored text is left behind the section
+// and no CDATA markup becomes script. The script cannot be read whole, which
+// the user is told.
+TEST_F(ScriptSectionTest, AnUnclosedSectionIsMendedAtTheSectionsEnd) {
+  const std::wstring works = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
+  struct Case {
+    const char* what;
+    std::wstring content;  // between the SCRIPT tags
+    std::wstring user;
+  } cases[] = {
+      {"one open section", L"\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar a = 1;\r\n", L"var a = 1;"},
+      {"an end tag inside the open section", L"\r\n<![CDATA[\r\n//USER_SCRIPT\r\nvar s = \"a</SCRIPT>b\";\r\n",
+       L"var s = \"a</SCRIPT>b\";"},
+      {"an end tag and text after it", L"\r\n<![CDATA[\r\n//USER_SCRIPT\r\na</SCRIPT>b\r\n", L"a</SCRIPT>b"},
+      {"a split before the open section", L"\r\n<![CDATA[\r\n//USER_SCRIPT\r\nx]]]]><![CDATA[>y\r\n", L"x]]>y"},
+      {"an element before the open section", L"\r\n<![CDATA[\r\n//USER_SCRIPT\r\nabc]]><b/><![CDATA[def\r\n",
+       L"abcdef"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::wstring xml = kHead + L"<SCRIPT>" + c.content + L"</SCRIPT>\r\n" + works + kTail;
+    EXPECT_FALSE(RecordWorks::IsUserScriptReadWhole(xml));
+    EXPECT_EQ(RecordWorks::ExtractUserScript(xml), c.user);
+    ASSERT_TRUE(RecordWorks::MendScriptSection(xml));
+    EXPECT_EQ(xml, kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n" +
+                       ReplaceIfPresent(c.user, L"]]>", L"]]]]><![CDATA[>") + L"]]>\r\n</SCRIPT>\r\n" + works + kTail);
+    EXPECT_EQ(XmlLintErrors(xml), "");
+    EXPECT_EQ(XmlLintUserScript(xml), c.user);
+    EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(xml));
+    EXPECT_FALSE(RecordWorks::MendScriptSection(xml));
+    const std::wstring saved = Build(xml, RecordWorks::ExtractUserScript(xml));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(saved, xml);
+  }
+  // A "<" whose markup runs past the section's end is read as a character.
+  const std::wstring stray = kHead + L"<SCRIPT><![CDATA[\r\n//USER_SCRIPT\r\nif (a ]]>< b) c();\r\n</SCRIPT>" + kTail;
+  EXPECT_FALSE(RecordWorks::IsUserScriptReadWhole(stray));
+  EXPECT_EQ(RecordWorks::ExtractUserScript(stray), L"if (a < b) c();\r\n");
   EXPECT_TRUE(RecordWorks::IsUserScriptReadWhole(kHead + kTail));
 }
 
@@ -278,6 +343,10 @@ TEST(VersionStamp, TwoDigitsAfterTheYearAndAnyOldLength) {
   std::wstring shortEnd = L"<VERSION></VERSION>";
   RecordWorks::UpdateXmlVersion(shortEnd);
   EXPECT_EQ(shortEnd, L"<VERSION>20250107090500</VERSION>");
+  // The element, not its spelling in a comment.
+  std::wstring commented = L"<!-- <VERSION>x</VERSION> --><HEAD><VERSION>1</VERSION></HEAD>";
+  RecordWorks::UpdateXmlVersion(commented);
+  EXPECT_EQ(commented, L"<!-- <VERSION>x</VERSION> --><HEAD><VERSION>20250107090500</VERSION></HEAD>");
   SetVersionClock(nullptr);
 }
 

@@ -91,6 +91,9 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
       L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"a\" description=\"\" uiType=\"0\" componentId=\"b\" "
       L"eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" "
       L"useIf=\"0\" errTrace=\"b.onClick = function(data)\">\r\n</WORK>\r\n\r\n</WORKMANAGER>\r\n";
+  const std::wstring script =
+      L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nx = \"<WORKMANAGER>\r\n\"; y = \"</WORKMANAGER>\r\n\";\r\n]]>\r\n"
+      L"</SCRIPT>\r\n";
   struct Case {
     const char* what;
     std::wstring before;
@@ -108,6 +111,15 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
       {"no marker at all", L"<VERRANE></VERRANE>", L""},
       {"end tag in front of the start", L"</WORKMANAGER>\r\n" + kHead + L"<WORKMANAGER>\r\n", L""},
       {"HEAD end at the very end", L"<HEAD></HEAD>", L"<HEAD></HEAD>" + section},
+      // The tags are found by the document's structure, never in a script,
+      // a comment or an attribute.
+      {"the section's tags in the user script",
+       kHead + script + L"<WORKMANAGER>\r\nold\r\n</WORKMANAGER>\r\n" + kTail, kHead + script + section + kTail},
+      {"the section's tags in the user script only", kHead + script + kTail, kHead + section + script + kTail},
+      {"the section in a comment", kHead + L"<!-- <WORKMANAGER>\r\n</WORKMANAGER>\r\n -->" + kTail,
+       kHead + section + L"<!-- <WORKMANAGER>\r\n</WORKMANAGER>\r\n -->" + kTail},
+      {"a HEAD end tag in a comment before the HEAD", L"<!--</HEAD>\r\n-->" + kHead + kTail,
+       L"<!--</HEAD>\r\n-->" + kHead + section + kTail},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -204,9 +216,10 @@ TEST_F(WorkManagerSectionTest, FullRecordRoundTripsIntoAnEmptyTable) {
   EXPECT_EQ(WorksOf(reader).size(), 2u);
 }
 
+// One work, read from a section that holds it alone.
 WorkRecord ReadOne(const std::wstring& element) {
   CDBManager reader;
-  std::wstring text = element;
+  std::wstring text = L"<WORKMANAGER>\r\n" + element + L"\r\n</WORKMANAGER>\r\n";
   RecordWorks::ParseWorks(text, &reader, 7, 8, 9);
   EXPECT_EQ(WorksOf(reader).size(), 1u) << std::string(element.begin(), element.end());
   return WorksOf(reader).empty() ? WorkRecord{} : WorksOf(reader)[0];
@@ -240,9 +253,9 @@ TEST(WorkReader, ServiceNamesAreWrittenWithReferencesAndReadBack) {
       for (int p = 0; p < 2; ++p) EXPECT_EQ(WorksOf(reader)[0].trueActions[k].params[p].value, w.trueActions[k].params[p].value);
   }
   // Stored raw by an older writer: read as it stands.
-  std::wstring old = kHead + L"<WORK seq=\"0\" name=\"w\">\r\n\t<TRUEACTION bUseAction=\"1\" uiActionType=\"18\" "
+  std::wstring old = kHead + L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"w\">\r\n\t<TRUEACTION bUseAction=\"1\" uiActionType=\"18\" "
                              L"useParameter=\"1\">\r\n\t\t<PARAM type=\"0\" value=\"a&b#3#x#1\"/>\r\n\t\t<PARAM type=\"0\" "
-                             L"value=\"c&d:3:v:1\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n" + kTail;
+                             L"value=\"c&d:3:v:1\"/>\r\n\t</TRUEACTION>\r\n</WORK>\r\n</WORKMANAGER>\r\n" + kTail;
   CDBManager reader;
   RecordWorks::ParseWorks(old, &reader, kProject, kVersion, kUi);
   ASSERT_EQ(WorksOf(reader).size(), 1u);
@@ -313,27 +326,41 @@ TEST(WorkReader, RowLimitsAndParametersOnlyWhenUsed) {
   EXPECT_EQ(ReadOne(L"<WORK useIf=\"0\">" + ifs + L"</WORK>").ifCount, 0);
 }
 
-TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesWorksAnywhere) {
+TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesOnlyTheSectionsOwnWorks) {
   CDBManager reader;
-  std::wstring text = L"x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" name=\"b\">z";
+  std::wstring text =
+      L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" "
+      L"name=\"b\">z</WORKMANAGER>";
   RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
   ASSERT_EQ(WorksOf(reader).size(), 1u);
   EXPECT_EQ(WorksOf(reader)[0].name, L"a");
-  EXPECT_EQ(text, L"xy<WORK seq=\"2\" name=\"b\">z");
+  EXPECT_EQ(text, L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>xy<WORK seq=\"2\" name=\"b\">z</WORKMANAGER>");
   // The section's own start tag is not a WORK element.
   std::wstring section = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
   RecordWorks::ParseWorks(section, &reader, 1, 2, 3);
   EXPECT_EQ(WorksOf(reader).size(), 1u);
   RecordWorks::ParseWorks(text, nullptr, 1, 2, 3);
 
-  // A cut can join a start tag together, which the next search finds.
-  CDBManager joined;
-  std::wstring seam = L"x<WO<WORK name=\"a\"/>RK seq=\"5\" name=\"j\"/>y";
-  RecordWorks::ParseWorks(seam, &joined, 1, 2, 3);
-  ASSERT_EQ(WorksOf(joined).size(), 2u);
-  EXPECT_EQ(WorksOf(joined)[1].seq, 5);
-  EXPECT_EQ(WorksOf(joined)[1].name, L"j");
-  EXPECT_EQ(seam, L"xy");
+  // A WORK inside another element of the section is none of its works.
+  CDBManager nested;
+  std::wstring inner = L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X><WORK seq=\"6\" name=\"k\"/></WORKMANAGER>";
+  RecordWorks::ParseWorks(inner, &nested, 1, 2, 3);
+  ASSERT_EQ(WorksOf(nested).size(), 1u);
+  EXPECT_EQ(WorksOf(nested)[0].name, L"k");
+  EXPECT_EQ(inner, L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X></WORKMANAGER>");
+}
+
+// In a stored screen, a SCRIPT section left open hides nothing of the
+// section behind it: it is mended, and the works are read.
+TEST(WorkReader, AStoredScriptSectionLeftOpenIsMendedAndTheWorksRead) {
+  CDBManager reader;
+  const std::wstring works = L"<WORKMANAGER>\r\n<WORK seq=\"1\" name=\"a\"></WORK>\r\n</WORKMANAGER>\r\n";
+  std::wstring text = kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();\r\n</SCRIPT>\r\n" + works + kTail;
+  RecordWorks::ParseStoredWorks(text, &reader, 1, 2, 3);
+  ASSERT_EQ(WorksOf(reader).size(), 1u);
+  EXPECT_EQ(WorksOf(reader)[0].name, L"a");
+  EXPECT_EQ(text, kHead + L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();]]>\r\n</SCRIPT>\r\n"
+                          L"<WORKMANAGER>\r\n\r\n</WORKMANAGER>\r\n" + kTail);
 }
 
 TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
@@ -350,8 +377,8 @@ TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
     text += i == 59 ? L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"/>"
                   : L"<WORK seq=\"" + std::to_wstring(i) + L"\" name=\"" + name + L"\"><IF type=\"1\"/></WORK>";
   }
-  text += L"\r\nend";
-  kept += L"\r\nend";
+  text = L"<WORKMANAGER>" + text + L"\r\nend</WORKMANAGER>";
+  kept = L"<WORKMANAGER>" + kept + L"\r\nend</WORKMANAGER>";
   RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
   ASSERT_EQ(WorksOf(reader).size(), 60u);
   for (int i = 0; i < 60; ++i) {

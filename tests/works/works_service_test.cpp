@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "server/DBManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XmlLint.h"
 #include "tests/works/works_service_support.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
@@ -69,6 +70,56 @@ TEST_F(WorksServiceTest, SharedSaveOrderKeepsTheUserScriptAndAddsTheWork) {
   RecordWorks::ParseWorks(stored, &reader, app, version, ui);
   ASSERT_EQ(WorksOf(reader).size(), 2u);
   EXPECT_EQ(WorksOf(reader)[1].seq, 1);
+}
+
+// The editors' save of a screen another writer stored: the section's tags
+// in the user script, or a script section left open, neither take the
+// section's place nor hide it; the stored works and the new one end up in
+// the one section, and the script reads as before.
+TEST_F(WorksServiceTest, TheEditorsSaveFindsTheSectionsByTheStructure) {
+  const std::wstring work =
+      L"<WORKMANAGER>\r\n<WORK seq=\"0\" name=\"stored\" uiType=\"0\" componentId=\"b\" useIf=\"0\"></WORK>\r\n"
+      L"</WORKMANAGER>\r\n";
+  struct Case {
+    const char* what;
+    std::wstring script;
+    std::wstring user;
+  } cases[] = {
+      {"the section's tags in the user script",
+       L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nx = \"<WORKMANAGER>\r\n<WORK \";\r\n]]>\r\n</SCRIPT>\r\n",
+       L"x = \"<WORKMANAGER>\r\n<WORK \";\r\n"},
+      {"a script section left open", L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine(\"</SCRIPT>\");\r\n</SCRIPT>\r\n",
+       L"mine(\"</SCRIPT>\");"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    std::wstring xml = kDocument;
+    ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(xml, app, version, ui));
+    const size_t section = xml.find(L"<WORKMANAGER>");
+    ASSERT_NE(section, std::wstring::npos);
+    xml.replace(section, std::wstring(L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n").size(), c.script + work);
+    ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, ui, 1001, xml), 1);
+
+    ScreenWorksSave save{app, version, ui, 1001};
+    ASSERT_TRUE(BeginScreenWorksSave(*db, save));
+    EXPECT_EQ(save.userScript, c.user);
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    RecordWorks(*db).AddWork(KoreanWork(1));
+    ASSERT_TRUE(FinishScreenWorksSave(*db, save));
+    EXPECT_TRUE(counting.boxes.empty());
+
+    const std::wstring stored = LoadScreenXml(app, version, ui, 1001);
+    EXPECT_EQ(XmlLintErrors(stored), "");
+    EXPECT_EQ(XmlLintString(stored, "count(//WORKMANAGER)"), L"1");
+    EXPECT_EQ(XmlLintString(stored, "count(//SCRIPT)"), L"1");
+    EXPECT_EQ(RecordWorks::ExtractUserScript(stored), c.user);
+    CDBManager reader;
+    std::wstring text = stored;
+    RecordWorks::ParseWorks(text, &reader, app, version, ui);
+    ASSERT_EQ(WorksOf(reader).size(), 2u);
+    EXPECT_EQ(WorksOf(reader)[0].name, L"stored");
+  }
 }
 
 TEST_F(WorksServiceTest, NeverSavedScreenUploadsNothing) {

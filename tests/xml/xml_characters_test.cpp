@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "appbase/TextPlaces.h"
 #include "xml/XmlCharacters.h"
@@ -89,6 +90,29 @@ TEST(XmlStructure, AnElementIsFoundWhereTheStructureHasIt) {
   EXPECT_FALSE(FindXmlElement(text, L"SS", &span));
   ASSERT_TRUE(FindXmlElement(L"<S><![CDATA[open</S>", L"S", &span));
   EXPECT_FALSE(span.ended);
+}
+
+TEST(XmlStructure, AnElementsChildrenAreItsOwnInOrder) {
+  const std::wstring text =
+      L"<P>a<!-- <W/> --><W n=\"1\"><W n=\"x\"/></W><![CDATA[<W n=\"y\"/>]]><?pi <W/>?><V a=\"<W/>\"/>"
+      L"<W n=\"2\"/><W n=\"3\"></P><W n=\"out\"/>";
+  XmlElementSpan parent, child;
+  ASSERT_TRUE(FindXmlElement(text, L"P", &parent));
+  std::vector<std::wstring> seen;
+  std::wstring_view name;
+  bool lastEnded = true;
+  for (size_t pos = parent.contentStart; NextXmlChild(text, parent, &pos, &child, &name);) {
+    seen.push_back(std::wstring(name) + L" " + text.substr(child.start, child.end - child.start));
+    lastEnded = child.ended;
+  }
+  const std::vector<std::wstring> expected = {
+      L"W <W n=\"1\"><W n=\"x\"/></W>",
+      L"V <V a=\"<W/>\"/>",
+      L"W <W n=\"2\"/>",
+      L"W <W n=\"3\">",  // not ended within its parent
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(lastEnded);
 }
 
 }  // namespace
