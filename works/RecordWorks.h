@@ -41,8 +41,13 @@ class RecordWorks {
   // Appends the work's WORK element to a section being built.
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
   // Reads every WORK element of xml into record's table under the keys,
-  // cutting each one out of xml.
+  // cutting each one out of xml. A work the table holds already, or held
+  // and deleted since, is not added: once read, the table speaks for the
+  // screen.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // The screen's works are deleted and every WORK element of xml is read in
+  // their place, cutting each one out of xml (a template replaces them).
+  static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The first element of tag as text, or empty; remove cuts it out of text.
   static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
   static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);
