@@ -40,6 +40,7 @@
 #include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
 #include "tests/support/CanvasOnPane.h"
+#include "tests/support/PaneRowTyping.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WindowManagerSession.h"
@@ -112,24 +113,7 @@ class PropertiesPaneGuiTest : public ::testing::Test {
     grid.SetOwner(&owner);
     Pump(50);
   }
-  // Opens the row's editor as a click on it does and types into it.
-  void Type(const std::wstring& name, const wxString& text) {
-    wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(name));
-    ASSERT_NE(property, nullptr);
-    Grid()->SelectProperty(property, true);
-    Pump(50);
-    wxWindow* control = Grid()->GetEditorControl();
-    // A row with choices opens a combo box that can be typed in.
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) control = combo->GetTextCtrl();
-    auto* editor = dynamic_cast<wxTextCtrl*>(control);
-    ASSERT_NE(editor, nullptr) << "the row opens a text editor";
-    editor->SetFocus();
-    editor->SelectAll();
-    Pump(50);
-    sim.Text(text.utf8_str());
-    sim.Char(WXK_RETURN);
-    Pump(150);
-  }
+  void Type(const std::wstring& name, const wxString& text) { TypeIntoPaneRow(*pane, name, text, sim); }
   // Draws the pane as GTK draws it on the screen, into a PNG of the build
   // folder.
   void SavePicture(const std::string& name) {

@@ -7,10 +7,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/combo.h>
 #include <wx/frame.h>
-#include <wx/propgrid/propgrid.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -21,10 +18,10 @@
 
 #include "canvas/view/PropertyRowNames.h"
 #include "panes/gui/PropertiesWnd.h"
-#include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/CanvasOnPane.h"
+#include "tests/support/PaneRowTyping.h"
 #include "tests/support/WindowManagerSession.h"
 #include "tests/support/WxTestApp.h"
 #include "works/RecordWorks.h"
@@ -97,7 +94,6 @@ class RenameQuestionGuiTest : public ::testing::Test {
     PumpWxEvents(50);
     g_pDBManager = previousRecord;
   }
-  wxPropertyGrid* Grid() const { return pane->GetGridWindow()->GetGrid(); }
 
   CDBManager record;
   CDBManager* previousRecord = nullptr;
@@ -150,21 +146,7 @@ TEST_F(RenameQuestionGuiTest, AReturnRightAfterTheIdRowsEnterAnswersNoAndKeepsTh
   });
   watch.Start(100);
 
-  // The row's editor opened as a click opens it, OkButton typed and Enter.
-  wxPGProperty* row =
-      WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(PropertyRowName(property_rows::kId)));
-  ASSERT_NE(row, nullptr);
-  Grid()->SelectProperty(row, true);
-  PumpWxEvents(50);
-  wxWindow* control = Grid()->GetEditorControl();
-  if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) control = combo->GetTextCtrl();
-  auto* editor = dynamic_cast<wxTextCtrl*>(control);
-  ASSERT_NE(editor, nullptr) << "the row opens a text editor";
-  editor->SetFocus();
-  editor->SelectAll();
-  PumpWxEvents(50);
-  sim.Text("OkButton");
-  sim.Char(WXK_RETURN);
+  TypeIntoPaneRow(*pane, PropertyRowName(property_rows::kId), "OkButton", sim);
   for (int i = 0; i < 300 && ui.answers.empty(); ++i) PumpWxEvents(20);
   PumpWxEvents(200);  // the rows rebuilt
   watch.Stop();
