@@ -169,6 +169,9 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
   makeWork(L"B2", 0);
   makeWork(L"B2", 1);
 
+  // What the run went through: questions answered Yes, and readings of
+  // the stored screen after one.
+  int yesAnswered = 0, readingsAfterYes = 0;
   enum Op { kRename, kWorkManager, kDelete, kUndo, kSave, kNewWork, kOps };
   const char* const opNames[] = {"rename", "works manager", "delete", "undo", "save", "new work"};
   for (int step = 0; step < 160; ++step) {
@@ -186,6 +189,7 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
         for (const RecordingUi::Box& question : Questions()) {
           EXPECT_TRUE(question.style & pellora::ui::MB_DEFBUTTON2) << "Return answers No";
           if (answer != pellora::ui::IDYES) continue;
+          ++yesAnswered;
           for (const std::wstring& name : made)
             if (Holds(question.text, L"\"" + name + L"\"")) mayGo.insert(name);
         }
@@ -195,6 +199,7 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
       case kWorkManager: {
         const NamedWorks before = LiveWorks();
         EXPECT_EQ(WorkManagerList(), before);
+        readingsAfterYes += yesAnswered > 0 ? 1 : 0;
         break;
       }
       case kDelete:
@@ -236,6 +241,8 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
       if (!mayGo.count(name)) EXPECT_TRUE(live.count(name)) << "lost without a Yes";
     if (HasFailure()) break;
   }
+  EXPECT_GT(yesAnswered, 2);
+  EXPECT_GT(readingsAfterYes, 2);
 }
 
 }  // namespace
