@@ -62,7 +62,7 @@ bool CVerraneDoc::ConfirmTemplateReplace(int templateSeq) {
   // One click in the market must not cost a whole screen.
   if (!HoldsContent()) return true;
   const std::wstring question = FormatLangString(kReplaceQuestionId, {GetScreenName(), templateSeq});
-  return pellora::ui::AfxMessageBox(question, pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION) ==
+  return pellora::ui::AfxMessageBox(question, pellora::ui::MB_REPLACING_QUESTION) ==
          pellora::ui::IDYES;
 }
 

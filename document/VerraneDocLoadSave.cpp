@@ -125,8 +125,7 @@ void CVerraneDoc::LoadTemplateScreen() {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->ResetContent();
   }
   std::wstring xml = m_strTemplateScreenXml;
-  if (g_pDBManager) RecordWorks(*g_pDBManager).DeleteWorksOfUI(m_nProjectSeq, m_nVersionSeq, m_nUISeq);
-  RecordWorks::ParseWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  RecordWorks::ReplaceWorksOfUI(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   LogScreenText(xml, __LINE__);
   CParser parser;
   parser.LoadXml(xml, this);

@@ -30,7 +30,11 @@ enum : UINT {
   MB_ICONQUESTION = 0x20,
   MB_ICONWARNING = 0x30,
   MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON2 = 0x100,  // the second button (No, Cancel) answers Return
 };
+// A question whose Yes replaces or deletes the user's work: a Return typed
+// on its way (a second Enter after a row's) must keep the work.
+constexpr UINT MB_REPLACING_QUESTION = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // What a modal job window shows: its caption, a status line, a count line

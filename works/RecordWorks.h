@@ -42,12 +42,16 @@ class RecordWorks {
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
   // Reads the WORK elements of xml's WORKMANAGER element (its own children,
   // found by the document's structure) into record's table under the keys,
-  // cutting each one out of xml.
+  // cutting each one out of xml. A work the table holds already, or held and
+  // deleted since, is not added: once read, the table speaks for the screen.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The same for a stored screen as the service gave it: a SCRIPT section
   // another writer left open is mended first (MendScriptSection), as it
   // would hide the rest of the document.
   static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // The screen's works are deleted and the WORK elements of xml are read in
+  // their place, cutting each one out of xml (a template replaces them).
+  static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The first element of tag as text, or empty; remove cuts it out of text.
   static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
   static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);

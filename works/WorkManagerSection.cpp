@@ -349,8 +349,12 @@ void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
   if (work) ParseActions(element, L"FALSEACTION", work->falseCount, work->falseActions);
 }
 
-void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
-  if (!record) return;
+namespace {
+
+// Calls add with every WORK element of xml's WORKMANAGER element read into a
+// record under the keys, and cuts them out of xml.
+template <typename Add>
+void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
   const std::vector<XmlElementSpan> elements = WorkElements(xml);
   for (const XmlElementSpan& span : elements) {
     std::wstring element = xml.substr(span.start, span.end - span.start);
@@ -359,35 +363,53 @@ void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectS
     w.versionSeq = versionSeq;
     w.uiSeq = uiSeq;
     w.seq = ReadInt(element, L"seq");
-    w.name = GetAttributeValue(element, L"name");
-    w.description = GetAttributeValue(element, L"description");
+    w.name = RecordWorks::GetAttributeValue(element, L"name");
+    w.description = RecordWorks::GetAttributeValue(element, L"description");
     w.uiType = ReadInt(element, L"uiType");
-    w.componentId = GetAttributeValue(element, L"componentId");
+    w.componentId = RecordWorks::GetAttributeValue(element, L"componentId");
     w.eventNumber = ReadInt(element, L"eventNumber");
     w.eventParam1Type = ReadInt(element, L"eventParam1Type");
-    w.eventParam1 = GetAttributeValue(element, L"eventParam1");
+    w.eventParam1 = RecordWorks::GetAttributeValue(element, L"eventParam1");
     w.eventParam2Type = ReadInt(element, L"eventParam2Type");
-    w.eventParam2 = GetAttributeValue(element, L"eventParam2");
+    w.eventParam2 = RecordWorks::GetAttributeValue(element, L"eventParam2");
     w.useIf = ReadByte(element, L"useIf");
     if (w.useIf == 1) {
       while (w.ifCount < WorkRecord::kMaxConditions) {
-        const std::wstring row = ExtractElement(element, L"IF", 1);
+        const std::wstring row = RecordWorks::ExtractElement(element, L"IF", 1);
         if (row.empty()) break;
         WorkCondition& c = w.conditions[w.ifCount];
         c.useStatement = ReadByte(row, L"useStatement");
         c.type = ReadInt(row, L"type");
         c.firstOperandType = ReadInt(row, L"firstOperandType");
-        c.firstOperand = GetAttributeValue(row, L"firstOperand");
+        c.firstOperand = RecordWorks::GetAttributeValue(row, L"firstOperand");
         c.secondOperandType = ReadInt(row, L"secondOperandType");
-        c.secondOperand = GetAttributeValue(row, L"secondOperand");
+        c.secondOperand = RecordWorks::GetAttributeValue(row, L"secondOperand");
         ++w.ifCount;
       }
     }
-    ParseTrueActions(element, &w);
-    ParseFalseActions(element, &w);
-    RecordWorks(*record).AddWork(std::move(w));
+    RecordWorks::ParseTrueActions(element, &w);
+    RecordWorks::ParseFalseActions(element, &w);
+    add(std::move(w));
   }
   CutElements(xml, elements);
+}
+
+}  // namespace
+
+void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
+  if (!record) return;
+  RecordWorks works(*record);
+  ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
+    if (!works.m_works.HasTwinLiveOrDeleted(w)) works.AddWork(std::move(w));
+  });
+}
+
+void RecordWorks::ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,
+                                   int uiSeq) {
+  if (!record) return;
+  RecordWorks works(*record);
+  works.DeleteWorksOfUI(projectSeq, versionSeq, uiSeq);
+  ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) { works.AddWork(std::move(w)); });
 }
 
 void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,

@@ -73,6 +73,19 @@ class WorksTable {
     }
     return false;
   }
+  // Whether a row was added with the work's screen, seq and name and holds
+  // that seq still or was deleted since: a stored copy read again must not
+  // bring back what the table deleted after reading it (a rename's Yes, an
+  // undo), nor add a second row for it.
+  bool HasTwinLiveOrDeleted(const WorkRecord& work) const {
+    if (work.seq == -1) return false;
+    const auto range = m_added.equal_range(KeyOf(work));
+    for (auto it = range.first; it != range.second; ++it) {
+      const WorkRecord& row = m_rows[it->second];
+      if ((row.seq == work.seq || row.seq == -1) && row.name == work.name) return true;
+    }
+    return false;
+  }
 
  private:
   struct Key {

@@ -406,7 +406,7 @@ bool AgreeToClashes(const ComponentWorksRename& works) {
     const std::wstring text =
         clash.replaced ? FormatLangString(9113, {works.to, clash.name, event, clash.ownName})
                        : FormatLangString(9114, {works.to, clash.name, event, clash.ownName, works.from});
-    if (!ui || ui->MessageBox(text, LoadLangString(7063), pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION) !=
+    if (!ui || ui->MessageBox(text, LoadLangString(7063), pellora::ui::MB_REPLACING_QUESTION) !=
                    pellora::ui::IDYES)
       return false;
   }

@@ -71,6 +71,7 @@ int WxUserInterface::MessageBox(const std::wstring& text, const std::wstring& ca
     case MB_YESNOCANCEL: wxStyle = wxYES_NO | wxCANCEL; break;
     default: wxStyle = wxOK; break;
   }
+  if (style & MB_DEFBUTTON2) wxStyle |= (style & 0xF) == MB_OKCANCEL ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
   switch (style & 0xF0) {
     case MB_ICONERROR: wxStyle |= wxICON_ERROR; break;
     case MB_ICONQUESTION: wxStyle |= wxICON_QUESTION; break;

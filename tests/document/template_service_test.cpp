@@ -282,7 +282,8 @@ TEST_F(TemplateServiceTest, AScreenThatHoldsSomethingIsReplacedOnlyAfterYes) {
     if (holds) {
       ASSERT_EQ(ui.boxes.size(), 1u);
       EXPECT_EQ(ui.boxes[0].text, question);
-      EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION);
+      EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_YESNO | pellora::ui::MB_ICONQUESTION | pellora::ui::MB_DEFBUTTON2)
+          << "Return answers No";
       EXPECT_EQ(doc->m_pComponentList->GetCount(), c.component ? 1 : 0);
       EXPECT_EQ(db->GetUILoad(app.seq, app.version, app.main, kResolution), stored);
     } else {

@@ -39,6 +39,8 @@
 #include "panes/gui/WxObjectCombo.h"
 #include "panes/gui/WxPropertyGrid.h"
 #include "server/DBManager.h"
+#include "tests/support/CanvasOnPane.h"
+#include "tests/support/PaneRowTyping.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/WidgetPicture.h"
 #include "tests/support/WindowManagerSession.h"
@@ -111,24 +113,7 @@ class PropertiesPaneGuiTest : public ::testing::Test {
     grid.SetOwner(&owner);
     Pump(50);
   }
-  // Opens the row's editor as a click on it does and types into it.
-  void Type(const std::wstring& name, const wxString& text) {
-    wxPGProperty* property = WxPropertyGrid::PropertyOf(*pane->GetPropertyCtrl().FindPropertyByName(name));
-    ASSERT_NE(property, nullptr);
-    Grid()->SelectProperty(property, true);
-    Pump(50);
-    wxWindow* control = Grid()->GetEditorControl();
-    // A row with choices opens a combo box that can be typed in.
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(control)) control = combo->GetTextCtrl();
-    auto* editor = dynamic_cast<wxTextCtrl*>(control);
-    ASSERT_NE(editor, nullptr) << "the row opens a text editor";
-    editor->SetFocus();
-    editor->SelectAll();
-    Pump(50);
-    sim.Text(text.utf8_str());
-    sim.Char(WXK_RETURN);
-    Pump(150);
-  }
+  void Type(const std::wstring& name, const wxString& text) { TypeIntoPaneRow(*pane, name, text, sim); }
   // Draws the pane as GTK draws it on the screen, into a PNG of the build
   // folder.
   void SavePicture(const std::string& name) {
@@ -593,11 +578,6 @@ TEST_F(PropertiesPaneGuiTest, FollowingTheScreenAfterAPaintChoosesNothingOnTheCa
 
 // The pane filled by a canvas of a real screen document: the screen's rows
 // while nothing is selected, a clicked Label's rows after the click.
-struct PaneUi : RecordingUi {
-  pellora::ui::PropertyGrid* GetPropertyGrid() override { return grid; }
-  CPropertyCtrl* grid = nullptr;
-};
-
 TEST_F(PropertiesPaneGuiTest, AClickedComponentsRowsShowInThePane) {
   PaneUi ui;
   ui.grid = &pane->GetPropertyCtrl();
@@ -648,64 +628,6 @@ TEST_F(PropertiesPaneGuiTest, AClickedComponentsRowsShowInThePane) {
   EXPECT_EQ(grid.GetOwner(), nullptr);
   g_pDBManager = previous;
 }
-
-// The canvas as the grid's owner: its window handles a posted message
-// later, as the wx host's CallAfter does.
-struct CallAfterCanvasWindow : CanvasWindow {
-  void Invalidate(bool) override {}
-  void SetScrollSizes(int, int) override {}
-  pellora::gfx::Point GetScrollPosition() const override { return {}; }
-  bool GetParentClientSize(int*, int*) const override { return false; }
-  void SetCursor(CanvasCursor) override {}
-  void SetFocus() override {}
-  pellora::gfx::Point ScreenToClient(pellora::gfx::Point p) const override { return p; }
-  pellora::gfx::Point ClientToScreen(pellora::gfx::Point p) const override { return p; }
-  bool TrackPopupMenu(const pellora::ui::Menu&, int, int) override { return false; }
-  void PostMessage(UINT message) override {
-    wxTheApp->CallAfter([this, message] {
-      if (view) view->OnMessage(message);
-    });
-  }
-  CVerraneView* view = nullptr;
-};
-
-// An open screen whose canvas owns the pane's grid, with the history and
-// the canvas as the active one; the grid is let go at the end.
-struct CanvasOnPane {
-  explicit CanvasOnPane(CPropertyCtrl& paneGrid) : grid(paneGrid) {
-    ui.grid = &grid;
-    SetHistoryDlg(&history);
-    doc = static_cast<CVerraneDoc*>(docs.OpenDocumentFile());
-    if (!doc) return;  // the test's ASSERT on view tells
-    doc->m_pComponentList->screenWidth = 480;
-    doc->m_pComponentList->screenHeight = 762;
-    view = static_cast<CVerraneView*>(doc->GetView());
-    window.view = view;
-    view->SetWindow(&window);
-    SetActiveCanvasSource([this] { return static_cast<ActiveCanvas*>(view); });
-  }
-  ~CanvasOnPane() {
-    SetActiveCanvasSource(nullptr);
-    if (view) view->SetWindow(nullptr);
-    grid.InitProperty();
-    SetHistoryDlg(nullptr);
-  }
-  // A component of the kind on the screen, the one selected.
-  CUIComponent* AddSelected(int kind) {
-    CUIComponent* c = CreateComponent(kind, 10, 20, 480, 762);
-    doc->m_pComponentList->Add(c, FALSE);
-    c->selected = 1;
-    return c;
-  }
-
-  CPropertyCtrl& grid;
-  PaneUi ui;
-  HistoryDlg history;
-  CDocTemplate docs{130, [] { return std::make_unique<CVerraneDoc>(); }, [] { return std::make_unique<CVerraneView>(); }};
-  CVerraneDoc* doc = nullptr;
-  CVerraneView* view = nullptr;
-  CallAfterCanvasWindow window;
-};
 
 TEST_F(PropertiesPaneGuiTest, AChangedFontSizeChangesTheLabelAndTheRebuiltRowsShowIt) {
   CanvasOnPane screen(pane->GetPropertyCtrl());

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
@@ -202,3 +205,64 @@ TEST_F(WorksTableTest, ANewComponentIdCarriesOnlyThatComponentsLiveWorks) {
 }
 
 }  // namespace
+
+// The stored screen still holds what the table deleted after reading it (a
+// rename's Yes drops the new ID's work until the screen is saved): reading
+// it again, as the works manager's opening and every works save do, brings
+// none of it back and adds only what the table never held. A template's
+// works replace the screen's, whatever the deleted rows were called.
+TEST_F(WorksTableTest, AStoredCopyReadAgainBringsBackNothingTheTableDeleted) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // after the first read
+    std::vector<std::pair<int, std::wstring>> live;  // seq and name after the second
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, {{0, L"a"}, {1, L"b"}}},
+      {"one deleted", [&] { RecordWorks(db).DeleteWork(Work(1, L"b")); }, {{0, L"a"}}},
+      {"both deleted", [&] { RecordWorks(db).DeleteWorksOfUI(kProject, kVersion, kUi); }, {}},
+      {"deleted and its seq given to a new work", [&] {
+         RecordWorks(db).DeleteWork(Work(1, L"b"));
+         RecordWorks(db).AddWork(Work(1, L"c"));
+       }, {{0, L"a"}, {1, L"c"}}},
+      {"a deleted one brought back by its undo", [&] {
+         RecordWorks(db).DeleteWork(Work(1, L"b"));
+         WorksOf(db)[1].seq = 1;
+       }, {{0, L"a"}, {1, L"b"}}},
+  };
+  CDBManager stored;
+  RecordWorks(stored).AddWork(Work(0, L"a"));
+  RecordWorks(stored).AddWork(Work(1, L"b"));
+  std::wstring section = L"<HEAD></HEAD>\r\n";
+  ASSERT_TRUE(RecordWorks(stored).BuildWorkManagerSection(section, kProject, kVersion, kUi));
+  // Another writer's work, stored after the first read.
+  RecordWorks(stored).AddWork(Work(2, L"new"));
+  std::wstring later = L"<HEAD></HEAD>\r\n";
+  ASSERT_TRUE(RecordWorks(stored).BuildWorkManagerSection(later, kProject, kVersion, kUi));
+  const auto live = [&] {
+    std::vector<std::pair<int, std::wstring>> rows;
+    for (const WorkRecord& w : WorksOf(db))
+      if (w.seq != -1) rows.emplace_back(w.seq, w.name);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(db).clear();
+    std::wstring first = section;
+    RecordWorks::ParseWorks(first, &db, kProject, kVersion, kUi);
+    c.change();
+    std::wstring again = section;
+    RecordWorks::ParseWorks(again, &db, kProject, kVersion, kUi);
+    EXPECT_EQ(live(), c.live);
+    std::wstring withNew = later;
+    RecordWorks::ParseWorks(withNew, &db, kProject, kVersion, kUi);
+    std::vector<std::pair<int, std::wstring>> expected = c.live;
+    expected.emplace_back(2, L"new");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(live(), expected) << "another writer's new work is taken";
+    std::wstring replacing = section;
+    RecordWorks::ReplaceWorksOfUI(replacing, &db, kProject, kVersion, kUi);
+    EXPECT_EQ(live(), (std::vector<std::pair<int, std::wstring>>{{0, L"a"}, {1, L"b"}})) << "replaced";
+  }
+}
