@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlNameTable.h"
 #include "xml/XmlNodeScanner.h"
 
 struct XmlAttributeSpan {
@@ -62,11 +63,16 @@ class XmlTagAttributes {
   int NextMarked(int from, int limit) const;
   // Whether the last entry read is the first of its name.
   void NoteName(std::wstring_view text);
+  // Puts every entry into m_names, those a writer added as well, marking
+  // whether each is the first of its name.
+  void TableNames(std::wstring_view text);
+  std::wstring_view EntryName(std::wstring_view text, std::uint32_t i) const;
 
   int m_tagStart = 0, m_end = 0, m_valueLimit = 0;
   int m_pos = 0;  // where the reading goes on
   size_t m_next = 0;  // the entry behind the last one found
   std::uint64_t m_seenNames = 0;  // short keys of the names read
+  XmlNameTable m_names;  // of a tag of many names, the entries in turn
   std::vector<XmlAttributeMarks> m_marks;  // of the whole tag, 64 units each
 };
 

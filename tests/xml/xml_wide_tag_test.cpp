@@ -1,0 +1,179 @@
+// Tags of thousands of attributes, as a downloaded or hand-made screen may
+// hold: every name reads its first value whichever order the names are
+// asked in, written as the program writes them or by hand, past the most a
+// tag's recorded run holds, and after the writer adds to the tag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "xml/XmlAttributeScan.h"
+#include "xml/XmlDocument.h"
+
+namespace {
+
+// The name and value of attribute i: alike in length and first unit, so
+// that only a whole comparison tells them apart.
+std::wstring NameOf(int i) { return L"A" + std::to_wstring(100000 + i); }
+std::wstring ValueOf(int i) { return L"v" + std::to_wstring(i); }
+
+enum class Written { kAsTheProgramWrites, kByHand };
+
+struct WideTag {
+  int count;          // attributes, the repeated one included
+  int repeatOf = -1;  // the last attribute names this one again
+  Written written = Written::kAsTheProgramWrites;
+};
+
+// <e A100000="v0" A100001="v1" ... /> inside <r>; by hand, with two spaces
+// and single quotes.
+std::wstring DocumentText(const WideTag& t) {
+  std::wstring text = L"<r><e";
+  const bool byHand = t.written == Written::kByHand;
+  for (int i = 0; i < t.count; ++i) {
+    const bool repeat = i == t.count - 1 && t.repeatOf >= 0;
+    text += byHand ? L"  " : L" ";
+    text += NameOf(repeat ? t.repeatOf : i);
+    text += byHand ? L"='" : L"=\"";
+    text += repeat ? L"again" : ValueOf(i);
+    text += byHand ? L"'" : L"\"";
+  }
+  text += L"/><f k=\"1\"/></r>";
+  return text;
+}
+
+std::string Describe(const WideTag& t) {
+  return std::to_string(t.count) + " attributes" + (t.repeatOf >= 0 ? ", one repeated" : "") +
+         (t.written == Written::kByHand ? ", by hand" : "");
+}
+
+const WideTag kTags[] = {
+    {4000},
+    {4000, 2000},
+    {4000, 0, Written::kByHand},
+    {32000},
+    {32000, 16000},
+    {32000, 31998, Written::kByHand},
+    {65535},  // the most a recorded run holds
+    {65536, 32768},
+    {70000},
+    {70000, 35000},
+    {70000, 0},
+    {70000, 69998, Written::kByHand},
+};
+
+// The value the tag gives NameOf(i): that of its first attribute of the
+// name; the repeated attribute's own name is not in the tag.
+std::wstring Expected(const WideTag& t, int i) {
+  if (i < 0 || i >= t.count || (t.repeatOf >= 0 && i == t.count - 1)) return L"";
+  return ValueOf(i);
+}
+
+TEST(XmlWideTag, FirstMiddleLastAndMissingNamesReadTheirFirstValue) {
+  for (const WideTag& t : kTags) {
+    CXmlDocument doc(DocumentText(t).c_str());
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.EnterElement());
+    ASSERT_TRUE(doc.FindElement(L"e")) << Describe(t);
+    const int asked[] = {0, t.count / 2, t.count - 1, t.count - 2, -1, 1, t.count / 2 + 1, t.repeatOf, 0};
+    for (const int i : asked) {
+      const std::wstring name = i < 0 ? L"Missing" : NameOf(i);
+      EXPECT_EQ(doc.GetAttribute(name.c_str()), Expected(t, i)) << Describe(t) << ", attribute " << i;
+    }
+    // A name like the others but one unit longer or shorter is missing.
+    EXPECT_EQ(doc.GetAttribute((NameOf(1) + L"0").c_str()), L"") << Describe(t);
+    EXPECT_EQ(doc.GetAttribute(NameOf(1).substr(0, 6).c_str()), L"") << Describe(t);
+  }
+}
+
+// Every name, in the order stored and backwards: the one behind the last
+// found and one far from it each time.
+TEST(XmlWideTag, EveryNameReadsInEitherOrder) {
+  for (const WideTag& t : kTags) {
+    CXmlDocument doc(DocumentText(t).c_str());
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.EnterElement());
+    ASSERT_TRUE(doc.FindElement(L"e"));
+    const int distinct = t.repeatOf >= 0 ? t.count - 1 : t.count;
+    std::wstring room;
+    for (int pass = 0; pass < 2; ++pass)
+      for (int k = 0; k < distinct; ++k) {
+        const int i = pass == 0 ? k : distinct - 1 - k;
+        const std::wstring_view value = doc.GetAttributeView(NameOf(i).c_str(), room);
+        if (value != ValueOf(i)) {
+          ADD_FAILURE() << Describe(t) << ", pass " << pass << ", attribute " << i << " read " << std::wstring(value);
+          break;
+        }
+      }
+    EXPECT_EQ(doc.GetAttribute(L"Missing"), L"");
+  }
+}
+
+// The reading of a tag by its tokens tells the first of each name.
+TEST(XmlWideTag, TheTagReadingMarksTheFirstOfEachName) {
+  const int count = 70000;
+  std::wstring tag = L"<e";
+  for (int i = 0; i < count; ++i) tag += L" " + NameOf(i % 50000) + L"='" + ValueOf(i) + L"'";
+  tag += L">";
+  XmlTagAttributes read;
+  read.Begin(tag, 0, static_cast<int>(tag.size()), false);
+  while (read.ReadNext(tag)) {
+  }
+  ASSERT_EQ(read.entries.size(), static_cast<size_t>(count));
+  int firsts = 0;
+  for (int i = 0; i < count; ++i) {
+    if (read.entries[static_cast<size_t>(i)].first != (i < 50000)) {
+      ADD_FAILURE() << "attribute " << i;
+      break;
+    }
+    firsts += read.entries[static_cast<size_t>(i)].first;
+  }
+  EXPECT_EQ(firsts, 50000);
+  const XmlTagAttributes::Entry* e = read.Find(tag, NameOf(49999).c_str());
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(tag.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength)),
+            ValueOf(49999));
+  EXPECT_EQ(read.Find(tag, L"Missing"), nullptr);
+}
+
+// Attributes the writer adds behind those of a wide tag read back with the
+// rest.
+TEST(XmlWideTag, AttributesAddedToAWideTagReadWithTheRest) {
+  for (const WideTag& t : {WideTag{4000}, WideTag{70000}, WideTag{32000, -1, Written::kByHand}}) {
+    CXmlDocument doc(DocumentText(t).c_str());
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.EnterElement());
+    ASSERT_TRUE(doc.FindElement(L"e"));
+    EXPECT_EQ(doc.GetAttribute(NameOf(t.count / 2).c_str()), ValueOf(t.count / 2));
+    ASSERT_TRUE(doc.SetAttribute(L"Added", L"one"));
+    ASSERT_TRUE(doc.SetAttribute(L"Later", L"two"));
+    ASSERT_TRUE(doc.SetAttribute(NameOf(3).c_str(), L"three"));
+    const struct {
+      std::wstring name, value;
+    } reads[] = {{L"Added", L"one"},   {L"Later", L"two"}, {NameOf(0), ValueOf(0)},
+                 {NameOf(3), L"three"}, {NameOf(t.count - 1), ValueOf(t.count - 1)}, {L"Missing", L""},
+                 {L"Added", L"one"}};
+    for (const auto& r : reads) EXPECT_EQ(doc.GetAttribute(r.name.c_str()), r.value) << Describe(t);
+  }
+}
+
+// A tag too wide to record is read by its tokens from then on: its lookups
+// do not try to record it again.
+TEST(XmlWideTag, ATagThatCouldNotBeRecordedIsNotTriedAgain) {
+  for (const WideTag& t : {WideTag{65536}, WideTag{70000, 35000}}) {
+    CXmlDocument doc(DocumentText(t).c_str());
+    const int tried = doc.GetTagRecordings();
+    EXPECT_EQ(tried, 3) << Describe(t);  // r, e and f, each once
+    ASSERT_TRUE(doc.FindElement(L"r"));
+    ASSERT_TRUE(doc.EnterElement());
+    ASSERT_TRUE(doc.FindElement(L"e"));
+    for (const int i : {t.count - 2, 0, t.count / 2})
+      EXPECT_EQ(doc.GetAttribute(NameOf(i).c_str()), ValueOf(i)) << Describe(t);
+    EXPECT_EQ(doc.GetAttribute(L"Missing"), L"");
+    ASSERT_TRUE(doc.FindElement(L"f"));
+    EXPECT_EQ(doc.GetAttribute(L"k"), L"1");
+    EXPECT_EQ(doc.GetTagRecordings(), tried) << Describe(t);
+  }
+}
+
+}  // namespace
