@@ -312,11 +312,9 @@ class RecordedRun {
     a.nameOffset = static_cast<std::uint32_t>(nameStart - m_tagStart);
     a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
     a.valueLength = static_cast<std::uint16_t>(valueLength);
-    if (m_mayRepeat) return true;
-    if (Count() > XML_NAMES_COMPARED_IN_TURN) {
-      TableNames();
-      return true;
-    }
+    // Beyond the first names the run's names are tabled once it is kept:
+    // a run that fails is read by its tokens, which table their own.
+    if (m_mayRepeat || Count() > XML_NAMES_COMPARED_IN_TURN) return true;
     // One bit of 128 per name, from its key; a tag of the designer's
     // holds some twenty names.
     const std::uint32_t key = NameKey(text + nameStart, static_cast<std::uint32_t>(nameLength)) >> 25;
@@ -342,27 +340,27 @@ class RecordedRun {
   void Restart() {
     m_next = m_out.data() + m_from;
     m_seenNames[0] = m_seenNames[1] = 0;
-    m_names.Clear();
     m_mayRepeat = false;
   }
   // Ends the run: kept, with whether two names are alike, or dropped.
   bool Finish(bool keep, bool* mayRepeat) {
+    if (keep && !m_mayRepeat && Count() > XML_NAMES_COMPARED_IN_TURN) TableNames();
     m_out.resize(keep ? m_from + Count() : m_from);
     *mayRepeat = keep && m_mayRepeat;
     return keep;
   }
 
  private:
-  // Every record not yet in m_names put there, in turn, until two names
-  // are alike.
+  // Every record put in a table, in turn, until two names are alike.
   void TableNames() {
+    XmlNameTable names;
+    names.Reserve(Count());
     const XmlRecordedAttribute* const first = m_out.data() + m_from;
     auto nameOf = [&](std::uint32_t i) {
       return m_text.substr(static_cast<size_t>(m_tagStart) + first[i].nameOffset,
                            first[i].nameLength & ~XML_RECORDED_ESCAPES);
     };
-    for (std::uint32_t i = m_names.Count(); i < Count() && !m_mayRepeat; ++i)
-      m_mayRepeat = m_names.Add(nameOf(i), nameOf) >= 0;
+    for (std::uint32_t i = 0; i < Count() && !m_mayRepeat; ++i) m_mayRepeat = names.Add(nameOf(i), nameOf) >= 0;
   }
 
   std::vector<XmlRecordedAttribute>& m_out;
@@ -371,7 +369,6 @@ class RecordedRun {
   size_t m_from;
   XmlRecordedAttribute* m_next;
   std::uint64_t m_seenNames[2] = {0, 0};  // short keys of the names recorded
-  XmlNameTable m_names;  // of a tag of many names, the records in turn
   bool m_mayRepeat = false;
 };
 

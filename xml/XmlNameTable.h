@@ -22,6 +22,13 @@ class XmlNameTable {
     m_count = 0;
     m_kept = 0;
   }
+  // Room for that many names, made at once; only before the first Add.
+  void Reserve(std::size_t names) {
+    if (m_count != 0) return;
+    std::size_t slots = 64;
+    while (slots < names * 2) slots *= 2;
+    m_slots.assign(slots, Slot{0, 0});
+  }
   // The numbers added so far are 0 .. Count() - 1.
   std::uint32_t Count() const { return m_count; }
 
