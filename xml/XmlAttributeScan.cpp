@@ -122,8 +122,11 @@ inline int XmlTagAttributes::NextMarked(int from, int limit) const {
 }
 
 void XmlTagAttributes::NoteName(std::wstring_view text) {
-  if (entries.size() > XML_NAMES_COMPARED_IN_TURN) return TableNames(text);
   Entry& e = entries.back();
+  if (entries.size() > XML_NAMES_COMPARED_IN_TURN) {
+    e.first = false;  // looked up through m_names instead
+    return;
+  }
   // Most tags name each attribute once: a mask of short keys of the names
   // tells so without comparing every pair.
   const wchar_t* name = text.data() + e.nameStart;
@@ -143,11 +146,6 @@ void XmlTagAttributes::NoteName(std::wstring_view text) {
 
 std::wstring_view XmlTagAttributes::EntryName(std::wstring_view text, std::uint32_t i) const {
   return text.substr(static_cast<size_t>(entries[i].nameStart), static_cast<size_t>(entries[i].nameLength));
-}
-
-void XmlTagAttributes::TableNames(std::wstring_view text) {
-  auto nameOf = [&](std::uint32_t i) { return EntryName(text, i); };
-  for (std::uint32_t i = m_names.Count(); i < entries.size(); ++i) entries[i].first = m_names.Add(nameOf(i), nameOf) < 0;
 }
 
 // The tag's tokens after its name: a quoted value (double or single quotes),
@@ -266,8 +264,8 @@ const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, co
     }
   }
   if (entries.size() > XML_NAMES_COMPARED_IN_TURN) {
-    TableNames(text);
-    const int i = m_names.Find(name, [&](std::uint32_t k) { return EntryName(text, k); });
+    const int i = m_names.Find(name, static_cast<std::uint32_t>(entries.size()),
+                               [&](std::uint32_t k) { return EntryName(text, k); });
     if (i >= 0) {
       m_next = static_cast<size_t>(i) + 1;
       return &entries[static_cast<size_t>(i)];
@@ -312,9 +310,12 @@ class RecordedRun {
     a.nameOffset = static_cast<std::uint32_t>(nameStart - m_tagStart);
     a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
     a.valueLength = static_cast<std::uint16_t>(valueLength);
-    // Beyond the first names the run's names are tabled once it is kept:
-    // a run that fails is read by its tokens, which table their own.
-    if (m_mayRepeat || Count() > XML_NAMES_COMPARED_IN_TURN) return true;
+    if (m_mayRepeat) return true;
+    if (Count() > XML_NAMES_COMPARED_IN_TURN) {
+      // Too many to tell here: their lookups tell the first of each.
+      m_mayRepeat = true;
+      return true;
+    }
     // One bit of 128 per name, from its key; a tag of the designer's
     // holds some twenty names.
     const std::uint32_t key = NameKey(text + nameStart, static_cast<std::uint32_t>(nameLength)) >> 25;
@@ -344,25 +345,12 @@ class RecordedRun {
   }
   // Ends the run: kept, with whether two names are alike, or dropped.
   bool Finish(bool keep, bool* mayRepeat) {
-    if (keep && !m_mayRepeat && Count() > XML_NAMES_COMPARED_IN_TURN) TableNames();
     m_out.resize(keep ? m_from + Count() : m_from);
     *mayRepeat = keep && m_mayRepeat;
     return keep;
   }
 
  private:
-  // Every record put in a table, in turn, until two names are alike.
-  void TableNames() {
-    XmlNameTable names;
-    names.Reserve(Count());
-    const XmlRecordedAttribute* const first = m_out.data() + m_from;
-    auto nameOf = [&](std::uint32_t i) {
-      return m_text.substr(static_cast<size_t>(m_tagStart) + first[i].nameOffset,
-                           first[i].nameLength & ~XML_RECORDED_ESCAPES);
-    };
-    for (std::uint32_t i = 0; i < Count() && !m_mayRepeat; ++i) m_mayRepeat = names.Add(nameOf(i), nameOf) >= 0;
-  }
-
   std::vector<XmlRecordedAttribute>& m_out;
   std::wstring_view m_text;
   int m_tagStart;

@@ -215,9 +215,8 @@ class CXmlDocument {
   mutable std::uint32_t m_nRecordedFirst = 0, m_nRecordedCount = 0;
   mutable int m_nRecordedBase = 0;
   mutable bool m_bRecordedMayRepeat = false;
-  // The names of that run when it holds many, tabled on the first lookup
-  // that is not of the one behind the last found.
-  mutable XmlNameTable m_recordedNames;
+  // The names of that run when it holds many.
+  mutable XmlFirstNames m_recordedNames;
 };
 
 // Navigation reads records at every step.

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Up to this many names a tag's names are compared in turn, behind masks of
-// short keys; from the next one on they are found in an XmlNameTable.
+// short keys; a tag of more is looked up through XmlFirstNames.
 constexpr std::size_t XML_NAMES_COMPARED_IN_TURN = 64;
 
 class XmlNameTable {
@@ -94,4 +94,38 @@ class XmlNameTable {
   std::vector<Slot> m_slots;  // a power of two of them, at most half taken
   std::uint32_t m_count = 0;
   std::size_t m_kept = 0;  // slots taken: the distinct names
+};
+
+// The first of a name among names numbered 0 .. count - 1 in order: found
+// by comparing the names in turn until the comparisons have cost about as
+// much as a table of them would, then through the table. A reader asks a
+// wide tag for a few names, or for every one: neither costs more than a few
+// passes over the names.
+class XmlFirstNames {
+ public:
+  void Clear() {
+    m_table.Clear();
+    m_compared = 0;
+  }
+  // The number of the first name equal to name, else -1. The count never
+  // falls between two calls until Clear.
+  template <class NameOf>
+  int Find(std::wstring_view name, std::uint32_t count, const NameOf& nameOf) {
+    if (m_table.Count() == 0 && m_compared < 2 * static_cast<std::size_t>(count)) {
+      for (std::uint32_t i = 0; i < count; ++i)
+        if (nameOf(i) == name) {
+          m_compared += i + 1;
+          return static_cast<int>(i);
+        }
+      m_compared += count;
+      return -1;
+    }
+    if (m_table.Count() == 0) m_table.Reserve(count);
+    while (m_table.Count() < count) m_table.Add(nameOf(m_table.Count()), nameOf);
+    return m_table.Find(name, nameOf);
+  }
+
+ private:
+  XmlNameTable m_table;
+  std::size_t m_compared = 0;  // names compared in turn so far
 };

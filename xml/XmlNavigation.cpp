@@ -174,9 +174,7 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
     auto nameOf = [&](std::uint32_t i) {
       return std::wstring_view(base + attributes[i].nameOffset, attributes[i].nameLength & ~XML_RECORDED_ESCAPES);
     };
-    m_recordedNames.Reserve(count);
-    while (m_recordedNames.Count() < count) m_recordedNames.Add(nameOf(m_recordedNames.Count()), nameOf);
-    const int i = m_recordedNames.Find(name, nameOf);
+    const int i = m_recordedNames.Find(name, count, nameOf);
     return i >= 0 ? found(static_cast<std::uint32_t>(i)) : 0;
   }
   for (std::uint32_t i = 0; i < count; ++i)

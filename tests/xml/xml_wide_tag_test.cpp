@@ -109,31 +109,35 @@ TEST(XmlWideTag, EveryNameReadsInEitherOrder) {
   }
 }
 
-// The reading of a tag by its tokens tells the first of each name.
-TEST(XmlWideTag, TheTagReadingMarksTheFirstOfEachName) {
-  const int count = 70000;
+// The reading of a tag by its tokens finds the first of each name, asked
+// for in the order stored, backwards, or after reading the whole tag.
+TEST(XmlWideTag, TheTagReadingFindsTheFirstOfEachName) {
+  const int count = 70000, distinct = 50000;
   std::wstring tag = L"<e";
-  for (int i = 0; i < count; ++i) tag += L" " + NameOf(i % 50000) + L"='" + ValueOf(i) + L"'";
+  for (int i = 0; i < count; ++i) tag += L" " + NameOf(i % distinct) + L"='" + ValueOf(i) + L"'";
   tag += L">";
-  XmlTagAttributes read;
-  read.Begin(tag, 0, static_cast<int>(tag.size()), false);
-  while (read.ReadNext(tag)) {
-  }
-  ASSERT_EQ(read.entries.size(), static_cast<size_t>(count));
-  int firsts = 0;
-  for (int i = 0; i < count; ++i) {
-    if (read.entries[static_cast<size_t>(i)].first != (i < 50000)) {
-      ADD_FAILURE() << "attribute " << i;
-      break;
+  auto valueOf = [&](const XmlTagAttributes::Entry* e) {
+    return e ? tag.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength))
+             : L"(none)";
+  };
+  const char* const orders[] = {"stored", "backwards", "after the whole tag"};
+  for (const std::string order : orders) {
+    XmlTagAttributes read;
+    read.Begin(tag, 0, static_cast<int>(tag.size()), false);
+    if (order == "after the whole tag")
+      while (read.ReadNext(tag)) {
+      }
+    for (int k = 0; k < distinct; ++k) {
+      const int i = order == "backwards" ? distinct - 1 - k : k;
+      const std::wstring value = valueOf(read.Find(tag, NameOf(i).c_str()));
+      if (value != ValueOf(i)) {
+        ADD_FAILURE() << order << ": attribute " << i << " read " << value;
+        break;
+      }
     }
-    firsts += read.entries[static_cast<size_t>(i)].first;
+    EXPECT_EQ(read.Find(tag, L"Missing"), nullptr) << order;
+    EXPECT_EQ(valueOf(read.Find(tag, NameOf(distinct - 1).c_str())), ValueOf(distinct - 1)) << order;
   }
-  EXPECT_EQ(firsts, 50000);
-  const XmlTagAttributes::Entry* e = read.Find(tag, NameOf(49999).c_str());
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(tag.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength)),
-            ValueOf(49999));
-  EXPECT_EQ(read.Find(tag, L"Missing"), nullptr);
 }
 
 // Attributes the writer adds behind those of a wide tag read back with the
