@@ -75,7 +75,8 @@ TEST(XmlWideTag, FirstMiddleLastAndMissingNamesReadTheirFirstValue) {
     ASSERT_TRUE(doc.FindElement(L"r"));
     ASSERT_TRUE(doc.EnterElement());
     ASSERT_TRUE(doc.FindElement(L"e")) << Describe(t);
-    const int asked[] = {0, t.count / 2, t.count - 1, t.count - 2, -1, 1, t.count / 2 + 1, t.repeatOf, 0};
+    // The repeated name right after the one before its repetition.
+    const int asked[] = {0, t.count / 2, t.count - 1, t.count - 2, t.repeatOf, -1, 1, t.count / 2 + 1, 0};
     for (const int i : asked) {
       const std::wstring name = i < 0 ? L"Missing" : NameOf(i);
       EXPECT_EQ(doc.GetAttribute(name.c_str()), Expected(t, i)) << Describe(t) << ", attribute " << i;
