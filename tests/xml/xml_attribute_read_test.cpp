@@ -262,28 +262,35 @@ TEST(XmlAttributeReading, ViewsGiveWhatGetAttributeGives) {
 // Tags indexed in a document read as the plain reading of their text finds,
 // whether the index recorded their attributes (written as name="value"
 // throughout) or leaves them to the tag's reading.
+// Each child of the document's root element gives, for names drawn at
+// random, the stored values the plain reading of its own start tag finds.
+void ExpectChildrenStoredAsByUnits(CXmlDocument& doc, std::mt19937& random, const std::vector<std::wstring>& names,
+                                   int asks, const std::string& where) {
+  ASSERT_TRUE(doc.FindElement());
+  while (doc.FindChildElement()) {
+    const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
+    const std::wstring tag = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
+                                                          static_cast<size_t>(r->startTagLength));
+    const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && tag.size() >= 3 &&
+                       tag[tag.size() - 2] == L'/';
+    ASSERT_TRUE(doc.EnterElement());
+    for (int ask = 0; ask < asks; ++ask) {
+      const std::wstring& name = names[random() % names.size()];
+      ExpectStoredAsByUnits(doc, tag, empty, name, where + ", tag of " + std::to_string(tag.size()));
+    }
+    ASSERT_TRUE(doc.LeaveElement());
+  }
+}
+
 TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
   std::mt19937 random(65);
-  const std::wstring names[] = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
+  const std::vector<std::wstring> names = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
   for (int round = 0; round < 2000; ++round) {
     std::wstring text = L"<r>";
     for (int i = 0; i < 4; ++i) text += RandomTag(random, round % 2 == 0) + L"</e>";
     text += L"</r>";
     CXmlDocument doc(text.c_str());
-    ASSERT_TRUE(doc.FindElement());
-    while (doc.FindChildElement()) {
-      const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
-      const std::wstring tag = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
-                                                            static_cast<size_t>(r->startTagLength));
-      const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && tag.size() >= 3 &&
-                         tag[tag.size() - 2] == L'/';
-      ASSERT_TRUE(doc.EnterElement());
-      for (int ask = 0; ask < 12; ++ask) {
-        const std::wstring& name = names[random() % std::size(names)];
-        ExpectStoredAsByUnits(doc, tag, empty, name, "round " + std::to_string(round) + ", tag of " + std::to_string(tag.size()));
-      }
-      ASSERT_TRUE(doc.LeaveElement());
-    }
+    ExpectChildrenStoredAsByUnits(doc, random, names, 12, "round " + std::to_string(round));
   }
 }
 
@@ -297,7 +304,7 @@ TEST(XmlAttributeReading, WideTagsReadAsTheirTokensUnitByUnit) {
   for (int round = 0; round < 300; ++round) {
     const bool empty = round % 2 == 0;
     const std::wstring tag = RandomWideTag(random, empty);
-    const std::string where = "round " + std::to_string(round) + ", tag of " + std::to_string(tag.size());
+    const std::string where = "round " + std::to_string(round);
     XmlTagAttributes read;
     read.Begin(tag, 0, static_cast<int>(tag.size()), empty);
     for (int ask = 0; ask < 60; ++ask) {
@@ -311,18 +318,7 @@ TEST(XmlAttributeReading, WideTagsReadAsTheirTokensUnitByUnit) {
     // the one the index found.
     CXmlDocument doc;
     doc.SetDocumentText(L"<r>" + tag + L"</e></r>");
-    ASSERT_TRUE(doc.FindElement());
-    while (doc.FindChildElement()) {
-      const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
-      const std::wstring indexed = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
-                                                                static_cast<size_t>(r->startTagLength));
-      const bool closes = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && indexed.size() >= 3 &&
-                          indexed[indexed.size() - 2] == L'/';
-      ASSERT_TRUE(doc.EnterElement());
-      for (int ask = 0; ask < 60; ++ask)
-        ExpectStoredAsByUnits(doc, indexed, closes, names[random() % names.size()], where);
-      ASSERT_TRUE(doc.LeaveElement());
-    }
+    ExpectChildrenStoredAsByUnits(doc, random, names, 60, where);
   }
 }
 
