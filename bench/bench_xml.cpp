@@ -360,29 +360,35 @@ BENCHMARK(BM_ParseIndexRatioToPugixml)->Unit(benchmark::kMillisecond);
 void BM_ParseIndexRatioToPugixmlSynthetic(benchmark::State& state) { RatioToPugixml(state, ScreenText(), ParseOnly{}); }
 BENCHMARK(BM_ParseIndexRatioToPugixmlSynthetic)->Unit(benchmark::kMillisecond);
 
-// One tag of count attributes inside a root, as a downloaded screen may
-// hold: written as the program writes them, or by hand (single quotes),
-// which leaves the tag to the reading of its tokens.
+// A screen whose one Label holds count attributes, as a downloaded screen
+// may: its ID, then names of its own, written as the program writes them,
+// or by hand (single quotes), which leaves the tag to the reading of its
+// tokens.
+std::wstring WideTagName(int i) { return i == 0 ? L"ID" : L"A" + std::to_wstring(100000 + i); }
+std::wstring WideTagValue(int i) { return i == 0 ? L"Label1" : L"v" + std::to_wstring(i); }
+
 std::wstring WideTagText(int count, bool byHand) {
-  std::wstring text = L"<r><e";
+  std::wstring text =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<UITEMPLATE Width=\"720\" Height=\"1280\">\r\n"
+      L"<LABEL";
   for (int i = 0; i < count; ++i) {
-    text += L" A" + std::to_wstring(100000 + i);
-    text += byHand ? L"='v" : L"=\"v";
-    text += std::to_wstring(i);
+    text += L" " + WideTagName(i);
+    text += byHand ? L"='" : L"=\"";
+    text += WideTagValue(i);
     text += byHand ? L"'" : L"\"";
   }
-  return text + L"/></r>";
+  return text + L"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
 }
 
-// The first, the middle and the last attribute of the wide tag and a name
-// it lacks, looked up on both sides: the count of values found, each one
-// checked against the value written.
+// The first (the ID), the middle and the last attribute of the wide tag and
+// a name it lacks, looked up on both sides: the count of values found, each
+// one checked against the value written.
 class WideTagLookups {
  public:
   explicit WideTagLookups(int count) {
     for (const int i : {0, count / 2, count - 1}) {
-      m_names.push_back(L"A" + std::to_wstring(100000 + i));
-      m_values.push_back(L"v" + std::to_wstring(i));
+      m_names.push_back(WideTagName(i));
+      m_values.push_back(WideTagValue(i));
     }
     m_names.push_back(L"Missing");
     m_values.emplace_back();
@@ -392,7 +398,9 @@ class WideTagLookups {
     }
   }
   long Ours(CXmlDocument& doc) const {
-    if (!doc.FindElement(L"r") || !doc.EnterElement() || !doc.FindElement(L"e")) return -1;
+    if (!doc.FindElement(L"VERRANE") || !doc.EnterElement() || !doc.FindElement(L"UITEMPLATE") ||
+        !doc.EnterElement() || !doc.FindElement(L"LABEL"))
+      return -1;
     long read = 0;
     std::wstring room;
     for (size_t k = 0; k < m_names.size(); ++k) {
@@ -403,10 +411,10 @@ class WideTagLookups {
     return read;
   }
   long Theirs(pugi::xml_document& tree) const {
-    const pugi::xml_node e = tree.child("r").child("e");
+    const pugi::xml_node label = tree.child("VERRANE").child("UITEMPLATE").child("LABEL");
     long read = 0;
     for (size_t k = 0; k < m_names.size(); ++k) {
-      const char* value = e.attribute(m_utf8Names[k].c_str()).value();
+      const char* value = label.attribute(m_utf8Names[k].c_str()).value();
       if (m_utf8Values[k] != value) return -2;
       read += *value != 0;
     }
