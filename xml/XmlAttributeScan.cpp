@@ -422,12 +422,14 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
     const int close = nextQuote();
     const int nameStart = p + 1, equals = open - 1;
     if (close >= valueLimit || text[p] != L' ' || nameStart >= equals || text[equals] != L'=' ||
-        ends(nameStart, equals) < equals ||
-        !run.Append(nameStart, equals - nameStart, close - open - 1,
-                    escape(open + 1, close) < close)) {
+        ends(nameStart, equals) < equals) {
       written = false;
       break;
     }
+    // The reading by tokens below reads the same attributes up to here, so
+    // one that does not fit a record would not fit there either.
+    if (!run.Append(nameStart, equals - nameStart, close - open - 1, escape(open + 1, close) < close))
+      return run.Finish(false, mayRepeat);
     p = close + 1;
   }
   if (written && (p == end - 1 || (p == end - 2 && text[p] == L'/'))) return run.Finish(true, mayRepeat);

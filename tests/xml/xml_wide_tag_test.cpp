@@ -162,22 +162,40 @@ TEST(XmlWideTag, AttributesAddedToAWideTagReadWithTheRest) {
   }
 }
 
-// A tag too wide to record is read by its tokens from then on: its lookups
-// do not try to record it again.
+// A tag too wide to record, by its count of attributes or by one name or
+// value too long for a record, is read by its tokens from then on: its
+// lookups do not try to record it again.
 TEST(XmlWideTag, ATagThatCouldNotBeRecordedIsNotTriedAgain) {
-  for (const WideTag& t : {WideTag{65536}, WideTag{70000, 35000}}) {
-    CXmlDocument doc(DocumentText(t).c_str());
+  const std::wstring longValue(70000, L'w'), longName = L"N" + std::wstring(0x8000, L'n');
+  struct Read {
+    std::wstring name, value;
+  };
+  const struct {
+    const char* what;
+    std::wstring text;
+    std::vector<Read> reads;
+  } cases[] = {
+      {"65536 attributes", DocumentText({65536}),
+       {{NameOf(65534), ValueOf(65534)}, {NameOf(0), ValueOf(0)}, {NameOf(32768), ValueOf(32768)}}},
+      {"70000 attributes, one repeated", DocumentText({70000, 35000}),
+       {{NameOf(69998), ValueOf(69998)}, {NameOf(35000), ValueOf(35000)}, {NameOf(0), ValueOf(0)}}},
+      {"a long value", L"<r><e a=\"1\" long=\"" + longValue + L"\" z=\"2\"/><f k=\"1\"/></r>",
+       {{L"z", L"2"}, {L"long", longValue}, {L"a", L"1"}}},
+      {"a long name", L"<r><e a=\"1\" " + longName + L"=\"x\" z=\"2\"/><f k=\"1\"/></r>",
+       {{L"z", L"2"}, {longName, L"x"}, {L"a", L"1"}}},
+  };
+  for (const auto& c : cases) {
+    CXmlDocument doc(c.text.c_str());
     const int tried = doc.GetTagRecordings();
-    EXPECT_EQ(tried, 3) << Describe(t);  // r, e and f, each once
+    EXPECT_EQ(tried, 3) << c.what;  // r, e and f, each once
     ASSERT_TRUE(doc.FindElement(L"r"));
     ASSERT_TRUE(doc.EnterElement());
     ASSERT_TRUE(doc.FindElement(L"e"));
-    for (const int i : {t.count - 2, 0, t.count / 2})
-      EXPECT_EQ(doc.GetAttribute(NameOf(i).c_str()), ValueOf(i)) << Describe(t);
-    EXPECT_EQ(doc.GetAttribute(L"Missing"), L"");
+    for (const Read& r : c.reads) EXPECT_EQ(doc.GetAttribute(r.name.c_str()), r.value) << c.what;
+    EXPECT_EQ(doc.GetAttribute(L"Missing"), L"") << c.what;
     ASSERT_TRUE(doc.FindElement(L"f"));
-    EXPECT_EQ(doc.GetAttribute(L"k"), L"1");
-    EXPECT_EQ(doc.GetTagRecordings(), tried) << Describe(t);
+    EXPECT_EQ(doc.GetAttribute(L"k"), L"1") << c.what;
+    EXPECT_EQ(doc.GetTagRecordings(), tried) << c.what;
   }
 }
 
