@@ -1,6 +1,7 @@
 // Parsing and indexing a 1 MB screen document, beside pugixml parsing the
 // same document in UTF-8 (the goal: at most 1.25 times pugixml), both
-// alone and with every attribute of every element read, and
+// alone and with every attribute of every element read; one tag of
+// thousands of attributes opened and looked up on both sides; and
 // loading and saving a screen of 500 components (goal: well under 10 ms).
 // The ratio is measured on a screen as the designer saves it (components of
 // every kind, the WORKMANAGER section and the script), and beside it on a
@@ -358,6 +359,81 @@ BENCHMARK(BM_ParseIndexRatioToPugixml)->Unit(benchmark::kMillisecond);
 
 void BM_ParseIndexRatioToPugixmlSynthetic(benchmark::State& state) { RatioToPugixml(state, ScreenText(), ParseOnly{}); }
 BENCHMARK(BM_ParseIndexRatioToPugixmlSynthetic)->Unit(benchmark::kMillisecond);
+
+// A screen whose one Label holds count attributes, as a downloaded screen
+// may: its ID, then names of its own, written as the program writes them,
+// or by hand (single quotes), which leaves the tag to the reading of its
+// tokens.
+std::wstring WideTagName(int i) { return i == 0 ? L"ID" : L"A" + std::to_wstring(100000 + i); }
+std::wstring WideTagValue(int i) { return i == 0 ? L"Label1" : L"v" + std::to_wstring(i); }
+
+std::wstring WideTagText(int count, bool byHand) {
+  std::wstring text =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<UITEMPLATE Width=\"720\" Height=\"1280\">\r\n"
+      L"<LABEL";
+  for (int i = 0; i < count; ++i) {
+    text += L" " + WideTagName(i);
+    text += byHand ? L"='" : L"=\"";
+    text += WideTagValue(i);
+    text += byHand ? L"'" : L"\"";
+  }
+  return text + L"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
+}
+
+// The first (the ID), the middle and the last attribute of the wide tag and
+// a name it lacks, looked up on both sides: the count of values found, each
+// one checked against the value written.
+class WideTagLookups {
+ public:
+  explicit WideTagLookups(int count) {
+    for (const int i : {0, count / 2, count - 1}) {
+      m_names.push_back(WideTagName(i));
+      m_values.push_back(WideTagValue(i));
+    }
+    m_names.push_back(L"Missing");
+    m_values.emplace_back();
+    for (size_t k = 0; k < m_names.size(); ++k) {
+      m_utf8Names.push_back(pellora::codepage::WideToUtf8(m_names[k]));
+      m_utf8Values.push_back(pellora::codepage::WideToUtf8(m_values[k]));
+    }
+  }
+  long Ours(CXmlDocument& doc) const {
+    if (!doc.FindElement(L"VERRANE") || !doc.EnterElement() || !doc.FindElement(L"UITEMPLATE") ||
+        !doc.EnterElement() || !doc.FindElement(L"LABEL"))
+      return -1;
+    long read = 0;
+    std::wstring room;
+    for (size_t k = 0; k < m_names.size(); ++k) {
+      const std::wstring_view value = doc.GetAttributeView(m_names[k].c_str(), room);
+      if (value != m_values[k]) return -1;
+      read += !value.empty();
+    }
+    return read;
+  }
+  long Theirs(pugi::xml_document& tree) const {
+    const pugi::xml_node label = tree.child("VERRANE").child("UITEMPLATE").child("LABEL");
+    long read = 0;
+    for (size_t k = 0; k < m_names.size(); ++k) {
+      const char* value = label.attribute(m_utf8Names[k].c_str()).value();
+      if (m_utf8Values[k] != value) return -2;
+      read += *value != 0;
+    }
+    return read;
+  }
+
+ private:
+  std::vector<std::wstring> m_names, m_values;
+  std::vector<std::string> m_utf8Names, m_utf8Values;
+};
+
+// Args: the count of attributes; 1 when written by hand.
+void BM_WideTagRatioToPugixml(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  RatioToPugixml(state, WideTagText(count, state.range(1) != 0), WideTagLookups(count));
+}
+BENCHMARK(BM_WideTagRatioToPugixml)
+    ->ArgsProduct({{4000, 32000, 70000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -99,6 +99,7 @@ void XmlTagAttributes::Begin(std::wstring_view text, int tagStart, int tagLength
   allQuoted = true;
   m_next = 0;
   m_seenNames = 0;
+  m_names.Clear();
   m_tagStart = tagStart;
   m_end = tagStart + tagLength;  // the tag's ">" lies at end - 1
   if (tagStart < 0 || tagLength < 2 || static_cast<size_t>(m_end) > text.size()) {
@@ -107,9 +108,7 @@ void XmlTagAttributes::Begin(std::wstring_view text, int tagStart, int tagLength
   }
   // Values end before the "/>" of an empty element, else before the ">".
   m_valueLimit = empty && tagLength >= 3 ? m_end - 2 : m_end - 1;
-  int p = tagStart + 1;
-  while (p < m_end && !EndsXmlTagName(text[p])) ++p;
-  m_pos = p;
+  m_pos = XmlTagNameEnd(text, tagStart + 1, m_end);
   // Readers ask a tag for most of its names: it is marked whole at once.
   m_marks.resize(static_cast<size_t>((tagLength + 63) / 64));
   MarkTagBlocks(text, tagStart, static_cast<int>(m_marks.size()), m_marks.data());
@@ -124,6 +123,10 @@ inline int XmlTagAttributes::NextMarked(int from, int limit) const {
 
 void XmlTagAttributes::NoteName(std::wstring_view text) {
   Entry& e = entries.back();
+  if (entries.size() > XML_NAMES_COMPARED_IN_TURN) {
+    e.first = false;  // looked up through m_names instead
+    return;
+  }
   // Most tags name each attribute once: a mask of short keys of the names
   // tells so without comparing every pair.
   const wchar_t* name = text.data() + e.nameStart;
@@ -139,6 +142,10 @@ void XmlTagAttributes::NoteName(std::wstring_view text) {
       }
     }
   m_seenNames |= bit;
+}
+
+std::wstring_view XmlTagAttributes::EntryName(std::wstring_view text, std::uint32_t i) const {
+  return text.substr(static_cast<size_t>(entries[i].nameStart), static_cast<size_t>(entries[i].nameLength));
 }
 
 // The tag's tokens after its name: a quoted value (double or single quotes),
@@ -256,11 +263,20 @@ const XmlTagAttributes::Entry* XmlTagAttributes::Find(std::wstring_view text, co
       return &e;
     }
   }
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
-      m_next = i + 1;
-      return &e;
+  if (entries.size() > XML_NAMES_COMPARED_IN_TURN) {
+    const int i = m_names.Find(name, static_cast<std::uint32_t>(entries.size()),
+                               [&](std::uint32_t k) { return EntryName(text, k); });
+    if (i >= 0) {
+      m_next = static_cast<size_t>(i) + 1;
+      return &entries[static_cast<size_t>(i)];
+    }
+  } else {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (NameIs(text.data() + e.nameStart, e.nameLength, e.withoutZero, name)) {
+        m_next = i + 1;
+        return &e;
+      }
     }
   }
   // Not among those read: the first of that name is further on, if anywhere.
@@ -294,12 +310,18 @@ class RecordedRun {
     a.nameOffset = static_cast<std::uint32_t>(nameStart - m_tagStart);
     a.nameLength = static_cast<std::uint16_t>(nameLength | (escapes ? XML_RECORDED_ESCAPES : 0));
     a.valueLength = static_cast<std::uint16_t>(valueLength);
+    if (m_mayRepeat) return true;
+    if (Count() > XML_NAMES_COMPARED_IN_TURN) {
+      // Too many to tell here: their lookups tell the first of each.
+      m_mayRepeat = true;
+      return true;
+    }
     // One bit of 128 per name, from its key; a tag of the designer's
     // holds some twenty names.
     const std::uint32_t key = NameKey(text + nameStart, static_cast<std::uint32_t>(nameLength)) >> 25;
     std::uint64_t& seen = m_seenNames[key >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (key & 63);
-    if ((seen & bit) && !m_mayRepeat) {
+    if (seen & bit) {
       // Most keys alike belong to different names: compared whole.
       const wchar_t* const name = text + nameStart;
       for (const XmlRecordedAttribute* earlier = m_out.data() + m_from; earlier + 1 < m_next; ++earlier) {
@@ -372,8 +394,7 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
   auto escape = [&](int at, int limit) {
     return NextMarkedUnit<&XmlAttributeMarks::escapes>(marks, marksFrom, at, limit);
   };
-  int p = tagStart + 1;
-  while (p < end && !EndsXmlTagName(text[p])) ++p;
+  int p = XmlTagNameEnd(view, tagStart + 1, end);
   if (p < marksFrom) return false;  // the marks begin behind the name
   RecordedRun run(out, view, tagStart, tagLength);
   // Mostly the tag is written as this program writes it, one space before
@@ -401,12 +422,14 @@ bool RecordMarkedXmlAttributes(std::wstring_view view, int tagStart, int tagLeng
     const int close = nextQuote();
     const int nameStart = p + 1, equals = open - 1;
     if (close >= valueLimit || text[p] != L' ' || nameStart >= equals || text[equals] != L'=' ||
-        ends(nameStart, equals) < equals ||
-        !run.Append(nameStart, equals - nameStart, close - open - 1,
-                    escape(open + 1, close) < close)) {
+        ends(nameStart, equals) < equals) {
       written = false;
       break;
     }
+    // The reading by tokens below reads the same attributes up to here, so
+    // one that does not fit a record would not fit there either.
+    if (!run.Append(nameStart, equals - nameStart, close - open - 1, escape(open + 1, close) < close))
+      return run.Finish(false, mayRepeat);
     p = close + 1;
   }
   if (written && (p == end - 1 || (p == end - 2 && text[p] == L'/'))) return run.Finish(true, mayRepeat);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/XmlNameTable.h"
 #include "xml/XmlNodeScanner.h"
 
 struct XmlAttributeSpan {
@@ -34,7 +35,9 @@ class XmlTagAttributes {
     int nameStart = 0;
     int nameLength = 0;
     bool plain = true;  // the value holds nothing to decode
-    bool first = true;  // no attribute before it has its name
+    // No attribute before it has its name; not told beyond the first
+    // XML_NAMES_COMPARED_IN_TURN of a tag (false there).
+    bool first = true;
     bool withoutZero = false;  // the name holds no zero unit
     XmlAttributeSpan span;  // found set
   };
@@ -62,11 +65,13 @@ class XmlTagAttributes {
   int NextMarked(int from, int limit) const;
   // Whether the last entry read is the first of its name.
   void NoteName(std::wstring_view text);
+  std::wstring_view EntryName(std::wstring_view text, std::uint32_t i) const;
 
   int m_tagStart = 0, m_end = 0, m_valueLimit = 0;
   int m_pos = 0;  // where the reading goes on
   size_t m_next = 0;  // the entry behind the last one found
   std::uint64_t m_seenNames = 0;  // short keys of the names read
+  XmlFirstNames m_names;  // of a tag of many names, its entries
   std::vector<XmlAttributeMarks> m_marks;  // of the whole tag, 64 units each
 };
 
@@ -87,7 +92,7 @@ constexpr std::uint16_t XML_RECORDED_ESCAPES = 0x8000;
 // (ending with ">") to out, in order, when XmlTagAttributes reads every one
 // of them as a name, "=" and a double-quoted value; else appends nothing and
 // returns false, and the tag is left to that reading. mayRepeat: two of the
-// names are alike.
+// names are alike, or the tag has too many to tell.
 bool RecordXmlAttributes(std::wstring_view text, int tagStart, int tagLength, std::vector<XmlRecordedAttribute>& out,
                          bool* mayRepeat);
 // The same from marks already made: marks[b] marks the 64 units from

@@ -78,6 +78,7 @@ void CXmlDocument::ReleaseIndex() {
   m_recordedTags.shrink_to_fit();
   m_recordedAttributes.clear();
   m_recordedAttributes.shrink_to_fit();
+  m_nTagRecordings = 0;
   m_nRecordedOf = 0;
   m_segments.clear();
   m_segments.shrink_to_fit();
@@ -223,6 +224,7 @@ bool CXmlDocument::IndexText(std::wstring_view source, bool copying) {
   ReserveRecords(length / 64 + 8);
   m_recordedTags.clear();
   m_recordedAttributes.clear();
+  m_nTagRecordings = 0;
   m_nRecordedOf = 0;
   m_bOrdered = true;
   const int root = NewRecord();
@@ -344,9 +346,14 @@ void CXmlDocument::RecordScannedTag(const XmlNodeScanner& scanner, const XmlNode
   if (!marks) return;
   tag.first = static_cast<std::uint32_t>(m_recordedAttributes.size());
   tag.tagLength = static_cast<std::uint32_t>(node.end - node.start);
+  ++m_nTagRecordings;
   if (!RecordMarkedXmlAttributes(text, node.start, node.end - node.start, marks, marksFrom, m_recordedAttributes,
-                                 &tag.mayRepeat))
+                                 &tag.mayRepeat)) {
+    // Marks that begin behind the name as it is read leave the tag to its
+    // first lookup; any other tag would fail there again.
+    if (marksFrom <= XmlTagNameEnd(text, node.start + 1, node.end)) tag.state = kReadByTag;
     return;
+  }
   tag.count = static_cast<std::uint16_t>(m_recordedAttributes.size() - tag.first);
   tag.state = kRecorded;
 }

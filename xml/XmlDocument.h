@@ -116,6 +116,9 @@ class CXmlDocument {
   int GetRecordCount() const { return m_nFreePos; }  // record 0 included
   // The record at a position (0 is the root record); null outside the index.
   const XmlElementRecord* GetRecord(int position) const;
+  // How many start tags have had their attributes recorded, or tried to,
+  // since the text was indexed: a tag is tried once at most.
+  int GetTagRecordings() const { return m_nTagRecordings; }
 
  protected:
   std::wstring m_strDocument;
@@ -203,6 +206,7 @@ class CXmlDocument {
   };
   mutable std::vector<RecordedTag> m_recordedTags;
   mutable std::vector<XmlRecordedAttribute> m_recordedAttributes;
+  mutable int m_nTagRecordings = 0;
   // The recorded tag read last, its run kept at hand (the tag's start in
   // base) until the text changes: a reader asks one tag for each name in
   // turn, mostly for the attribute behind the last one found.
@@ -211,6 +215,8 @@ class CXmlDocument {
   mutable std::uint32_t m_nRecordedFirst = 0, m_nRecordedCount = 0;
   mutable int m_nRecordedBase = 0;
   mutable bool m_bRecordedMayRepeat = false;
+  // The names of that run when it holds many.
+  mutable XmlFirstNames m_recordedNames;
 };
 
 // Navigation reads records at every step.

@@ -7,11 +7,9 @@
 std::wstring_view CXmlDocument::NameOf(int position) const {
   const XmlElementRecord& r = Rec(position);
   const std::wstring_view text(m_strDocument);
-  const size_t begin = static_cast<size_t>(r.start) + 1;
-  const size_t end = static_cast<size_t>(r.start) + static_cast<size_t>(r.startTagLength);
-  size_t p = begin;
-  while (p < end && !EndsXmlTagName(text[p])) ++p;
-  return text.substr(begin, p - begin);
+  const int begin = r.start + 1;
+  const int end = XmlTagNameEnd(text, begin, r.start + r.startTagLength);
+  return text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
 }
 
 bool CXmlDocument::IsEmptyElement(int position) const {
@@ -126,6 +124,7 @@ void CXmlDocument::RecordAttributes(int position) const {
   tag.state = kReadByTag;
   tag.first = static_cast<std::uint32_t>(m_recordedAttributes.size());
   tag.tagLength = static_cast<std::uint32_t>(r.startTagLength);
+  ++m_nTagRecordings;
   if (!RecordXmlAttributes(m_strDocument, r.start, r.startTagLength, m_recordedAttributes, &tag.mayRepeat)) return;
   tag.count = static_cast<std::uint16_t>(m_recordedAttributes.size() - tag.first);
   tag.state = kRecorded;
@@ -145,6 +144,7 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
     m_nRecordedCount = tag.count;
     m_bRecordedMayRepeat = tag.mayRepeat;
     m_nRecordedBase = r.start;
+    m_recordedNames.Clear();
   }
   const wchar_t* const base = m_strDocument.data() + m_nRecordedBase;
   const XmlRecordedAttribute* const attributes = m_recordedAttributes.data() + m_nRecordedFirst;
@@ -170,6 +170,13 @@ int CXmlDocument::FindRecordedAttribute(int position, const wchar_t* name, std::
   // names are alike.
   if (!m_bRecordedMayRepeat && m_nRecordedNext < count && matches(attributes[m_nRecordedNext]))
     return found(m_nRecordedNext);
+  if (count > XML_NAMES_COMPARED_IN_TURN) {
+    auto nameOf = [&](std::uint32_t i) {
+      return std::wstring_view(base + attributes[i].nameOffset, attributes[i].nameLength & ~XML_RECORDED_ESCAPES);
+    };
+    const int i = m_recordedNames.Find(name, count, nameOf);
+    return i >= 0 ? found(static_cast<std::uint32_t>(i)) : 0;
+  }
   for (std::uint32_t i = 0; i < count; ++i)
     if (matches(attributes[i])) return found(i);
   return 0;

@@ -43,6 +43,11 @@ inline bool EndsXmlTagName(wchar_t c) {
       return IsXmlSpace(c);
   }
 }
+// The end of the tag name read from text[from], in [from, end).
+inline int XmlTagNameEnd(std::wstring_view text, int from, int end) {
+  while (from < end && !EndsXmlTagName(text[static_cast<size_t>(from)])) ++from;
+  return from;
+}
 
 // The first unit equal to wanted (an ASCII character other than NUL) in
 // [p, end), else end; sixteen units at a time.

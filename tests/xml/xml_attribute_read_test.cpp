@@ -131,6 +131,39 @@ std::wstring RandomTag(std::mt19937& random, bool empty) {
   return tag;
 }
 
+// Tags of some hundred attributes whose names repeat, few or many of them
+// alike, written in every form a name and value take: double or single
+// quotes, unquoted, no value, spaces around "=" and units inside values
+// that mean something elsewhere in a tag; a third of them as the program
+// writes them throughout.
+std::wstring RandomWideTag(std::mt19937& random, bool empty) {
+  const bool written = random() % 3 == 0;
+  static const wchar_t kValueUnits[] = {L'v', L'v', L'v', L'=', L'/', L'>', L'?', L'&', L'@', L' ', L'\t', L'\x01',
+                                        L'\0', static_cast<wchar_t>(0x122), L'\uD55C'};
+  const int distinct = 1 + static_cast<int>(random() % 3 == 0 ? 5 : random() % 400);
+  std::wstring tag = L"<e";
+  for (int i = 65 + static_cast<int>(random() % 300); i > 0; --i) {
+    tag += written || random() % 8 ? L" " : L" \t ";
+    const int n = static_cast<int>(random() % static_cast<unsigned>(distinct));
+    tag += n < 3 ? std::wstring(1, static_cast<wchar_t>(L'a' + n)) : L"n" + std::to_wstring(n);
+    const unsigned form = written ? 9 : random() % 10;
+    if (form == 0) continue;  // no value
+    tag += form == 1 ? L" = " : L"=";
+    const wchar_t quote = form == 2 ? L'\'' : form == 3 ? L'\0' : L'"';
+    if (quote) tag += quote;
+    for (int k = static_cast<int>(random() % 6); k > 0; --k) {
+      const wchar_t c = kValueUnits[random() % std::size(kValueUnits)];
+      // An unquoted value runs to white space; a quoted one to its quote.
+      if (!quote && (c == L' ' || c == L'\t' || c == L'>' || c == L'/')) continue;
+      tag += c;
+    }
+    if (quote) tag += quote;
+    else tag += L'v';
+  }
+  tag += empty ? L"/>" : L">";
+  return tag;
+}
+
 TEST(XmlAttributeReading, EveryTagReadsAsItsTokensUnitByUnitInAnyOrderOfNames) {
   std::mt19937 random(64);
   const std::wstring names[] = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
@@ -229,28 +262,63 @@ TEST(XmlAttributeReading, ViewsGiveWhatGetAttributeGives) {
 // Tags indexed in a document read as the plain reading of their text finds,
 // whether the index recorded their attributes (written as name="value"
 // throughout) or leaves them to the tag's reading.
+// Each child of the document's root element gives, for names drawn at
+// random, the stored values the plain reading of its own start tag finds.
+void ExpectChildrenStoredAsByUnits(CXmlDocument& doc, std::mt19937& random, const std::vector<std::wstring>& names,
+                                   int asks, const std::string& where) {
+  ASSERT_TRUE(doc.FindElement());
+  while (doc.FindChildElement()) {
+    const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
+    const std::wstring tag = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
+                                                          static_cast<size_t>(r->startTagLength));
+    const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && tag.size() >= 3 &&
+                       tag[tag.size() - 2] == L'/';
+    ASSERT_TRUE(doc.EnterElement());
+    for (int ask = 0; ask < asks; ++ask) {
+      const std::wstring& name = names[random() % names.size()];
+      ExpectStoredAsByUnits(doc, tag, empty, name, where + ", tag of " + std::to_string(tag.size()));
+    }
+    ASSERT_TRUE(doc.LeaveElement());
+  }
+}
+
 TEST(XmlAttributeReading, IndexedTagsReadAsTheirTokensUnitByUnit) {
   std::mt19937 random(65);
-  const std::wstring names[] = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
+  const std::vector<std::wstring> names = {L"a", L"b", L"c", L"aa", L"bb", L"cc", L"A", L"v", L"e"};
   for (int round = 0; round < 2000; ++round) {
     std::wstring text = L"<r>";
     for (int i = 0; i < 4; ++i) text += RandomTag(random, round % 2 == 0) + L"</e>";
     text += L"</r>";
     CXmlDocument doc(text.c_str());
-    ASSERT_TRUE(doc.FindElement());
-    while (doc.FindChildElement()) {
-      const XmlElementRecord* r = doc.GetRecord(doc.GetChildPosition());
-      const std::wstring tag = doc.GetDocumentText().substr(static_cast<size_t>(r->start),
-                                                            static_cast<size_t>(r->startTagLength));
-      const bool empty = r->length == r->startTagLength && !(r->flags & XML_UNENDED) && tag.size() >= 3 &&
-                         tag[tag.size() - 2] == L'/';
-      ASSERT_TRUE(doc.EnterElement());
-      for (int ask = 0; ask < 12; ++ask) {
-        const std::wstring& name = names[random() % std::size(names)];
-        ExpectStoredAsByUnits(doc, tag, empty, name, "round " + std::to_string(round) + ", tag of " + std::to_string(tag.size()));
-      }
-      ASSERT_TRUE(doc.LeaveElement());
+    ExpectChildrenStoredAsByUnits(doc, random, names, 12, "round " + std::to_string(round));
+  }
+}
+
+// Wide tags read as the plain reading finds, by the tag's reading and once
+// indexed: the first of each name counts however often and in whatever
+// order the names are asked, missing ones among them.
+TEST(XmlAttributeReading, WideTagsReadAsTheirTokensUnitByUnit) {
+  std::mt19937 random(66);
+  std::vector<std::wstring> names = {L"a", L"b", L"c", L"aa", L"n", L"e", L"n3x"};
+  for (int n = 3; n < 400; n += 7) names.push_back(L"n" + std::to_wstring(n));
+  for (int round = 0; round < 300; ++round) {
+    const bool empty = round % 2 == 0;
+    const std::wstring tag = RandomWideTag(random, empty);
+    const std::string where = "round " + std::to_string(round);
+    XmlTagAttributes read;
+    read.Begin(tag, 0, static_cast<int>(tag.size()), empty);
+    for (int ask = 0; ask < 60; ++ask) {
+      const std::wstring& name = names[random() % names.size()];
+      const XmlAttributeSpan expected = FirstByUnits(tag, empty, name);
+      const XmlTagAttributes::Entry* e = read.Find(tag, name.c_str());
+      ASSERT_EQ(e != nullptr, expected.found) << where << ": " << name;
+      if (e) EXPECT_TRUE(SameSpan(e->span, expected)) << where << ": " << name;
     }
+    // Indexed, the tag may run on over what follows it: its start tag is
+    // the one the index found.
+    CXmlDocument doc;
+    doc.SetDocumentText(L"<r>" + tag + L"</e></r>");
+    ExpectChildrenStoredAsByUnits(doc, random, names, 60, where);
   }
 }
 
