@@ -35,6 +35,8 @@ enum : UINT {
 // A question whose Yes replaces or deletes the user's work: a Return typed
 // on its way (a second Enter after a row's) must keep the work.
 constexpr UINT MB_REPLACING_QUESTION = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+// The same for a question asked with OK and Cancel: Return cancels.
+constexpr UINT MB_DELETING_QUESTION = MB_OKCANCEL | MB_DEFBUTTON2;
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // What a modal job window shows: its caption, a status line, a count line

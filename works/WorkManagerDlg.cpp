@@ -376,7 +376,7 @@ bool WorkManagerDlg::DeleteWork(int item) {
   const WorkRecord* found = GetItemWork(item);
   CDBManager* db = CDBManager::GetInstance();
   if (!found || !db) return false;
-  if (ShowDialogMessage(LoadLangString(8104), found->name, MB_OKCANCEL) != IDOK) return false;
+  if (ShowDialogMessage(LoadLangString(8104), found->name, MB_DELETING_QUESTION) != IDOK) return false;
   const WorkRecord work = *found;
   // Fetched before anything changes: a failed load must not cost the work.
   ScreenWorksSave save{m_nProjectSeq, m_nVersionSeq, m_nUiSeq, m_nResolution, {}, {}};

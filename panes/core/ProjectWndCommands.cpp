@@ -226,7 +226,7 @@ bool CProjectWnd::ConfirmDelete(UINT stringId) {
   if (ui && ui->IsLeftShiftDown()) return true;
   const std::wstring caption = m_tree.GetItemText(m_tree.GetSelectedItem());
   const std::wstring text = LoadLangString(stringId);
-  const int answer = ui ? ui->MessageBox(text, caption, pellora::ui::MB_OKCANCEL) : pellora::ui::IDOK;
+  const int answer = ui ? ui->MessageBox(text, caption, pellora::ui::MB_DELETING_QUESTION) : pellora::ui::IDOK;
   return answer == pellora::ui::IDOK;
 }
 

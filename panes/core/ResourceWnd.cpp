@@ -322,7 +322,7 @@ void CResourceWnd::Reset(Kind kind) {
   const bool image = kind == Kind::Image;
   const std::wstring question =
       CheckedFormat(L"%s - %s", {LoadLangString(image ? 7209 : 7211), LoadLangString(8140)});
-  if (pellora::ui::AfxMessageBox(question, pellora::ui::MB_OKCANCEL) != pellora::ui::IDOK) return;
+  if (pellora::ui::AfxMessageBox(question, pellora::ui::MB_DELETING_QUESTION) != pellora::ui::IDOK) return;
   if (!m_pProjectTree) return;
   const int projectSeq = m_pProjectTree->m_nPreviousSelectedProjectSeq;
   CDBManager* db = CDBManager::GetInstance();

@@ -279,6 +279,7 @@ TEST_F(ProjectPaneServiceTest, AFolderIsDeletedBeforeItsContentsAndShiftSkipsThe
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8137));
   EXPECT_EQ(ui.boxes[0].caption, L"Folder");
+  EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_DELETING_QUESTION) << "Return cancels";
   EXPECT_TRUE(Requests("API_UI_DELETE").empty());
 
   ui.leftShift = true;

@@ -233,6 +233,7 @@ TEST_F(ResourcePaneServiceTest, DeletingAnImageAndABadOneAndResettingWithCountLi
   pane.ResetImage();
   const std::wstring question = LoadLangString(7209) + L" - " + LoadLangString(8140);
   EXPECT_EQ(ui.boxes.back().text, question);
+  EXPECT_EQ(ui.boxes.back().style, pellora::ui::MB_DELETING_QUESTION) << "Return cancels";
   const std::wstring del = LoadLangString(7596);
   EXPECT_EQ(ui.counts, (std::vector<std::wstring>{del + L" : b , 1 / 2", del + L" : c , 2 / 2"}));
   ASSERT_EQ(db->GetResourceImageList(projectSeq), 1);

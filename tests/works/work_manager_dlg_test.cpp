@@ -148,6 +148,7 @@ TEST_F(WorkManagerDlgTest, EditAndNewWorkRunTheEditor) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8104));
   EXPECT_EQ(ui.boxes[0].caption, L"a");
+  EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_DELETING_QUESTION) << "Return cancels";
   EXPECT_EQ(WorksOf(*db)[0].seq, 0);
 }
 
