@@ -29,10 +29,11 @@ std::wstring_view FieldAt(std::wstring_view text, wchar_t delimiter, size_t k) {
 bool FindSectionPlace(const std::wstring& xml, std::wstring_view name, size_t* from, size_t* to) {
   XmlElementSpan section;
   if (!FindXmlElement(xml, name, &section)) return FindPlaceAfterHead(xml, from, to);
-  // The section's line goes with it; without its line end it is left alone.
-  if (!section.ended || xml.compare(section.end, 2, L"\r\n") != 0) return false;
+  // The section's line end, of whatever kind, goes with it: the section
+  // written in its place brings its own.
+  if (!section.ended) return false;
   *from = section.start;
-  *to = section.end + 2;
+  *to = section.end + LineEndAt(xml, section.end);
   return true;
 }
 
@@ -46,8 +47,8 @@ bool FindHeadEnd(const std::wstring& xml, size_t* end) {
 bool FindPlaceAfterHead(const std::wstring& xml, size_t* from, size_t* to) {
   size_t head = 0;
   if (!FindHeadEnd(xml, &head)) return false;
-  // The line end after the tag may be missing at the end of the text.
-  *from = *to = std::min(head + 2, xml.size());
+  // After the tag's line end, of whatever kind, or right after the tag.
+  *from = *to = head + LineEndAt(xml, head);
   return true;
 }
 

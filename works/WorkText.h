@@ -54,12 +54,12 @@ void ForEachField(std::wstring_view text, wchar_t delimiter, Fn&& fn) {
 // found by the document's structure, with the line end after its end tag;
 // else right after the HEAD element and its line end. Sets the span
 // [from, to) of xml that the section replaces; false when there is none
-// (also when the element does not end, or no line end follows it).
+// (also when the element does not end).
 bool FindSectionPlace(const std::wstring& xml, std::wstring_view name, size_t* from, size_t* to);
 // Where the HEAD element's end tag ends; false without a whole HEAD.
 bool FindHeadEnd(const std::wstring& xml, size_t* end);
-// The empty span right after the HEAD element and the two characters of
-// its line end, where a section goes that the text does not have yet.
+// The empty span right after the HEAD element and its line end (CR LF, LF
+// or none), where a section goes that the text does not have yet.
 bool FindPlaceAfterHead(const std::wstring& xml, size_t* from, size_t* to);
 
 }  // namespace works

@@ -127,6 +127,32 @@ TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
                                                           L"</SCRIPT>\r\n" + comment + kTail);
 }
 
+// Another writer's document whose lines end in LF alone, or not at all: both
+// sections go in after the HEAD element or in their own place, and the
+// document stays well-formed with every element whole.
+TEST_F(ScriptSectionTest, SectionsGoInWhateverTheStoredLinesEndWith) {
+  RecordWorks(db).AddWork(ExampleButtonWork());
+  for (const wchar_t* end : {L"\n", L""}) {
+    const std::wstring lineEnd = end;
+    SCOPED_TRACE(lineEnd.empty() ? "no line ends" : "LF");
+    const std::wstring head = L"<VERRANE>" + lineEnd + L"<HEAD>" + lineEnd + L"<VERSION>1</VERSION>" + lineEnd +
+                              L"</HEAD>" + lineEnd;
+    const std::wstring tail = L"<UITEMPLATE Width=\"320\"/>" + lineEnd + L"</VERRANE>" + lineEnd;
+    std::wstring xml = head + tail;
+    ASSERT_TRUE(RecordWorks(db).BuildWorkManagerSection(xml, kProject, kVersion, kUi));
+    ASSERT_TRUE(RecordWorks(db).BuildScriptSection(xml, kProject, kVersion, kUi, L"u();"));
+    EXPECT_EQ(XmlLintErrors(xml), "");
+    EXPECT_EQ(xml.compare(0, head.size(), head), 0);
+    EXPECT_EQ(xml.compare(xml.size() - tail.size(), tail.size(), tail), 0) << "the rest is kept whole";
+    EXPECT_EQ(RecordWorks::ExtractUserScript(xml), L"u();");
+    // Saved again, each section replaces itself, its line end with it.
+    std::wstring again = xml;
+    ASSERT_TRUE(RecordWorks(db).BuildWorkManagerSection(again, kProject, kVersion, kUi));
+    ASSERT_TRUE(RecordWorks(db).BuildScriptSection(again, kProject, kVersion, kUi, L"u();"));
+    EXPECT_EQ(again, xml);
+  }
+}
+
 TEST_F(ScriptSectionTest, UserScriptTextsAreCarriedAsTheyAre) {
   // The body marker's text is lost from a user script, nothing else.
   EXPECT_EQ(Build(kHead, L"a#SCRIPT_BODY#\r\nb&lt;"), kHead + Section(L"//USER_SCRIPT\r\nab&lt;"));

@@ -107,7 +107,12 @@ TEST_F(WorkManagerSectionTest, PlacementInEveryFormOfDocument) {
        kHead + section + kTail},
       {"tabbed empty section", kHead + L"\t<WORKMANAGER>\r\n\t</WORKMANAGER>\r\n" + kTail,
        kHead + L"\t" + section + kTail},
-      {"start tag without end line", kHead + L"<WORKMANAGER>\r\n</WORKMANAGER>", L""},
+      // Another writer's line ends, or none, go with the section it replaces.
+      {"end tag without line end", kHead + L"<WORKMANAGER>\r\n</WORKMANAGER>", kHead + section},
+      {"lines ending in LF", L"<VERRANE>\n<HEAD>\n</HEAD>\n<WORKMANAGER>\n</WORKMANAGER>\n<UITEMPLATE/>\n",
+       L"<VERRANE>\n<HEAD>\n</HEAD>\n" + section + L"<UITEMPLATE/>\n"},
+      {"no section, lines ending in LF", L"<VERRANE>\n<HEAD>\n</HEAD>\n<UITEMPLATE/>\n",
+       L"<VERRANE>\n<HEAD>\n</HEAD>\n" + section + L"<UITEMPLATE/>\n"},
       {"no marker at all", L"<VERRANE></VERRANE>", L""},
       {"end tag in front of the start", L"</WORKMANAGER>\r\n" + kHead + L"<WORKMANAGER>\r\n", L""},
       {"HEAD end at the very end", L"<HEAD></HEAD>", L"<HEAD></HEAD>" + section},
