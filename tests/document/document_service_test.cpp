@@ -534,6 +534,27 @@ TEST_F(DocumentServiceTest, TheLossesLeftWhenOneEndsAreNotToldAgain) {
 // A works editor's save of the open screen shares the read's memory: what
 // the screen's save told is not told again. Once the screen is closed, each
 // such save reads the screen alone and tells what it leaves out.
+// A works editor's save patches the stored screen in place: another
+// writer's screen whose lines end in LF takes the new works section whole,
+// and its components, works and user script stay.
+TEST_F(DocumentServiceTest, AWorksSaveKeepsAScreenWhoseLinesEndInLf) {
+  const std::wstring stored = ReplaceIfPresent(
+      StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();\r\n]]>\r\n</SCRIPT>\r\n"), L"\r\n", L"\n");
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  ScreenWorksSave save;
+  save.projectSeq = app;
+  save.versionSeq = version;
+  save.uiSeq = screen;
+  save.resolution = kResolution;
+  ASSERT_TRUE(BeginScreenWorksSave(*db, save));
+  ASSERT_TRUE(FinishScreenWorksSave(*db, save));
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/WORKMANAGER/WORK)"), L"1");
+  EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/UITEMPLATE/*)"), L"2");
+  EXPECT_EQ(RecordWorks::ExtractUserScript(saved), L"mine();\n");
+}
+
 TEST_F(DocumentServiceTest, AWorksSaveOfTheOpenScreenTellsNothingItsReadTold) {
   ASSERT_TRUE(StoreAsIs(app, version, screen, StoredWithLosses(L"ab")));
   const std::wstring told = kLeftOut + L"WORK \"open\": U+000B";
