@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "appbase/CheckedFormat.h"
-#include "appbase/TextPlaces.h"
 #include "platform/ui.h"
 #include "works/DBActionDefinition.h"
 #include "works/WorkText.h"
@@ -52,7 +51,7 @@ void TellWorksWithUnreadDbDefinitions(const WorksTable& works, int projectSeq, i
   std::wstring lines;
   for (const std::wstring& name : names) {
     if (!lines.empty()) lines += L"\n";
-    lines += ShownText(name);
+    lines += name;
   }
   pellora::ui::AfxMessageBox(FormatLangString(kUnreadDbDefinitionsId, {lines}),
                              pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
