@@ -85,6 +85,17 @@ class WorkSetDlgTest : public ::testing::Test {
     dlg.m_controls.SetCheck(id, on);
     dlg.OnCommand(id, BN_CLICKED);
   }
+  // After A: the table a#b (column col) and cols (columns x#y, x:y).
+  void AddSplitNameTables() {
+    DBTableInfo split;
+    split.projectSeq = kProject, split.boardSeq = 71, split.name = "a#b";
+    split.columnNames[0] = "col";
+    DBTableInfo cols;
+    cols.projectSeq = kProject, cols.boardSeq = 72, cols.name = "cols";
+    cols.columnNames[0] = "x#y", cols.columnNames[1] = "x:y";
+    db->m_tables.push_back(split);
+    db->m_tables.push_back(cols);
+  }
   std::vector<std::wstring> Items(const WorkSetDlg& dlg, int id) {
     std::vector<std::wstring> out;
     for (int i = 0; i < dlg.m_controls.GetCount(id); ++i) out.push_back(dlg.m_controls.GetLBText(id, i));
@@ -431,14 +442,7 @@ TEST_F(WorkSetDlgTest, SettingsRunsTheDbActionEditorAndKeepsItsDefinition) {
 // read another column. OK refuses such a name, naming it; a ":" splits
 // nothing in a read and is stored.
 TEST_F(WorkSetDlgTest, OkRefusesADbReadOnANameItsStoredFormWouldSplit) {
-  DBTableInfo split;
-  split.projectSeq = kProject, split.boardSeq = 71, split.name = "a#b";
-  split.columnNames[0] = "col";
-  DBTableInfo cols;
-  cols.projectSeq = kProject, cols.boardSeq = 72, cols.name = "cols";
-  cols.columnNames[0] = "x#y", cols.columnNames[1] = "x:y";
-  db->m_tables.push_back(split);
-  db->m_tables.push_back(cols);
+  AddSplitNameTables();
   const struct {
     const char* what;
     int type, table, column;  // entries of the row's combos
@@ -484,14 +488,7 @@ TEST_F(WorkSetDlgTest, OkRefusesADbReadOnANameItsStoredFormWouldSplit) {
 // or column is chosen again. Either way the stored read is never
 // rewritten onto another column.
 TEST_F(WorkSetDlgTest, AStoredDbReadOnASplitNameIsToldAndNeverRewritten) {
-  DBTableInfo split;
-  split.projectSeq = kProject, split.boardSeq = 71, split.name = "a#b";
-  split.columnNames[0] = "col";
-  DBTableInfo cols;
-  cols.projectSeq = kProject, cols.boardSeq = 72, cols.name = "cols";
-  cols.columnNames[0] = "x#y", cols.columnNames[1] = "x:y";
-  db->m_tables.push_back(split);
-  db->m_tables.push_back(cols);
+  AddSplitNameTables();
   const struct {
     const char* what;
     std::wstring stored;
