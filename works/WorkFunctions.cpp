@@ -8,6 +8,7 @@
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
+#include "works/UnreadDbDefinitions.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -119,7 +120,7 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
     case WORK_ACTION_DB_DELETE:
       // Without a head the line stays, empty; so it does when a column's
       // name splits its part, which would send a value to another column.
-      if (v1.find(L'#') != std::wstring::npos && IsDBColumnsReadWhole(v2))
+      if (v1.find(L'#') != std::wstring::npos && !IsDbDefinitionUnread(a))
         out = L"api." + RecordWorks::FormatDbCall(a.uiActionType, v1, v2) + L";";
       return true;
     case WORK_ACTION_DB_GET_DATA:
