@@ -114,6 +114,12 @@ bool ReadDBReadSource(const std::wstring& value, const std::vector<DBTableColumn
   return false;
 }
 
+bool IsDBReadSplit(const std::wstring& value) {
+  CStringArray fields;
+  SplitByDelimiters(value, L"#", &fields);
+  return fields.size() > 2;
+}
+
 size_t FindDBReadNameSeparator(std::wstring_view name) { return FindTableNameSeparator(name); }
 
 int GetDbActionBase(int actionType) {

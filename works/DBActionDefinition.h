@@ -71,6 +71,9 @@ struct DBTableColumns {
 };
 bool ReadDBReadSource(const std::wstring& value, DBReadSource* source);
 bool ReadDBReadSource(const std::wstring& value, const std::vector<DBTableColumns>& tables, DBReadSource* source);
+// True when the stored read has more than two fields: one of its names
+// holds "#" (fewer is a read never chosen).
+bool IsDBReadSplit(const std::wstring& value);
 // Where the stored read would split a table's or a column's name: at "#".
 size_t FindDBReadNameSeparator(std::wstring_view name);
 

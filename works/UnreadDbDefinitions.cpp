@@ -5,7 +5,6 @@
 #include "appbase/CheckedFormat.h"
 #include "platform/ui.h"
 #include "works/DBActionDefinition.h"
-#include "works/WorkText.h"
 
 namespace {
 
@@ -23,11 +22,8 @@ bool IsDbDefinitionUnread(const WorkAction& action) {
     case WORK_ACTION_DB_DELETE:
       return head.find(L'#') != std::wstring::npos && !IsDBColumnsReadWhole(value);
     case WORK_ACTION_DB_GET_DATA:
-    case WORK_ACTION_DB_SELECT_DATA: {
-      // Fewer than two fields is a read never chosen, not a name split.
-      DBReadSource source;
-      return !ReadDBReadSource(value, &source) && works::Fields(value, L"#").size() > 2;
-    }
+    case WORK_ACTION_DB_SELECT_DATA:
+      return IsDBReadSplit(value);
     default: return false;
   }
 }

@@ -2,8 +2,8 @@
 // the fitting of the dialog to the rows shown.
 #include <algorithm>
 
-#include "appbase/DisplayTexts.h"
 #include "appbase/CheckedFormat.h"
+#include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
@@ -11,7 +11,6 @@
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
-#include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
 using pellora::gfx::Rect;
@@ -436,7 +435,7 @@ void WorkSetDlg::LoadActionRow(int rowId, const WorkAction& action) {
         // it stays chosen, so the read is never stored onto another column.
         if (!DBActionDlg::TellSplitName(9142, source.table, FindDBReadNameSeparator(source.table)))
           DBActionDlg::TellSplitName(9143, source.column, FindDBReadNameSeparator(source.column));
-      } else if (works::Fields(p2.value, L"#").size() > 2) {
+      } else if (IsDBReadSplit(p2.value)) {
         // Which name holds "#" the tables no longer tell: kept as stored.
         m_keptDbReads[rowId] = p2.value;
         ShowDialogMessage(FormatLangString(9144, {p2.value}), L"", pellora::ui::MB_OK);
