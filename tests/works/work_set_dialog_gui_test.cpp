@@ -38,6 +38,15 @@ class WindowsUi : public RecordingUi {
   int RunModalJob(pellora::ui::ModalJob&) override { return pellora::ui::IDCANCEL; }
 };
 
+// A real pointer click in the middle of the control.
+void ClickWithPointer(wxWindow* control) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(control->GetSize().x / 2, control->GetSize().y / 2));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+}
+
 const wchar_t kScreen[] =
     L"<SCREEN><UITEMPLATE><BUTTON ID=\"btn1\"/><AUDIO ID=\"snd\"/></UITEMPLATE></SCREEN>";
 
@@ -138,11 +147,7 @@ TEST_F(WorkSetDialogGuiTest, AWorkOfAGoneButtonShowsItsSourceMarked) {
     event = events->GetStringSelection();
     EXPECT_TRUE(WritePicture(dialog, "work_set_dialog_gone_source.png"));
     wxWindow* close = Control(dialog, pellora::ui::IDCANCEL);
-    wxUIActionSimulator sim;
-    sim.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(close->GetSize().x / 2, close->GetSize().y / 2));
-    Pump(50);
-    sim.MouseClick();
-    Pump(300);
+    ClickWithPointer(close);
   });
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(source, "OkButton (not on the screen)");
@@ -178,11 +183,7 @@ TEST_F(WorkSetDialogGuiTest, AStoredDbReadOnASplitTableIsToldAndOkIsRefused) {
     table = tables->GetStringSelection();
     column = columns->GetValue();
     wxWindow* ok = Control(dialog, pellora::ui::IDOK);
-    wxUIActionSimulator sim;
-    sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
-    Pump(50);
-    sim.MouseClick();
-    Pump(300);
+    ClickWithPointer(ok);
     EXPECT_TRUE(dialog->IsShown()) << "OK refused, the editor stays open";
     EXPECT_TRUE(WritePicture(dialog, "work_set_dialog_split_read.png"));
     ClickButton(dialog, pellora::ui::IDCANCEL);
