@@ -23,6 +23,7 @@
 #include "server/DBManagerProgress.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
+#include "works/UnreadDbDefinitions.h"
 #include "xml/Parser.h"
 #include "xml/XmlStructure.h"
 
@@ -93,6 +94,7 @@ void CVerraneDoc::ReadScreenText(std::wstring xml) {
   CParser parser;
   parser.LoadXml(std::move(xml), this);
   if (m_pComponentList) TellIdsTheScriptCannotName(*m_pComponentList);
+  if (g_pDBManager) TellWorksWithUnreadDbDefinitions(WorksOf(*g_pDBManager), m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   if (pellora::ui::UserInterface* ui = pellora::ui::GetUserInterface()) {
     if (pellora::ui::ObjectChooser* combo = ui->GetObjectChooser()) combo->RefreshComponentList();
   }

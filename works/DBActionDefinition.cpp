@@ -81,6 +81,47 @@ std::vector<DBColumnPart> SplitDBColumnParts(const std::wstring& columns,
   return parts;
 }
 
+bool IsDBColumnsReadWhole(const std::wstring& columns) {
+  CStringArray parts;
+  SplitByDelimiters(columns, L"#", &parts);
+  return std::all_of(parts.begin(), parts.end(), [](const std::wstring& part) {
+    CStringArray fields;
+    SplitBySeparator(part, L":", &fields);
+    return fields.size() == 4 && !fields[0].empty();
+  });
+}
+
+bool ReadDBReadSource(const std::wstring& value, DBReadSource* source) {
+  CStringArray fields;
+  SplitByDelimiters(value, L"#", &fields);
+  if (fields.size() != 2) return false;
+  *source = {fields[0], fields[1]};
+  return true;
+}
+
+bool ReadDBReadSource(const std::wstring& value, const std::vector<DBTableColumns>& tables, DBReadSource* source) {
+  if (ReadDBReadSource(value, source)) return true;
+  // As the editor wrote it: the table's name, "#", the column's name.
+  for (const DBTableColumns& t : tables) {
+    if (value.size() <= t.table.size() || value.compare(0, t.table.size(), t.table) != 0 ||
+        value[t.table.size()] != L'#')
+      continue;
+    const std::wstring column = value.substr(t.table.size() + 1);
+    if (std::find(t.columns.begin(), t.columns.end(), column) == t.columns.end()) continue;
+    *source = {t.table, column};
+    return true;
+  }
+  return false;
+}
+
+bool IsDBReadSplit(const std::wstring& value) {
+  CStringArray fields;
+  SplitByDelimiters(value, L"#", &fields);
+  return fields.size() > 2;
+}
+
+size_t FindDBReadNameSeparator(std::wstring_view name) { return FindTableNameSeparator(name); }
+
 int GetDbActionBase(int actionType) {
   switch (actionType) {
     case WORK_ACTION_DB_INSERT: return -1;

@@ -50,6 +50,33 @@ struct DBColumnPart {
 };
 std::vector<DBColumnPart> SplitDBColumnParts(const std::wstring& columns, const std::vector<std::wstring>& tableColumns);
 
+// The column parts as the script reads them, fields kept as written
+// ("name:sourceType:value:condition", the value may be empty). False when
+// some part is not so, as when a column's name holds "#" or ":": without
+// the table's column names nothing tells which column such a part means.
+bool IsDBColumnsReadWhole(const std::wstring& columns);
+
+// A DB read (get data of a select list, get select data) stores
+// "table#column". Split at "#" with empty fields dropped it reads whole
+// as exactly two fields; with more, a name holds "#" and the column is
+// told only by the tables' column names. tables gives each table's name
+// and columns; the stored text is read against them when it is not whole.
+struct DBReadSource {
+  std::wstring table;
+  std::wstring column;
+};
+struct DBTableColumns {
+  std::wstring table;
+  std::vector<std::wstring> columns;
+};
+bool ReadDBReadSource(const std::wstring& value, DBReadSource* source);
+bool ReadDBReadSource(const std::wstring& value, const std::vector<DBTableColumns>& tables, DBReadSource* source);
+// True when the stored read has more than two fields: one of its names
+// holds "#" (fewer is a read never chosen).
+bool IsDBReadSplit(const std::wstring& value);
+// Where the stored read would split a table's or a column's name: at "#".
+size_t FindDBReadNameSeparator(std::wstring_view name);
+
 // The first and the last DB action number of each kind; the base is one
 // below the first. 0 for an action type that is not a DB action.
 int GetDbActionBase(int actionType);

@@ -24,14 +24,6 @@ Rect Down(Rect r, int dy, int extraHeight = 0) {
   return r;
 }
 
-// Tells the message about the name when the definition would split it at
-// the character found; true when it was told.
-bool TellSplitName(UINT messageId, const std::wstring& name, size_t at) {
-  if (at == std::wstring::npos) return false;
-  ShowDialogMessage(FormatLangString(messageId, {name, name.substr(at, 1)}), L"", pellora::ui::MB_OK);
-  return true;
-}
-
 // The last count fields of a column part (name, source type, value, flag):
 // as written, all of them, an empty value in its place; anything else is
 // read with empty fields dropped, a missing value added as empty.
@@ -49,6 +41,12 @@ CStringArray ReadPartFields(const std::wstring& text, size_t count) {
 }  // namespace
 
 DBActionDlg::DBActionDlg() : CoreDialog(IDD) {}
+
+bool DBActionDlg::TellSplitName(UINT messageId, const std::wstring& name, size_t at) {
+  if (at == std::wstring::npos) return false;
+  ShowDialogMessage(FormatLangString(messageId, {name, name.substr(at, 1)}), L"", pellora::ui::MB_OK);
+  return true;
+}
 
 void DBActionDlg::SetContext(int projectSeq, int actionType, int versionSeq, int uiSeq) {
   m_nProjectSeq = projectSeq;

@@ -38,6 +38,10 @@ class DBActionDlg : public CoreDialog {
 
   DBActionDlg();
 
+  // Tells the message about the name when a stored definition would split
+  // it at the character found (npos: nothing to tell); true when told.
+  static bool TellSplitName(UINT messageId, const std::wstring& name, size_t at);
+
   void SetContext(int projectSeq, int actionType, int versionSeq, int uiSeq);
   void SetSourceLists(const CStringArray& globals, const CStringArray& locals, const CStringArray& components);
   // An existing definition: the dialog edits it and keeps its number.

@@ -55,7 +55,10 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
   const std::wstring x = work.useIf == 1 ? L"\t" : L"";
   code += L"\t" + x + L"if (jsonResult.data != undefined)" + L"\r\n\t" + x + L"{\r\n" + L"\t\t" + x +
           L"config.queryData = jsonResult.data[0];\r\n\t";
-  for (const std::wstring& item : works::Fields(columns, L"#")) {
+  // A select whose column parts cannot be read whole sends nothing, and
+  // its columns would land in other variables.
+  const CStringArray items = IsDBColumnsReadWhole(columns) ? works::Fields(columns, L"#") : CStringArray();
+  for (const std::wstring& item : items) {
     const CStringArray f = works::Fields(item, L":");
     if (f.size() < 4 || f[1] == L"3" || !ScriptCanNameOperand(ReadXmlInt(f[1]), f[2])) continue;
     code += L"\t" + x + RecordWorks::FormatOperand(ReadXmlInt(f[1]), f[2]) +

@@ -5,8 +5,10 @@
 #include "appbase/TextPlaces.h"
 #include "server/DBManager.h"
 #include "works/ComponentWorks.h"
+#include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
+#include "works/UnreadDbDefinitions.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -116,19 +118,21 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
     case WORK_ACTION_DB_SELECT:
     case WORK_ACTION_DB_UPDATE:
     case WORK_ACTION_DB_DELETE:
-      // Without a head the line stays, empty.
-      if (v1.find(L'#') != std::wstring::npos)
+      // Without a head the line stays, empty; so it does when a column's
+      // name splits its part, which would send a value to another column.
+      if (v1.find(L'#') != std::wstring::npos && !IsDbDefinitionUnread(a))
         out = L"api." + RecordWorks::FormatDbCall(a.uiActionType, v1, v2) + L";";
       return true;
     case WORK_ACTION_DB_GET_DATA:
     case WORK_ACTION_DB_SELECT_DATA: {
-      const CStringArray fields = works::Fields(v2, L"#");
-      if (fields.size() < 2) return true;
+      // A read whose table or column holds "#" would read another column.
+      DBReadSource source;
+      if (!ReadDBReadSource(v2, &source)) return true;
       const std::wstring target = RecordWorks::FormatOperand(t1, v1);
       if (a.uiActionType == WORK_ACTION_DB_GET_DATA)
-        out = target + L" = data" + ScriptMember(fields[1]) + L";";
+        out = target + L" = data" + ScriptMember(source.column) + L";";
       else
-        out = L"if (config.queryData != undefined) " + target + L" = config.queryData" + ScriptMember(fields[1]) + L";";
+        out = L"if (config.queryData != undefined) " + target + L" = config.queryData" + ScriptMember(source.column) + L";";
       return true;
     }
     default:

@@ -2,6 +2,7 @@
 // the fitting of the dialog to the rows shown.
 #include <algorithm>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/DisplayTexts.h"
 #include "appbase/LangString.h"
 #include "platform/text/TextFunctions.h"
@@ -182,6 +183,38 @@ void WorkSetDlg::FillTableCombo(int id) {
   if (m_controls.GetCount(id) > 0) m_controls.SetCurSel(id, 0);
 }
 
+std::vector<DBTableColumns> WorkSetDlg::AppTableColumns() const {
+  std::vector<DBTableColumns> tables;
+  CDBManager* db = CDBManager::GetInstance();
+  if (!db) return tables;
+  for (const DBTableInfo& t : db->m_tables) {
+    if (t.projectSeq != m_nProjectSeq) continue;
+    DBTableColumns& table = tables.emplace_back();
+    table.table = AnsiToWide(t.name);
+    for (const std::string& column : t.columnNames)
+      if (!column.empty()) table.columns.push_back(AnsiToWide(column));
+  }
+  return tables;
+}
+
+bool WorkSetDlg::AcceptDbReadRows() const {
+  for (int base : {int(kTrueBase), int(kFalseBase)})
+    for (int r = 0; r < kActionRows; ++r) {
+      const int row = base + 10 * r;
+      const int type = GetRowActionType(row);
+      if (!m_controls.GetCheck(row) || (type != WORK_ACTION_DB_GET_DATA && type != WORK_ACTION_DB_SELECT_DATA) ||
+          m_keptDbReads.count(row))
+        continue;
+      const std::wstring table = m_controls.GetLBText(row + 4, m_controls.GetCurSel(row + 4));
+      const std::wstring column = m_controls.GetLBText(row + 5, m_controls.GetCurSel(row + 5));
+      // Stored as "table#column", such a name reads another column.
+      if (DBActionDlg::TellSplitName(9140, table, FindDBReadNameSeparator(table)) ||
+          DBActionDlg::TellSplitName(9141, column, FindDBReadNameSeparator(column)))
+        return false;
+    }
+  return true;
+}
+
 void WorkSetDlg::FillColumnCombo(int tableId, int columnId) {
   CDBManager* db = CDBManager::GetInstance();
   const int sel = m_controls.GetCurSel(tableId);
@@ -200,6 +233,8 @@ void WorkSetDlg::FillColumnCombo(int tableId, int columnId) {
 void WorkSetDlg::OnActionComboSelChange(int id) {
   const int column = id % 10;
   const int row = id - column;
+  // A read chosen again is stored as chosen.
+  if (column == 1 || column == 4 || column == 5) m_keptDbReads.erase(row);
   if (column == 1) {
     ApplyActionLayout(row);
     FillActionRow(row);
@@ -311,10 +346,12 @@ void WorkSetDlg::ReadActionRow(int rowId, WorkAction& action) const {
         p2.value = c.GetWindowText(c5);
       }
       break;
-    case WORK_ACTION_DB_GET_DATA: case WORK_ACTION_DB_SELECT_DATA:
+    case WORK_ACTION_DB_GET_DATA: case WORK_ACTION_DB_SELECT_DATA: {
       readKind(c2, c3, p1);
-      p2.value = selectedText(c4) + L"#" + selectedText(c5);
+      const auto kept = m_keptDbReads.find(rowId);
+      p2.value = kept != m_keptDbReads.end() ? kept->second : selectedText(c4) + L"#" + selectedText(c5);
       break;
+    }
     default: break;
   }
 }
@@ -389,12 +426,19 @@ void WorkSetDlg::LoadActionRow(int rowId, const WorkAction& action) {
       c.SetCurSel(c2, p1.type);
       if (p1.type >= WORK_OPERAND_GLOBAL && p1.type <= WORK_OPERAND_VALUE) FillByKind(c3, p1.type);
       selectEqual(c3, p1.value);
-      CStringArray parts;
-      SplitByDelimiters(p2.value, L"#", &parts);
-      if (parts.size() >= 2) {
-        selectEqual(c4, parts[0]);
+      DBReadSource source;
+      if (ReadDBReadSource(p2.value, AppTableColumns(), &source)) {
+        selectEqual(c4, source.table);
         FillColumnCombo(c4, c5);
-        selectEqual(c5, parts[1]);
+        selectEqual(c5, source.column);
+        // Stored so by an older editor: told now, and OK refuses it while
+        // it stays chosen, so the read is never stored onto another column.
+        if (!DBActionDlg::TellSplitName(9142, source.table, FindDBReadNameSeparator(source.table)))
+          DBActionDlg::TellSplitName(9143, source.column, FindDBReadNameSeparator(source.column));
+      } else if (IsDBReadSplit(p2.value)) {
+        // Which name holds "#" the tables no longer tell: kept as stored.
+        m_keptDbReads[rowId] = p2.value;
+        ShowDialogMessage(FormatLangString(9144, {p2.value}), L"", pellora::ui::MB_OK);
       }
       break;
     }

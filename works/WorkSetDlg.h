@@ -8,11 +8,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/wintypes.h"
 #include "works/CoreDialog.h"
+#include "works/DBActionDefinition.h"
 #include "works/WorkRecord.h"
 
 class WorkSetDlg : public CoreDialog {
@@ -112,6 +114,8 @@ class WorkSetDlg : public CoreDialog {
   void FillCallWorkCombo(int id);
   void FillTableCombo(int id);
   void FillColumnCombo(int tableId, int columnId);
+  // The names and non-empty columns of this app's tables.
+  std::vector<DBTableColumns> AppTableColumns() const;
   void OnActionComboSelChange(int id);
   void OnActionParamChange(int id);
   void OnActionButtonClicked(int id);
@@ -119,6 +123,9 @@ class WorkSetDlg : public CoreDialog {
   void ReadActionRow(int rowId, WorkAction& action) const;
   void LoadActionRows(const WorkRecord& work);
   void LoadActionRow(int rowId, const WorkAction& action);
+  // False, told, when a checked DB read names a table or a column its
+  // stored form would split.
+  bool AcceptDbReadRows() const;
   void OnAddConditionRow();
   void OnAddTrueRow();
   void OnAddFalseRow();
@@ -178,6 +185,10 @@ class WorkSetDlg : public CoreDialog {
   WorkRecord m_stored;
   int m_nStoredSource = -1;
   int m_nStoredEvent = -1;
+  // DB reads stored with a name that splits their form, which the tables
+  // do not place: by row, the stored text, kept until the row's table or
+  // column is chosen again.
+  std::map<int, std::wstring> m_keptDbReads;
   int m_nRowPitch = kRowPitch;
   int m_nRowShift = kRowShift;
   int m_nButtonHeight = 23;

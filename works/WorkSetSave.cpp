@@ -32,6 +32,7 @@ bool WorkSetDlg::OnOK() {
   const int event = c.GetCurSel(IDC_EVENT);
   ReadSourceAndEvent(source, event, work);
   ReadConditionRows(work);
+  if (!AcceptDbReadRows()) return false;  // told; the row stays as chosen
   ReadActionRows(work);
   if (!AcceptWorkTexts(work)) return false;  // told; the editor keeps what was typed
 

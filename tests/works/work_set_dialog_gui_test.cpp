@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
+#include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "server/DBManager.h"
 #include "tests/support/RecordingUi.h"
@@ -36,6 +37,15 @@ class WindowsUi : public RecordingUi {
   }
   int RunModalJob(pellora::ui::ModalJob&) override { return pellora::ui::IDCANCEL; }
 };
+
+// A real pointer click in the middle of the control.
+void ClickWithPointer(wxWindow* control) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(control->GetScreenRect().GetPosition() + wxPoint(control->GetSize().x / 2, control->GetSize().y / 2));
+  Pump(50);
+  sim.MouseClick();
+  Pump(300);
+}
 
 const wchar_t kScreen[] =
     L"<SCREEN><UITEMPLATE><BUTTON ID=\"btn1\"/><AUDIO ID=\"snd\"/></UITEMPLATE></SCREEN>";
@@ -137,16 +147,56 @@ TEST_F(WorkSetDialogGuiTest, AWorkOfAGoneButtonShowsItsSourceMarked) {
     event = events->GetStringSelection();
     EXPECT_TRUE(WritePicture(dialog, "work_set_dialog_gone_source.png"));
     wxWindow* close = Control(dialog, pellora::ui::IDCANCEL);
-    wxUIActionSimulator sim;
-    sim.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(close->GetSize().x / 2, close->GetSize().y / 2));
-    Pump(50);
-    sim.MouseClick();
-    Pump(300);
+    ClickWithPointer(close);
   });
   EXPECT_EQ(result, pellora::ui::IDCANCEL);
   EXPECT_EQ(source, "OkButton (not on the screen)");
   EXPECT_EQ(event, wxString(LoadLangString(7296)));
   EXPECT_EQ(WorksOf(*g_pDBManager)[0].componentId, L"OkButton");
+  WorksOf(*g_pDBManager).clear();
+}
+
+// Opened on a stored DB read of the table a#b, whose "#" its stored form
+// would split: the open tells of it, the row shows the table and column,
+// a click on OK is refused naming the table and the stored work stays as
+// it was; Close leaves it.
+TEST_F(WorkSetDialogGuiTest, AStoredDbReadOnASplitTableIsToldAndOkIsRefused) {
+  DBTableInfo split;
+  split.projectSeq = 1, split.boardSeq = 72, split.name = "a#b", split.columnNames[0] = "col";
+  g_pDBManager->m_tables.push_back(split);
+  WorkRecord w = Work(0, L"read", 0, L"btn1", 0);
+  w.projectSeq = 1, w.versionSeq = 2, w.uiSeq = 3;
+  AddTrue(w, Action(WORK_ACTION_DB_GET_DATA, L"btn1.text", L"a#b#col", WORK_OPERAND_COMPONENT));
+  RecordWorks(*g_pDBManager).AddWork(w);
+  WorkSetDlg dlg;
+  dlg.SetContext(kScreen, 1, 2, 3, 1008);
+  dlg.SetWorkSeq(0);
+  const int row = WorkSetDlg::TrueId(0, 0);
+  wxString table, column;
+  size_t toldAtOpen = 0;
+  const int result = DriveModal([&] { return RunWorkSetDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
+    toldAtOpen = ui.boxes.size();
+    auto* tables = dynamic_cast<wxChoice*>(Control(dialog, row + 4));
+    auto* columns = dynamic_cast<wxComboBox*>(Control(dialog, row + 5));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_NE(columns, nullptr);
+    table = tables->GetStringSelection();
+    column = columns->GetValue();
+    wxWindow* ok = Control(dialog, pellora::ui::IDOK);
+    ClickWithPointer(ok);
+    EXPECT_TRUE(dialog->IsShown()) << "OK refused, the editor stays open";
+    EXPECT_TRUE(WritePicture(dialog, "work_set_dialog_split_read.png"));
+    ClickButton(dialog, pellora::ui::IDCANCEL);
+  });
+  EXPECT_EQ(result, pellora::ui::IDCANCEL);
+  EXPECT_EQ(table, "a#b");
+  EXPECT_EQ(column, "col");
+  ASSERT_EQ(toldAtOpen, 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9142, {L"a#b", L"#"}));
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[1].text, FormatLangString(9140, {L"a#b", L"#"}));
+  ASSERT_EQ(WorksOf(*g_pDBManager).size(), 1u);
+  EXPECT_EQ(WorksOf(*g_pDBManager)[0].trueActions[0].params[1].value, L"a#b#col");
   WorksOf(*g_pDBManager).clear();
 }
 

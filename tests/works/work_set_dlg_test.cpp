@@ -85,6 +85,17 @@ class WorkSetDlgTest : public ::testing::Test {
     dlg.m_controls.SetCheck(id, on);
     dlg.OnCommand(id, BN_CLICKED);
   }
+  // After A: the table a#b (column col) and cols (columns x#y, x:y).
+  void AddSplitNameTables() {
+    DBTableInfo split;
+    split.projectSeq = kProject, split.boardSeq = 71, split.name = "a#b";
+    split.columnNames[0] = "col";
+    DBTableInfo cols;
+    cols.projectSeq = kProject, cols.boardSeq = 72, cols.name = "cols";
+    cols.columnNames[0] = "x#y", cols.columnNames[1] = "x:y";
+    db->m_tables.push_back(split);
+    db->m_tables.push_back(cols);
+  }
   std::vector<std::wstring> Items(const WorkSetDlg& dlg, int id) {
     std::vector<std::wstring> out;
     for (int i = 0; i < dlg.m_controls.GetCount(id); ++i) out.push_back(dlg.m_controls.GetLBText(id, i));
@@ -425,6 +436,125 @@ TEST_F(WorkSetDlgTest, SettingsRunsTheDbActionEditorAndKeepsItsDefinition) {
   WorkSetDlg edit;
   Open(edit, 0);
   EXPECT_EQ(edit.m_controls.GetWindowText(row + 6), L"Add");
+}
+
+// A DB read stores "table#column": a "#" in either name makes the phone
+// read another column. OK refuses such a name, naming it; a ":" splits
+// nothing in a read and is stored.
+TEST_F(WorkSetDlgTest, OkRefusesADbReadOnANameItsStoredFormWouldSplit) {
+  AddSplitNameTables();
+  const struct {
+    const char* what;
+    int type, table, column;  // entries of the row's combos
+    UINT refused;             // 0: stored
+    std::wstring named, character, stored;
+  } cases[] = {
+      {"table a#b", WORK_ACTION_DB_GET_DATA, 1, 0, 9140, L"a#b", L"#", L""},
+      {"column x#y", WORK_ACTION_DB_SELECT_DATA, 2, 0, 9141, L"x#y", L"#", L""},
+      {"column x:y", WORK_ACTION_DB_GET_DATA, 2, 1, 0, L"", L"", L"cols#x:y"},
+      {"table A", WORK_ACTION_DB_SELECT_DATA, 0, 1, 0, L"", L"", L"A#C"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.boxes.clear();
+    WorkSetDlg dlg;
+    Open(dlg);
+    dlg.m_controls.SetWindowText(WorkSetDlg::IDC_NAME, L"read");
+    const int row = WorkSetDlg::TrueId(0, 0);
+    Check(dlg, row);
+    Pick(dlg, row + 1, c.type - 1);
+    Pick(dlg, row + 4, c.table);
+    Pick(dlg, row + 5, c.column);
+    if (c.refused) {
+      const int jobs = ui.jobs;
+      EXPECT_FALSE(dlg.OnOK());
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(c.refused, {c.named, c.character}));
+      EXPECT_TRUE(WorksOf(*db).empty());
+      EXPECT_EQ(ui.jobs, jobs) << "refused before any request";
+      continue;
+    }
+    EXPECT_TRUE(dlg.AcceptDbReadRows());
+    EXPECT_TRUE(ui.boxes.empty());
+    WorkRecord w = Work(0, L"w");
+    dlg.ReadActionRows(w);
+    EXPECT_EQ(w.trueActions[0].params[1].value, c.stored);
+  }
+}
+
+// A read stored before on such a name is told when the work is opened.
+// Placed by the tables, it is shown and OK refuses it while it stays
+// chosen; one the tables do not place is kept as stored until its table
+// or column is chosen again. Either way the stored read is never
+// rewritten onto another column.
+TEST_F(WorkSetDlgTest, AStoredDbReadOnASplitNameIsToldAndNeverRewritten) {
+  AddSplitNameTables();
+  const struct {
+    const char* what;
+    std::wstring stored;
+    UINT told;  // at open; 0 none
+    std::vector<std::wstring> toldArgs;
+    std::wstring table, column;  // shown; "" where the row keeps the stored text
+    UINT refused;                // at OK; 0 none
+  } cases[] = {
+      {"table a#b", L"a#b#col", 9142, {L"a#b", L"#"}, L"a#b", L"col", 9140},
+      {"column x#y", L"cols#x#y", 9143, {L"x#y", L"#"}, L"cols", L"x#y", 9141},
+      {"no table places it", L"gone#p#q", 9144, {L"gone#p#q"}, L"", L"", 0},
+      {"column x:y", L"cols#x:y", 0, {}, L"cols", L"x:y", 0},
+      {"table A", L"A#C", 0, {}, L"A", L"C", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    WorkRecord stored = Work(0, L"w");
+    AddTrue(stored, Action(WORK_ACTION_DB_GET_DATA, L"count", c.stored, WORK_OPERAND_LOCAL));
+    RecordWorks(*db).AddWork(stored);
+    WorkSetDlg edit;
+    Open(edit, 0);
+    const int row = WorkSetDlg::TrueId(0, 0);
+    if (c.told) {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      std::wstring expected = c.toldArgs.size() == 2 ? FormatLangString(c.told, {c.toldArgs[0], c.toldArgs[1]})
+                                                     : FormatLangString(c.told, {c.toldArgs[0]});
+      EXPECT_EQ(ui.boxes[0].text, expected);
+    } else {
+      EXPECT_TRUE(ui.boxes.empty());
+    }
+    if (!c.table.empty()) {
+      EXPECT_EQ(edit.m_controls.GetComboText(row + 4), c.table);
+      EXPECT_EQ(edit.m_controls.GetComboText(row + 5), c.column);
+    }
+    WorkRecord read = Work(0, L"w");
+    edit.ReadActionRows(read);
+    if (c.refused) {
+      ui.boxes.clear();
+      const int jobs = ui.jobs;
+      EXPECT_FALSE(edit.OnOK());
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, FormatLangString(c.refused, {c.toldArgs[0], c.toldArgs[1]}));
+      EXPECT_EQ(ui.jobs, jobs) << "refused before any request";
+    } else {
+      EXPECT_TRUE(edit.AcceptDbReadRows());
+      EXPECT_EQ(read.trueActions[0].params[1].value, c.stored) << "opened and read back unchanged";
+    }
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    EXPECT_EQ(WorksOf(*db)[0].trueActions[0].params[1].value, c.stored);
+  }
+
+  // Kept until chosen again: then the row stores what it shows.
+  WorksOf(*db).clear();
+  WorkRecord stored = Work(0, L"w");
+  AddTrue(stored, Action(WORK_ACTION_DB_SELECT_DATA, L"count", L"gone#p#q", WORK_OPERAND_LOCAL));
+  RecordWorks(*db).AddWork(stored);
+  WorkSetDlg edit;
+  Open(edit, 0);
+  const int row = WorkSetDlg::TrueId(0, 0);
+  Pick(edit, row + 4, 0);
+  Pick(edit, row + 5, 1);
+  WorkRecord read = Work(0, L"w");
+  edit.ReadActionRows(read);
+  EXPECT_EQ(read.trueActions[0].params[1].value, L"A#C");
 }
 
 TEST_F(WorkSetDlgTest, OkRefusesATypedValueTheServiceCannotKeep) {
