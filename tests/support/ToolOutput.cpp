@@ -48,7 +48,6 @@ ToolOutput RunTool(const std::vector<std::string>& argv) {
     Note(out, tool + " did not end within " + std::to_string(kToolWait.count()) + " minutes");
     return out;
   }
-  out.ran = true;
   if (WIFEXITED(child.status())) {
     out.status = WEXITSTATUS(child.status());
   } else {
@@ -66,7 +65,7 @@ ToolOutput RunToolOn(const std::vector<std::string>& tool, const std::string& fi
 
 std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName, const std::wstring& text) {
   const ToolOutput run = RunToolOn(tool, fileName, text);
-  if (run.ran && run.status == 0) return {};
+  if (run.status == 0) return {};
   return run.output.empty() ? tool.at(0) + " failed" : run.output;
 }
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 struct ToolOutput {
-  bool ran = false;  // false: it is not installed, or did not end within the wait
-  int status = -1;   // its exit code, 0 for a clean exit; -1 when it did not exit by itself
+  // Its exit code, 0 for a clean exit; -1 when it is not installed, did not
+  // end within the wait or was ended by a signal (said after its output).
+  int status = -1;
   std::string output;
 };
 

@@ -9,8 +9,8 @@ std::string XmlLintErrors(const std::wstring& document) {
 
 std::wstring XmlLintString(const std::wstring& document, const std::string& xpath, bool* read) {
   const ToolOutput lint = RunToolOn({"xmllint", "--xpath", "string(" + xpath + ")"}, "screen.xml", document);
-  if (read) *read = lint.ran && lint.status == 0;
-  if (!lint.ran || lint.status != 0) return {};
+  if (read) *read = lint.status == 0;
+  if (lint.status != 0) return {};
   // xmllint ends what it prints with a line end of its own.
   std::string said = lint.output;
   if (!said.empty() && said.back() == '\n') said.pop_back();
