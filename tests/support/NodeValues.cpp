@@ -32,8 +32,7 @@ std::vector<std::string> NodeValues(const std::vector<std::wstring>& sources) {
   const std::string runner = folder.WriteFile("runner.js", kRunner);
   for (size_t i = 0; i < sources.size(); ++i)
     folder.WriteFile(std::to_string(i) + ".js", pellora::codepage::WideToUtf8(sources[i]));
-  const std::string said =
-      RunTool({"node", runner, folder.path(), std::to_string(sources.size())}).output;
+  const std::string said = RunTool({"node", runner, folder.path(), std::to_string(sources.size())}).output;
   std::vector<std::string> values;
   std::istringstream lines(said);
   for (std::string line; std::getline(lines, line);) values.push_back(line);

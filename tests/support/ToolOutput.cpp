@@ -63,7 +63,8 @@ ToolOutput RunToolOn(const std::vector<std::string>& tool, const std::string& fi
   return RunTool(argv);
 }
 
-std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName, const std::wstring& text) {
+std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName,
+                           const std::wstring& text) {
   const ToolOutput run = RunToolOn(tool, fileName, text);
   if (run.status == 0) return {};
   return run.output.empty() ? tool.at(0) + " failed" : run.output;

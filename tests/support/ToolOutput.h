@@ -23,8 +23,9 @@ ToolOutput RunToolOn(const std::vector<std::string>& tool, const std::string& fi
 
 // The same, for a tool that judges the file: "" when it accepts it, else
 // what it said.
-std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName, const std::wstring& text);
+std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName,
+                           const std::wstring& text);
 
 // The checks need their tools: without one the calling test fails (a fatal
-// failure, which a fixture's SetUp passes on to the test).
+// failure; in a fixture's SetUp it keeps the test's body from running).
 void RequireTool(const std::string& tool);
