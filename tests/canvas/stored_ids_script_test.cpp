@@ -12,7 +12,10 @@
 #include "appbase/CheckedFormat.h"
 #include "components/UIComponentType.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/NodeCheck.h"
 #include "tests/support/ScriptPeers.h"
+#include "tests/support/ToolOutput.h"
+#include "tests/support/XmlLint.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
 #include "works/WorkRecord.h"
@@ -86,13 +89,11 @@ class StoredIdsScriptTest : public PropertyChangesFixture {
   }
 
   // The script of the saved screen, system and user parts, as the phone runs it.
-  ToolRun RunScript(const std::wstring& xml) {
-    EXPECT_EQ(files.Check("xmllint --noout", files.Write("screen.xml", xml)).status, 0);
-    const fs::path script =
-        files.Write("script.js", RecordWorks::ExtractSystemScript(xml) + RecordWorks::ExtractUserScript(xml));
-    const ToolRun parsed = files.Check("node --check", script);
-    EXPECT_EQ(parsed.status, 0) << parsed.output;
-    return files.Check(kScriptHarness, script);
+  ToolOutput RunScript(const std::wstring& xml) {
+    EXPECT_EQ(XmlLintErrors(xml), "");
+    const std::wstring script = RecordWorks::ExtractSystemScript(xml) + RecordWorks::ExtractUserScript(xml);
+    EXPECT_EQ(NodeSyntaxErrors(script), "");
+    return RunOnStandIns(script);
   }
 
   int ScreenWorks(CDBManager& record) {
@@ -104,8 +105,6 @@ class StoredIdsScriptTest : public PropertyChangesFixture {
       if (c->ID == id) return c;
     return nullptr;
   }
-
-  PeerFiles files;
 };
 
 TEST_F(StoredIdsScriptTest, TheOpenNamesThemAndTheScriptRunsEveryOtherHandler) {
@@ -120,7 +119,7 @@ TEST_F(StoredIdsScriptTest, TheOpenNamesThemAndTheScriptRunsEveryOtherHandler) {
 
   const std::wstring saved = Saved();
   EXPECT_EQ(ui.boxes.size(), 1u) << "the save tells nothing more";
-  const ToolRun run = RunScript(saved);
+  const ToolOutput run = RunScript(saved);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(HandlersAssigned(run.output), (std::vector<std::string>{"btn1.onClick", "page.onLoad"})) << run.output;
   EXPECT_EQ(CallsMade(run.output), (std::vector<std::string>{"user", "app.refresh", "app.album", "app.camera"}))
@@ -147,7 +146,7 @@ TEST_F(StoredIdsScriptTest, ARenamedComponentsHandlerComesBack) {
   Rename(star, L"btnStar");
   ui.boxes.clear();
 
-  const ToolRun run = RunScript(Saved());
+  const ToolOutput run = RunScript(Saved());
   ASSERT_EQ(run.status, 0) << run.output;
   const std::vector<std::string> handlers = HandlersAssigned(run.output);
   EXPECT_NE(std::find(handlers.begin(), handlers.end(), "btnStar.onClick"), handlers.end()) << run.output;

@@ -7,15 +7,9 @@
 // what the works ask for, with the text arriving as the phone reads it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cwchar>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <sstream>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 #include "appbase/CheckedFormat.h"
@@ -23,7 +17,10 @@
 #include "appbase/TextPlaces.h"
 #include "platform/codepage.h"
 #include "tests/canvas/PropertyChangesFixture.h"
+#include "tests/support/NodeCheck.h"
 #include "tests/support/ScriptPeers.h"
+#include "tests/support/ToolOutput.h"
+#include "tests/support/XmlLint.h"
 #include "tests/works/works_support.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
@@ -40,7 +37,6 @@ namespace {
 
 using namespace propertytest;
 using namespace scriptpeers;
-namespace fs = std::filesystem;
 
 // A click work of the component that runs the action.
 WorkRecord ClickWork(const CVerraneDoc& doc, const std::wstring& componentId, const WorkAction& action) {
@@ -178,9 +174,9 @@ class TypedTextPeersTest : public PropertyChangesFixture {
   }
 
   struct PeerVerdict {
-    ToolRun xmllint;
-    ToolRun node;
-    ToolRun run;  // the generated script run with stand-ins, every handler invoked
+    std::string xmllint;  // what xmllint said of the document; "" well-formed
+    std::string node;     // what node said of the script; "" it parses
+    ToolOutput run;       // the generated script run with stand-ins, every handler invoked
   };
   // The screen saved with the work in it, as the editors save it; then both
   // peers read what they are given: the document, and its generated script
@@ -195,10 +191,10 @@ class TypedTextPeersTest : public PropertyChangesFixture {
     if (IsComponentScriptName(work.componentId))
       EXPECT_NE(xml.find(work.componentId + L".onClick = function(data)"), std::wstring::npos);
     PeerVerdict verdict;
-    verdict.xmllint = files.Check("xmllint --noout", files.Write("screen.xml", xml));
-    const fs::path script = files.Write("script.js", RecordWorks::ExtractSystemScript(xml));
-    verdict.node = files.Check("node --check", script);
-    verdict.run = files.Check(kScriptHarness, script);
+    verdict.xmllint = XmlLintErrors(xml);
+    const std::wstring script = RecordWorks::ExtractSystemScript(xml);
+    verdict.node = NodeSyntaxErrors(script);
+    verdict.run = RunOnStandIns(script);
     return verdict;
   }
   // Both peers accept the screen, and its handlers make exactly the calls
@@ -206,14 +202,12 @@ class TypedTextPeersTest : public PropertyChangesFixture {
   void ExpectPeersAccept(const WorkRecord& work, const std::vector<std::string>& calls,
                          const std::string& argument = "") {
     const PeerVerdict verdict = AskPeers(work);
-    EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
-    EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    EXPECT_EQ(verdict.xmllint, "");
+    EXPECT_EQ(verdict.node, "");
     ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
     EXPECT_EQ(CallsMade(verdict.run.output), calls) << verdict.run.output;
     if (!argument.empty()) EXPECT_NE(verdict.run.output.find(argument), std::string::npos) << verdict.run.output;
   }
-
-  PeerFiles files;
 };
 
 TEST_F(TypedTextPeersTest, IdRow) {
@@ -416,8 +410,8 @@ TEST_F(TypedTextPeersTest, ThePeersFindWhatTheRulesRefuse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(pellora::codepage::WideToUtf8(c.componentId + L" " + c.action.params[1].value));
     const PeerVerdict verdict = AskPeers(ClickWork(*doc, c.componentId, c.action));
-    if (!c.xmlBroken) EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
-    EXPECT_EQ(verdict.node.status != 0, c.scriptBroken) << verdict.node.output;
+    if (!c.xmlBroken) EXPECT_EQ(verdict.xmllint, "");
+    EXPECT_EQ(!verdict.node.empty(), c.scriptBroken) << verdict.node;
   }
   // Written as it stands, undefined would throw at the top of the script.
   for (const wchar_t* id : {L"1st", L"function", L"undefined"}) {
@@ -434,7 +428,7 @@ TEST_F(TypedTextPeersTest, AValueThatWouldBendTheStringStaysAValue) {
   const std::wstring value = L"\"+app.exit()+\"";
   const WorkAction update = MakeAction(WORK_ACTION_DB_UPDATE, L"members#71#up#100", L"name:3:" + value + L":1");
   const PeerVerdict verdict = AskPeers(ClickWork(*doc, L"Button1", update));
-  EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+  EXPECT_EQ(verdict.node, "");
   ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
   EXPECT_EQ(CallsMade(verdict.run.output), (std::vector<std::string>{"api.update"})) << verdict.run.output;
   EXPECT_NE(verdict.run.output.find(DbColumnArgument(L"name", JsonBody(value))), std::string::npos)
@@ -502,8 +496,8 @@ TEST_F(TypedTextPeersTest, WorksLiteral) {
     // The phone reads the literal in the form the works keep it.
     const std::string carried = Json(c.reads.empty() ? work.trueActions[0].params[1].value : c.reads);
     const PeerVerdict verdict = AskPeers(work);
-    EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
-    EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    EXPECT_EQ(verdict.xmllint, "");
+    EXPECT_EQ(verdict.node, "");
     ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
     EXPECT_EQ(CallsMade(verdict.run.output), std::vector<std::string>{"app.url"}) << verdict.run.output;
     EXPECT_NE(verdict.run.output.find("set page.count " + carried + "\n"), std::string::npos) << verdict.run.output;
@@ -553,8 +547,8 @@ TEST_F(TypedTextPeersTest, AStoredVariableIsSetUnderTheNameTheHeadDeclares) {
     EXPECT_EQ(WorksOf(manager)[0].trueActions[0].params[0].value, name);
 
     const PeerVerdict verdict = AskPeers(work);
-    EXPECT_EQ(verdict.xmllint.status, 0) << verdict.xmllint.output;
-    EXPECT_EQ(verdict.node.status, 0) << verdict.node.output;
+    EXPECT_EQ(verdict.xmllint, "");
+    EXPECT_EQ(verdict.node, "");
     ASSERT_EQ(verdict.run.status, 0) << verdict.run.output;
     EXPECT_NE(verdict.run.output.find("set page." + pellora::codepage::WideToUtf8(name) + " \"1\"\n"),
               std::string::npos)
@@ -620,10 +614,8 @@ TEST_F(TypedTextPeersTest, ServiceNamesOfTablesAndColumns) {
     RecordWorks(manager).BuildScriptSection(xml, doc->m_nProjectSeq, doc->m_nVersionSeq, doc->m_nUISeq, L"");
     const std::wstring script = RecordWorks::ExtractSystemScript(xml);
     EXPECT_EQ(script.find(L"]]>"), std::wstring::npos);
-    const fs::path file = files.Write("script.js", script);
-    const ToolRun node = files.Check("node --check", file);
-    EXPECT_EQ(node.status, 0) << node.output;
-    const ToolRun run = files.Check(kScriptHarness, file);
+    EXPECT_EQ(NodeSyntaxErrors(script), "");
+    const ToolOutput run = RunOnStandIns(script);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(CallsMade(run.output), (std::vector<std::string>{"api.select"})) << run.output;
     // The request names the column as the service spelled it ("'" as the

@@ -16,6 +16,7 @@
 #include "tests/support/ScriptPeers.h"
 #include "tests/support/StandInService.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOutput.h"
 #include "tests/support/XmlLint.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
@@ -751,13 +752,10 @@ TEST_F(DocumentServiceTest, StoredIdsTheScriptCannotNameAreToldAndLeftOutOfTheSc
   EXPECT_EQ(ui.boxes.size(), 1u) << "told once";
   const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
   EXPECT_EQ(XmlLintErrors(saved), "");
-  scriptpeers::RequireTool("node");
-  const scriptpeers::PeerFiles files;
-  const auto script =
-      files.Write("script.js", RecordWorks::ExtractSystemScript(saved) + RecordWorks::ExtractUserScript(saved));
-  const scriptpeers::ToolRun parsed = files.Check("node --check", script);
-  EXPECT_EQ(parsed.status, 0) << parsed.output;
-  const scriptpeers::ToolRun run = files.Check(scriptpeers::kScriptHarness, script);
+  RequireTool("node");
+  const std::wstring script = RecordWorks::ExtractSystemScript(saved) + RecordWorks::ExtractUserScript(saved);
+  EXPECT_EQ(NodeSyntaxErrors(script), "");
+  const ToolOutput run = scriptpeers::RunOnStandIns(script);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(scriptpeers::CallsMade(run.output), (std::vector<std::string>{"user", "app.refresh"})) << run.output;
 

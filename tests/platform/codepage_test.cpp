@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <thread>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOutput.h"
 
 using namespace pellora::codepage;
 
@@ -57,12 +56,9 @@ for lead in range(0x81, 0xFF):
             read = text.decode("cp949", "replace").replace("\ufffd", "?")
             sys.stdout.write(" ".join("%X" % ord(c) for c in read) + "\n")
 )");
-  const std::string expected = folder.path() + "/expected.txt";
-  ChildProcess python;
-  ASSERT_TRUE(python.Start({"python3", script}, {}, expected));
-  ASSERT_TRUE(python.WaitExit(std::chrono::minutes(2)));
-  ASSERT_TRUE(python.ExitedCleanly()) << python.Describe();
-  std::istringstream lines(folder.ReadFile("expected.txt"));
+  const ToolOutput python = RunTool({"python3", script});
+  ASSERT_EQ(python.status, 0) << python.output;
+  std::istringstream lines(python.output);
   size_t compared = 0;
   size_t differing = 0;
   for (int lead = 0x81; lead < 0xFF; ++lead) {

@@ -1,14 +1,15 @@
 // The built deliverables: their version notes and the Korean pack's form.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "appbase/AppGlobals.h"
 #include "appbase/LangString.h"
 #include "appbase/LanguagePack.h"
 #include "platform/fileversion.h"
+#include "tests/support/ToolOutput.h"
 
 namespace {
 const std::string kBin = std::string(PELLORA_BUILD_DIR) + "/bin";
@@ -17,15 +18,13 @@ std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()
 
 std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
   std::set<std::string> names;
-  std::FILE* pipe = popen(("nm -D --defined-only '" + path + "'").c_str(), "r");
-  if (!pipe) return names;
-  char line[512];
-  while (std::fgets(line, sizeof line, pipe)) {
-    std::string text(line);
+  const ToolOutput nm = RunTool({"nm", "-D", "--defined-only", path});
+  EXPECT_EQ(nm.status, 0) << nm.output;
+  std::istringstream lines(nm.output);
+  for (std::string text; std::getline(lines, text);) {
     const size_t blank = text.rfind(' ');
-    if (blank != std::string::npos) names.insert(text.substr(blank + 1, text.find_last_not_of("\r\n") - blank));
+    if (blank != std::string::npos) names.insert(text.substr(blank + 1, text.find_last_not_of("\r") - blank));
   }
-  pclose(pipe);
   return names;
 }
 }  // namespace

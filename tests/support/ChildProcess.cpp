@@ -15,21 +15,6 @@ extern char** environ;
 
 namespace {
 
-std::string FindInPath(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= folders.size()) {
-    size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    const std::string candidate = folders.substr(start, end - start) + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return name;
-}
-
 // The test's environment with the given entries set over it.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& overrides) {
   std::vector<std::string> merged;
@@ -53,6 +38,21 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::string ProgramPath(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    const std::string candidate = folders.substr(start, end - start) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
 ChildProcess::~ChildProcess() { Stop(); }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
@@ -60,7 +60,8 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
   if (m_pid > 0 || argv.empty()) return false;
   // Everything the child needs is made before fork: after it, only calls
   // that are safe in a copy of a threaded program.
-  const std::string program = FindInPath(argv[0]);
+  const std::string found = ProgramPath(argv[0]);
+  const std::string program = found.empty() ? argv[0] : found;
   std::vector<std::string> args = argv;
   std::vector<std::string> environment = MergedEnvironment(env);
   std::vector<char*> argp = Pointers(args);
@@ -74,6 +75,11 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
     if (getppid() != parent) _exit(126);
     for (const auto& [file, stream] : {std::pair{&stdoutFile, STDOUT_FILENO}, std::pair{&stderrFile, STDERR_FILENO}}) {
       if (file->empty()) continue;
+      // One file for both keeps them in the order they were written.
+      if (stream == STDERR_FILENO && *file == stdoutFile) {
+        if (dup2(STDOUT_FILENO, STDERR_FILENO) < 0) _exit(127);
+        continue;
+      }
       const int fd = open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
       if (fd < 0 || dup2(fd, stream) < 0) _exit(127);
     }

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// The file PATH finds for a program's name (a name with a slash is itself);
+// "" when no folder of PATH holds it.
+std::string ProgramPath(const std::string& name);
+
 class ChildProcess {
  public:
   ChildProcess() = default;
@@ -20,7 +24,8 @@ class ChildProcess {
 
   // Starts argv[0] (looked up in PATH when it has no slash) with the test's
   // environment, each "NAME=value" of env set over it; its standard output
-  // goes to stdoutFile and its errors to stderrFile when they are given.
+  // goes to stdoutFile and its errors to stderrFile when they are given
+  // (both to one file when they name the same).
   // False when it could not start.
   bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
              const std::string& stdoutFile = "", const std::string& stderrFile = "");

@@ -2,4 +2,6 @@
 
 #include "tests/support/ToolOutput.h"
 
-std::string NodeSyntaxErrors(const std::wstring& script) { return ToolComplaints("node --check", "script.js", script); }
+std::string NodeSyntaxErrors(const std::wstring& script) {
+  return ToolComplaints({"node", "--check"}, "script.js", script);
+}

@@ -1,10 +1,10 @@
 #include "tests/support/NodeValues.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "platform/codepage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolOutput.h"
 
 namespace {
 
@@ -32,14 +32,7 @@ std::vector<std::string> NodeValues(const std::vector<std::wstring>& sources) {
   const std::string runner = folder.WriteFile("runner.js", kRunner);
   for (size_t i = 0; i < sources.size(); ++i)
     folder.WriteFile(std::to_string(i) + ".js", pellora::codepage::WideToUtf8(sources[i]));
-  const std::string command =
-      "node '" + runner + "' '" + folder.path() + "' " + std::to_string(sources.size()) + " 2>&1";
-  FILE* node = popen(command.c_str(), "r");
-  if (!node) return std::vector<std::string>(sources.size(), "!node did not start");
-  std::string said;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, node)) said.append(buffer, n);
-  pclose(node);
+  const std::string said = RunTool({"node", runner, folder.path(), std::to_string(sources.size())}).output;
   std::vector<std::string> values;
   std::istringstream lines(said);
   for (std::string line; std::getline(lines, line);) values.push_back(line);

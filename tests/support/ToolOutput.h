@@ -1,18 +1,31 @@
-// A checking tool run through the shell, with what it wrote (output and
-// errors together) and how it ended.
+// The one way the tests run a checking tool (xmllint, node) on what they
+// made: the tool runs under the child-process guard with a bounded wait, and
+// what it wrote, output and errors together as written, is kept with how it
+// ended.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ToolOutput {
-  bool ran = false;  // false: the tool did not start
-  int status = -1;   // as pclose gives it; 0 for a clean exit
-  std::string said;
+  // Its exit code, 0 for a clean exit; -1 when it is not installed, did not
+  // end within the wait or was ended by a signal (said after its output).
+  int status = -1;
+  std::string output;
 };
 
-ToolOutput RunTool(const std::string& command);
+// Runs argv[0] (looked up in PATH) with the test's environment.
+ToolOutput RunTool(const std::vector<std::string>& argv);
 
-// The text written as UTF-8 to a fresh file of that name and given to the
-// tool (a command and its options): "" when the tool accepts it, else what
-// the tool said.
-std::string ToolComplaints(const std::string& tool, const std::string& fileName, const std::wstring& text);
+// The text written as UTF-8 to a fresh file of that name, whose path is
+// given to the tool after the rest of its command.
+ToolOutput RunToolOn(const std::vector<std::string>& tool, const std::string& fileName, const std::wstring& text);
+
+// The same, for a tool that judges the file: "" when it accepts it, else
+// what it said.
+std::string ToolComplaints(const std::vector<std::string>& tool, const std::string& fileName,
+                           const std::wstring& text);
+
+// The checks need their tools: without one the calling test fails (a fatal
+// failure; in a fixture's SetUp it keeps the test's body from running).
+void RequireTool(const std::string& tool);

@@ -1,21 +1,18 @@
 #include "tests/support/XmlLint.h"
 
 #include "platform/codepage.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/ToolOutput.h"
 
 std::string XmlLintErrors(const std::wstring& document) {
-  return ToolComplaints("xmllint --noout", "screen.xml", document);
+  return ToolComplaints({"xmllint", "--noout"}, "screen.xml", document);
 }
 
 std::wstring XmlLintString(const std::wstring& document, const std::string& xpath, bool* read) {
-  TempFolder folder;
-  const std::string path = folder.WriteFile("screen.xml", pellora::codepage::WideToUtf8(document));
-  const ToolOutput lint = RunTool("xmllint --xpath 'string(" + xpath + ")' '" + path + "'");
-  if (read) *read = lint.ran && lint.status == 0;
-  if (!lint.ran || lint.status != 0) return {};
+  const ToolOutput lint = RunToolOn({"xmllint", "--xpath", "string(" + xpath + ")"}, "screen.xml", document);
+  if (read) *read = lint.status == 0;
+  if (lint.status != 0) return {};
   // xmllint ends what it prints with a line end of its own.
-  std::string said = lint.said;
+  std::string said = lint.output;
   if (!said.empty() && said.back() == '\n') said.pop_back();
   return pellora::codepage::Utf8ToWide(said);
 }
