@@ -3,7 +3,9 @@
 // document's structure, not by searching its text.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
@@ -37,6 +39,32 @@ const std::wstring kOwnForm =
     L"\t</FALSEACTION>\r\n"
     L"\r\n"
     L"</WORK>\r\n";
+
+// Every field of a work as one text, so that a difference shows by name.
+std::string Fields(const WorkRecord& w) {
+  std::wostringstream out;
+  out << L"keys " << w.projectSeq << L'/' << w.versionSeq << L'/' << w.uiSeq << L" seq " << w.seq << L" name ["
+      << w.name << L"] description [" << w.description << L"] uiType " << w.uiType << L" componentId ["
+      << w.componentId << L"] event " << w.eventNumber << L" p1 " << w.eventParam1Type << L" [" << w.eventParam1
+      << L"] p2 " << w.eventParam2Type << L" [" << w.eventParam2 << L"] useIf " << int{w.useIf} << L"\n";
+  for (int i = 0; i < WorkRecord::kMaxConditions; ++i) {
+    const WorkCondition& c = w.conditions[i];
+    out << (i < w.ifCount ? L"IF " : L"unused IF ") << int{c.useStatement} << L' ' << c.type << L' '
+        << c.firstOperandType << L" [" << c.firstOperand << L"] " << c.secondOperandType << L" [" << c.secondOperand
+        << L"]\n";
+  }
+  for (const auto* list : {&w.trueActions, &w.falseActions})
+    for (int i = 0; i < WorkRecord::kMaxActions; ++i) {
+      const WorkAction& a = (*list)[i];
+      out << (list == &w.trueActions ? L"TRUE " : L"FALSE ")
+          << (i < (list == &w.trueActions ? w.trueCount : w.falseCount) ? L"" : L"unused ") << int{a.bUseAction}
+          << L' ' << a.uiActionType << L' ' << int{a.useParameter};
+      for (const WorkActionParam& p : a.params) out << L" (" << p.type << L" [" << p.value << L"])";
+      out << L"\n";
+    }
+  const std::wstring text = out.str();
+  return std::string(text.begin(), text.end());
+}
 
 // The work of that form, read into a fresh table.
 std::vector<WorkRecord> ReadSection(const std::wstring& works) {
@@ -151,7 +179,8 @@ TEST(StoredWorkForms, EveryFormOfTheSameWorkReadsAsTheOwnForm) {
     SCOPED_TRACE(c.what);
     const std::vector<WorkRecord> read = ReadSection(c.stored);
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0], own[0]);
+    EXPECT_EQ(Fields(read[0]), Fields(own[0]));
+    EXPECT_TRUE(read[0] == own[0]);
   }
 }
 
