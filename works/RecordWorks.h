@@ -5,11 +5,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "server/DBManager.h"
 #include "works/WorksTable.h"
-#include "xml/XmlStructure.h"
 
 // The record's works table, made on first use (a record that has none
 // yet reads as an empty table).
@@ -54,11 +52,6 @@ class RecordWorks {
   // The screen's works are deleted and the WORK elements of xml are read in
   // their place, cutting each one out of xml (a template replaces them).
   static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
-  // Read the TRUEACTION (FALSEACTION) children of the WORK element at work
-  // in text into the record's actions, after those it holds; nothing for a
-  // null record.
-  static void ParseTrueActions(std::wstring_view text, const XmlElementSpan& work, WorkRecord* record);
-  static void ParseFalseActions(std::wstring_view text, const XmlElementSpan& work, WorkRecord* record);
 
   // The SCRIPT section: the generated script and the user's own.
   bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,

@@ -288,61 +288,63 @@ class TagValues {
   XmlTagAttributes m_attributes;
 };
 
-// Calls read with each child element of parent named name, in document
-// order, while it returns true: a comment, a CDATA section or text is no
-// child, nor is an element inside another child. A child without its end
-// is read as far as it goes and is the last, as the children after it
-// cannot be told.
+// Calls read with each child element of parent and its name, in document
+// order: a comment, a CDATA section or text is no child, nor is an element
+// inside another child. A child without its end is read as far as it goes
+// and is the last, as the children after it cannot be told.
 template <typename Read>
-void ForEachChild(std::wstring_view text, const XmlElementSpan& parent, std::wstring_view name, Read read) {
+void ForEachChild(std::wstring_view text, const XmlElementSpan& parent, Read read) {
   XmlElementSpan child;
-  std::wstring_view childName;
-  for (size_t pos = parent.contentStart; NextXmlChild(text, parent, &pos, &child, &childName);) {
-    if (childName == name && !read(child)) return;
+  std::wstring_view name;
+  for (size_t pos = parent.contentStart; NextXmlChild(text, parent, &pos, &child, &name);) {
+    read(name, child);
     if (!child.ended) return;
   }
 }
 
-void ReadConditions(std::wstring_view text, const XmlElementSpan& work, WorkRecord& w) {
-  TagValues values;
-  ForEachChild(text, work, L"IF", [&](const XmlElementSpan& row) {
-    if (w.ifCount >= WorkRecord::kMaxConditions) return false;
-    WorkCondition& c = w.conditions[w.ifCount++];
-    values.Read(text, row);
-    c.useStatement = values.Byte(L"useStatement");
-    c.type = values.Int(L"type");
-    c.firstOperandType = values.Int(L"firstOperandType");
-    c.firstOperand = values.Text(L"firstOperand");
-    c.secondOperandType = values.Int(L"secondOperandType");
-    c.secondOperand = values.Text(L"secondOperand");
-    return true;
+void ReadCondition(std::wstring_view text, const XmlElementSpan& row, WorkCondition& c, TagValues& values) {
+  values.Read(text, row);
+  c.useStatement = values.Byte(L"useStatement");
+  c.type = values.Int(L"type");
+  c.firstOperandType = values.Int(L"firstOperandType");
+  c.firstOperand = values.Text(L"firstOperand");
+  c.secondOperandType = values.Int(L"secondOperandType");
+  c.secondOperand = values.Text(L"secondOperand");
+}
+
+// The action's parameters are its own PARAM children, in order, read only
+// when it uses them.
+void ReadAction(std::wstring_view text, const XmlElementSpan& row, WorkAction& action, TagValues& values) {
+  values.Read(text, row);
+  action.bUseAction = values.Byte(L"bUseAction");
+  action.uiActionType = values.Int(L"uiActionType");
+  action.useParameter = values.Byte(L"useParameter");
+  if (action.useParameter != 1) return;
+  size_t k = 0;
+  ForEachChild(text, row, [&](std::wstring_view name, const XmlElementSpan& element) {
+    if (name != L"PARAM" || k >= action.params.size()) return;
+    WorkActionParam& param = action.params[k];
+    values.Read(text, element);
+    param.type = values.Int(L"type");
+    param.value = values.Text(L"value");
+    if (HoldsGivenNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
+    ++k;
   });
 }
 
-void ReadActions(std::wstring_view text, const XmlElementSpan& work, const wchar_t* tag, int& count,
-                 std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
-  count = Clamp(count, WorkRecord::kMaxActions);
-  TagValues values;
-  ForEachChild(text, work, tag, [&](const XmlElementSpan& row) {
-    if (count >= WorkRecord::kMaxActions) return false;
-    WorkAction& action = actions[count++];
-    values.Read(text, row);
-    action.bUseAction = values.Byte(L"bUseAction");
-    action.uiActionType = values.Int(L"uiActionType");
-    action.useParameter = values.Byte(L"useParameter");
-    if (action.useParameter != 1) return true;
-    size_t k = 0;
-    ForEachChild(text, row, L"PARAM", [&](const XmlElementSpan& element) {
-      if (k >= action.params.size()) return false;
-      WorkActionParam& param = action.params[k];
-      values.Read(text, element);
-      param.type = values.Int(L"type");
-      param.value = values.Text(L"value");
-      if (HoldsGivenNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
-      ++k;
-      return true;
-    });
-    return true;
+// The work's rows are its own IF, TRUEACTION and FALSEACTION children, in
+// document order, as many as the record holds; the conditions only when
+// the work uses them.
+void ReadRows(std::wstring_view text, const XmlElementSpan& work, WorkRecord& w, TagValues& values) {
+  ForEachChild(text, work, [&](std::wstring_view name, const XmlElementSpan& row) {
+    if (name == L"IF") {
+      if (w.useIf == 1 && w.ifCount < WorkRecord::kMaxConditions)
+        ReadCondition(text, row, w.conditions[w.ifCount++], values);
+    } else if (name == L"TRUEACTION") {
+      if (w.trueCount < WorkRecord::kMaxActions) ReadAction(text, row, w.trueActions[w.trueCount++], values);
+    } else if (name == L"FALSEACTION") {
+      if (w.falseCount < WorkRecord::kMaxActions) ReadAction(text, row, w.falseActions[w.falseCount++], values);
+    }
   });
 }
 
@@ -367,14 +369,6 @@ bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int
 }
 
 void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) { AppendWorkElement(section, work); }
-
-void RecordWorks::ParseTrueActions(std::wstring_view text, const XmlElementSpan& work, WorkRecord* record) {
-  if (record) ReadActions(text, work, L"TRUEACTION", record->trueCount, record->trueActions);
-}
-
-void RecordWorks::ParseFalseActions(std::wstring_view text, const XmlElementSpan& work, WorkRecord* record) {
-  if (record) ReadActions(text, work, L"FALSEACTION", record->falseCount, record->falseActions);
-}
 
 namespace {
 
@@ -401,9 +395,7 @@ void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiS
     w.eventParam2Type = values.Int(L"eventParam2Type");
     w.eventParam2 = values.Text(L"eventParam2");
     w.useIf = values.Byte(L"useIf");
-    if (w.useIf == 1) ReadConditions(xml, span, w);
-    RecordWorks::ParseTrueActions(xml, span, &w);
-    RecordWorks::ParseFalseActions(xml, span, &w);
+    ReadRows(xml, span, w, values);
     add(std::move(w));
   }
   CutElements(xml, elements);

@@ -410,14 +410,8 @@ TEST(WorkReader, RowsAndAttributesByTheElementsStructure) {
   EXPECT_EQ(names.eventParam1, L"v");
   EXPECT_EQ(names.seq, 0);
 
-  const std::wstring element = L"<WORK><TRUEACTION/></WORK>";
-  XmlElementSpan work;
-  ASSERT_TRUE(FindXmlElement(element, L"WORK", &work));
-  RecordWorks::ParseTrueActions(element, work, nullptr);
-  RecordWorks::ParseFalseActions(element, work, nullptr);
-  WorkRecord one;
-  RecordWorks::ParseTrueActions(element, work, &one);
-  EXPECT_EQ(one.trueCount, 1);
+  // A self-closing action is an action of its own.
+  EXPECT_EQ(ReadOne(L"<WORK><TRUEACTION/><FALSEACTION uiActionType=\"2\"/></WORK>").trueCount, 1);
 }
 
 }  // namespace
