@@ -52,11 +52,6 @@ class RecordWorks {
   // The screen's works are deleted and the WORK elements of xml are read in
   // their place, cutting each one out of xml (a template replaces them).
   static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
-  // The first element of tag as text, or empty; remove cuts it out of text.
-  static std::wstring ExtractElement(std::wstring& text, const std::wstring& tag, int remove);
-  static std::wstring GetAttributeValue(const std::wstring& element, const std::wstring& attribute);
-  static void ParseTrueActions(std::wstring& element, WorkRecord* work);
-  static void ParseFalseActions(std::wstring& element, WorkRecord* work);
 
   // The SCRIPT section: the generated script and the user's own.
   bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,

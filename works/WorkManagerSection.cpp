@@ -1,10 +1,12 @@
 // The WORKMANAGER section: every live work of a screen as a WORK element,
-// and the reader that turns the elements back into records. Texts are
-// written as they stand and read up to their next quote, but for the names
+// and the reader that turns the elements back into records, each by its
+// own start tag and child rows. Texts are written as they stand and read
+// back as they stand between their quotes, but for the names
 // given outside the works (HoldsGivenNames), which are written with XML
 // references: a value stored raw by an older writer reads as it stands.
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "works/RecordWorks.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
+#include "xml/XmlAttributeScan.h"
 #include "xml/XmlEntities.h"
 #include "xml/XmlStructure.h"
 
@@ -228,15 +231,6 @@ void AppendSection(Out& e, const WorksTable& works, int projectSeq, int versionS
   e += kSectionEnd;
 }
 
-// Where the element starting at start ends: after its end tag, or after
-// the first "/>" when it has none; npos without either.
-size_t ElementEnd(const std::wstring& text, const std::wstring& endTag, size_t start) {
-  const size_t close = text.find(endTag, start);
-  if (close != std::wstring::npos) return close + endTag.size();
-  const size_t empty = text.find(L"/>", start);
-  return empty == std::wstring::npos ? std::wstring::npos : empty + 2;
-}
-
 // The works of a document are the WORKMANAGER element's own WORK children:
 // a "<WORK " in the user script, a comment, a CDATA section or an attribute
 // is none. Reading stops at a work without its end, as the children after
@@ -267,35 +261,91 @@ void CutElements(std::wstring& text, const std::vector<XmlElementSpan>& elements
   text.resize(kept + text.size() - from);
 }
 
-int ReadInt(const std::wstring& element, const wchar_t* attribute) {
-  return ReadXmlInt(RecordWorks::GetAttributeValue(element, attribute));
-}
-// A byte field keeps the low 8 bits of its number.
-BYTE ReadByte(const std::wstring& element, const wchar_t* attribute) {
-  return static_cast<BYTE>(ReadInt(element, attribute));
+// The attributes of one start tag, read as an XML reader reads them: whole
+// names, double or single quotes, any white space around them. A value is
+// the text between its quotes as stored (its references are read later, by
+// the field's own rule); a missing attribute, or one without a value, reads
+// as empty or 0.
+class TagValues {
+ public:
+  void Read(std::wstring_view text, const XmlElementSpan& element) {
+    m_tag = text.substr(element.start, element.contentStart - element.start);
+    const bool empty = m_tag.size() >= 2 && m_tag[m_tag.size() - 2] == L'/';
+    m_attributes.Begin(m_tag, 0, static_cast<int>(std::min<size_t>(m_tag.size(), INT_MAX)), empty);
+  }
+  std::wstring_view Value(const wchar_t* name) {
+    const XmlTagAttributes::Entry* e = m_attributes.Find(m_tag, name);
+    if (!e || !e->span.hasValue) return {};
+    return m_tag.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength));
+  }
+  std::wstring Text(const wchar_t* name) { return std::wstring(Value(name)); }
+  int Int(const wchar_t* name) { return ReadXmlInt(Value(name)); }
+  // A byte field keeps the low 8 bits of its number.
+  BYTE Byte(const wchar_t* name) { return static_cast<BYTE>(Int(name)); }
+
+ private:
+  std::wstring_view m_tag;
+  XmlTagAttributes m_attributes;
+};
+
+// Calls read with each child element of parent and its name, in document
+// order: a comment, a CDATA section or text is no child, nor is an element
+// inside another child. A child without its end is read as far as it goes
+// and is the last, as the children after it cannot be told.
+template <typename Read>
+void ForEachChild(std::wstring_view text, const XmlElementSpan& parent, Read read) {
+  XmlElementSpan child;
+  std::wstring_view name;
+  for (size_t pos = parent.contentStart; NextXmlChild(text, parent, &pos, &child, &name);) {
+    read(name, child);
+    if (!child.ended) return;
+  }
 }
 
-void ParseActions(std::wstring& element, const wchar_t* tag, int& count,
-                  std::array<WorkAction, WorkRecord::kMaxActions>& actions) {
-  count = Clamp(count, WorkRecord::kMaxActions);
-  while (count < WorkRecord::kMaxActions) {
-    std::wstring text = RecordWorks::ExtractElement(element, tag, 1);
-    if (text.empty()) break;
-    WorkAction& action = actions[count];
-    action.bUseAction = ReadByte(text, L"bUseAction");
-    action.uiActionType = ReadInt(text, L"uiActionType");
-    action.useParameter = ReadByte(text, L"useParameter");
-    if (action.useParameter == 1) {
-      for (size_t k = 0; k < action.params.size(); ++k) {
-        WorkActionParam& param = action.params[k];
-        const std::wstring p = RecordWorks::ExtractElement(text, L"PARAM", 1);
-        param.type = ReadInt(p, L"type");
-        param.value = RecordWorks::GetAttributeValue(p, L"value");
-        if (HoldsGivenNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
-      }
+void ReadCondition(std::wstring_view text, const XmlElementSpan& row, WorkCondition& c, TagValues& values) {
+  values.Read(text, row);
+  c.useStatement = values.Byte(L"useStatement");
+  c.type = values.Int(L"type");
+  c.firstOperandType = values.Int(L"firstOperandType");
+  c.firstOperand = values.Text(L"firstOperand");
+  c.secondOperandType = values.Int(L"secondOperandType");
+  c.secondOperand = values.Text(L"secondOperand");
+}
+
+// The action's parameters are its own PARAM children, in order, read only
+// when it uses them.
+void ReadAction(std::wstring_view text, const XmlElementSpan& row, WorkAction& action, TagValues& values) {
+  values.Read(text, row);
+  action.bUseAction = values.Byte(L"bUseAction");
+  action.uiActionType = values.Int(L"uiActionType");
+  action.useParameter = values.Byte(L"useParameter");
+  if (action.useParameter != 1) return;
+  size_t k = 0;
+  ForEachChild(text, row, [&](std::wstring_view name, const XmlElementSpan& element) {
+    if (name != L"PARAM" || k >= action.params.size()) return;
+    WorkActionParam& param = action.params[k];
+    values.Read(text, element);
+    param.type = values.Int(L"type");
+    param.value = values.Text(L"value");
+    if (HoldsGivenNames(action.uiActionType, k)) param.value = UnescapeServiceNames(param.value);
+    ++k;
+  });
+}
+
+// The work's rows are its own IF, TRUEACTION and FALSEACTION children, in
+// document order, as many as the record holds; the conditions only when
+// the work uses them.
+void ReadRows(std::wstring_view text, const XmlElementSpan& work, WorkRecord& w, TagValues& values) {
+  ForEachChild(text, work, [&](std::wstring_view name, const XmlElementSpan& row) {
+    if (name == L"IF") {
+      if (w.useIf == 1 && w.ifCount < WorkRecord::kMaxConditions)
+        ReadCondition(text, row, w.conditions[w.ifCount++], values);
+    } else if (name == L"TRUEACTION") {
+      if (w.trueCount < WorkRecord::kMaxActions) ReadAction(text, row, w.trueActions[w.trueCount++], values);
+    } else if (name == L"FALSEACTION") {
+      if (w.falseCount < WorkRecord::kMaxActions) ReadAction(text, row, w.falseActions[w.falseCount++], values);
     }
-    ++count;
-  }
+  });
 }
 
 }  // namespace
@@ -320,35 +370,6 @@ bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int
 
 void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) { AppendWorkElement(section, work); }
 
-std::wstring RecordWorks::ExtractElement(std::wstring& text, const std::wstring& tag, int remove) {
-  const size_t start = text.find(L"<" + tag + L" ");
-  if (start == std::wstring::npos) return {};
-  const size_t end = ElementEnd(text, L"</" + tag + L">", start);
-  if (end == std::wstring::npos) return {};
-  std::wstring element = text.substr(start, end - start);
-  if (remove == 1) text.erase(start, end - start);
-  return element;
-}
-
-std::wstring RecordWorks::GetAttributeValue(const std::wstring& element, const std::wstring& attribute) {
-  const std::wstring key = attribute + L"=";
-  const size_t at = element.find(key);
-  if (at == std::wstring::npos) return {};
-  const size_t open = element.find(L'"', at + key.size());
-  if (open == std::wstring::npos) return {};
-  const size_t close = element.find(L'"', open + 1);
-  if (close == std::wstring::npos) return {};
-  return element.substr(open + 1, close - open - 1);
-}
-
-void RecordWorks::ParseTrueActions(std::wstring& element, WorkRecord* work) {
-  if (work) ParseActions(element, L"TRUEACTION", work->trueCount, work->trueActions);
-}
-
-void RecordWorks::ParseFalseActions(std::wstring& element, WorkRecord* work) {
-  if (work) ParseActions(element, L"FALSEACTION", work->falseCount, work->falseActions);
-}
-
 namespace {
 
 // Calls add with every WORK element of xml's WORKMANAGER element read into a
@@ -356,39 +377,25 @@ namespace {
 template <typename Add>
 void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
   const std::vector<XmlElementSpan> elements = WorkElements(xml);
+  TagValues values;
   for (const XmlElementSpan& span : elements) {
-    std::wstring element = xml.substr(span.start, span.end - span.start);
     WorkRecord w;
     w.projectSeq = projectSeq;
     w.versionSeq = versionSeq;
     w.uiSeq = uiSeq;
-    w.seq = ReadInt(element, L"seq");
-    w.name = RecordWorks::GetAttributeValue(element, L"name");
-    w.description = RecordWorks::GetAttributeValue(element, L"description");
-    w.uiType = ReadInt(element, L"uiType");
-    w.componentId = RecordWorks::GetAttributeValue(element, L"componentId");
-    w.eventNumber = ReadInt(element, L"eventNumber");
-    w.eventParam1Type = ReadInt(element, L"eventParam1Type");
-    w.eventParam1 = RecordWorks::GetAttributeValue(element, L"eventParam1");
-    w.eventParam2Type = ReadInt(element, L"eventParam2Type");
-    w.eventParam2 = RecordWorks::GetAttributeValue(element, L"eventParam2");
-    w.useIf = ReadByte(element, L"useIf");
-    if (w.useIf == 1) {
-      while (w.ifCount < WorkRecord::kMaxConditions) {
-        const std::wstring row = RecordWorks::ExtractElement(element, L"IF", 1);
-        if (row.empty()) break;
-        WorkCondition& c = w.conditions[w.ifCount];
-        c.useStatement = ReadByte(row, L"useStatement");
-        c.type = ReadInt(row, L"type");
-        c.firstOperandType = ReadInt(row, L"firstOperandType");
-        c.firstOperand = RecordWorks::GetAttributeValue(row, L"firstOperand");
-        c.secondOperandType = ReadInt(row, L"secondOperandType");
-        c.secondOperand = RecordWorks::GetAttributeValue(row, L"secondOperand");
-        ++w.ifCount;
-      }
-    }
-    RecordWorks::ParseTrueActions(element, &w);
-    RecordWorks::ParseFalseActions(element, &w);
+    values.Read(xml, span);
+    w.seq = values.Int(L"seq");
+    w.name = values.Text(L"name");
+    w.description = values.Text(L"description");
+    w.uiType = values.Int(L"uiType");
+    w.componentId = values.Text(L"componentId");
+    w.eventNumber = values.Int(L"eventNumber");
+    w.eventParam1Type = values.Int(L"eventParam1Type");
+    w.eventParam1 = values.Text(L"eventParam1");
+    w.eventParam2Type = values.Int(L"eventParam2Type");
+    w.eventParam2 = values.Text(L"eventParam2");
+    w.useIf = values.Byte(L"useIf");
+    ReadRows(xml, span, w, values);
     add(std::move(w));
   }
   CutElements(xml, elements);

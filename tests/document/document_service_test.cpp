@@ -698,6 +698,53 @@ TEST_F(DocumentServiceTest, TextThatLooksLikeAWorkIsNoWork) {
   }
 }
 
+// A stored work in another writer's form (attributes in another order and
+// quoting, line breaks in tags, commented-out rows, a PARAM with an end tag)
+// opens as the same work as the designer's own form, and a plain save
+// stores the same screen as the one saved from that form.
+TEST_F(DocumentServiceTest, AWorkInAnotherWritersFormOpensAndSavesAsTheSameWork) {
+  const std::wstring script = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nkeep();\r\n]]>\r\n</SCRIPT>\r\n";
+  const std::wstring own = StoredByAnotherWriter(script);
+  const size_t workAt = own.find(L"<WORK ");
+  const std::wstring workEnd = L"</WORK>\r\n";
+  const size_t workTo = own.find(workEnd, workAt);
+  ASSERT_NE(workTo, std::wstring::npos);
+  std::wstring other = own;
+  other.replace(workAt, workTo + workEnd.size() - workAt,
+                L"<WORK description='' useIf='0' eventParam2='' eventParam2Type='0' eventParam1=''\r\n"
+                L"      eventParam1Type='0' eventNumber='0' componentId='Button1' uiType='0' xname='x' name='open'\r\n"
+                L"      seq='1'>\r\n"
+                L"  <!-- <TRUEACTION bUseAction=\"1\" uiActionType=\"3\" useParameter=\"0\"/> -->\r\n"
+                L"  <TRUEACTION\r\n      useParameter=\"1\" uiActionType=\"9\" bUseAction=\"1\">\r\n"
+                L"    <!-- <PARAM type=\"0\" value=\"x\"/> -->\r\n"
+                L"    <PARAM value=\"http://a\" type=\"3\"></PARAM>\r\n"
+                L"    <PARAM value='' type='0'/>\r\n"
+                L"  </TRUEACTION>\r\n"
+                L"</WORK>\r\n");
+  std::wstring saved[2];
+  WorkRecord read[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::wstring& stored = k == 0 ? own : other;
+    SCOPED_TRACE(k == 0 ? "the designer's form" : "another writer's form");
+    WorksOf(*db).clear();
+    ASSERT_EQ(XmlLintErrors(stored), "");
+    ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+    auto doc = Open();
+    ASSERT_TRUE(doc->LoadXml());
+    ASSERT_EQ(WorksOf(*db).size(), 1u);
+    read[k] = WorksOf(*db)[0];
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    EXPECT_TRUE(ui.boxes.empty());
+    saved[k] = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved[k]), "");
+  }
+  EXPECT_TRUE(read[1] == read[0]);
+  EXPECT_EQ(read[1].name, L"open");
+  EXPECT_EQ(read[1].trueCount, 1);
+  EXPECT_EQ(read[1].trueActions[0].params[0].value, L"http://a");
+  EXPECT_EQ(WithoutStamp(saved[1]), WithoutStamp(saved[0]));
+}
+
 // A click work of a button, with one or two actions, as the works section
 // stores it.
 std::wstring StoredClickWork(int seq, const std::wstring& componentId, const std::wstring& actions) {

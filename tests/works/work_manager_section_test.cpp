@@ -393,30 +393,30 @@ TEST(WorkReader, TheTextBetweenManyWorksIsKeptInOrder) {
   EXPECT_EQ(text, kept);
 }
 
-TEST(WorkReader, ElementsAndAttributes) {
-  std::wstring text = L"a <T x=\"1\"><T y=\"2\"/></T> b";
-  EXPECT_EQ(RecordWorks::ExtractElement(text, L"T", 0), L"<T x=\"1\"><T y=\"2\"/></T>");
-  EXPECT_EQ(text, L"a <T x=\"1\"><T y=\"2\"/></T> b");
-  EXPECT_EQ(RecordWorks::ExtractElement(text, L"T", 1), L"<T x=\"1\"><T y=\"2\"/></T>");
-  EXPECT_EQ(text, L"a  b");
-  std::wstring single = L"<P v=\"1\"/><P v=\"2\"/>";
-  EXPECT_EQ(RecordWorks::ExtractElement(single, L"P", 1), L"<P v=\"1\"/>");
-  std::wstring open = L"<P v=\"1\">";
-  EXPECT_EQ(RecordWorks::ExtractElement(open, L"P", 1), L"");
-  EXPECT_EQ(open, L"<P v=\"1\">");
-  std::wstring longer = L"<PARAMS a=\"1\"/>";
-  EXPECT_EQ(RecordWorks::ExtractElement(longer, L"PARAM", 1), L"");
+// A work's rows are its own children, each ending at its own end tag (a
+// row of the same name inside counted); attributes are read by their whole
+// name and their values as they stand.
+TEST(WorkReader, RowsAndAttributesByTheElementsStructure) {
+  const WorkRecord nested = ReadOne(
+      L"<WORK useIf=\"1\"><IF type=\"1\"><IF type=\"2\"/></IF><IFS type=\"3\"/><IF type=\"4\"/></WORK>");
+  ASSERT_EQ(nested.ifCount, 2);
+  EXPECT_EQ(nested.conditions[0].type, 1);
+  EXPECT_EQ(nested.conditions[1].type, 4);
+  const WorkRecord params = ReadOne(
+      L"<WORK><TRUEACTION uiActionType=\"9\" useParameter=\"1\"><PARAMS type=\"1\" value=\"no\"/>"
+      L"<PARAM type=\"3\" value=\"&amp;\"/></TRUEACTION></WORK>");
+  ASSERT_EQ(params.trueCount, 1);
+  EXPECT_EQ(params.trueActions[0].params[0].type, 3);
+  EXPECT_EQ(params.trueActions[0].params[0].value, L"&amp;");
+  EXPECT_EQ(params.trueActions[0].params[1].value, L"");
 
-  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=\"&amp;\" b=\"2\"/>", L"a"), L"&amp;");
-  // The first "b=" anywhere wins, also inside a longer name.
-  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E ab=\"1\" b=\"2\"/>", L"b"), L"1");
-  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E eventParam1Type=\"1\" eventParam1=\"v\"/>", L"eventParam1"), L"v");
-  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=\"open/>", L"a"), L"");
-  EXPECT_EQ(RecordWorks::GetAttributeValue(L"<E a=/>", L"a"), L"");
-  WorkRecord* none = nullptr;
-  std::wstring element = L"<TRUEACTION/>";
-  RecordWorks::ParseTrueActions(element, none);
-  EXPECT_EQ(element, L"<TRUEACTION/>");
+  const WorkRecord names = ReadOne(L"<WORK xname=\"1\" name=\"2\" eventParam1Type=\"1\" eventParam1=\"v\" seq=/>");
+  EXPECT_EQ(names.name, L"2");
+  EXPECT_EQ(names.eventParam1, L"v");
+  EXPECT_EQ(names.seq, 0);
+
+  // A self-closing action is an action of its own.
+  EXPECT_EQ(ReadOne(L"<WORK><TRUEACTION/><FALSEACTION uiActionType=\"2\"/></WORK>").trueCount, 1);
 }
 
 }  // namespace
