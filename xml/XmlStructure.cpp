@@ -1,6 +1,7 @@
 #include "xml/XmlStructure.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -33,21 +34,76 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos) {
   return {};
 }
 
+namespace {
+
+bool IsBlankUnit(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+// A character a name may begin with, as XML has it.
+bool IsNameStartUnit(wchar_t c) {
+  const auto u = static_cast<std::uint32_t>(c);
+  if (u < 0x80) return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ':' || u == '_';
+  return (u >= 0xC0 && u <= 0xD6) || (u >= 0xD8 && u <= 0xF6) || (u >= 0xF8 && u <= 0x2FF) ||
+         (u >= 0x370 && u <= 0x37D) || (u >= 0x37F && u <= 0x1FFF) || u == 0x200C || u == 0x200D ||
+         (u >= 0x2070 && u <= 0x218F) || (u >= 0x2C00 && u <= 0x2FEF) || (u >= 0x3001 && u <= 0xD7FF) ||
+         (u >= 0xF900 && u <= 0xFDCF) || (u >= 0xFDF0 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0xEFFFF);
+}
+
+// Whether the tag goes on as a tag does after the quote at at: blanks,
+// then ">", "/>", "?>", or a name and "=".
+bool TagGoesOnAfter(std::wstring_view text, size_t at) {
+  size_t k = at + 1;
+  while (k < text.size() && IsBlankUnit(text[k])) ++k;
+  if (k >= text.size()) return true;
+  const wchar_t c = text[k];
+  if (c == L'>') return true;
+  if (c == L'/' || c == L'?') return k + 1 < text.size() && text[k + 1] == L'>';
+  const size_t name = k;
+  while (k < text.size() && !IsBlankUnit(text[k]) && text[k] != L'=' && text[k] != L'>' && text[k] != L'/' &&
+         text[k] != L'"' && text[k] != L'\'' && text[k] != L'<')
+    ++k;
+  if (k == name) return false;
+  while (k < text.size() && IsBlankUnit(text[k])) ++k;
+  return k < text.size() && text[k] == L'=';
+}
+
+}  // namespace
+
+bool XmlOpensMarkup(std::wstring_view text, size_t pos) {
+  if (pos + 1 >= text.size()) return false;
+  const wchar_t c = text[pos + 1];
+  if (c == L'!') {
+    if (StartsWith(text, pos, L"<!--") || StartsWith(text, pos, L"<![CDATA[")) return true;
+    return pos + 2 < text.size() && ((text[pos + 2] >= L'A' && text[pos + 2] <= L'Z') ||
+                                     (text[pos + 2] >= L'a' && text[pos + 2] <= L'z'));
+  }
+  if (c == L'/' || c == L'?') return pos + 2 < text.size() && IsNameStartUnit(text[pos + 2]);
+  return IsNameStartUnit(c);
+}
+
+size_t XmlValueClose(std::wstring_view text, size_t open) {
+  const wchar_t quote = text[open];
+  for (size_t at = text.find(quote, open + 1); at != std::wstring_view::npos; at = text.find(quote, at + 1))
+    if (TagGoesOnAfter(text, at)) return at;
+  return std::wstring_view::npos;
+}
+
 size_t XmlMarkupEnd(std::wstring_view text, size_t pos) {
   if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength)
     return After(text, pos + section.openLength, section.close);
-  wchar_t quote = 0;
   for (size_t k = pos + 1; k < text.size(); ++k) {
     const wchar_t c = text[k];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == L'"' || c == L'\'') {
-      quote = c;
+    if (c == L'"' || c == L'\'') {
+      k = XmlValueClose(text, k);
+      if (k == std::wstring_view::npos) break;
     } else if (c == L'>') {
       return k + 1;
     }
   }
   return std::wstring_view::npos;
+}
+
+std::wstring_view XmlTagNameAt(std::wstring_view text, size_t pos) {
+  return TagName(text, pos + (StartsWith(text, pos, L"</") ? 2 : 1));
 }
 
 namespace {
@@ -67,6 +123,10 @@ void CompleteElement(std::wstring_view text, std::wstring_view name, size_t pos,
   }
   int depth = 1;
   for (size_t at = text.find(L'<', tagEnd); at != std::wstring_view::npos; at = text.find(L'<', at)) {
+    if (!XmlOpensMarkup(text, at)) {
+      ++at;
+      continue;
+    }
     const size_t end = XmlMarkupEnd(text, at);
     if (end == std::wstring_view::npos) break;
     const bool closing = StartsWith(text, at, L"</");
@@ -92,8 +152,12 @@ bool IsStartTag(std::wstring_view text, size_t pos) {
 
 }  // namespace
 
-bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span) {
-  for (size_t pos = text.find(L'<'); pos != std::wstring_view::npos; pos = text.find(L'<', pos)) {
+bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span, size_t from) {
+  for (size_t pos = text.find(L'<', from); pos != std::wstring_view::npos; pos = text.find(L'<', pos)) {
+    if (!XmlOpensMarkup(text, pos)) {
+      ++pos;
+      continue;
+    }
     const size_t end = XmlMarkupEnd(text, pos);
     if (end == std::wstring_view::npos) break;
     if (IsStartTag(text, pos) && TagName(text, pos + 1) == name) {
@@ -110,6 +174,10 @@ bool NextXmlChild(std::wstring_view text, const XmlElementSpan& parent, size_t* 
   const std::wstring_view content = text.substr(0, parent.contentEnd);
   for (size_t at = content.find(L'<', std::max(*pos, parent.contentStart)); at != std::wstring_view::npos;
        at = content.find(L'<', at)) {
+    if (!XmlOpensMarkup(content, at)) {
+      ++at;
+      continue;
+    }
     const size_t end = XmlMarkupEnd(content, at);
     if (end == std::wstring_view::npos) break;
     if (!IsStartTag(content, at)) {

@@ -24,16 +24,37 @@ struct XmlSectionMarks {
 };
 XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
 
+// Whether the "<" at pos opens markup: a start tag (a name begins right
+// after it), an end tag ("</" and a name), a comment, a CDATA section, a
+// declaration ("<!" and a letter) or a processing instruction ("<?" and a
+// name). Any other "<" (before a blank, a digit, "=", the text's end) opens
+// nothing: it is a character of the text, as the older readers of stored
+// screens, which searched for tags by their names, took it.
+bool XmlOpensMarkup(std::wstring_view text, size_t pos);
+
+// The quote that closes the quoted value opened by the quote at open: the
+// next quote of its kind after which the tag goes on as a tag does (blanks,
+// then ">", "/>", "?>" or an attribute's name and "="). In a well-formed tag
+// that is the next quote of its kind; a quote the older writer left raw in
+// a value ("a"b", "5" screen") is passed over, so the tag still ends at its
+// own ">". npos when no quote closes it.
+size_t XmlValueClose(std::wstring_view text, size_t open);
+
 // The end of the markup that starts with the "<" at pos: after "-->" of a
 // comment, "]]>" of a CDATA section, "?>" of a processing instruction, or
-// the ">" of a tag or declaration (a ">" inside a quoted value does not
-// count). npos when the text ends first.
+// the ">" of a tag or declaration (a ">" inside a quoted value, closed as
+// XmlValueClose closes it, does not count). npos when the text ends first.
 size_t XmlMarkupEnd(std::wstring_view text, size_t pos);
 
-// The first element of that name. False when the text has no start tag of
-// it; with a start tag but no end tag the span runs to the text's end (or
-// to where the markup broke) and is not ended.
-bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span);
+// The name of the tag whose "<" is at pos (after "</" for an end tag): up
+// to a blank, ">" or "/".
+std::wstring_view XmlTagNameAt(std::wstring_view text, size_t pos);
+
+// The first element of that name whose start tag is at or after from (a
+// markup boundary). False when the text has no start tag of it; with a
+// start tag but no end tag the span runs to the text's end (or to where the
+// markup broke) and is not ended.
+bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span, size_t from = 0);
 
 // The next child element of parent at or after *pos (from its content's
 // start), with its name; *pos moves past it. False when the parent holds no
