@@ -32,6 +32,7 @@ namespace {
 constexpr UINT kAskSaveId = 8043;
 constexpr UINT kSaveFailedId = 8044;
 constexpr UINT kUserScriptNotWholeId = 9107;
+constexpr UINT kWorksNotWholeId = 9108;
 
 // The UITEMPLATE element, as the document's structure has it; empty
 // without a whole one.
@@ -80,6 +81,7 @@ BOOL CVerraneDoc::LoadXml() {
   m_bHasStoredCopy = !xml.empty();
   // Told now, while nothing is changed yet: a save keeps the stored text.
   if (!RecordWorks::IsUserScriptReadWhole(xml)) pellora::ui::AfxMessageBox(LoadLangString(kUserScriptNotWholeId));
+  if (!RecordWorks::IsWorkSectionReadWhole(xml)) pellora::ui::AfxMessageBox(LoadLangString(kWorksNotWholeId));
   ReadScreenText(std::move(xml));
   return TRUE;
 }

@@ -40,8 +40,8 @@ class RecordWorks {
   bool BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq);
   // Appends the work's WORK element to a section being built.
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
-  // Reads the WORK elements of xml's WORKMANAGER element (its own children,
-  // found by the document's structure) into record's table under the keys,
+  // Reads the WORK elements of xml's WORKMANAGER elements (found by the
+  // document's structure) into record's table under the keys,
   // cutting each one out of xml. A work the table holds already, or held and
   // deleted since, is not added: once read, the table speaks for the screen.
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
@@ -49,6 +49,11 @@ class RecordWorks {
   // another writer left open is mended first (MendScriptSection), as it
   // would hide the rest of the document.
   static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // False when no XML reader could read the stored works section whole, so
+  // it was read as far as it goes: a value holding its own quote cut there,
+  // a work without its end tag ended where the next begins, a "<" that
+  // opens no markup taken as a character. A screen without works reads whole.
+  static bool IsWorkSectionReadWhole(const std::wstring& xml);
   // The screen's works are deleted and the WORK elements of xml are read in
   // their place, cutting each one out of xml (a template replaces them).
   static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);

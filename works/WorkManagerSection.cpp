@@ -4,6 +4,9 @@
 // back as they stand between their quotes, but for the names
 // given outside the works (HoldsGivenNames), which are written with XML
 // references: a value stored raw by an older writer reads as it stands.
+// That writer also left a double quote raw inside a value: the value is cut
+// at it, as that writer's reader cut it, and the rest of the work and every
+// work after it read on.
 #include <algorithm>
 #include <cassert>
 #include <climits>
@@ -18,6 +21,7 @@
 #include "xml/ScreenXmlValues.h"
 #include "xml/XmlAttributeScan.h"
 #include "xml/XmlEntities.h"
+#include "xml/XmlStoredAttributes.h"
 #include "xml/XmlStructure.h"
 
 using works::Dec;
@@ -142,6 +146,35 @@ std::wstring UnescapeServiceNames(const std::wstring& value) {
   return out;
 }
 
+// name="value" with the opening space, the value as it stands. A value
+// holds a double quote only when it was stored between single quotes (the
+// editors refuse one, and a raw one an older writer left is cut at): it
+// goes back between single quotes, so that it reads back as it stands and
+// the section stays well-formed. One that also holds a single quote has no
+// such form; its double quotes go as references.
+template <typename Out>
+void AppendAttribute(Out& e, std::wstring_view name, std::wstring_view value) {
+  e += L' ';
+  e += name;
+  e += L'=';
+  const bool holdsQuote = value.find(L'"') != std::wstring_view::npos;
+  if (!holdsQuote || value.find(L'\'') == std::wstring_view::npos) {
+    const wchar_t quote = holdsQuote ? L'\'' : L'"';
+    e += quote;
+    e += value;
+    e += quote;
+    return;
+  }
+  e += L'"';
+  for (const wchar_t c : value) {
+    if (c == L'"')
+      e += L"&quot;";
+    else
+      e += c;
+  }
+  e += L'"';
+}
+
 template <typename Out>
 void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action) {
   e += L"\t<";
@@ -157,26 +190,16 @@ void AppendActionElement(Out& e, std::wstring_view tag, const WorkAction& action
     const WorkActionParam& param = action.params[k];
     e += L"\t\t<PARAM type=\"";
     e += Dec(param.type);
-    e += L"\" value=\"";
+    e += L'"';
     if (HoldsGivenNames(action.uiActionType, k))
-      e += EscapeServiceNames(param.value);
+      AppendAttribute(e, L"value", EscapeServiceNames(param.value));
     else
-      e += param.value;
-    e += L"\"/>\r\n";
+      AppendAttribute(e, L"value", param.value);
+    e += L"/>\r\n";
   }
   e += L"\t</";
   e += tag;
   e += L">\r\n\r\n";
-}
-
-// name="value" with the opening space, the value as it stands.
-template <typename Out>
-void AppendAttribute(Out& e, std::wstring_view name, const std::wstring& value) {
-  e += L' ';
-  e += name;
-  e += L"=\"";
-  e += value;
-  e += L'"';
 }
 
 int Clamp(int count, int most) { return std::clamp(count, 0, most); }
@@ -231,22 +254,75 @@ void AppendSection(Out& e, const WorksTable& works, int projectSeq, int versionS
   e += kSectionEnd;
 }
 
-// The works of a document are the WORKMANAGER element's own WORK children:
-// a "<WORK " in the user script, a comment, a CDATA section or an attribute
-// is none. Reading stops at a work without its end, as the children after
-// it cannot be told.
-std::vector<XmlElementSpan> WorkElements(std::wstring_view text) {
+// The WORK elements of every WORKMANAGER element of a document, in order,
+// found by the document's structure: a "<WORK " in the user script, a
+// comment, a CDATA section or an attribute is none, and neither is one
+// outside the sections. Within a section every WORK counts, as the older
+// reader of the section counted them, but works do not nest: a work without
+// its end tag ends where the next one begins (or with its section), so the
+// pieces of two works never make one. whole is false where no XML reader
+// could read the sections whole: a section or a work without its end, or a
+// "<" that opens no markup (a character here).
+struct StoredWorks {
   std::vector<XmlElementSpan> works;
-  XmlElementSpan section;
-  if (!FindXmlElement(text, L"WORKMANAGER", &section)) return works;
-  XmlElementSpan child;
-  std::wstring_view name;
-  for (size_t pos = section.contentStart; NextXmlChild(text, section, &pos, &child, &name);) {
-    if (name != L"WORK") continue;
-    if (!child.ended) break;
-    works.push_back(child);
+  bool whole = true;
+};
+
+void ReadSectionWorks(std::wstring_view text, const XmlElementSpan& section, StoredWorks* out) {
+  const std::wstring_view content = text.substr(0, section.contentEnd);
+  XmlElementSpan work;
+  bool open = false;
+  const auto endOpenWork = [&](size_t contentEnd, size_t end, bool ended) {
+    work.contentEnd = contentEnd;
+    work.end = end;
+    work.ended = ended;
+    if (!ended) out->whole = false;
+    out->works.push_back(work);
+    open = false;
+  };
+  for (size_t at = content.find(L'<', section.contentStart); at != std::wstring_view::npos;
+       at = content.find(L'<', at)) {
+    if (!XmlOpensMarkup(content, at)) {
+      out->whole = false;
+      ++at;
+      continue;
+    }
+    const size_t end = XmlMarkupEnd(content, at);
+    if (end == std::wstring_view::npos) {
+      out->whole = false;
+      break;
+    }
+    const wchar_t kind = content[at + 1];
+    if (kind != L'!' && kind != L'?' && XmlTagNameAt(content, at) == L"WORK") {
+      if (kind == L'/') {
+        if (open) endOpenWork(at, end, true);
+      } else {
+        if (open) endOpenWork(at, at, false);
+        work = XmlElementSpan{};
+        work.start = at;
+        work.contentStart = end;
+        if (content[end - 2] == L'/')
+          endOpenWork(end, end, true);
+        else
+          open = true;
+      }
+    }
+    at = end;
   }
-  return works;
+  if (open) endOpenWork(section.contentEnd, section.contentEnd, false);
+}
+
+StoredWorks FindStoredWorks(std::wstring_view text) {
+  StoredWorks out;
+  XmlElementSpan section;
+  for (size_t from = 0; FindXmlElement(text, L"WORKMANAGER", &section, from); from = section.end) {
+    ReadSectionWorks(text, section, &out);
+    if (!section.ended) {  // its content runs to the text's end
+      out.whole = false;
+      break;
+    }
+  }
+  return out;
 }
 
 // The text without those elements, in one pass; what stood between them stays.
@@ -265,15 +341,27 @@ void CutElements(std::wstring& text, const std::vector<XmlElementSpan>& elements
 // names, double or single quotes, any white space around them. A value is
 // the text between its quotes as stored (its references are read later, by
 // the field's own rule); a missing attribute, or one without a value, reads
-// as empty or 0.
+// as empty or 0. A tag whose value holds its own quote, as an older writer
+// stored it, is read by ReadStoredAttributes: that value cut at the quote,
+// the others by their names.
 class TagValues {
  public:
   void Read(std::wstring_view text, const XmlElementSpan& element) {
     m_tag = text.substr(element.start, element.contentStart - element.start);
+    m_stored = ReadStoredAttributes(m_tag, &m_storedAttributes);
+    if (m_stored) {
+      m_anyCut = true;
+      return;
+    }
     const bool empty = m_tag.size() >= 2 && m_tag[m_tag.size() - 2] == L'/';
     m_attributes.Begin(m_tag, 0, static_cast<int>(std::min<size_t>(m_tag.size(), INT_MAX)), empty);
   }
   std::wstring_view Value(const wchar_t* name) {
+    if (m_stored) {
+      for (const XmlStoredAttribute& a : m_storedAttributes)
+        if (a.name == name) return a.value;
+      return {};
+    }
     const XmlTagAttributes::Entry* e = m_attributes.Find(m_tag, name);
     if (!e || !e->span.hasValue) return {};
     return m_tag.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength));
@@ -282,10 +370,15 @@ class TagValues {
   int Int(const wchar_t* name) { return ReadXmlInt(Value(name)); }
   // A byte field keeps the low 8 bits of its number.
   BYTE Byte(const wchar_t* name) { return static_cast<BYTE>(Int(name)); }
+  // Whether any tag read so far had a value cut at its own quote.
+  bool AnyCut() const { return m_anyCut; }
 
  private:
   std::wstring_view m_tag;
   XmlTagAttributes m_attributes;
+  bool m_stored = false;
+  bool m_anyCut = false;
+  std::vector<XmlStoredAttribute> m_storedAttributes;
 };
 
 // Calls read with each child element of parent and its name, in document
@@ -350,9 +443,27 @@ void ReadRows(std::wstring_view text, const XmlElementSpan& work, WorkRecord& w,
 
 }  // namespace
 
+namespace {
+
+// Every whole WORKMANAGER element after the first, with its line end, out
+// of xml: their works were read with the first one's, and the one section
+// written in the first one's place holds them all.
+void CutLaterSections(std::wstring& xml, size_t from) {
+  std::vector<XmlElementSpan> later;
+  XmlElementSpan section;
+  for (; FindXmlElement(xml, L"WORKMANAGER", &section, from) && section.ended; from = section.end) {
+    section.end += LineEndAt(xml, section.end);
+    later.push_back(section);
+  }
+  CutElements(xml, later);
+}
+
+}  // namespace
+
 bool RecordWorks::BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq) {
   size_t from = 0, to = 0;
   if (!works::FindSectionPlace(xml, L"WORKMANAGER", &from, &to)) return false;
+  CutLaterSections(xml, to);
   // Measured first and then written in place: the document grows at most
   // once, to its final size, and no copy of the section is ever made.
   TextLength length;
@@ -372,13 +483,13 @@ void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) { 
 
 namespace {
 
-// Calls add with every WORK element of xml's WORKMANAGER element read into a
-// record under the keys, and cuts them out of xml.
+// Calls add with every WORK element of xml's WORKMANAGER elements read into
+// a record under the keys; the works read, and whether they read whole.
 template <typename Add>
-void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
-  const std::vector<XmlElementSpan> elements = WorkElements(xml);
+StoredWorks ReadWorkElements(std::wstring_view xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
+  StoredWorks stored = FindStoredWorks(xml);
   TagValues values;
-  for (const XmlElementSpan& span : elements) {
+  for (const XmlElementSpan& span : stored.works) {
     WorkRecord w;
     w.projectSeq = projectSeq;
     w.versionSeq = versionSeq;
@@ -398,7 +509,14 @@ void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiS
     ReadRows(xml, span, w, values);
     add(std::move(w));
   }
-  CutElements(xml, elements);
+  if (values.AnyCut()) stored.whole = false;
+  return stored;
+}
+
+// The same, cutting the works out of xml.
+template <typename Add>
+void CutWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
+  CutElements(xml, ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, add).works);
 }
 
 }  // namespace
@@ -406,7 +524,7 @@ void ReadWorkElements(std::wstring& xml, int projectSeq, int versionSeq, int uiS
 void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq) {
   if (!record) return;
   RecordWorks works(*record);
-  ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
+  CutWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
     if (!works.m_works.HasTwinLiveOrDeleted(w)) works.AddWork(std::move(w));
   });
 }
@@ -416,7 +534,7 @@ void RecordWorks::ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int pr
   if (!record) return;
   RecordWorks works(*record);
   works.DeleteWorksOfUI(projectSeq, versionSeq, uiSeq);
-  ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) { works.AddWork(std::move(w)); });
+  CutWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) { works.AddWork(std::move(w)); });
 }
 
 void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,
@@ -424,4 +542,15 @@ void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int pr
   // Another writer's open CDATA section would hide the section behind it.
   MendScriptSection(xml);
   ParseWorks(xml, record, projectSeq, versionSeq, uiSeq);
+}
+
+bool RecordWorks::IsWorkSectionReadWhole(const std::wstring& xml) {
+  // Judged on the text the works are read from: with an open script
+  // section mended, as ParseStoredWorks reads it.
+  std::wstring mended;
+  if (!IsUserScriptReadWhole(xml)) {
+    mended = xml;
+    MendScriptSection(mended);
+  }
+  return ReadWorkElements(mended.empty() ? xml : mended, 0, 0, 0, [](WorkRecord) {}).whole;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "xml/XmlNodeScanner.h"
+
 namespace {
 
 bool StartsWith(std::wstring_view text, size_t pos, std::wstring_view what) {
@@ -36,8 +38,6 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos) {
 
 namespace {
 
-bool IsBlankUnit(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-
 // A character a name may begin with, as XML has it.
 bool IsNameStartUnit(wchar_t c) {
   const auto u = static_cast<std::uint32_t>(c);
@@ -48,25 +48,38 @@ bool IsNameStartUnit(wchar_t c) {
          (u >= 0xF900 && u <= 0xFDCF) || (u >= 0xFDF0 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0xEFFFF);
 }
 
-// Whether the tag goes on as a tag does after the quote at at: blanks,
-// then ">", "/>", "?>", or a name and "=".
+// Whether the tag goes on as a tag does after the quote at at: blanks, then
+// ">", "/>", "?>", or a name and "="; or, after a blank, names without
+// values up to one of those. A raw quote an older writer left in a value is
+// followed by the value's own text ("a"b", "5" screen"), which none of these
+// is.
 bool TagGoesOnAfter(std::wstring_view text, size_t at) {
+  const size_t size = text.size();
   size_t k = at + 1;
-  while (k < text.size() && IsBlankUnit(text[k])) ++k;
-  if (k >= text.size()) return true;
-  const wchar_t c = text[k];
-  if (c == L'>') return true;
-  if (c == L'/' || c == L'?') return k + 1 < text.size() && text[k + 1] == L'>';
-  const size_t name = k;
-  while (k < text.size() && !IsBlankUnit(text[k]) && text[k] != L'=' && text[k] != L'>' && text[k] != L'/' &&
-         text[k] != L'"' && text[k] != L'\'' && text[k] != L'<')
-    ++k;
-  if (k == name) return false;
-  while (k < text.size() && IsBlankUnit(text[k])) ++k;
-  return k < text.size() && text[k] == L'=';
+  while (k < size && IsXmlSpace(text[k])) ++k;
+  const bool spaced = k > at + 1;
+  for (;;) {
+    if (k >= size) return true;
+    const wchar_t c = text[k];
+    if (c == L'>') return true;
+    if (c == L'/' || c == L'?') return k + 1 < size && text[k + 1] == L'>';
+    const size_t name = k;
+    while (k < size && !EndsXmlAttributeName(text[k])) ++k;
+    if (k == name) return false;
+    const size_t nameEnd = k;
+    while (k < size && IsXmlSpace(text[k])) ++k;
+    if (k < size && text[k] == L'=') return true;
+    // A name without a value: the tag goes on only after a blank.
+    if (!spaced) return false;
+    if (k < size && text[k] != L'>' && text[k] != L'/' && k == nameEnd) return false;
+  }
 }
 
 }  // namespace
+
+bool EndsXmlAttributeName(wchar_t c) {
+  return IsXmlSpace(c) || c == L'=' || c == L'>' || c == L'/' || c == L'"' || c == L'\'' || c == L'<';
+}
 
 bool XmlOpensMarkup(std::wstring_view text, size_t pos) {
   if (pos + 1 >= text.size()) return false;

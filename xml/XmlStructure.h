@@ -32,6 +32,10 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
 // screens, which searched for tags by their names, took it.
 bool XmlOpensMarkup(std::wstring_view text, size_t pos);
 
+// Where an attribute's name ends as a stored tag is read: a blank, "=",
+// ">", "/", a quote or "<".
+bool EndsXmlAttributeName(wchar_t c);
+
 // The quote that closes the quoted value opened by the quote at open: the
 // next quote of its kind after which the tag goes on as a tag does (blanks,
 // then ">", "/>", "?>" or an attribute's name and "="). In a well-formed tag

@@ -331,28 +331,35 @@ TEST(WorkReader, RowLimitsAndParametersOnlyWhenUsed) {
   EXPECT_EQ(ReadOne(L"<WORK useIf=\"0\">" + ifs + L"</WORK>").ifCount, 0);
 }
 
-TEST(WorkReader, StopsAtAWorkWithoutEndAndTakesOnlyTheSectionsOwnWorks) {
+// A work without its end tag is read as far as it goes, to where its
+// section ends; a WORK outside the sections is none of the screen's works.
+TEST(WorkReader, AWorkWithoutEndIsReadAsFarAsItGoesAndOnlyTheSectionsWorksAreRead) {
   CDBManager reader;
   std::wstring text =
       L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>x<WORK seq=\"1\" name=\"a\"></WORK>y<WORK seq=\"2\" "
       L"name=\"b\">z</WORKMANAGER>";
+  EXPECT_FALSE(RecordWorks::IsWorkSectionReadWhole(text));
   RecordWorks::ParseWorks(text, &reader, 1, 2, 3);
-  ASSERT_EQ(WorksOf(reader).size(), 1u);
+  ASSERT_EQ(WorksOf(reader).size(), 2u);
   EXPECT_EQ(WorksOf(reader)[0].name, L"a");
-  EXPECT_EQ(text, L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>xy<WORK seq=\"2\" name=\"b\">z</WORKMANAGER>");
+  EXPECT_EQ(WorksOf(reader)[1].name, L"b");
+  EXPECT_EQ(text, L"<WORK seq=\"9\" name=\"out\"/><WORKMANAGER>xy</WORKMANAGER>");
   // The section's own start tag is not a WORK element.
   std::wstring section = L"<WORKMANAGER>\r\n</WORKMANAGER>\r\n";
+  EXPECT_TRUE(RecordWorks::IsWorkSectionReadWhole(section));
   RecordWorks::ParseWorks(section, &reader, 1, 2, 3);
-  EXPECT_EQ(WorksOf(reader).size(), 1u);
+  EXPECT_EQ(WorksOf(reader).size(), 2u);
   RecordWorks::ParseWorks(text, nullptr, 1, 2, 3);
 
-  // A WORK inside another element of the section is none of its works.
+  // A WORK inside another element of the section is one of its works, as
+  // the older reader of the section read it.
   CDBManager nested;
   std::wstring inner = L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X><WORK seq=\"6\" name=\"k\"/></WORKMANAGER>";
   RecordWorks::ParseWorks(inner, &nested, 1, 2, 3);
-  ASSERT_EQ(WorksOf(nested).size(), 1u);
-  EXPECT_EQ(WorksOf(nested)[0].name, L"k");
-  EXPECT_EQ(inner, L"<WORKMANAGER><X><WORK seq=\"5\" name=\"j\"/></X></WORKMANAGER>");
+  ASSERT_EQ(WorksOf(nested).size(), 2u);
+  EXPECT_EQ(WorksOf(nested)[0].name, L"j");
+  EXPECT_EQ(WorksOf(nested)[1].name, L"k");
+  EXPECT_EQ(inner, L"<WORKMANAGER><X></X></WORKMANAGER>");
 }
 
 // In a stored screen, a SCRIPT section left open hides nothing of the

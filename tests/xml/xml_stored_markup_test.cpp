@@ -43,6 +43,9 @@ TEST(XmlStoredMarkup, ARawQuoteInAValueDoesNotRunTheTagOn) {
       {L"<W a=\"1\"b=\"2\">", L"", true},
       {L"<W a=\"1\" seq=5>", L"", true},
       {L"<W a=\"x>y\">", L"", true},
+      {L"<W a=\"2\" name>", L"<P/>\"", true},
+      {L"<W a=\"2\" b c/>", L"\"", true},
+      {L"<W d=\"5\" big screen\" u=\"0\">", L"", true},
       {L"<W a=\"a\"b>", L"", false},
       {L"<W a=\"1>", L"", false},
   };
