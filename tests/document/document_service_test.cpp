@@ -818,4 +818,46 @@ TEST_F(DocumentServiceTest, StoredIdsTheScriptCannotNameAreToldAndLeftOutOfTheSc
   EXPECT_EQ(button->trueActions[1].params[0].value, ids[0] + L".text");
 }
 
+// A works section no XML reader reads whole (the older writer's raw quote
+// in a name, a "<" that opens nothing, a second WORKMANAGER) opens with
+// every work the older reader gave, is told once, and saves well-formed
+// with all of them in one section; the saved screen opens without a word.
+TEST_F(DocumentServiceTest, StoredWorksNoReaderReadsWholeAreKeptToldAndSavedWellFormed) {
+  const std::wstring second =
+      L"<WORKMANAGER>\r\n< \r\n<WORK seq=\"2\" name=\"second\" description=\"5\" screen\" uiType=\"-1\" "
+      L"componentId=\"\" eventNumber=\"0\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" "
+      L"eventParam2=\"\" useIf=\"0\">\r\n</WORK>\r\n</WORKMANAGER>\r\n<UITEMPLATE";
+  const std::wstring stored = ReplaceIfPresent(
+      ReplaceIfPresent(StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\nmine();\r\n]]>\r\n</SCRIPT>\r\n"),
+                       L"name=\"open\"", L"name=\"op\"en\""),
+      L"<UITEMPLATE", second);
+  ASSERT_NE(XmlLintErrors(stored), "");
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  const auto names = [&] {
+    std::vector<std::wstring> out;
+    for (const WorkRecord& w : WorksOf(*db)) out.push_back(w.name + L"|" + w.description);
+    return out;
+  };
+  const std::vector<std::wstring> expected = {L"op|", L"second|5"};
+
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  EXPECT_EQ(doc->m_pComponentList->GetCount(), 2);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, LoadLangString(9108));
+  EXPECT_EQ(names(), expected);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+  EXPECT_EQ(XmlLintErrors(saved), "");
+  EXPECT_EQ(saved.find(L"<WORKMANAGER>"), saved.rfind(L"<WORKMANAGER>"));
+  EXPECT_EQ(XmlLintUserScript(saved), L"mine();");
+
+  WorksOf(*db).clear();
+  ui.boxes.clear();
+  auto reopened = Open();
+  ASSERT_TRUE(reopened->LoadXml());
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(names(), expected);
+}
+
 }  // namespace
