@@ -35,8 +35,9 @@ class RecordWorks {
   int GetMaxWorkSeq(int projectSeq, int versionSeq, int uiSeq);
 
   // The WORKMANAGER section: the works of a screen as data. True when the
-  // section was placed (an old section replaced, or a new one after HEAD);
-  // false leaves xml unchanged.
+  // section was placed (an old section replaced, or a new one after HEAD;
+  // any whole WORKMANAGER after the first goes, its works being read with
+  // the first one's); false leaves xml unchanged.
   bool BuildWorkManagerSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq);
   // Appends the work's WORK element to a section being built.
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);

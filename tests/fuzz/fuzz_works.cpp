@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::wstring input = FuzzBytesToWideText(data, size);
   CDBManager db;
   std::wstring text = input;
+  (void)RecordWorks::IsWorkSectionReadWhole(input);
   RecordWorks::ParseWorks(text, &db, 1, 2, 3);
   Check(text.size() <= input.size());
   for (const WorkRecord& w : WorksOf(db)) {

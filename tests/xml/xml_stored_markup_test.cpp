@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "xml/XmlStoredAttributes.h"
 #include "xml/XmlStructure.h"
 
 namespace {
@@ -84,6 +85,30 @@ TEST(XmlStoredMarkup, AnElementIsFoundFromAPlace) {
   EXPECT_FALSE(FindXmlElement(text, L"S", &second, second.end));
   EXPECT_EQ(XmlTagNameAt(text, 0), L"R");
   EXPECT_EQ(XmlTagNameAt(text, text.size() - 4), L"R");
+}
+
+// Each attribute by its name; a value holding its own quote cut there, as
+// the older writer's reader cut it.
+TEST(XmlStoredMarkup, AStoredTagsAttributesAreReadByName) {
+  struct Case {
+    const wchar_t* tag;
+    std::vector<std::wstring> read;  // name=value, in order
+    bool cut;
+  } cases[] = {
+      {L"<W a=\"1\" b='x\"y' c>", {L"a=1", L"b=x\"y", L"c="}, false},
+      {L"<W name=\"a\"b\" description=\"d\">", {L"name=a", L"description=d"}, true},
+      {L"<W d=\"5\" screen\" u=\"0\" e=\"\">", {L"d=5", L"u=0", L"e="}, true},
+      {L"<P type=\"0\" value=\"say \"hi\"\"/>", {L"type=0", L"value=say "}, true},
+      {L"<W\r\n s = \"a\"\"\tseq=5 x=\"<>&\"/>", {L"s=a", L"seq=5", L"x=<>&"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag, c.tag + std::wcslen(c.tag)));
+    std::vector<XmlStoredAttribute> attributes;
+    EXPECT_EQ(ReadStoredAttributes(c.tag, &attributes), c.cut);
+    std::vector<std::wstring> read;
+    for (const XmlStoredAttribute& a : attributes) read.push_back(std::wstring(a.name) + L"=" + std::wstring(a.value));
+    EXPECT_EQ(read, c.read);
+  }
 }
 
 }  // namespace
