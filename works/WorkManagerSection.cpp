@@ -348,7 +348,7 @@ class TagValues {
  public:
   void Read(std::wstring_view text, const XmlElementSpan& element) {
     m_tag = text.substr(element.start, element.contentStart - element.start);
-    m_stored = ReadStoredAttributes(m_tag, &m_storedAttributes);
+    m_stored = MayHoldRawQuote(m_tag) && ReadStoredAttributes(m_tag, &m_storedAttributes);
     if (m_stored) {
       m_anyCut = true;
       return;

@@ -3,6 +3,21 @@
 #include "xml/XmlNodeScanner.h"
 #include "xml/XmlStructure.h"
 
+bool MayHoldRawQuote(std::wstring_view tag) {
+  const size_t size = tag.size();
+  for (size_t open = tag.find_first_of(L"\"'"); open != std::wstring_view::npos;
+       open = tag.find_first_of(L"\"'", open + 1)) {
+    size_t before = open;
+    while (before > 0 && IsXmlSpace(tag[before - 1])) --before;
+    if (before == 0 || tag[before - 1] != L'=') return true;
+    open = tag.find(tag[open], open + 1);
+    if (open == std::wstring_view::npos || open + 1 >= size) return true;
+    const wchar_t after = tag[open + 1];
+    if (!IsXmlSpace(after) && after != L'/' && after != L'>') return true;
+  }
+  return false;
+}
+
 bool ReadStoredAttributes(std::wstring_view tag, std::vector<XmlStoredAttribute>* attributes) {
   attributes->clear();
   bool cut = false;

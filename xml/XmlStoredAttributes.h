@@ -14,6 +14,11 @@ struct XmlStoredAttribute {
   std::wstring_view value;  // as stored, between its quotes; empty without one
 };
 
+// False when every quote of the tag pairs as XML has it: each opening one
+// after "=" (and blanks), each closing one before a blank, "/" or ">". Such
+// a tag holds no raw quote, and is cheaply told so.
+bool MayHoldRawQuote(std::wstring_view tag);
+
 // Reads the attributes of tag (from its "<" through its ">") into
 // attributes, in order. True when a value held its own quote and was cut;
 // a tag without one is well-formed as far as its quotes go, and is better

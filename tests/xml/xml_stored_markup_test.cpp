@@ -108,7 +108,10 @@ TEST(XmlStoredMarkup, AStoredTagsAttributesAreReadByName) {
     std::vector<std::wstring> read;
     for (const XmlStoredAttribute& a : attributes) read.push_back(std::wstring(a.name) + L"=" + std::wstring(a.value));
     EXPECT_EQ(read, c.read);
+    if (c.cut) EXPECT_TRUE(MayHoldRawQuote(c.tag));
   }
+  EXPECT_FALSE(MayHoldRawQuote(L"<W a=\"1\" b = 'x\"y'\tc=\"\"/>"));
+  EXPECT_TRUE(MayHoldRawQuote(L"<W a=\"1\"b=\"2\">"));
 }
 
 }  // namespace
