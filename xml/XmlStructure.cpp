@@ -86,8 +86,7 @@ bool XmlOpensMarkup(std::wstring_view text, size_t pos) {
   const wchar_t c = text[pos + 1];
   if (c == L'!') {
     if (StartsWith(text, pos, L"<!--") || StartsWith(text, pos, L"<![CDATA[")) return true;
-    return pos + 2 < text.size() && ((text[pos + 2] >= L'A' && text[pos + 2] <= L'Z') ||
-                                     (text[pos + 2] >= L'a' && text[pos + 2] <= L'z'));
+    return pos + 2 < text.size() && text[pos + 2] >= L'A' && text[pos + 2] <= L'Z';  // DOCTYPE and the like
   }
   if (c == L'/' || c == L'?') return pos + 2 < text.size() && IsNameStartUnit(text[pos + 2]);
   return IsNameStartUnit(c);

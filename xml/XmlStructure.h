@@ -26,7 +26,7 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
 
 // Whether the "<" at pos opens markup: a start tag (a name begins right
 // after it), an end tag ("</" and a name), a comment, a CDATA section, a
-// declaration ("<!" and a letter) or a processing instruction ("<?" and a
+// declaration ("<!" and a capital letter) or a processing instruction ("<?" and a
 // name). Any other "<" (before a blank, a digit, "=", the text's end) opens
 // nothing: it is a character of the text, as the older readers of stored
 // screens, which searched for tags by their names, took it.

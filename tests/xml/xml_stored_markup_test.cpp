@@ -20,7 +20,7 @@ TEST(XmlStoredMarkup, OnlyALessThanThatBeginsMarkupOpensIt) {
       {L"<\u00E9/>", true}, {L"<\uD55C>", true},   {L"<!-- c -->", true},  {L"<![CDATA[x]]>", true},
       {L"<!DOCTYPE a>", true}, {L"<?pi x?>", true}, {L"< a>", false},      {L"<\ta>", false},
       {L"<3", false},      {L"<=", false},       {L"<<a>", false},       {L"<", false},
-      {L"</ a>", false},   {L"</>", false},      {L"<? x?>", false},     {L"<!x>", true},
+      {L"</ a>", false},   {L"</>", false},      {L"<? x?>", false},     {L"<!x>", false},
       {L"<! x>", false},   {L"<-a>", false},     {L"<1a>", false},       {L"<\u00D7>", false},
   };
   for (const Case& c : cases) {
