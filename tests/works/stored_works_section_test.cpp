@@ -73,7 +73,13 @@ struct StoredCase {
 
 const std::wstring kTwo = OlderWork(2, L"second");
 
+// The text with what put in front of the first before.
+std::wstring Inserted(std::wstring text, const std::wstring& before, const std::wstring& what) {
+  return text.insert(text.find(before), what);
+}
+
 std::vector<StoredCase> Cases() {
+  const std::wstring first = OlderWork(1, L"first");
   return {
       {"the older writer's own form", Screen(Section(OlderWork(1, L"first", L"d") + kTwo)),
        {"1|first|d|1|tbl", "2|second||1|tbl"}, false},
@@ -95,19 +101,19 @@ std::vector<StoredCase> Cases() {
                       L"</WORK>\r\n" + kTwo)),
        {"1|first|say \"hi\"|\"q\" &amp; \"r\"|-", "2|second||1|tbl"}, false},
       {"raw < and > among the works",
-       Screen(Section(L"a < b > c x<3 y<=z\r\n" + OlderWork(1, L"first") + L"<\r\n" + kTwo)),
+       Screen(Section(L"a < b > c x<3 y<=z\r\n" + first + L"<\r\n" + kTwo)),
        {"1|first||1|tbl", "2|second||1|tbl"}, true},
-      {"a < with a blank before a work", Screen(Section(L"< " + OlderWork(1, L"first") + L" < /WORK>\r\n" + kTwo)),
+      {"a < with a blank before a work", Screen(Section(L"< " + first + L" < /WORK>\r\n" + kTwo)),
        {"1|first||1|tbl", "2|second||1|tbl"}, true},
       {"a < with a blank among a work's rows",
-       Screen(Section(OlderWork(1, L"first").insert(OlderWork(1, L"first").find(L"\t<TRUEACTION"), L"< x\r\n") + kTwo)),
+       Screen(Section(Inserted(first, L"\t<TRUEACTION", L"< x\r\n") + kTwo)),
        {"1|first||1|tbl", "2|second||1|tbl"}, true},
       {"raw < > and & in values, as the older writer wrote them",
        Screen(Section(OlderWork(1, L"a<b>c", L"Q&A") + kTwo)), {"1|a<b>c|Q&A|1|tbl", "2|second||1|tbl"}, false,
        false},
-      {"two WORKMANAGER sections", Screen(Section(OlderWork(1, L"first")) + Section(kTwo + OlderWork(3, L"third"))),
+      {"two WORKMANAGER sections", Screen(Section(first) + Section(kTwo + OlderWork(3, L"third"))),
        {"1|first||1|tbl", "2|second||1|tbl", "3|third||1|tbl"}, false},
-      {"a work without its end tag", Screen(Section(OlderWork(1, L"first").substr(0, OlderWork(1, L"first").find(L"</WORK>")) + kTwo)),
+      {"a work without its end tag", Screen(Section(first.substr(0, first.find(L"</WORK>")) + kTwo)),
        {"1|first||1|tbl", "2|second||1|tbl"}, true},
   };
 }
