@@ -68,6 +68,8 @@ struct StoredCase {
   std::wstring stored;
   std::vector<std::string> works;  // as the older reader gave them, in order
   bool told;                       // no XML reader reads the section whole
+  // False only for the older writer's own raw "<" and "&" in a value, which
+  // are written back as they stand, as they always were.
   bool savedWellFormed = true;
 };
 
