@@ -78,14 +78,17 @@ ScriptMarkup ReadScriptMarkup(std::wstring_view text, size_t pos) {
 
 namespace {
 
-// How an element reads from its content's start to its own end tag.
+// How an element, a child of the document element root, reads from its
+// content's start to its own end tag. An end tag of no open element is a
+// lone one, passed over, unless it is root's: that ends the element's
+// parent first.
 struct ElementRead {
   size_t contentEnd = 0, end = 0;
-  bool ended = false;  // false: the text ends, a CDATA section stays open or an outer end tag comes first
-  bool sound = true;   // false: a "<" that opens no markup, or an inner element left unended
+  bool ended = false;  // false: the text ends, a CDATA section stays open or root's end tag comes first
+  bool sound = true;   // false: a "<" that opens no markup, a lone end tag or an inner element left unended
 };
 
-ElementRead ReadElement(std::wstring_view text, size_t from, std::wstring_view name) {
+ElementRead ReadElement(std::wstring_view text, size_t from, std::wstring_view name, std::wstring_view root) {
   ElementRead read;
   std::vector<std::wstring_view> open{name};
   for (size_t at = text.find(L'<', from); at != npos; at = text.find(L'<', at)) {
@@ -100,8 +103,9 @@ ElementRead ReadElement(std::wstring_view text, size_t from, std::wstring_view n
       case ScriptMarkupKind::EndTag: {
         size_t depth = open.size();
         while (depth > 0 && open[depth - 1] != m.name) --depth;
-        if (depth == 0) return read;  // an outer element's end
+        if (depth == 0 && m.name == root) return read;
         if (depth != open.size()) read.sound = false;
+        if (depth == 0) break;
         open.resize(depth - 1);
         if (open.empty()) {
           read.contentEnd = at;
@@ -128,8 +132,8 @@ std::wstring_view RootName(std::wstring_view xml) {
 }
 
 // Whether the text from pos on reads as the rest of the document: blanks,
-// comments and whole elements, then the document element's end tag (or the
-// text's end), then nothing but blanks.
+// comments and whole elements, then the document element's end tag (or the text's end), then nothing
+// but blanks.
 bool ReadsOnWhole(std::wstring_view xml, size_t pos, std::wstring_view root) {
   for (;;) {
     const size_t at = xml.find(L'<', pos);
@@ -140,7 +144,7 @@ bool ReadsOnWhole(std::wstring_view xml, size_t pos, std::wstring_view root) {
       case ScriptMarkupKind::Comment:
       case ScriptMarkupKind::EmptyTag: pos = m.end; break;
       case ScriptMarkupKind::StartTag: {
-        const ElementRead element = ReadElement(xml, m.end, m.name);
+        const ElementRead element = ReadElement(xml, m.end, m.name, root);
         if (!element.ended) return false;
         pos = element.end;
         break;
@@ -213,7 +217,7 @@ std::vector<ScriptPlace> FindScriptPlaces(std::wstring_view xml) {
     place.contentStart = from + span.contentStart;
     if (span.ended && span.contentStart == span.end) {  // written empty
       place.contentEnd = place.end = place.contentStart;
-    } else if (const ElementRead read = ReadElement(xml, place.contentStart, kScript); read.ended) {
+    } else if (const ElementRead read = ReadElement(xml, place.contentStart, kScript, root); read.ended) {
       place.contentEnd = read.contentEnd;
       place.end = read.end;
       place.sound = read.sound;

@@ -99,6 +99,9 @@ TEST(StoredScriptForms, EachIsReadAsFarAsItGoesAndSavedWhole) {
        kHead + kOpen + L"first();\r\n]]>\r\n</SCRIPT>\r\n" + kWorks + L"<SCRIPT><![CDATA[second();\r\n" + kComponents +
            kEnd,
        L"first();\r\nsecond();", false, true, 1, 2},
+      {"a lone end tag between sections",
+       kHead + kOpen + L"a();]]></b><![CDATA[b();\r\n]]>\r\n</SCRIPT>\r\n" + kWorks + kComponents + kEnd, L"a();b();",
+       true, true, 1, 2},
       {"a whole section, for comparison",
        kHead + kOpen + L"if (a < b) f();\r\n]]>\r\n</SCRIPT>\r\n" + kWorks + kComponents + kEnd, L"if (a < b) f();", true, false,
        1, 2},
