@@ -654,21 +654,22 @@ TEST_F(DocumentServiceTest, AStoredScriptNoReaderReadsWholeOpensWithEverythingBe
     std::wstring stored;
     std::wstring user;  // as libxml2 reads the saved one
     size_t works;
+    std::vector<std::string> calls;  // what the user script calls when it runs
   } cases[] = {
-      {"never closed, the works after it", StoredByAnotherWriter(open + L"var a = 1;\r\n"), L"var a = 1;", 1},
+      {"never closed, the works after it", StoredByAnotherWriter(open + L"var a = 1;\r\n"), L"var a = 1;", 1, {}},
       {"never closed, the components after it", withoutWorks(StoredByAnotherWriter(open + L"var a = 1;\r\n")),
-       L"var a = 1;", 0},
+       L"var a = 1;", 0, {}},
       {"an end tag in an open section and a \"<\" after it",
        StoredByAnotherWriter(open + L"s = \"</SCRIPT>\"; if (a < b) f();\r\n</SCRIPT>\r\n"),
-       L"s = \"</SCRIPT>\"; if (a < b) f();", 1},
+       L"s = \"</SCRIPT>\"; if (a < b) f();", 1, {"f"}},
       {"\"<\" and \">\" after the sections",
        StoredByAnotherWriter(open + L"var a = 1;]]>if (a < b) x = 1; if (c > d) y = 2;</SCRIPT>\r\n"),
-       L"var a = 1;if (a < b) x = 1; if (c > d) y = 2;", 1},
+       L"var a = 1;if (a < b) x = 1; if (c > d) y = 2;", 1, {}},
       {"a \"<\" in front of a section",
        StoredByAnotherWriter(open + L"var a = 1;]]> a < b; <![CDATA[var c = 2;\r\n]]>\r\n</SCRIPT>\r\n"),
-       L"var a = 1; a < b; var c = 2;", 1},
+       L"var a = 1; a < b; var c = 2;", 1, {}},
       {"two SCRIPTs", StoredByAnotherWriter(open + L"first();\r\n]]>\r\n</SCRIPT>\r\n<SCRIPT><![CDATA[second();]]></SCRIPT>\r\n"),
-       L"first();\nsecond();", 1},
+       L"first();\nsecond();", 1, {"first", "second"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -688,6 +689,13 @@ TEST_F(DocumentServiceTest, AStoredScriptNoReaderReadsWholeOpensWithEverythingBe
     EXPECT_EQ(XmlLintUserScript(saved), c.user);
     EXPECT_EQ(NodeSyntaxErrors(XmlLintString(saved, "//SCRIPT")), "");
     EXPECT_EQ(XmlLintString(saved, "count(//SCRIPT)"), L"1");
+    // On the phone's stand-ins the user script runs first, then the work.
+    const ToolOutput run = scriptpeers::RunOnStandIns(XmlLintString(saved, "//SCRIPT"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> calls = scriptpeers::CallsMade(run.output);
+    calls.resize(std::min(calls.size(), c.calls.size()));
+    EXPECT_EQ(calls, c.calls) << run.output;
+    EXPECT_EQ(scriptpeers::HandlersAssigned(run.output).size(), c.works) << run.output;
     EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/WORKMANAGER/WORK)"), std::to_wstring(c.works));
     EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/UITEMPLATE/*)"), L"2");
     EXPECT_EQ(ui.boxes.size(), 1u) << "told once, at the open";
