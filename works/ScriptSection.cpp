@@ -113,10 +113,6 @@ std::wstring ReadScriptText(std::wstring_view xml, const ScriptPlace& place, boo
   return script;
 }
 
-// The screen's script: its SCRIPT element's text split at the marker line.
-// The text of any further SCRIPT element the stored screen holds goes to the
-// end of the user script, on a line of its own, so a save keeps it; that
-// is told as a script not read whole.
 // A SCRIPT element's text as the system script and the user script.
 StoredScript SplitAtMarker(const std::wstring& script) {
   StoredScript out;

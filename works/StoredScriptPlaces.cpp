@@ -209,7 +209,7 @@ std::vector<ScriptPlace> FindScriptPlaces(std::wstring_view xml) {
   // A text without the tag's letters is not walked tag by tag.
   if (xml.find(L"<SCRIPT") == npos) return places;
   const std::wstring_view root = RootName(xml);
-  for (size_t from = 0; from < xml.size();) {
+  for (size_t from = 0; xml.find(L"<SCRIPT", from) != npos;) {
     XmlElementSpan span;
     if (!FindXmlElement(xml.substr(from), kScript, &span)) break;
     ScriptPlace place;
