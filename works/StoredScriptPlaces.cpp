@@ -132,8 +132,8 @@ std::wstring_view RootName(std::wstring_view xml) {
 }
 
 // Whether the text from pos on reads as the rest of the document: blanks,
-// comments and whole elements, then the document element's end tag (or the text's end), then nothing
-// but blanks.
+// comments and whole elements, then the document element's end tag (or
+// the text's end), then nothing but blanks.
 bool ReadsOnWhole(std::wstring_view xml, size_t pos, std::wstring_view root) {
   for (;;) {
     const size_t at = xml.find(L'<', pos);
