@@ -11,6 +11,7 @@
 #include "server/DBManager.h"
 #include "server/DBManagerProgress.h"
 #include "server/ProjectJobs.h"
+#include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -47,9 +48,11 @@ bool StoredResolutions(CDBManager& db, const CVerraneDoc& doc, std::vector<int>&
 
 IdElsewhere StoredCopyHasId(const CVerraneDoc& doc, int resolution, const std::wstring& id) {
   bool loaded = false;
-  const std::wstring xml = LoadScreenXml(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, resolution, &loaded);
+  std::wstring xml = LoadScreenXml(doc.m_nProjectSeq, doc.m_nVersionSeq, doc.m_nUISeq, resolution, &loaded);
   if (!loaded) return IdElsewhere::kUnknown;
   if (xml.empty()) return IdElsewhere::kNo;
+  // Another writer's open script section would hide the components.
+  RecordWorks::MendScriptSection(xml);
   CScreenData screen;
   screen.m_pComponentList = new (std::nothrow) CUIComponentList;
   if (!screen.m_pComponentList) return IdElsewhere::kUnknown;

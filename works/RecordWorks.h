@@ -59,24 +59,28 @@ class RecordWorks {
   // their place, cutting each one out of xml (a template replaces them).
   static void ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
 
-  // The SCRIPT section: the generated script and the user's own.
+  // The SCRIPT section: the generated script and the user's own. Both
+  // writers put the one section in place of the first SCRIPT element and
+  // leave out any later one, whose text the extracted user script holds.
   bool BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                           const std::wstring& userScript);
   // The parts of the SCRIPT element's text as an XML reader reads them:
   // every CDATA section and the text between them and inside its child
   // elements, no markup. A script that cannot be read whole is read as far
-  // as it goes: a section left open runs to the section's end tag, and a
-  // "<" that opens no markup is a character.
+  // as it goes: a section left open runs to the element's end (its end tag,
+  // or where the rest of the document begins, see StoredScriptPlaces.h), and
+  // a "<" that opens no markup is a character. The text of a later SCRIPT
+  // element ends the user script.
   static std::wstring ExtractUserScript(const std::wstring& xml);
   static std::wstring ExtractSystemScript(const std::wstring& xml);
-  // False when the stored user script cannot be read whole (its section's
-  // markup is broken); a screen without one reads whole.
+  // False when the stored user script cannot be read whole (text read as
+  // far as it goes, or a second SCRIPT element's text joined to it); a
+  // screen without one reads whole.
   static bool IsUserScriptReadWhole(const std::wstring& xml);
-  // A stored section whose markup breaks before its end tag (a CDATA
-  // section left open) hides the rest of the document from a reader; it is
-  // put in the writer's own form, with what the extractors read of it, in
-  // place of everything up to its last end tag. False when the section was
-  // sound (or is not there).
+  // A stored SCRIPT element no XML reader reads whole (a CDATA section left
+  // open, which hides the rest of the document, a "<" that opens no markup)
+  // is put in the writer's own form, with what the extractors read of it,
+  // in its place. False when every one was sound (or there is none).
   static bool MendScriptSection(std::wstring& xml);
   static std::wstring ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                         const std::wstring& userScript);

@@ -8,6 +8,7 @@
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
+#include "works/StoredScriptPlaces.h"
 #include "works/WorkText.h"
 #include "xml/XmlEntities.h"
 #include "xml/XmlStructure.h"
@@ -24,56 +25,6 @@ const std::wstring kBodyMarker = L"#SCRIPT_BODY#\r\n";
 
 bool IsBlank(std::wstring_view text) {
   return text.find_first_not_of(L" \t\r\n") == std::wstring_view::npos;
-}
-
-// Where the stored section stands: its element as the structure has it.
-// When its markup breaks before its end tag (a CDATA section left open, in
-// which no markup counts), the section runs to its last end tag: the one
-// after which the document goes on without another, so no stored text of
-// the script is left behind the section.
-struct ScriptPlace {
-  size_t start = 0, contentStart = 0, contentEnd = 0, end = 0;
-  bool sound = true;  // false: the markup broke, the end was sought as above
-};
-
-// Unplaced: a SCRIPT element whose markup breaks with no end tag after it.
-enum class ScriptFound { None, Placed, Unplaced };
-
-constexpr std::wstring_view kEndTag = L"</SCRIPT>";
-
-// The last end tag from the first one after from on, as the structure after
-// that first one has it: one in a later comment, CDATA section or quoted
-// value is none. npos without any.
-size_t LastEndTag(std::wstring_view xml, size_t from) {
-  size_t last = xml.find(kEndTag, from);
-  if (last == std::wstring_view::npos) return last;
-  for (size_t at = xml.find(L'<', last + kEndTag.size()); at != std::wstring_view::npos; at = xml.find(L'<', at)) {
-    const size_t end = XmlMarkupEnd(xml, at);
-    if (end == std::wstring_view::npos) break;
-    if (xml.compare(at, kEndTag.size(), kEndTag) == 0) last = at;
-    at = end;
-  }
-  return last;
-}
-
-ScriptFound FindScript(std::wstring_view xml, ScriptPlace* place) {
-  // A text without the tag's letters is not walked tag by tag.
-  XmlElementSpan span;
-  if (xml.find(L"<SCRIPT") == std::wstring_view::npos || !FindXmlElement(xml, L"SCRIPT", &span))
-    return ScriptFound::None;
-  place->start = span.start;
-  place->contentStart = span.contentStart;
-  place->sound = span.ended;
-  if (span.ended) {
-    place->contentEnd = span.contentEnd;
-    place->end = span.end;
-    return ScriptFound::Placed;
-  }
-  const size_t close = LastEndTag(xml, span.contentStart);
-  if (close == std::wstring_view::npos) return ScriptFound::Unplaced;
-  place->contentEnd = close;
-  place->end = close + kEndTag.size();
-  return ScriptFound::Placed;
 }
 
 // The marker line: the marker, blanks, then a line end (any form) or the
@@ -107,53 +58,49 @@ std::wstring_view WithoutTrailingBlanks(std::wstring_view text) {
 // not the script's: blanks before the first section and after the last,
 // and the line end right after the first section's start. Where no reader
 // can read it, it is read as far as it goes: a section left open runs to
-// the section's end tag (the blanks its writer put in front of that tag
-// left out), and a "<" that opens no markup is a character of the text.
-StoredScript ReadStoredScript(std::wstring_view xml) {
-  StoredScript out;
-  ScriptPlace place;
-  if (FindScript(xml, &place) != ScriptFound::Placed) return out;
+// the element's end (the blanks its writer put in front of that end left
+// out), and a "<" that opens no markup is a character of the text. whole
+// turns false where text was read so.
+std::wstring ReadScriptText(std::wstring_view xml, const ScriptPlace& place, bool* whole) {
   struct Piece {
     std::wstring text;
     bool data;
   };
   std::vector<Piece> pieces;
-  bool whole = true;
   for (size_t pos = place.contentStart; pos < place.contentEnd;) {
-    if (xml.compare(pos, kCDataOpen.size(), kCDataOpen) == 0) {
-      size_t from = pos + kCDataOpen.size();
-      const size_t close = xml.find(kCDataClose, from);
-      const bool cut = close == std::wstring_view::npos || close > place.contentEnd;
-      std::wstring_view data = xml.substr(from, (cut ? place.contentEnd : close) - from);
+    if (xml[pos] != L'<') {
+      const size_t next = std::min(xml.find(L'<', pos), place.contentEnd);
+      const std::wstring_view raw = xml.substr(pos, next - pos);
+      pieces.push_back({IsBlank(raw) ? std::wstring(raw) : DecodeXmlEntities(raw), false});
+      pos = next;
+      continue;
+    }
+    const ScriptMarkup m = ReadScriptMarkup(xml, pos);
+    if (m.kind == ScriptMarkupKind::CData || m.kind == ScriptMarkupKind::OpenCData) {
+      const size_t from = pos + kCDataOpen.size();
+      const bool cut = m.kind == ScriptMarkupKind::OpenCData || m.end > place.contentEnd;
+      std::wstring_view data = xml.substr(from, (cut ? place.contentEnd : m.end - kCDataClose.size()) - from);
       // A section cut off by the end tag holding blanks only is the line end
       // its writer put before the end tag: nothing of the script is lost.
       if (cut && IsBlank(data)) break;
       if (cut) {
-        whole = false;
+        *whole = false;
         data = WithoutTrailingBlanks(data);
       }
       const bool first = std::none_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.data; });
       if (first) data.remove_prefix(LineEndAt(data, 0));
       pieces.push_back({std::wstring(data), true});
       if (cut) break;
-      pos = close + kCDataClose.size();
+      pos = m.end;
       continue;
     }
-    if (xml[pos] == L'<') {
-      const size_t end = XmlMarkupEnd(xml, pos);
-      if (end != std::wstring_view::npos && end <= place.contentEnd) {
-        pos = end;
-        continue;
-      }
-      whole = false;
-      pieces.push_back({L"<", false});
-      ++pos;
+    if (m.kind != ScriptMarkupKind::Character && m.end <= place.contentEnd) {
+      pos = m.end;
       continue;
     }
-    const size_t next = std::min(xml.find(L'<', pos), place.contentEnd);
-    const std::wstring_view raw = xml.substr(pos, next - pos);
-    pieces.push_back({IsBlank(raw) ? std::wstring(raw) : DecodeXmlEntities(raw), false});
-    pos = next;
+    *whole = false;
+    pieces.push_back({L"<", false});
+    ++pos;
   }
   const auto firstData = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.data; });
   const auto lastData = std::find_if(pieces.rbegin(), pieces.rend(), [](const Piece& p) { return p.data; });
@@ -163,13 +110,39 @@ StoredScript ReadStoredScript(std::wstring_view xml) {
                          (it < firstData || it > lastData.base() - 1);
     if (!framing) script += it->text;
   }
+  return script;
+}
+
+// A SCRIPT element's text as the system script and the user script.
+StoredScript SplitAtMarker(const std::wstring& script) {
+  StoredScript out;
   size_t markerAt = 0;
   const size_t user = AfterMarkerLine(script, 0, &markerAt);
   out.system = user == std::wstring::npos ? script : script.substr(0, markerAt);
   if (user != std::wstring::npos) out.user = script.substr(user);
+  return out;
+}
+
+// The screen's script: its SCRIPT element's text split at the marker line.
+// The text of any further SCRIPT element the stored screen holds goes to the
+// end of the user script, on a line of its own, so a save keeps it; that
+// is told as a script not read whole.
+StoredScript ReadStoredScript(std::wstring_view xml, const std::vector<ScriptPlace>& places) {
+  if (places.empty()) return {};
+  bool whole = true;
+  StoredScript out = SplitAtMarker(ReadScriptText(xml, places[0], &whole));
+  for (size_t i = 1; i < places.size(); ++i) {
+    const std::wstring more = ReadScriptText(xml, places[i], &whole);
+    if (IsBlank(more)) continue;
+    whole = false;
+    if (!out.user.empty() && LineEndAt(out.user, out.user.size() - 1) == 0) out.user += L"\r\n";
+    out.user += more;
+  }
   out.whole = whole;
   return out;
 }
+
+StoredScript ReadStoredScript(std::wstring_view xml) { return ReadStoredScript(xml, FindScriptPlaces(xml)); }
 
 // Text inside a CDATA section: a "]]>" of its own is split across two
 // sections, which a reader joins again.
@@ -182,18 +155,35 @@ void AppendCData(std::wstring& out, std::wstring_view text) {
   out.append(text);
 }
 
+// A section in this writer's own form.
+std::wstring WrittenSection(const StoredScript& script) {
+  std::wstring out = kSectionOpen;
+  AppendCData(out, script.system);
+  if (!script.user.empty()) {
+    out += kUserMarker;
+    AppendCData(out, script.user);
+  }
+  return out + kSectionClose;
+}
+
+// The SCRIPT elements after the screen's own, whose text the user script
+// read from the text holds: a save writes the one section.
+void RemoveLaterScripts(std::wstring& xml, const std::vector<ScriptPlace>& places) {
+  for (size_t i = places.size(); i-- > 1;)
+    xml.erase(places[i].start, places[i].end + LineEndAt(xml, places[i].end) - places[i].start);
+}
+
 }  // namespace
 
 bool RecordWorks::BuildScriptSection(std::wstring& xml, int projectSeq, int versionSeq, int uiSeq,
                                     const std::wstring& userScript) {
   size_t from = 0, to = 0;
-  ScriptPlace place;
-  const ScriptFound found = FindScript(xml, &place);
-  if (found == ScriptFound::Placed) {
-    from = place.start;
-    to = place.end + LineEndAt(xml, place.end);
-  } else if (found == ScriptFound::Unplaced || !works::FindPlaceAfterHead(xml, &from, &to)) {
-    return false;  // a section that cannot be found whole is left alone
+  if (const std::vector<ScriptPlace> places = FindScriptPlaces(xml); !places.empty()) {
+    RemoveLaterScripts(xml, places);
+    from = places[0].start;
+    to = places[0].end + LineEndAt(xml, places[0].end);
+  } else if (!works::FindPlaceAfterHead(xml, &from, &to)) {
+    return false;
   }
   // Built in the record's own buffer, whose room stays from save to save,
   // and put in place of the old section within the document's own room.
@@ -229,28 +219,31 @@ std::wstring RecordWorks::ExtractSystemScript(const std::wstring& xml) { return 
 bool RecordWorks::IsUserScriptReadWhole(const std::wstring& xml) { return ReadStoredScript(xml).whole; }
 
 bool RecordWorks::MendScriptSection(std::wstring& xml) {
-  ScriptPlace place;
-  if (FindScript(xml, &place) != ScriptFound::Placed || place.sound) return false;
-  const StoredScript script = ReadStoredScript(xml);
-  xml = ReplaceUserScript(xml, script.system, script.user);
-  return true;
+  const std::vector<ScriptPlace> places = FindScriptPlaces(xml);
+  bool mended = false;
+  // From the last, so the places in front stay where they were found.
+  for (size_t i = places.size(); i-- > 0;) {
+    const ScriptPlace& place = places[i];
+    if (place.sound) continue;
+    bool whole = true;
+    const std::wstring text = ReadScriptText(xml, place, &whole);
+    const std::wstring section = i == 0 ? WrittenSection(SplitAtMarker(text)) : WrittenSection({text, L"", true});
+    xml.replace(place.start, place.end - place.start, section);
+    mended = true;
+  }
+  return mended;
 }
 
 std::wstring RecordWorks::ReplaceUserScript(const std::wstring& xml, const std::wstring& systemScript,
                                            const std::wstring& userScript) {
-  ScriptPlace place;
-  const ScriptFound found = FindScript(xml, &place);
-  if (found == ScriptFound::Placed) {
-    std::wstring result = works::Left(xml, place.start) + kSectionOpen;
-    AppendCData(result, systemScript);
-    if (!userScript.empty()) {
-      result += kUserMarker;
-      AppendCData(result, userScript);
-    }
-    return result + kSectionClose + works::From(xml, place.end);
+  if (const std::vector<ScriptPlace> places = FindScriptPlaces(xml); !places.empty()) {
+    std::wstring text = xml;
+    RemoveLaterScripts(text, places);
+    return works::Left(text, places[0].start) + WrittenSection({systemScript, userScript, true}) +
+           works::From(text, places[0].end);
   }
   size_t headEnd = 0;
-  if (found == ScriptFound::Unplaced || !works::FindHeadEnd(xml, &headEnd)) return {};
+  if (!works::FindHeadEnd(xml, &headEnd)) return {};
   std::wstring result = works::Left(xml, headEnd) + L"\r\n" + kSectionOpen + kUserMarker;
   AppendCData(result, userScript);
   return result + L"\r\n" + kSectionClose + works::From(xml, headEnd);

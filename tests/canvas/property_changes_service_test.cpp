@@ -13,6 +13,7 @@
 #include "platform/net.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "server/DBManagerProgress.h"
 #include "tests/canvas/ScreenServiceFixture.h"
 #include "tests/support/RecordingUi.h"
 #include "tests/support/StandInService.h"
@@ -467,6 +468,37 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceAnswersMovesTheWorks) {
     EXPECT_GE(ui.jobs, jobs + 1) << "the stored resolutions were asked";
     UndoAll();
   }
+  WorksOf(*db).clear();
+}
+
+// The copy at 1002 was stored by another writer with its script section
+// left open, which hides the components behind it from a reader: the
+// rename at 1001 still finds Button1 there and copies its work.
+TEST_F(ScreenPropertyServiceTest, ARenameSeesTheComponentsBehindAnOpenScriptInAnotherResolution) {
+  WorksOf(*db).clear();
+  doc->m_pComponentList->DeleteAll();
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  RecordWorks(*db).AddWork(ScreenWork(0, L"tap", UI_BUTTON, L"Button1"));
+  CVerraneDoc* other = OpenCopyAt1002();
+  ASSERT_NE(other, nullptr);
+  docs->CloseDocument(other);
+  std::wstring stored = LoadScreenXml(app, version, doc->m_nUISeq, 1002);
+  const size_t close = stored.find(L"]]>\r\n</SCRIPT>\r\n");
+  ASSERT_NE(close, std::wstring::npos);
+  stored.replace(close, 16, L"var open = 1;\r\n");
+  const std::string text = WideToAnsi(stored);
+  CDBManagerProgress job;
+  job.m_nRequestCode = DBREQ_UI_SAVE;
+  job.InitParams();
+  for (int n : {app, version, doc->m_nUISeq, 1002}) job.AddParamInt(n);
+  job.AddParamString(text.c_str());
+  job.AddParamInt(static_cast<int>(text.size()));
+  ASSERT_TRUE(job.DoModal() != -1 && job.m_nResult == 1);
+
+  Rename(button, L"OkButton");
+  EXPECT_EQ(WorksNaming(*db, L"Button1"), std::vector<std::wstring>{L"tap"});
+  EXPECT_EQ(WorksNaming(*db, L"OkButton"), std::vector<std::wstring>{L"tap (OkButton)"});
+  UndoAll();
   WorksOf(*db).clear();
 }
 

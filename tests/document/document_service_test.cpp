@@ -637,6 +637,79 @@ TEST_F(DocumentServiceTest, AStoredUserScriptIsSavedAsAReaderReadIt) {
   }
 }
 
+// Stored SCRIPT sections no XML reader reads whole: a section never closed,
+// with or without the works after it, a "<" that opens no markup, an end tag
+// inside an open section, a second SCRIPT. Each screen opens with its
+// components and works, told once; a save with no edit is well-formed and
+// keeps all of the script, and the screen opens again the same, untold.
+TEST_F(DocumentServiceTest, AStoredScriptNoReaderReadsWholeOpensWithEverythingBehindIt) {
+  const std::wstring open = L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n";
+  const auto withoutWorks = [](const std::wstring& stored) {
+    const size_t from = stored.find(L"<WORKMANAGER>");
+    const size_t to = stored.find(L"<UITEMPLATE");
+    return stored.substr(0, from) + stored.substr(to);
+  };
+  struct Case {
+    const char* what;
+    std::wstring stored;
+    std::wstring user;  // as libxml2 reads the saved one
+    size_t works;
+    std::vector<std::string> calls;  // what the user script calls when it runs
+  } cases[] = {
+      {"never closed, the works after it", StoredByAnotherWriter(open + L"var a = 1;\r\n"), L"var a = 1;", 1, {}},
+      {"never closed, the components after it", withoutWorks(StoredByAnotherWriter(open + L"var a = 1;\r\n")),
+       L"var a = 1;", 0, {}},
+      {"an end tag in an open section and a \"<\" after it",
+       StoredByAnotherWriter(open + L"s = \"</SCRIPT>\"; if (a < b) f();\r\n</SCRIPT>\r\n"),
+       L"s = \"</SCRIPT>\"; if (a < b) f();", 1, {"f"}},
+      {"\"<\" and \">\" after the sections",
+       StoredByAnotherWriter(open + L"var a = 1;]]>if (a < b) x = 1; if (c > d) y = 2;</SCRIPT>\r\n"),
+       L"var a = 1;if (a < b) x = 1; if (c > d) y = 2;", 1, {}},
+      {"a \"<\" in front of a section",
+       StoredByAnotherWriter(open + L"var a = 1;]]> a < b; <![CDATA[var c = 2;\r\n]]>\r\n</SCRIPT>\r\n"),
+       L"var a = 1; a < b; var c = 2;", 1, {}},
+      {"two SCRIPTs", StoredByAnotherWriter(open + L"first();\r\n]]>\r\n</SCRIPT>\r\n<SCRIPT><![CDATA[second();]]></SCRIPT>\r\n"),
+       L"first();\nsecond();", 1, {"first", "second"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    ASSERT_TRUE(StoreAsIs(app, version, screen, c.stored));
+    auto doc = Open();
+    ASSERT_TRUE(doc->LoadXml());
+    EXPECT_EQ(doc->m_pComponentList->GetCount(), 2);
+    EXPECT_EQ(WorksOf(*db).size(), c.works);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadLangString(9107));
+
+    ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+    const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    EXPECT_EQ(XmlLintUserScript(saved), c.user);
+    EXPECT_EQ(NodeSyntaxErrors(XmlLintString(saved, "//SCRIPT")), "");
+    EXPECT_EQ(XmlLintString(saved, "count(//SCRIPT)"), L"1");
+    // On the phone's stand-ins the user script runs first, then the work.
+    const ToolOutput run = scriptpeers::RunOnStandIns(XmlLintString(saved, "//SCRIPT"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> calls = scriptpeers::CallsMade(run.output);
+    calls.resize(std::min(calls.size(), c.calls.size()));
+    EXPECT_EQ(calls, c.calls) << run.output;
+    EXPECT_EQ(scriptpeers::HandlersAssigned(run.output).size(), c.works) << run.output;
+    EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/WORKMANAGER/WORK)"), std::to_wstring(c.works));
+    EXPECT_EQ(XmlLintString(saved, "count(/VERRANE/UITEMPLATE/*)"), L"2");
+    EXPECT_EQ(ui.boxes.size(), 1u) << "told once, at the open";
+
+    WorksOf(*db).clear();
+    ui.boxes.clear();
+    auto again = Open();
+    ASSERT_TRUE(again->LoadXml());
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(again->m_pComponentList->GetCount(), 2);
+    EXPECT_EQ(WorksOf(*db).size(), c.works);
+  }
+}
+
 // The works of a stored screen are its WORKMANAGER's own WORK children:
 // "<WORK " or a section's tag in the user script, or a work in a comment,
 // is none, and a plain save keeps every component and work and adds none.

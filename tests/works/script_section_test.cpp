@@ -109,14 +109,14 @@ TEST_F(ScriptSectionTest, PlacementAndItsRefusals) {
   EXPECT_EQ(Build(kHead + L"<SCRIPT>old</SCRIPT><WORKMANAGER>" + kTail),
             kHead + Section(L"") + L"<WORKMANAGER>" + kTail);
   EXPECT_TRUE(placed);
-  // A section without an end tag is left alone.
-  const std::wstring unclosed = kHead + L"<SCRIPT><![CDATA[old" + kTail;
-  EXPECT_EQ(Build(unclosed), unclosed);
-  EXPECT_FALSE(placed);
+  // A section without an end tag ends where the next section begins, or at
+  // the text's end.
+  EXPECT_EQ(Build(kHead + L"<SCRIPT><![CDATA[old" + kTail), kHead + Section(L"") + kTail);
+  EXPECT_TRUE(placed);
   EXPECT_EQ(Build(L"<VERRANE/>"), L"<VERRANE/>");
   EXPECT_FALSE(placed);
-  const std::wstring endFirst = L"</SCRIPT>\r\n" + kHead + L"<SCRIPT>";
-  EXPECT_EQ(Build(endFirst), endFirst);
+  const std::wstring endFirst = L"</SCRIPT>\r\n" + kHead;
+  EXPECT_EQ(Build(endFirst + L"<SCRIPT>"), endFirst + Section(L""));
   // A section in a comment is none, nor a HEAD end tag in one: the section
   // goes after the HEAD element, for a build and a replacement alike.
   const std::wstring comment = L"<!-- <SCRIPT>old</SCRIPT> </HEAD> -->\r\n";
