@@ -24,10 +24,6 @@ size_t FindTableNameSeparator(std::wstring_view name) { return name.find(L'#'); 
 
 size_t FindColumnNameSeparator(std::wstring_view name) { return name.find_first_of(L"#:"); }
 
-bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields) {
-  return ReadDBActionHead(head, CachedDbTables(), fields);
-}
-
 namespace {
 
 bool IsWrittenNumber(std::wstring_view text) {
@@ -87,6 +83,8 @@ bool ReadDBActionHead(const std::wstring& head, const std::vector<DBTableColumns
     longest = table.table.size();
     board = Runs(table.table, 0, table.table.size(), L'#', false).size();
   }
+  // Else the first number after the table's first field: field 2, unless
+  // the table's name holds "#" (a board is never stored otherwise).
   if (!longest) {
     size_t first = 1;
     while (first + 2 < n && !IsWrittenNumber(std::wstring_view(head).substr(runs[first].at, runs[first].length)))
@@ -99,6 +97,13 @@ bool ReadDBActionHead(const std::wstring& head, const std::vector<DBTableColumns
   fields->number = TextOf(head, runs[n - 1]);
   fields->actionNameAt = runs[board + 1].at;
   return true;
+}
+
+bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields) {
+  // Of four fields no name holds "#": the tables need not be asked.
+  static const std::vector<DBTableColumns> none;
+  const bool split = Runs(head, 0, head.size(), L'#', false).size() > 4;
+  return ReadDBActionHead(head, split ? CachedDbTables() : none, fields);
 }
 
 namespace {
