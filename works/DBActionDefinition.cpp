@@ -108,26 +108,46 @@ bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields) {
 
 namespace {
 
-bool IsSourceTypeDigit(wchar_t c) { return c >= L'0' && c <= L'3'; }
-bool IsConditionDigit(wchar_t c) { return c == L'0' || c == L'1'; }
+// The length of the run of digits at `at`.
+size_t DigitsAt(std::wstring_view text, size_t at) {
+  const size_t end = std::min(text.find_first_not_of(L"0123456789", at), text.size());
+  return at < end ? end - at : 0;
+}
 
-// The length of the column name a part starting at `at` begins with
-// ("name:3:" follows it), 0 when none does. A name holds neither "#" nor
-// ":" unless it is one of tableColumns, the longest of which wins.
-size_t PartNameLength(std::wstring_view text, size_t at, const std::vector<std::wstring>& tableColumns) {
-  const auto typed = [&](size_t length) {
-    const size_t colon = at + length;
-    return colon + 2 < text.size() && text[colon] == L':' && IsSourceTypeDigit(text[colon + 1]) &&
-           text[colon + 2] == L':';
+// Where a part's name and source type end ("name:3:" starts the part):
+// the lengths of both, 0 when no part starts at `at`. A name holds neither
+// "#" nor ":" unless it is one of tableColumns, the longest of which wins.
+struct PartStart {
+  size_t nameLength = 0;
+  size_t typeLength = 0;
+};
+PartStart PartStartAt(std::wstring_view text, size_t at, const std::vector<std::wstring>& tableColumns) {
+  const auto typed = [&](size_t nameLength) {
+    const size_t colon = at + nameLength;
+    if (colon >= text.size() || text[colon] != L':') return PartStart{};
+    const size_t digits = DigitsAt(text, colon + 1);
+    if (!digits || colon + 1 + digits >= text.size() || text[colon + 1 + digits] != L':') return PartStart{};
+    return PartStart{nameLength, digits};
   };
-  size_t named = 0;
-  for (const std::wstring& name : tableColumns)
-    if (name.size() > named && FindColumnNameSeparator(name) != std::wstring::npos &&
-        text.substr(at, name.size()) == name && typed(name.size()))
-      named = name.size();
-  if (named) return named;
+  PartStart named;
+  for (const std::wstring& name : tableColumns) {
+    if (name.size() <= named.nameLength || FindColumnNameSeparator(name) == std::wstring::npos ||
+        text.substr(at, name.size()) != name)
+      continue;
+    if (const PartStart start = typed(name.size()); start.nameLength) named = start;
+  }
+  if (named.nameLength) return named;
   const size_t end = std::min(text.find_first_of(L"#:", at), text.size());
-  return end > at && typed(end - at) ? end - at : 0;
+  return end > at ? typed(end - at) : PartStart{};
+}
+
+// The length of the condition flag (":" and digits) that ends text[from,
+// end), its ":" at from or after; 0 when the text does not end so.
+size_t FlagBefore(std::wstring_view text, size_t from, size_t end) {
+  size_t digits = end;
+  while (digits > from && text[digits - 1] >= L'0' && text[digits - 1] <= L'9') --digits;
+  if (digits == end || digits == from || text[digits - 1] != L':') return 0;
+  return end - digits + 1;
 }
 
 }  // namespace
@@ -144,34 +164,33 @@ bool ReadDBColumns(const std::wstring& columns, const std::vector<std::wstring>&
   };
   size_t at = nextPart(0);
   while (at < n) {
-    const size_t nameLength = PartNameLength(text, at, tableColumns);
-    if (!nameLength) return false;
-    const size_t typeAt = at + nameLength + 1;
-    const size_t valueAt = typeAt + 2;
+    const PartStart start = PartStartAt(text, at, tableColumns);
+    if (!start.nameLength) return false;
+    const size_t typeAt = at + start.nameLength + 1;
+    const std::wstring type(text.substr(typeAt, start.typeLength));
+    const size_t valueAt = typeAt + start.typeLength + 1;
     // A variable's or a component's value holds no separator; a typed one
-    // may, and runs to the ":0" or ":1" before the next part.
-    size_t end = std::min(text.find_first_of(text[typeAt] == L'3' ? L"#" : L"#:", valueAt), n);
-    if (text[typeAt] == L'3') {
+    // may, and runs to the condition flag before the next part.
+    size_t end;
+    if (type == L"3") {
+      end = std::min(text.find(L'#', valueAt), n);
       while (end < n) {
         const size_t next = nextPart(end);
-        if (next == n || PartNameLength(text, next, tableColumns)) break;
+        if (next == n || PartStartAt(text, next, tableColumns).nameLength) break;
         end = std::min(text.find(L'#', next), n);
       }
-      const size_t flagColon = end >= valueAt + 2 ? end - 2 : std::wstring_view::npos;
-      if (flagColon == std::wstring_view::npos || text[flagColon] != L':' || !IsConditionDigit(text[end - 1]))
-        return false;
-      read.push_back({std::wstring(text.substr(at, nameLength)), L"3",
-                      std::wstring(text.substr(valueAt, flagColon - valueAt)), std::wstring(1, text[end - 1]),
-                      valueAt, flagColon - valueAt});
     } else {
-      if (end + 1 >= n || text[end] != L':' || !IsConditionDigit(text[end + 1]) ||
-          (end + 2 < n && text[end + 2] != L'#'))
-        return false;
-      read.push_back({std::wstring(text.substr(at, nameLength)), std::wstring(1, text[typeAt]),
-                      std::wstring(text.substr(valueAt, end - valueAt)), std::wstring(1, text[end + 1]), valueAt,
-                      end - valueAt});
-      end += 2;
+      end = std::min(text.find(L'#', valueAt), n);
+      const std::wstring_view valueAndFlag = text.substr(valueAt, end - valueAt);
+      if (valueAndFlag.find(L':') != valueAndFlag.rfind(L':')) return false;
     }
+    // The flag's ":" stands right behind the type's when the value is empty.
+    const size_t flag = FlagBefore(text, valueAt, end);
+    if (!flag) return false;
+    const size_t valueLength = end - flag - valueAt;
+    read.push_back({std::wstring(text.substr(at, start.nameLength)), type,
+                    std::wstring(text.substr(valueAt, valueLength)), std::wstring(text.substr(end - flag + 1, flag - 1)),
+                    valueAt, valueLength});
     at = nextPart(end);
   }
   if (fields) *fields = std::move(read);

@@ -194,7 +194,10 @@ TEST(DbColumns, TypedValuesReadWholeAndSplitNamesDoNot) {
       {L"a:b:3:v:1", {}, false, {}},
       {L"a:b:3:v:1", {L"a:b"}, true, {L"a:b=v/1"}},
       {L"x:3:v", {}, false, {}},
-      {L"x:3:v:2", {}, false, {}},
+      {L"x:3:v:", {}, false, {}},
+      {L"x:3:1", {}, false, {}},
+      // Numbers no editor writes read as numbers still.
+      {L"x:12:v:2", {}, true, {L"x=v/2"}},
   };
   for (const auto& c : cases) {
     std::vector<DBColumnField> fields;
