@@ -252,7 +252,18 @@ std::vector<DBColumnField> ReadDBColumnFields(const std::wstring& columns,
   return fields;
 }
 
-bool IsDBColumnsReadWhole(const std::wstring& columns) { return ReadDBColumns(columns, {}, nullptr); }
+bool IsDBColumnsReadWhole(const std::wstring& columns) {
+  if (ReadDBColumns(columns, {}, nullptr)) return true;
+  // Four fields to every part, as the editor writes them, whatever they
+  // hold: each part names its column.
+  CStringArray parts;
+  SplitByDelimiters(columns, L"#", &parts);
+  return std::all_of(parts.begin(), parts.end(), [](const std::wstring& part) {
+    CStringArray fields;
+    SplitBySeparator(part, L":", &fields);
+    return fields.size() == 4 && !fields[0].empty();
+  });
+}
 
 bool ReadDBReadSource(const std::wstring& value, DBReadSource* source) {
   CStringArray fields;

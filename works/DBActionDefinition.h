@@ -80,9 +80,10 @@ bool ReadDBColumns(const std::wstring& columns, const std::vector<std::wstring>&
 // taken as empty. Parts left with fewer than three fields are dropped.
 std::vector<DBColumnField> ReadDBColumnFields(const std::wstring& columns, const std::vector<std::wstring>& tableColumns);
 
-// The column parts as the script reads them: whole, each name free of "#"
-// and ":". False when not: without the table's column names nothing tells
-// which column such a part means.
+// The column parts as the script reads them: whole (each name then free of
+// "#" and ":"), or each of four fields split at ":". False when not:
+// without the table's column names nothing tells which column such a part
+// means.
 bool IsDBColumnsReadWhole(const std::wstring& columns);
 
 // A DB read (get data of a select list, get select data) stores

@@ -50,6 +50,26 @@ void ForEachSelectAction(const WorksTable& works, const WorkRecord& screen, Fn&&
   }
 }
 
+// The column parts as the script sends them: read whole, a typed value
+// with its ":" and "#"; else each part as split at every separator, of
+// which a part short of four fields is none.
+std::vector<DBColumnField> ScriptColumnFields(const std::wstring& columns) {
+  std::vector<DBColumnField> items;
+  if (ReadDBColumns(columns, {}, &items)) return items;
+  works::ForEachField(columns, L'#', [&](std::wstring_view item) {
+    std::wstring_view f[4];
+    size_t count = 0;
+    works::ForEachField(item, L':', [&](std::wstring_view field) {
+      if (count < 4) f[count] = field;
+      ++count;
+    });
+    if (count < 4) return;
+    items.push_back({std::wstring(f[0]), std::wstring(f[1]), std::wstring(f[2]),
+                     count == 4 ? std::wstring(f[3]) : std::wstring()});
+  });
+  return items;
+}
+
 // The first-row block of a select reply, with the select's columns.
 void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::wstring& columns) {
   const std::wstring x = work.useIf == 1 ? L"\t" : L"";
@@ -57,8 +77,8 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
           L"config.queryData = jsonResult.data[0];\r\n\t";
   // A select whose column parts cannot be read whole sends nothing, and
   // its columns would land in other variables.
-  std::vector<DBColumnField> items;
-  ReadDBColumns(columns, {}, &items);
+  const std::vector<DBColumnField> items = IsDBColumnsReadWhole(columns) ? ScriptColumnFields(columns)
+                                                                         : std::vector<DBColumnField>();
   for (const DBColumnField& f : items) {
     const int type = ReadXmlInt(f.sourceType);
     if (f.value.empty() || type == WORK_OPERAND_VALUE || !ScriptCanNameOperand(type, f.value)) continue;
@@ -182,24 +202,8 @@ std::wstring RecordWorks::FormatDbJson(int type, const std::wstring& columns, bo
         e += c;
     }
   };
-  // Read whole, a typed value is sent with its ":" and "#"; else each part
-  // as split at every separator.
-  std::vector<DBColumnField> items;
-  if (!ReadDBColumns(columns, {}, &items)) {
-    works::ForEachField(columns, L'#', [&](std::wstring_view item) {
-      std::wstring_view f[4];
-      size_t count = 0;
-      works::ForEachField(item, L':', [&](std::wstring_view field) {
-        if (count < 4) f[count] = field;
-        ++count;
-      });
-      if (count < 4) return;
-      items.push_back({std::wstring(f[0]), std::wstring(f[1]), std::wstring(f[2]),
-                       count == 4 ? std::wstring(f[3]) : std::wstring()});
-    });
-  }
   bool written = false;
-  for (const DBColumnField& item : items) {
+  for (const DBColumnField& item : ScriptColumnFields(columns)) {
     // An empty value is no value: split, its part is short of a field.
     if (item.value.empty()) continue;
     if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && item.condition == L"0") continue;

@@ -210,6 +210,11 @@ TEST(DbColumns, TypedValuesReadWholeAndSplitNamesDoNot) {
     }
     EXPECT_EQ(values, c.values) << c.columns;
   }
+  // The script reads as before what no editor writes but names its columns.
+  EXPECT_TRUE(IsDBColumnsReadWhole(L"a:x:v:0#b::w:"));
+  EXPECT_FALSE(ReadDBColumns(L"a:x:v:0#b::w:", {}, nullptr));
+  EXPECT_EQ(RecordWorks::FormatDbJson(WORK_ACTION_DB_INSERT, L"a:x:v:0#b::w:", false),
+            RecordWorks::FormatDbJson(WORK_ACTION_DB_INSERT, L"a:0:v:0", false));
 }
 
 }  // namespace
