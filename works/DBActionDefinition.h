@@ -65,12 +65,13 @@ struct DBColumnField {
   size_t valueAt = 0;
   size_t valueLength = 0;
 };
-// The column parts read whole: each part starts with a column's name and a
-// source type digit ("name:3:") and ends with ":0" or ":1" before the next
-// part's "#"; the typed value between may hold ":" and "#" as an older
-// editor stored them ("url:3:http://x.kr:1", "memo:3:a#b:1"). A name holds
-// neither unless it is one of tableColumns. False when the text is not so,
-// as when a column's name holds "#" or ":" and tableColumns do not tell it.
+// The column parts read whole: each part starts with a column's name and
+// its source type ("name:3:") and ends with its condition flag (":1")
+// before the next part's "#". A typed value (source type 3) may hold ":"
+// and "#" as an older editor stored them ("url:3:http://x.kr:1",
+// "memo:3:a#b:1"); another value holds neither, nor does a name unless it
+// is one of tableColumns. False when the text is not so, as when a column's
+// name holds "#" or ":" and tableColumns do not tell it.
 bool ReadDBColumns(const std::wstring& columns, const std::vector<std::wstring>& tableColumns,
                    std::vector<DBColumnField>* fields);
 // The column parts as the editors read them: whole when the text reads
