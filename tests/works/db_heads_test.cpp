@@ -137,6 +137,22 @@ TEST_F(DbHeadsTest, AnUpdateSendsAsConditionsTheColumnsWhoseFlagIsSet) {
                           "\"]]");
 }
 
+// The reply of a select whose typed value holds ":" binds the select's
+// other columns: the action is read whole.
+TEST_F(DbHeadsTest, ASelectReplyBindsTheColumnsBesideATypedUrl) {
+  WorkRecord find = Work(0, L"find");
+  AddTrue(find, Action(WORK_ACTION_DB_SELECT, L"notice#5#3#x#56", L"url:3:http://x.kr:1#title:1:t:0"));
+  RecordWorks(*db).AddWork(find);
+  RecordWorks(*db).AddWork(Work(1, L"reply", WORK_SOURCE_DB_RESULT, L"DB Result", 56));
+  std::wstring body;
+  RecordWorks(*db).BuildApiResultHandler(body, kProject, kVersion, kUi);
+  const std::vector<std::string> phone =
+      NodeValues({L"var page = {}, config = {}, api = {};\n" + body +
+                  L"api.onResult(56, {rcode: 0, data: [{url: 'U', title: 'T'}]});\npage"});
+  ASSERT_EQ(phone.size(), 1u);
+  EXPECT_EQ(phone[0], R"({"t":"T"})");
+}
+
 TEST_F(DbHeadsTest, TheEditorsReadTheTableAndTheNameTheScriptCalls) {
   for (const StoredHead& c : StoredHeads()) {
     SCOPED_TRACE(c.what);
