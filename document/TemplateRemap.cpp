@@ -4,22 +4,12 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "xml/ScreenXmlValues.h"
 
 using templates::ForEachAction;
 using templates::IsWorkOf;
-
-namespace {
-
-// The segments joined with sep between them and none after the last.
-std::wstring Join(const CStringArray& parts, const wchar_t* sep) {
-  std::wstring out;
-  for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : L"") + parts[i];
-  return out;
-}
-
-}  // namespace
 
 std::wstring CVerraneDoc::GetNewPageNameByNumber(int pageNumber) const {
   for (const TemplatePageItem& page : m_arrTemplatePages)
@@ -101,19 +91,14 @@ void CVerraneDoc::RemapActionGlobalVariables(WorkAction& action) {
 }
 
 void CVerraneDoc::RemapDbColumnVariables(std::wstring& value) {
-  CStringArray parts;
-  SplitByDelimiters(value, L"#", &parts);
-  bool changed = false;
-  for (std::wstring& part : parts) {
-    CStringArray fields;
-    SplitByDelimiters(part, L":", &fields);
-    if (fields.size() < 4 || fields[1] != L"0" || fields[3] != L"1") continue;
-    const std::wstring renamed = GetNewGlobalVariableName(fields[2]);
-    if (renamed.empty()) continue;
-    part = fields[0] + L":" + fields[1] + L":" + renamed + L":" + fields[3];
-    changed = true;
+  // Only the variables' names change; the rest stays as stored. From the
+  // last part on, so the places of the earlier ones hold.
+  const std::vector<DBColumnField> columns = ReadDBColumnFields(value, {});
+  for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+    if (column->sourceType != L"0" || column->condition != L"1") continue;
+    const std::wstring renamed = GetNewGlobalVariableName(column->value);
+    if (!renamed.empty()) value.replace(column->valueAt, column->valueLength, renamed);
   }
-  if (changed) value = Join(parts, L"#");
 }
 
 void CVerraneDoc::RemapWorkTables() {
@@ -126,15 +111,19 @@ void CVerraneDoc::RemapWorkTables() {
 
 void CVerraneDoc::RemapActionTable(WorkAction& action) {
   if (!action.bUseAction || action.uiActionType < 18 || action.uiActionType > 21) return;
-  CStringArray segments;
-  SplitByDelimiters(action.params[0].value, L"#", &segments);
-  if (segments.size() < 2) return;
-  const int old = ReadXmlInt(segments[1]);
+  // The head names the template's own tables: read against them, as the
+  // script would have read it in the template's app.
+  std::vector<DBTableColumns> tables;
+  for (const TemplateTableItem& item : m_arrTemplateTables) tables.push_back({item.name, {}, item.oldBoardSeq});
+  DBActionHeadFields head;
+  std::wstring& value = action.params[0].value;
+  if (!ReadDBActionHead(value, tables, &head)) return;
+  const int old = ReadXmlInt(head.boardSeq);
   for (const TemplateTableItem& item : m_arrTemplateTables) {
     if (item.oldBoardSeq != old) continue;
-    segments[0] = templates::AppTableName(m_nProjectSeq, item.newBoardSeq);
-    segments[1] = std::to_wstring(item.newBoardSeq);
-    action.params[0].value = Join(segments, L"#");
+    // The action's name and number stay as stored.
+    value = templates::AppTableName(m_nProjectSeq, item.newBoardSeq) + L"#" + std::to_wstring(item.newBoardSeq) +
+            L"#" + value.substr(head.actionNameAt);
     return;
   }
 }

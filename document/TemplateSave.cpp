@@ -9,6 +9,8 @@
 #include "document/TemplateCommon.h"
 #include "document/TemplateDescriptor.h"
 #include "document/VerraneDoc.h"
+#include "works/CachedDbTables.h"
+#include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
@@ -306,16 +308,10 @@ void CVerraneDoc::CollectTemplateGlobalVariables() {
         case 9: case 22: case 23:
           if (first.type == WORK_OPERAND_GLOBAL) AddUnique(names, first.value);
           break;
-        case 18: case 19: case 20: case 21: {
-          CStringArray parts;
-          SplitBySeparator(second.value, L"#", &parts);
-          for (const std::wstring& part : parts) {
-            CStringArray fields;
-            SplitBySeparator(part, L":", &fields);
-            if (fields.size() >= 4 && fields[3] == L"1" && fields[1] == L"0") AddUnique(names, fields[2]);
-          }
+        case 18: case 19: case 20: case 21:
+          for (const DBColumnField& column : ReadDBColumnFields(second.value, {}))
+            if (column.condition == L"1" && column.sourceType == L"0") AddUnique(names, column.value);
           break;
-        }
         default:
           break;
       }
@@ -343,9 +339,10 @@ void CVerraneDoc::CollectTemplateTables() {
     if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) continue;
     ForEachAction(work, [&](WorkAction& action) {
       if (action.uiActionType < 18 || action.uiActionType > 21) return;
-      CStringArray parts;
-      SplitBySeparator(action.params[0].value, L"#", &parts);
-      if (parts.size() >= 2) AddTemplateTableItem(parts[0], ReadXmlInt(parts[1]));
+      // The table and the board the action calls, as the script reads them.
+      DBActionHeadFields head;
+      if (ReadDBActionHead(action.params[0].value, CachedDbTables(m_nProjectSeq), &head))
+        AddTemplateTableItem(head.table, ReadXmlInt(head.boardSeq));
     });
   }
 }

@@ -27,33 +27,64 @@ struct DBActionDefinition {
 size_t FindTableNameSeparator(std::wstring_view name);
 size_t FindColumnNameSeparator(std::wstring_view name);
 
-// A stored head read back, empty fields dropped. The table's name and the
-// action's, as an older editor stored them, may hold "#": the number is the
-// last field and the board the number that parts the two names. False with
-// fewer than four fields.
+// A data table of the app as the service lists it.
+struct DBTableColumns {
+  std::wstring table;
+  std::vector<std::wstring> columns;
+  int boardSeq = 0;
+};
+
+// A stored head read back. Its fields are the runs between "#": the table,
+// the board, the action's name and, last, the number. An older editor
+// stored names as they stood, so the table's name and the action's may
+// hold "#": the board is field 2 unless the table's name holds "#", which
+// one of the tables tells (its name's fields and then its board lead the
+// head) or else the first field after the table's first that is a number;
+// the action's name is all between the board and the number, so it never
+// moves the board. False with fewer than four fields.
 struct DBActionHeadFields {
   std::wstring table;
   std::wstring boardSeq;
   std::wstring actionName;
   std::wstring number;
+  // Where the action's name starts in the stored head: what follows the
+  // table and the board stays as stored when those are rewritten.
+  size_t actionNameAt = 0;
 };
+bool ReadDBActionHead(const std::wstring& head, const std::vector<DBTableColumns>& tables, DBActionHeadFields* fields);
+// Read against the tables the server record holds (works/CachedDbTables).
 bool ReadDBActionHead(const std::wstring& head, DBActionHeadFields* fields);
 
-// The column parts of a stored definition, split at "#" with empty parts
-// dropped. A part that starts with the name of one of the table's columns
-// holding a separator, and ":" after it, is read with that name whole
-// (column is then the name, else empty): an older editor stored such names
-// as they stand.
-struct DBColumnPart {
-  std::wstring text;
-  std::wstring column;
+// One column part read back: "name:sourceType:value:condition". valueAt
+// and valueLength place the value in the stored column text.
+struct DBColumnField {
+  std::wstring name;
+  std::wstring sourceType;
+  std::wstring value;
+  std::wstring condition;
+  size_t valueAt = 0;
+  size_t valueLength = 0;
 };
-std::vector<DBColumnPart> SplitDBColumnParts(const std::wstring& columns, const std::vector<std::wstring>& tableColumns);
+// The column parts read whole: each part starts with a column's name and
+// its source type ("name:3:") and ends with its condition flag (":1")
+// before the next part's "#". A typed value (source type 3) may hold ":"
+// and "#" as an older editor stored them ("url:3:http://x.kr:1",
+// "memo:3:a#b:1"); another value holds neither, nor does a name unless it
+// is one of tableColumns. False when the text is not so, as when a column's
+// name holds "#" or ":" and tableColumns do not tell it.
+bool ReadDBColumns(const std::wstring& columns, const std::vector<std::wstring>& tableColumns,
+                   std::vector<DBColumnField>* fields);
+// The column parts as the editors read them: whole when the text reads
+// whole, else part by part, split at "#" and then at ":" (a name of
+// tableColumns holding a separator read as one): as written when all four
+// fields are there, else with empty fields dropped and a missing value
+// taken as empty. Parts left with fewer than three fields are dropped.
+std::vector<DBColumnField> ReadDBColumnFields(const std::wstring& columns, const std::vector<std::wstring>& tableColumns);
 
-// The column parts as the script reads them, fields kept as written
-// ("name:sourceType:value:condition", the value may be empty). False when
-// some part is not so, as when a column's name holds "#" or ":": without
-// the table's column names nothing tells which column such a part means.
+// The column parts as the script reads them: whole (each name then free of
+// "#" and ":"), or each of four fields split at ":". False when not:
+// without the table's column names nothing tells which column such a part
+// means.
 bool IsDBColumnsReadWhole(const std::wstring& columns);
 
 // A DB read (get data of a select list, get select data) stores
@@ -64,10 +95,6 @@ bool IsDBColumnsReadWhole(const std::wstring& columns);
 struct DBReadSource {
   std::wstring table;
   std::wstring column;
-};
-struct DBTableColumns {
-  std::wstring table;
-  std::vector<std::wstring> columns;
 };
 bool ReadDBReadSource(const std::wstring& value, DBReadSource* source);
 bool ReadDBReadSource(const std::wstring& value, const std::vector<DBTableColumns>& tables, DBReadSource* source);

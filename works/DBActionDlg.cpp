@@ -24,20 +24,6 @@ Rect Down(Rect r, int dy, int extraHeight = 0) {
   return r;
 }
 
-// The last count fields of a column part (name, source type, value, flag):
-// as written, all of them, an empty value in its place; anything else is
-// read with empty fields dropped, a missing value added as empty.
-CStringArray ReadPartFields(const std::wstring& text, size_t count) {
-  CStringArray fields;
-  SplitBySeparator(text, L":", &fields);
-  const bool written = fields.size() == count && std::none_of(fields.begin(), fields.begin() + (count - 2),
-                                                              [](const std::wstring& f) { return f.empty(); });
-  if (written) return fields;
-  fields.clear();
-  SplitByDelimiters(text, L":", &fields);
-  if (fields.size() == count - 2) fields.emplace_back();
-  return fields;
-}
 }  // namespace
 
 DBActionDlg::DBActionDlg() : CoreDialog(IDD) {}
@@ -265,30 +251,21 @@ void DBActionDlg::LoadDefinition() {
   }
 
   bool splitColumnTold = false;
-  for (const DBColumnPart& part : SplitDBColumnParts(m_strColumns, m_columnNames)) {
-    CStringArray fields;
-    if (part.column.empty()) {
-      fields = ReadPartFields(part.text, 4);
-    } else {
-      if (!splitColumnTold)
-        splitColumnTold = TellSplitName(9143, part.column, FindColumnNameSeparator(part.column));
-      fields = ReadPartFields(part.text.substr(part.column.size() + 1), 3);
-      fields.insert(fields.begin(), part.column);
-    }
-    if (fields.size() < 3) continue;
-    auto column = std::find(m_columnNames.begin(), m_columnNames.end(), fields[0]);
+  for (const DBColumnField& part : ReadDBColumnFields(m_strColumns, m_columnNames)) {
+    if (!splitColumnTold) splitColumnTold = TellSplitName(9143, part.name, FindColumnNameSeparator(part.name));
+    auto column = std::find(m_columnNames.begin(), m_columnNames.end(), part.name);
     if (column == m_columnNames.end()) continue;
     const int k = static_cast<int>(column - m_columnNames.begin());
-    const int type = ReadXmlInt(fields[1]);
+    const int type = ReadXmlInt(part.sourceType);
     if (type < WORK_OPERAND_GLOBAL || type > WORK_OPERAND_VALUE) continue;
     m_controls.SetCurSel(RowSourceId(k), type);
     FillValueCombo(RowValueId(k), type);
     if (type == WORK_OPERAND_VALUE) {
-      m_controls.SetWindowText(RowValueId(k), fields[2]);
+      m_controls.SetWindowText(RowValueId(k), part.value);
     } else {
-      m_controls.SetCurSel(RowValueId(k), m_controls.FindStringExact(RowValueId(k), fields[2]));
+      m_controls.SetCurSel(RowValueId(k), m_controls.FindStringExact(RowValueId(k), part.value));
     }
-    if (fields.size() >= 4 && fields[3] == L"1") m_controls.SetCheck(RowConditionId(k), true);
+    if (part.condition == L"1") m_controls.SetCheck(RowConditionId(k), true);
   }
 }
 

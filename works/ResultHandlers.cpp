@@ -50,6 +50,26 @@ void ForEachSelectAction(const WorksTable& works, const WorkRecord& screen, Fn&&
   }
 }
 
+// The column parts as the script sends them: read whole, a typed value
+// with its ":" and "#"; else each part as split at every separator, of
+// which a part short of four fields is none.
+std::vector<DBColumnField> ScriptColumnFields(const std::wstring& columns) {
+  std::vector<DBColumnField> items;
+  if (ReadDBColumns(columns, {}, &items)) return items;
+  works::ForEachField(columns, L'#', [&](std::wstring_view item) {
+    std::wstring_view f[4];
+    size_t count = 0;
+    works::ForEachField(item, L':', [&](std::wstring_view field) {
+      if (count < 4) f[count] = field;
+      ++count;
+    });
+    if (count < 4) return;
+    items.push_back({std::wstring(f[0]), std::wstring(f[1]), std::wstring(f[2]),
+                     count == 4 ? std::wstring(f[3]) : std::wstring()});
+  });
+  return items;
+}
+
 // The first-row block of a select reply, with the select's columns.
 void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::wstring& columns) {
   const std::wstring x = work.useIf == 1 ? L"\t" : L"";
@@ -57,12 +77,13 @@ void AppendSelectBlock(std::wstring& code, const WorkRecord& work, const std::ws
           L"config.queryData = jsonResult.data[0];\r\n\t";
   // A select whose column parts cannot be read whole sends nothing, and
   // its columns would land in other variables.
-  const CStringArray items = IsDBColumnsReadWhole(columns) ? works::Fields(columns, L"#") : CStringArray();
-  for (const std::wstring& item : items) {
-    const CStringArray f = works::Fields(item, L":");
-    if (f.size() < 4 || f[1] == L"3" || !ScriptCanNameOperand(ReadXmlInt(f[1]), f[2])) continue;
-    code += L"\t" + x + RecordWorks::FormatOperand(ReadXmlInt(f[1]), f[2]) +
-            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]" + works::ScriptMember(f[0]) + L" : \"\";" + L"\r\n" + L"\t";
+  const std::vector<DBColumnField> items = IsDBColumnsReadWhole(columns) ? ScriptColumnFields(columns)
+                                                                         : std::vector<DBColumnField>();
+  for (const DBColumnField& f : items) {
+    const int type = ReadXmlInt(f.sourceType);
+    if (f.value.empty() || type == WORK_OPERAND_VALUE || !ScriptCanNameOperand(type, f.value)) continue;
+    code += L"\t" + x + RecordWorks::FormatOperand(type, f.value) +
+            L" = (jsonResult.data.length > 0) ? jsonResult.data[0]" + works::ScriptMember(f.name) + L" : \"\";" + L"\r\n" + L"\t";
   }
   code += x + L"}\r\n" + L"\r\n";
 }
@@ -182,25 +203,20 @@ std::wstring RecordWorks::FormatDbJson(int type, const std::wstring& columns, bo
     }
   };
   bool written = false;
-  works::ForEachField(columns, L'#', [&](std::wstring_view item) {
-    std::wstring_view f[4];
-    size_t count = 0;
-    works::ForEachField(item, L':', [&](std::wstring_view field) {
-      if (count < 4) f[count] = field;
-      ++count;
-    });
-    if (count < 4) return;
-    if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && count == 4 && f[3] == L"0") return;
+  for (const DBColumnField& item : ScriptColumnFields(columns)) {
+    // An empty value is no value: split, its part is short of a field.
+    if (item.value.empty()) continue;
+    if (type == WORK_ACTION_DB_UPDATE && conditionsOnly && item.condition == L"0") continue;
     if (written) e += L"+\",\"";
     e += L"+";
     e += L"\"{&apos;";
     // The column as the service spelled it, inside the literal part.
-    appendEscaped(works::EscapeScriptString(f[0]));
+    appendEscaped(works::EscapeScriptString(item.name));
     e += L"&apos;:&apos;\"+";
-    appendEscaped(FormatOperand(ReadXmlInt(std::wstring(f[1])), std::wstring(f[2])));
+    appendEscaped(FormatOperand(ReadXmlInt(item.sourceType), item.value));
     e += L"+\"&apos;}\"";
     written = true;
-  });
+  }
   e += L"+\"]}\"";
   return e;
 }

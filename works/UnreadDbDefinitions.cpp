@@ -3,12 +3,32 @@
 #include <algorithm>
 
 #include "appbase/CheckedFormat.h"
+#include "appbase/TextPlaces.h"
 #include "platform/ui.h"
 #include "works/DBActionDefinition.h"
+#include "xml/XmlEntities.h"
 
 namespace {
 
 constexpr unsigned kUnreadDbDefinitionsId = 9145;
+
+// A work's name as the user gave it (stored, it is the attribute's text),
+// what would show nothing by its code. A space between other characters
+// shows as one; at either end it would show nothing.
+std::wstring ShownWorkName(const std::wstring& stored) {
+  const std::wstring name = DecodeXmlEntities(stored);
+  const size_t first = name.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return ShownText(name);
+  const size_t end = name.find_last_not_of(L' ') + 1;
+  std::wstring shown = ShownText(std::wstring_view(name).substr(0, first));
+  for (size_t k = first; k < end;) {
+    const size_t space = std::min(name.find(L' ', k), end);
+    shown += ShownText(std::wstring_view(name).substr(k, space - k));
+    if (space < end) shown += L' ';
+    k = space + 1;
+  }
+  return shown + ShownText(std::wstring_view(name).substr(end));
+}
 
 }  // namespace
 
@@ -47,7 +67,7 @@ void TellWorksWithUnreadDbDefinitions(const WorksTable& works, int projectSeq, i
   std::wstring lines;
   for (const std::wstring& name : names) {
     if (!lines.empty()) lines += L"\n";
-    lines += name;
+    lines += ShownWorkName(name);
   }
   pellora::ui::AfxMessageBox(FormatLangString(kUnreadDbDefinitionsId, {lines}),
                              pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);

@@ -1,8 +1,10 @@
-// A stored DB action or DB read may name a table or a column whose name
-// holds a separator of its stored definition (stored by an older editor
-// or another program). The script cannot tell which column such an
-// action means, so it leaves the action out rather than act on another
-// table or column; the user is told once, at open, which works hold one.
+// A stored DB read may name a table or a column, a stored DB action a
+// column, whose name holds a separator of its stored definition (stored by
+// an older editor or another program; a typed value holding one is read
+// whole, and a head's table is found by the app's tables). The script
+// cannot tell which column such an action means, so it leaves the action
+// out rather than act on another table or column; the user is told once,
+// at open, which works hold one.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "appbase/LangString.h"
 #include "platform/text/TextFunctions.h"
 #include "server/DBManager.h"
+#include "works/CachedDbTables.h"
 #include "works/DBActionDefinition.h"
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
@@ -183,19 +184,7 @@ void WorkSetDlg::FillTableCombo(int id) {
   if (m_controls.GetCount(id) > 0) m_controls.SetCurSel(id, 0);
 }
 
-std::vector<DBTableColumns> WorkSetDlg::AppTableColumns() const {
-  std::vector<DBTableColumns> tables;
-  CDBManager* db = CDBManager::GetInstance();
-  if (!db) return tables;
-  for (const DBTableInfo& t : db->m_tables) {
-    if (t.projectSeq != m_nProjectSeq) continue;
-    DBTableColumns& table = tables.emplace_back();
-    table.table = AnsiToWide(t.name);
-    for (const std::string& column : t.columnNames)
-      if (!column.empty()) table.columns.push_back(AnsiToWide(column));
-  }
-  return tables;
-}
+std::vector<DBTableColumns> WorkSetDlg::AppTableColumns() const { return CachedDbTables(m_nProjectSeq); }
 
 bool WorkSetDlg::AcceptDbReadRows() const {
   for (int base : {int(kTrueBase), int(kFalseBase)})

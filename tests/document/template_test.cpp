@@ -556,8 +556,9 @@ TEST_F(TemplateTest, RemappingPointsThisScreensWorksAtTheCreatedItems) {
   EXPECT_EQ(w.trueActions[2].params[0].value, L"count1");
   EXPECT_EQ(w.trueActions[2].params[1].value, L"count");  // a literal
   EXPECT_EQ(w.falseActions[0].params[0].value, L"Orders1#9#x#0");
+  // Only the variables' names change: the rest stays as stored.
   EXPECT_EQ(w.falseActions[0].params[1].value,
-            L"name:0:count1:1#b:0:count:0#c:1:count:1#d:0:count1:1#e:0:count");
+            L"name:0:count1:1#b:0:count:0#c:1:count:1#d:0:count1:1:z#e:0:count");
   // Not in use: its page move is still rewritten, its variables and table not.
   EXPECT_EQ(w.falseActions[1].params[0].value, L"Orders#5#x#0");
   EXPECT_EQ(w.falseActions[1].params[1].value, L"name:0:count:1");
@@ -567,6 +568,51 @@ TEST_F(TemplateTest, RemappingPointsThisScreensWorksAtTheCreatedItems) {
   EXPECT_EQ(WorksOf(*db)[1].eventParam2, L"count");
   EXPECT_EQ(WorksOf(*db)[2].trueActions[0].params[0].value, L"12");
   EXPECT_EQ(WorksOf(*db)[3].trueActions[0].params[0].value, L"40");
+}
+
+// Stored by an older editor: an action on a table whose name holds "#", an
+// action named "3#x", typed values holding ":" and "#". The template lists
+// the tables and boards the actions call and no other; applied, each action
+// calls the table made for its own, its name, number and columns as stored.
+TEST_F(TemplateTest, StoredDbActionsCallTheirOwnTablesThroughATemplate) {
+  auto doc = FreshPublishedScreen();
+  DBTableInfo split;
+  split.projectSeq = kApp;
+  split.boardSeq = 71;
+  split.name = "Q#A";
+  db->m_tables.push_back(split);
+  service->boardColumns[71] = {{L"memo"}, {L"Text"}};
+  WorksOf(*db).push_back(Work(kApp, kVersion, kScreen, 6, L"stored", WORK_SOURCE_SCREEN, L"onClick",
+                             {Action(18, L"Q#A#71#Add#5", L"memo:3:a#b:1"),
+                              Action(20, L"Orders#5#3#x#106", L"name:3:http://x.kr:1#qty:0:count:1")}));
+  doc->SaveTemplate(777);
+  const std::string package = service->Slots(DBREQ_TEMPLATE_DATA_SAVE).at(1);
+  EXPECT_NE(package.find("<TABLE name=\"Orders\" boardSeq=\"5\" >"), std::string::npos);
+  EXPECT_NE(package.find("<TABLE name=\"Q#A\" boardSeq=\"71\" >\r\n\t\t<COLUMN name=\"memo\" type=\"Text\" />"),
+            std::string::npos);
+  size_t tables = 0;
+  for (size_t at = package.find("<TABLE "); at != std::string::npos; at = package.find("<TABLE ", at + 1)) ++tables;
+  EXPECT_EQ(tables, 2u) << package;
+
+  auto target = TargetScreen();
+  service->nextBoard = 90;
+  ASSERT_TRUE(target->ApplyTemplate(777, AnsiToWide(package)));
+  EXPECT_EQ(service->createdTables, (std::vector<std::string>{"Orders1", "Q#A"}));
+  const WorkRecord* stored = RecordWorks(*db).FindWorkByName(kOtherApp, kOtherVersion, kOtherScreen, L"stored");
+  ASSERT_NE(stored, nullptr);
+  const WorkAction& insert = stored->trueActions[0];
+  const WorkAction& update = stored->trueActions[1];
+  EXPECT_EQ(insert.params[0].value, L"Q#A#91#Add#5");
+  EXPECT_EQ(insert.params[1].value, L"memo:3:a#b:1");
+  EXPECT_EQ(update.params[0].value, L"Orders1#90#3#x#106");
+  EXPECT_EQ(update.params[1].value, L"name:3:http://x.kr:1#qty:0:count1:1");
+  // The script calls those boards and sends the typed values whole.
+  const std::wstring insertCall = RecordWorks::FormatDbCall(18, insert.params[0].value, insert.params[1].value);
+  EXPECT_EQ(insertCall.substr(0, 12), L"insert(5, 91") << insertCall;
+  EXPECT_NE(insertCall.find(L"&apos;memo&apos;:&apos;\"+\"a#b\"+\""), std::wstring::npos) << insertCall;
+  const std::wstring updateCall = RecordWorks::FormatDbCall(20, update.params[0].value, update.params[1].value);
+  EXPECT_EQ(updateCall.substr(0, 14), L"update(106, 90") << updateCall;
+  EXPECT_NE(updateCall.find(L"\"http://x.kr\""), std::wstring::npos) << updateCall;
 }
 
 TEST_F(TemplateTest, AWholeApplicationRunsItsJobsInOrderWithTheirSlots) {

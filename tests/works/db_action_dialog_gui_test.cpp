@@ -127,4 +127,34 @@ TEST_F(DBActionDialogGuiTest, WithoutATableTheUsersOkIsRefused) {
   EXPECT_EQ(dlg.GetColumnConditions(), L"");
 }
 
+// A stored action as an older editor stored it, its name holding "#" and a
+// typed value holding ":": the window shows the table, the name and the
+// value the script sends, and the user's Close leaves both texts as stored.
+TEST_F(DBActionDialogGuiTest, AStoredActionShowsWhatTheScriptSendsAndCloseKeepsIt) {
+  RecordingUi ui;
+  DBActionDlg dlg;
+  dlg.SetContext(1, WORK_ACTION_DB_UPDATE, 2, 3);
+  dlg.SetDefinition(L"members#71#3#x#106", L"name:1:l1:0#city:3:http://x.kr:1");
+  dlg.SetSourceLists({L"g1"}, {L"l1"}, {L"btn1.text"});
+  wxUIActionSimulator sim;
+  const int result = DriveModal([&] { return RunDBActionDialog(dlg, nullptr); }, [&](wxWindow* dialog) {
+    EXPECT_EQ(static_cast<wxChoice*>(Control(dialog, DBActionDlg::IDC_TABLE))->GetStringSelection(), "members");
+    EXPECT_EQ(static_cast<wxTextCtrl*>(Control(dialog, DBActionDlg::IDC_ACTION_NAME))->GetValue(), "3#x");
+    EXPECT_EQ(static_cast<wxComboBox*>(Control(dialog, DBActionDlg::RowValueId(0)))->GetValue(), "l1");
+    EXPECT_EQ(static_cast<wxComboBox*>(Control(dialog, DBActionDlg::RowValueId(2)))->GetValue(), "http://x.kr");
+    EXPECT_TRUE(static_cast<wxCheckBox*>(Control(dialog, DBActionDlg::RowConditionId(2)))->GetValue());
+    EXPECT_TRUE(WritePicture(dialog, "db_action_dialog_stored.png"));
+    wxWindow* close = Control(dialog, pellora::ui::IDCANCEL);
+    sim.MouseMove(close->GetScreenRect().GetPosition() + wxPoint(close->GetSize().x / 2, close->GetSize().y / 2));
+    Pump(50);
+    sim.MouseClick();
+    Pump(200);
+  });
+  EXPECT_EQ(result, pellora::ui::IDCANCEL);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(dlg.GetDbActionNumber(), 106);
+  EXPECT_EQ(dlg.GetHead(), L"members#71#3#x#106");
+  EXPECT_EQ(dlg.GetColumnConditions(), L"name:1:l1:0#city:3:http://x.kr:1");
+}
+
 }  // namespace

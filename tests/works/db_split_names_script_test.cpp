@@ -175,4 +175,19 @@ TEST_F(DbSplitNamesTest, TheOpenTellsTheWorksWhoseDbActionsAreLeftOut) {
   EXPECT_TRUE(ui.boxes.empty());
 }
 
+// The works are named as the user named them, decoded from the stored
+// attribute text; what would show nothing is shown by its code.
+TEST_F(DbSplitNamesTest, TheOpenNamesTheWorksAsTheUserNamedThem) {
+  const std::wstring stored[] = {L"\uC791\uC5C5 &quot;1&quot; &amp; &#x41;", L" a\u200Bb  c "};
+  int seq = 0;
+  for (const std::wstring& name : stored) {
+    WorkRecord w = Work(seq++, name);
+    AddTrue(w, Action(WORK_ACTION_DB_GET_DATA, L"v", L"t#a#b", WORK_OPERAND_LOCAL));
+    RecordWorks(*db).AddWork(w);
+  }
+  TellWorksWithUnreadDbDefinitions(WorksOf(*db), kProject, kVersion, kUi);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9145, {L"\uC791\uC5C5 \"1\" & A\nU+0020aU+200Bb  cU+0020"}));
+}
+
 }  // namespace

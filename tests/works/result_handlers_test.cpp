@@ -171,8 +171,9 @@ TEST(DbCalls, InsertExampleAndUpdateColumns) {
 }
 
 // A table or an action name that holds "#", stored so by an older editor:
-// the head's last field is the number, and the board the number between the
-// two names, whatever they hold.
+// the head's last field is the number, and the board the second field, or,
+// for a table's name holding "#", the first number after its first field
+// (the tables the service lists tell the rest, see db_heads_test).
 TEST(DbCalls, AStoredHeadFindsItsBoardAndNumberWhateverTheNamesHold) {
   const struct {
     std::wstring head;
@@ -184,7 +185,7 @@ TEST(DbCalls, AStoredHeadFindsItsBoardAndNumberWhateverTheNamesHold) {
       {L"x:y#73#del#153", L"delete(153, 73, "},
       {L"tbl#75#my#del#155", L"delete(155, 75, "},
       {L"a#b#76#my#del#156", L"delete(156, 76, "},
-      {L"a#5#77#del#157", L"delete(157, 77, "},
+      {L"a#5#77#del#157", L"delete(157, 5, "},  // the action "77#del" on a
       {L"tbl#-1#del#158", L"delete(158, -1, "},
       {L"#a#74#del#154#", L"delete(154, 74, "},
       {L"74#del#154", L""},
