@@ -67,7 +67,7 @@ constexpr std::wstring_view kReservedWords[] = {
 
 // Names the generated script gives a meaning of its own: the built-ins it
 // calls, the parameters of its handlers, and what a component named so
-// would overwrite for every script.
+// would hide or be hidden by inside a handler.
 constexpr std::wstring_view kScriptOwnNames[] = {
     L"Number", L"String", L"eval", L"arguments", L"data", L"itemText", L"itemData", L"type", L"requestCode",
     L"jsonResult",
@@ -79,6 +79,8 @@ bool IsWorkFunctionName(std::wstring_view name) {
   if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
   return std::all_of(name.begin() + prefix.size(), name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
+
+constexpr unsigned kScriptOwnNameId = 9170;
 
 void Tell(const std::wstring& text) {
   pellora::ui::AfxMessageBox(text, pellora::ui::MB_OK | pellora::ui::MB_ICONWARNING);
@@ -136,8 +138,12 @@ std::wstring ShownText(std::wstring_view text) {
 }
 
 bool IsComponentScriptName(std::wstring_view id) {
-  if (id.empty() || FindScriptNameFault(id) != ScriptNameFault::None || IsWorkFunctionName(id)) return false;
-  return std::find(std::begin(kScriptOwnNames), std::end(kScriptOwnNames), id) == std::end(kScriptOwnNames);
+  return !id.empty() && FindScriptNameFault(id) == ScriptNameFault::None;
+}
+
+bool IsScriptOwnName(std::wstring_view name) {
+  return IsWorkFunctionName(name) ||
+         std::find(std::begin(kScriptOwnNames), std::end(kScriptOwnNames), name) != std::end(kScriptOwnNames);
 }
 
 size_t FindRefusedCharacter(std::wstring_view text, TextPlace place) {
@@ -181,6 +187,12 @@ bool AcceptComponentId(std::wstring_view id) {
   // What GetValidID leaves is letters and digits: only a taken name remains.
   if (!id.empty() && !IsComponentScriptName(id)) {
     Tell(FormatLangString(9081, {shown}));
+    return false;
+  }
+  // A stored component of such a name keeps its handlers; a new one is
+  // not given a name the script's own texts would hide or be hidden by.
+  if (IsScriptOwnName(id)) {
+    Tell(FormatLangString(kScriptOwnNameId, {shown}));
     return false;
   }
   return true;

@@ -53,13 +53,18 @@ ScriptNameFault FindScriptNameFault(std::wstring_view name, size_t* at = nullptr
 // An empty name is left to the caller.
 bool AcceptScriptName(std::wstring_view name, const std::wstring& field);
 
-// True when the generated script can name a component by this ID: a
-// script name that is none of the names the script itself gives meaning
-// (its handlers' parameters, its works' functions, the built-ins it calls),
-// which the component would hide or overwrite.
+// True when the generated script can write a handler of a component by
+// this ID: a script name, none of the script's words or the runtime's
+// objects. Every such ID keeps its handlers.
 bool IsComponentScriptName(std::wstring_view id);
 
-// The ID row: true when the script can name a component by this ID. A
-// leading digit, or a word the script reserves or gives a meaning, is told
-// with the ID; an empty ID is left to the caller.
+// A name the generated script gives a meaning of its own: the function of
+// a work other works call ("Work" and digits), a parameter of its
+// handlers, a built-in its conditions call. A component of that name would
+// hide it or be hidden by it inside a handler.
+bool IsScriptOwnName(std::wstring_view name);
+
+// The ID row: true when a component may be given this ID. A leading digit,
+// a word the script reserves, or a name the script gives a meaning of its
+// own is told with the ID and why; an empty ID is left to the caller.
 bool AcceptComponentId(std::wstring_view id);

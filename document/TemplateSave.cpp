@@ -12,6 +12,7 @@
 #include "works/CachedDbTables.h"
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
+#include "works/WorkSource.h"
 #include "xml/ScreenXmlValues.h"
 #include "platform/codepage.h"
 #include "platform/log.h"
@@ -277,7 +278,7 @@ void CVerraneDoc::CollectTemplatePages() {
 void CVerraneDoc::CollectTemplateWorks() {
   if (!g_pDBManager) return;
   for (const WorkRecord& work : WorksOf(*g_pDBManager)) {
-    if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq) || work.componentId != L"CallByWork") continue;
+    if (!IsWorkOf(work, m_nProjectSeq, m_nVersionSeq, m_nUISeq) || !IsCalledWork(work)) continue;
     bool listed = false;
     for (const TemplateWorkItem& item : m_arrTemplateWorks) listed = listed || item.seq == work.seq;
     if (!listed) m_arrTemplateWorks.push_back({work.seq, work.name});

@@ -23,6 +23,7 @@
 #include "server/DBManagerProgress.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
+#include "works/ScriptedScreen.h"
 #include "works/UnreadDbDefinitions.h"
 #include "xml/Parser.h"
 #include "xml/XmlStructure.h"
@@ -225,7 +226,7 @@ bool CVerraneDoc::SaveScreen() {
   if (!stored.empty()) m_strUserScript = RecordWorks::ExtractUserScript(stored);
   RecordWorks(db).TakeWorksFrom(stored, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
   if (!RecordWorks(db).BuildWorkManagerSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq)) return false;
-  if (!RecordWorks(db).BuildScriptSection(xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
+  if (!BuildScreenScriptSection(db, xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
   if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
   m_bHasStoredCopy = true;
   return true;

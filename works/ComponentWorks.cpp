@@ -5,7 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "appbase/TextPlaces.h"
+#include "works/ScriptedScreen.h"
+#include "works/WorkSource.h"
 #include "works/WorkText.h"
 #include "works/WorksTable.h"
 #include "xml/ScreenXmlValues.h"
@@ -77,15 +78,13 @@ void ForEachNamedIn(Names names, const WorkActionParam& param, const std::functi
 }
 
 // An empty ID names nothing: its text is written as it was.
-bool ScriptCanNameNamed(std::wstring_view id) { return id.empty() || IsComponentScriptName(id); }
+bool ScriptCanNameNamed(std::wstring_view id) { return id.empty() || ScriptNamesComponent(id); }
 
 bool OfScreen(const WorkRecord& w, int projectSeq, int versionSeq, int uiSeq) {
   return w.projectSeq == projectSeq && w.versionSeq == versionSeq && w.uiSeq == uiSeq;
 }
 
-bool IsOwnWork(const WorkRecord& w, const std::wstring& id) {
-  return w.uiType != WORK_SOURCE_SCREEN && w.uiType != WORK_SOURCE_DB_RESULT && w.componentId == id;
-}
+bool IsOwnWork(const WorkRecord& w, const std::wstring& id) { return IsComponentWork(w) && w.componentId == id; }
 
 int ClampedCount(int count, int most) { return std::clamp(count, 0, most); }
 
@@ -265,7 +264,7 @@ bool ScriptCanNameAction(const WorkAction& action) {
 size_t UneditedCopyOrigin(const WorksTable& works, size_t row) {
   if (row >= works.size()) return kNone;
   const WorkRecord& copy = works[row];
-  if (copy.seq == -1 || copy.uiType == WORK_SOURCE_SCREEN || copy.uiType == WORK_SOURCE_DB_RESULT) return kNone;
+  if (copy.seq == -1 || !IsComponentWork(copy)) return kNone;
   for (size_t at = 0; at < works.size(); ++at) {
     const WorkRecord& o = works[at];
     if (at == row || o.seq == -1 || !OfScreen(o, copy.projectSeq, copy.versionSeq, copy.uiSeq)) continue;

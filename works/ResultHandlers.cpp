@@ -11,6 +11,7 @@
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
+#include "works/ScriptedScreen.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -98,7 +99,7 @@ void RecordWorks::BuildComponentResultHandlers(std::wstring& body, int projectSe
   CStringArray popups;
   for (const WorkRecord& w : m_works)
     if (w.seq != -1 && OfScreen(w, projectSeq, versionSeq, uiSeq) && w.uiType == kPopupType &&
-        IsComponentScriptName(w.componentId) && !StringArrayContains(w.componentId, &popups))
+        ScriptNamesComponent(w.componentId) && !StringArrayContains(w.componentId, &popups))
       popups.push_back(w.componentId);
   for (const std::wstring& id : popups) {
     std::wstring branches;

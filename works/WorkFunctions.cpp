@@ -8,7 +8,9 @@
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
 #include "works/ScriptString.h"
+#include "works/ScriptedScreen.h"
 #include "works/UnreadDbDefinitions.h"
+#include "works/WorkSource.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
 
@@ -30,11 +32,6 @@ constexpr const wchar_t* ComponentEventHandlerTable[7] = {
 
 constexpr int kPopupType = 35;
 constexpr int kListType = 27;
-
-bool IsScreenEvent(const std::wstring& id) {
-  return id == L"onLoad" || id == L"onClose" || id == L"onClick" || id == L"onLongClick" || id == L"onResume";
-}
-bool IsCallByWork(const std::wstring& id) { return id == L"CallByWork"; }
 
 // The header slot of a component kind's event; -1 when the kind or the
 // event has no handler of its own.
@@ -89,7 +86,8 @@ bool ActionStatement(const WorkAction& a, std::wstring& out) {
       return true;
     case WORK_ACTION_URL: out = L"app.url(" + RecordWorks::FormatOperand(t1, v1) + L");"; return true;
     case WORK_ACTION_CALLBYWORK:
-      if (v1 == L"-1") return false;
+      // A call of a function the screen does not define would throw.
+      if (v1 == L"-1" || !ScriptDefinesCalledWork(v1)) return false;
       out = L"Work" + v1 + L"(data);";
       return true;
     case WORK_ACTION_SETPROPERTY:
@@ -242,7 +240,7 @@ void RecordWorks::BuildWorkStatements(std::wstring& target, const WorkRecord& wo
 
 std::wstring RecordWorks::BuildComponentHandlerBlock(const WorkRecord& work) {
   const int slot = HandlerSlot(work.uiType, work.eventNumber);
-  if (slot < 0 || !IsComponentScriptName(work.componentId)) return {};
+  if (slot < 0 || !ScriptNamesComponent(work.componentId)) return {};
   std::wstring block = ComponentHeader(work, slot) + L"\r\n{\r\n";
   if (slot == 1 || slot == 2) {
     // The item's text and data go into the chosen variables; the empty
@@ -259,11 +257,11 @@ std::wstring RecordWorks::BuildComponentHandlerBlock(const WorkRecord& work) {
 
 void RecordWorks::BuildWorkFunction(std::wstring& body, const WorkRecord& work) {
   // Appended where it goes: the body is the whole document being built.
-  if (IsScreenEvent(work.componentId)) {
+  if (IsScreenEventWork(work)) {
     body += L"page.";
     body += work.componentId;
     body += L" = function()\r\n{\r\n";
-  } else if (IsCallByWork(work.componentId)) {
+  } else if (IsCalledWork(work)) {
     body += L"Work";
     body += Dec(work.seq);
     body += L" = function(data)\r\n{\r\n";
@@ -281,8 +279,8 @@ void RecordWorks::BuildWorkFunction(std::wstring& body, const WorkRecord& work) 
 }
 
 std::wstring RecordWorks::GetWorkFunctionName(const WorkRecord& work) {
-  if (IsScreenEvent(work.componentId)) return L"page." + work.componentId + L" = function()";
-  if (IsCallByWork(work.componentId)) return L"Work" + Dec(work.seq) + L" = function(data)";
+  if (IsScreenEventWork(work)) return L"page." + work.componentId + L" = function()";
+  if (IsCalledWork(work)) return L"Work" + Dec(work.seq) + L" = function(data)";
   if (work.uiType == WORK_SOURCE_DB_RESULT) return L"requestCode == " + Dec(work.eventNumber);
   if (work.uiType == kPopupType) return ComponentHeader(work, 4);
   if (work.uiType == kListType) {

@@ -21,6 +21,7 @@
 #include "works/ScreenWorksSave.h"
 #include "works/ShowScriptDlg.h"
 #include "works/WorkSetDlg.h"
+#include "works/WorkSource.h"
 
 using pellora::gfx::Point;
 using pellora::gfx::Rect;
@@ -231,7 +232,7 @@ void WorkManagerDlg::OnOpenComponentWork() {
   m_bComponentMode = false;
   if (m_nUiSeq != uiSeq) return;
   for (int i = 0; i < m_workList.GetCount(); ++i)
-    if (const WorkRecord* w = GetItemWork(i); w && w->componentId == m_strComponentId) {
+    if (const WorkRecord* w = GetItemWork(i); w && IsComponentWork(*w) && w->componentId == m_strComponentId) {
       m_workList.SetCurSel(i);
       return EditWork(i);
     }
@@ -332,9 +333,7 @@ WorkManagerDlg::Summary WorkManagerDlg::DrawWorkSummary(int index) const {
   const WorkRecord* w = GetItemWork(index);
   s.name = w ? w->name : m_workList.GetText(index);
   if (!w) return s;
-  bool screenEvent = false;
-  for (int e = 0; e < 6; ++e)
-    if (w->componentId == WorkSetDlg::GetScreenEventName(e)) screenEvent = true;
+  const bool screenEvent = IsScreenEventWork(*w) || IsCalledWork(*w);
   if (screenEvent && !m_strScreenName.empty()) {
     s.source = m_strScreenName;
     s.event = GetScreenEventText(w->eventNumber);

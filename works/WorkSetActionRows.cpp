@@ -12,6 +12,7 @@
 #include "works/DBActionDlg.h"
 #include "works/RecordWorks.h"
 #include "works/WorkSetDlg.h"
+#include "works/WorkSource.h"
 #include "xml/ScreenXmlValues.h"
 
 using pellora::gfx::Rect;
@@ -170,7 +171,7 @@ void WorkSetDlg::FillCallWorkCombo(int id) {
   if (!db) return;
   for (const WorkRecord& w : WorksOf(*db))
     if (w.seq != -1 && w.projectSeq == m_nProjectSeq && w.versionSeq == m_nVersionSeq && w.uiSeq == m_nUiSeq &&
-        w.componentId == L"CallByWork")
+        IsCalledWork(w))
       m_controls.AddString(id, w.name, w.seq);
   if (m_controls.GetCount(id) > 0) m_controls.SetCurSel(id, 0);
 }

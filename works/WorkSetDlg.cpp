@@ -11,6 +11,8 @@
 #include "server/DBManagerProgress.h"
 #include "works/DBActionDefinition.h"
 #include "works/RecordWorks.h"
+#include "works/ScreenComponents.h"
+#include "works/WorkSource.h"
 #include "xml/Parser.h"
 #include "xml/ScreenXmlValues.h"
 #include "xml/XmlDocument.h"
@@ -62,10 +64,7 @@ int WorkSetDlg::XmlTagToComponentType(const std::wstring& tag) {
   return -1;
 }
 
-std::wstring WorkSetDlg::GetScreenEventName(int event) {
-  static const wchar_t* const kNames[] = {L"onLoad", L"onClose", L"onClick", L"onLongClick", L"onResume", L"CallByWork"};
-  return event >= 0 && event < 6 ? kNames[event] : L"";
-}
+std::wstring WorkSetDlg::GetScreenEventName(int event) { return ScreenEventName(event); }
 
 void WorkSetDlg::CreateTemplateControls() {
   using K = ControlKind;
@@ -213,13 +212,8 @@ void WorkSetDlg::FillSourceCombo() {
 }
 
 void WorkSetDlg::ReadScreenComponents() {
-  CParser parser;
-  if (m_strScreenXml.empty()) return;
-  parser.SetDocumentText(m_strScreenXml.c_str());
-  if (!parser.FindElement(nullptr) || !parser.FindChildElement(L"UITEMPLATE") || !parser.EnterElement()) return;
-  auto visit = [&] {
-    const int type = XmlTagToComponentType(parser.GetElementName());
-    const std::wstring id = parser.GetAttribute(L"ID");
+  ForEachScreenComponent(m_strScreenXml, [&](const std::wstring& tag, const std::wstring& id) {
+    const int type = XmlTagToComponentType(tag);
     m_controls.AddString(IDC_COMPONENTS, id, type);
     switch (type) {
       case 0: case 1: case 2: case 9: case 27: case 31: case 32: case 33: case 35:
@@ -228,18 +222,7 @@ void WorkSetDlg::ReadScreenComponents() {
       default: break;
     }
     AddComponentProperties(id, type);
-  };
-  while (parser.FindChildElement(nullptr)) {
-    if (!parser.EnterElement()) break;
-    visit();
-    // One level below: the cells of a List.
-    while (parser.FindChildElement(nullptr)) {
-      if (!parser.EnterElement()) break;
-      visit();
-      parser.LeaveElement();
-    }
-    parser.LeaveElement();
-  }
+  });
 }
 
 void WorkSetDlg::AddComponentProperties(const std::wstring& id, int type) {

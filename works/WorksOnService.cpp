@@ -13,6 +13,7 @@
 #include "server/DBManagerProgress.h"
 #include "works/RecordWorks.h"
 #include "works/ScreenWorksSave.h"
+#include "works/ScriptedScreen.h"
 #include "works/ToldCharacterLosses.h"
 #include "works/WorkText.h"
 #include "xml/ScreenXmlValues.h"
@@ -137,7 +138,7 @@ bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
   // Both sections are rebuilt in the fetched text itself: a save that
   // fails is begun anew, so no copy of the whole text is kept aside.
   if (!RecordWorks(db).BuildWorkManagerSection(save.xml, save.projectSeq, save.versionSeq, save.uiSeq) ||
-      !RecordWorks(db).BuildScriptSection(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
+      !BuildScreenScriptSection(db, save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.userScript)) {
     // No stored document to put the works into (never saved, or damaged).
     pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
     return false;

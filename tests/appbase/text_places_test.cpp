@@ -254,6 +254,29 @@ TEST(ScriptNames, TheIdRowKeepsOnlyLettersAndDigitsAndRefusesAWrongStart) {
   EXPECT_TRUE(AcceptComponentId(L"Button1"));
 }
 
+// A new component is not given a name the script uses itself, and is told
+// why; a name the script only reads as text, a screen event's name
+// included, is a component's like any other.
+TEST(ScriptNames, TheIdRowRefusesANameTheScriptUsesItselfSayingWhy) {
+  RecordingUi ui;
+  for (const wchar_t* id : {L"data", L"type", L"itemText", L"itemData", L"requestCode", L"jsonResult", L"Number",
+                            L"String", L"eval", L"arguments", L"Work7", L"Work0"}) {
+    ui.boxes.clear();
+    EXPECT_FALSE(AcceptComponentId(id)) << id;
+    ASSERT_EQ(ui.boxes.size(), 1u) << id;
+    EXPECT_EQ(ui.boxes[0].text, FormatLangString(9170, {std::wstring(id)})) << id;
+  }
+  ui.boxes.clear();
+  EXPECT_FALSE(AcceptComponentId(L"class"));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, FormatLangString(9081, {std::wstring(L"class")}));
+  ui.boxes.clear();
+  for (const wchar_t* id : {L"onLoad", L"onClose", L"onClick", L"onLongClick", L"onResume", L"CallByWork", L"Work",
+                            L"Workshop", L"Work7a", L"dataList", L"Types", L"number"})
+    EXPECT_TRUE(AcceptComponentId(id)) << id;
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
 // The one rule of the IDs the generated script can name, which the ID row
 // and the script's writers both ask.
 TEST(ScriptNames, ComponentIdsTheScriptCanName) {
@@ -284,18 +307,22 @@ TEST(ScriptNames, ComponentIdsTheScriptCanName) {
       {L"config", false},
       {L"api", false},
       {L"function", false},  // a reserved word
-      {L"eval", false},
-      {L"arguments", false},
-      {L"Number", false},  // the built-ins the conditions call
-      {L"String", false},
-      {L"data", false},  // the handlers' parameters, which would hide it
-      {L"itemText", false},
-      {L"itemData", false},
-      {L"type", false},
-      {L"requestCode", false},
-      {L"jsonResult", false},
-      {L"Work0", false},  // the functions of the works called by others
-      {L"Work12", false},
+      // Names the script gives a meaning: a stored component of such an ID
+      // keeps its handlers, as it did on the phone.
+      {L"eval", true},
+      {L"arguments", true},
+      {L"Number", true},
+      {L"String", true},
+      {L"data", true},
+      {L"itemText", true},
+      {L"itemData", true},
+      {L"type", true},
+      {L"requestCode", true},
+      {L"jsonResult", true},
+      {L"Work0", true},
+      {L"Work12", true},
+      {L"onLoad", true},  // a screen work is told by its kind
+      {L"CallByWork", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsComponentScriptName(c.id), c.nameable) << testing::PrintToString(c.id);
 }

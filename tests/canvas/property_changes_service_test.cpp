@@ -256,12 +256,15 @@ TEST_F(ScreenPropertyServiceTest, ARenameWhileAnotherResolutionHasTheOldIdCopies
     EXPECT_EQ(copy.seq, 2);
     EXPECT_EQ(copy.trueActions[0].params[0].value, L"OkButton.text");
     EXPECT_TRUE(Holds(here.works, L"firstOperand=\"Button1.text\"")) << "the shared onLoad work";
-    EXPECT_TRUE(Holds(here.script, L"Button1.onClick = function(data)"));
+    // Each resolution's script names only the buttons it holds: on the
+    // phone a name its screen does not define throws.
+    EXPECT_FALSE(Holds(here.script, L"Button1.onClick = function(data)"));
     EXPECT_TRUE(Holds(here.script, L"OkButton.onClick = function(data)"));
     if (keepOpen) {
       const Saved there = Save(other);
       EXPECT_EQ(there.works, here.works) << "one set of works for both resolutions";
-      EXPECT_EQ(there.script, here.script);
+      EXPECT_TRUE(Holds(there.script, L"Button1.onClick = function(data)"));
+      EXPECT_FALSE(Holds(there.script, L"OkButton.onClick = function(data)"));
     }
 
     UndoAll();
@@ -419,7 +422,9 @@ TEST_F(ScreenPropertyServiceTest, ARenameTheServiceDoesNotAnswerKeepsTheOldIdsWo
   const Saved saved = Save();
   ASSERT_NE(saved.Named(L"tap"), nullptr);
   EXPECT_EQ(saved.Named(L"tap")->componentId, L"Button1") << "the stored resolutions keep the button's work";
-  EXPECT_TRUE(Holds(saved.script, L"Button1.onClick = function(data)"));
+  // This resolution holds no Button1 any more: its script does not name it.
+  EXPECT_FALSE(Holds(saved.script, L"Button1.onClick = function(data)"));
+  EXPECT_TRUE(Holds(saved.script, L"Second.onClick = function(data)"));
 
   // Answered, the works move; a later failure is told again.
   const std::vector<std::wstring> onSecond = WorksNaming(*db, L"Second");
@@ -684,9 +689,14 @@ TEST_F(ScreenPropertyServiceTest, ARenameKeepsEveryWorkTheUserWroteAndItsUndoGiv
       for (const WorkRecord& w : saved.read) read.emplace_back(w.name, w.componentId);
       std::sort(read.begin(), read.end());
       EXPECT_EQ(read, expected) << "the WORKMANAGER section";
+      // Each resolution's script names only the buttons it holds.
+      const auto holds = [&](const std::wstring& id) {
+        const std::vector<CUIComponent*>& on = which->m_pComponentList->components;
+        return std::any_of(on.begin(), on.end(), [&](const CUIComponent* c) { return c->ID == id; });
+      };
       for (const auto& [name, id] : expected) {
-        EXPECT_EQ(Count(saved.script, id + L".onClick = function(data)"), 1u) << name;
-        if (name == L"tap" || name.rfind(L"tap (", 0) == 0)
+        EXPECT_EQ(Count(saved.script, id + L".onClick = function(data)"), holds(id) ? 1u : 0u) << name;
+        if (holds(id) && (name == L"tap" || name.rfind(L"tap (", 0) == 0))
           EXPECT_TRUE(Holds(saved.script, id + L".text")) << "its action follows its button";
       }
       for (const wchar_t* id : {L"Button1", L"OkButton"})

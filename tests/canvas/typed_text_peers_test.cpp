@@ -213,6 +213,7 @@ class TypedTextPeersTest : public PropertyChangesFixture {
 TEST_F(TypedTextPeersTest, IdRow) {
   const std::wstring digit = LoadLangString(9080);
   const std::wstring reserved = LoadLangString(9081);
+  const std::wstring scriptsOwn = LoadLangString(9170);
   const std::wstring dropped = LoadLangString(8118);
   struct Case {
     std::wstring typed;
@@ -247,13 +248,16 @@ TEST_F(TypedTextPeersTest, IdRow) {
       {L"app", reserved, L"app", L""},
       {L"config", reserved, L"config", L""},
       {L"api", reserved, L"api", L""},
-      {L"eval", reserved, L"eval", L""},
-      {L"arguments", reserved, L"arguments", L""},
-      {L"String", reserved, L"String", L""},
-      {L"data", reserved, L"data", L""},
-      {L"type", reserved, L"type", L""},
-      {L"Work3", reserved, L"Work3", L""},
+      {L"eval", scriptsOwn, L"eval", L""},
+      {L"arguments", scriptsOwn, L"arguments", L""},
+      {L"String", scriptsOwn, L"String", L""},
+      {L"data", scriptsOwn, L"data", L""},
+      {L"type", scriptsOwn, L"type", L""},
+      {L"Work3", scriptsOwn, L"Work3", L""},
       {L"Work", L"", L"", L"Work"},
+      // A screen work is told by its kind: a Button may read like one.
+      {L"onLoad", L"", L"", L"onLoad"},
+      {L"CallByWork", L"", L"", L"CallByWork"},
       {kSpaced, dropped, L"", L"myvar"},
       {kInjected, dropped, L"", L"xappexit"},
       {kCdataEnd, dropped, L"", L"ab"},

@@ -3,6 +3,10 @@
 // too large for the old job limit, a refused load and a refused save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "appbase/CheckedFormat.h"
 #include "appbase/LangString.h"
 #include "components/ComponentFactory.h"
@@ -931,6 +935,98 @@ TEST_F(DocumentServiceTest, StoredWorksNoReaderReadsWholeAreKeptToldAndSavedWell
   ASSERT_TRUE(reopened->LoadXml());
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(names(), expected);
+// A work of the screen itself as the works section stores it.
+std::wstring StoredScreenWork(int seq, int event, const std::wstring& actions) {
+  const std::wstring name = event == WORK_SCREEN_CALL_BY_WORK ? L"CallByWork" : L"onLoad";
+  return L"<WORK seq=\"" + std::to_wstring(seq) + L"\" name=\"s" + std::to_wstring(seq) +
+         L"\" description=\"\" uiType=\"-1\" componentId=\"" + name + L"\" eventNumber=\"" + std::to_wstring(event) +
+         L"\" eventParam1Type=\"0\" eventParam1=\"\" eventParam2Type=\"0\" eventParam2=\"\" useIf=\"0\">\r\n" +
+         actions + L"</WORK>\r\n";
+}
+
+// Buttons named like the screen's events, like the script's own names and
+// like a called work's function, each with a click work that says which
+// ran; CallByWork's also calls the screen's called work. Beside them the
+// screen's own load and called works. On the phone's terms the plain
+// save's script throws nothing, runs each click on its own Button and the
+// screen's load once; once Gone is deleted its handler is left out, so
+// nothing names it, and its work is still saved.
+TEST_F(DocumentServiceTest, EveryButtonKeepsItsClickBesideTheScreensOwnWorks) {
+  const std::wstring ids[] = {L"onLoad", L"CallByWork", L"data", L"Number", L"Work7", L"type", L"itemText", L"Gone"};
+  const auto ran = [](const std::wstring& id) { return StoredAction(WORK_ACTION_SETLV, L"ran", WORK_OPERAND_VALUE, id); };
+  std::wstring works;
+  std::wstring buttons;
+  int seq = 2;  // the stored screen's own Button1 work is 1
+  for (const std::wstring& id : ids) {
+    std::wstring actions = ran(id);
+    if (id == L"CallByWork") actions += StoredAction(WORK_ACTION_CALLBYWORK, L"20");
+    works += StoredClickWork(seq++, id, actions);
+    buttons += L"<BUTTON ID=\"" + id + L"\" x=\"10\" y=\"" + std::to_wstring(40 * seq) +
+               L"\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"b\"/>\r\n";
+  }
+  works += StoredScreenWork(10, WORK_SCREEN_ON_LOAD, StoredAction(WORK_ACTION_CAMERA, L""));
+  works += StoredScreenWork(20, WORK_SCREEN_CALL_BY_WORK, StoredAction(WORK_ACTION_ALBUM, L""));
+  std::wstring stored = StoredByAnotherWriter(L"<SCRIPT>\r\n<![CDATA[\r\n//USER_SCRIPT\r\n]]>\r\n</SCRIPT>\r\n");
+  stored.insert(stored.find(L"</WORKMANAGER>"), works);
+  stored.insert(stored.find(L"<LABEL "), buttons);
+  ASSERT_TRUE(StoreAsIs(app, version, screen, stored));
+  RequireTool("node");
+
+  auto doc = Open();
+  ASSERT_TRUE(doc->LoadXml());
+  EXPECT_TRUE(ui.boxes.empty()) << "every ID keeps its handlers: nothing to tell";
+  const auto onScreen = [&] {
+    std::vector<std::wstring> held;
+    for (const CUIComponent* c : doc->m_pComponentList->components) held.push_back(c->ID);
+    return held;
+  };
+  const auto runSaved = [&] {
+    const std::wstring saved = LoadScreenXml(app, version, screen, kResolution);
+    EXPECT_EQ(XmlLintErrors(saved), "");
+    const std::wstring script = RecordWorks::ExtractSystemScript(saved) + RecordWorks::ExtractUserScript(saved);
+    EXPECT_EQ(NodeSyntaxErrors(script), "");
+    return std::make_pair(saved, scriptpeers::RunOnScreenStandIns(script, onScreen()));
+  };
+  const auto runs = [](const std::string& said, const std::wstring& id) {
+    const std::string needle = "run " + WideToAnsi(id) + ".onClick\nset page.ran \"" + WideToAnsi(id) + "\"\n";
+    return said.find(needle) != std::string::npos;
+  };
+  const auto count = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::count(names.begin(), names.end(), name);
+  };
+
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  {
+    const auto [saved, run] = runSaved();
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const std::wstring& id : ids) EXPECT_TRUE(runs(run.output, id)) << WideToAnsi(id) << "\n" << run.output;
+    const std::vector<std::string> handlers = scriptpeers::HandlersRun(run.output);
+    EXPECT_EQ(count(handlers, "page.onLoad"), 1) << run.output;
+    EXPECT_EQ(count(handlers, "Work20"), 1) << run.output;
+    EXPECT_EQ(count(scriptpeers::CallsMade(run.output), "app.camera"), 1) << run.output;
+    EXPECT_NE(run.output.find("set page.ran \"CallByWork\"\nget app.album\ncall app.album"), std::string::npos)
+        << run.output;
+  }
+
+  for (CUIComponent* c : doc->m_pComponentList->components) c->selected = c->ID == L"Gone";
+  ASSERT_TRUE(doc->m_pComponentList->DeleteSelected());
+  doc->SetModifiedFlag(TRUE);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  const auto [saved, run] = runSaved();
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(RecordWorks::ExtractSystemScript(saved).find(L"Gone"), std::wstring::npos);
+  for (const std::wstring& id : ids)
+    if (id != L"Gone") EXPECT_TRUE(runs(run.output, id)) << WideToAnsi(id) << "\n" << run.output;
+  EXPECT_EQ(count(scriptpeers::HandlersRun(run.output), "page.onLoad"), 1) << run.output;
+
+  // Every work is kept, Gone's too, for a component given its ID again.
+  CDBManager reread;
+  std::wstring copy = saved;
+  RecordWorks::ParseWorks(copy, &reread, app, version, screen);
+  EXPECT_EQ(RecordWorks(reread).GetWorkCount(app, version, screen), 11);
+  const WorkRecord* gone = RecordWorks(reread).FindWorkByComponentId(app, version, screen, L"Gone");
+  ASSERT_NE(gone, nullptr);
+  EXPECT_EQ(gone->trueActions[0].params[1].value, L"Gone");
 }
 
 }  // namespace

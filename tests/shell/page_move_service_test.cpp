@@ -28,7 +28,9 @@ using pellora::shell::CMainFrame;
 
 const std::wstring kDocument =
     L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<HEAD>\r\n<VERSION>1</VERSION>\r\n</HEAD>\r\n"
-    L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\"/>\r\n</VERRANE>\r\n";
+    L"<UITEMPLATE Width=\"480\" Height=\"800\" BackgroundColor=\"FFFFFF\" FullScreen=\"0\">\r\n"
+    L"<BUTTON ID=\"Button1\" x=\"10\" y=\"60\" Width=\"150\" Height=\"35\" Visible=\"1\" Enable=\"1\" Text=\"b\"/>\r\n"
+    L"</UITEMPLATE>\r\n</VERRANE>\r\n";
 
 class PageMoveServiceTest : public TempSettingsTest {
  protected:

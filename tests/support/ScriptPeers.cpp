@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/codepage.h"
+
 namespace scriptpeers {
 
 namespace {
@@ -22,6 +24,17 @@ std::vector<std::string> LinesAfter(const std::string& said, const std::string& 
 
 ToolOutput RunOnStandIns(const std::wstring& script) { return RunToolOn({"node", kHarness}, "script.js", script); }
 
+ToolOutput RunOnScreenStandIns(const std::wstring& script, const std::vector<std::wstring>& componentIds) {
+  // A JSON list; the IDs a test gives are script names, with nothing to escape.
+  std::string list = "[";
+  for (const std::wstring& id : componentIds) {
+    if (list.size() > 1) list += ",";
+    list += "\"" + pellora::codepage::WideToUtf8(id) + "\"";
+  }
+  list += "]";
+  return RunToolOn({"node", kHarness, "--screen=" + list}, "script.js", script);
+}
+
 std::vector<std::string> CallsMade(const std::string& said) {
   std::vector<std::string> calls = LinesAfter(said, "call ");
   for (std::string& call : calls) call.erase(std::min(call.find(' '), call.size()));
@@ -29,5 +42,7 @@ std::vector<std::string> CallsMade(const std::string& said) {
 }
 
 std::vector<std::string> HandlersAssigned(const std::string& said) { return LinesAfter(said, "handler "); }
+
+std::vector<std::string> HandlersRun(const std::string& said) { return LinesAfter(said, "run "); }
 
 }  // namespace scriptpeers

@@ -8,10 +8,19 @@
 // components, the works) is such a stand-in. Every assigned function is then
 // invoked: once with stand-in arguments, and once more per reply number or
 // popup button its branches test. Exits non-zero when the script throws.
+//
+// With --screen=<JSON list of IDs> before the script's path, the names are
+// the phone's instead: only those components, the runtime's objects and
+// the functions the script assigns are defined, and reading any other name
+// throws, as it does there; a handler assigned twice is the last one, each
+// run once, after a line "run <name>".
 'use strict';
 const fs = require('fs');
 
-const source = fs.readFileSync(process.argv[2], 'utf8');
+const screenOption = process.argv.slice(2, -1).find((a) => a.startsWith('--screen='));
+const screen = screenOption ? new Set(JSON.parse(screenOption.slice('--screen='.length))) : null;
+const runtime = new Set(['page', 'app', 'config', 'api']);
+const source = fs.readFileSync(process.argv[process.argv.length - 1], 'utf8');
 const lines = [];
 const handlers = [];
 
@@ -63,12 +72,19 @@ function stub(path) {
 // component named like another built-in is a component, as on the phone.
 const builtIns = new Set(['Number', 'String', 'undefined']);
 const globals = new Map();
+// On the phone's terms a function the script assigns is a name the scope
+// holds, so that its assignment is seen; read before that, it throws.
+const workFunction = /^Work\d+$/;
 const scope = new Proxy(Object.create(null), {
   has(t, key) {
-    return typeof key === 'string' && !builtIns.has(key);
+    if (typeof key !== 'string') return false;
+    if (screen) return screen.has(key) || runtime.has(key) || globals.has(key) || workFunction.test(key);
+    return !builtIns.has(key);
   },
   get(t, key) {
     if (key === Symbol.unscopables) return undefined;
+    if (screen && !globals.has(key) && !screen.has(key) && !runtime.has(key))
+      throw new ReferenceError(String(key) + ' is not defined');
     if (!globals.has(key)) globals.set(key, stub(String(key)));
     return globals.get(key);
   },
@@ -90,10 +106,19 @@ function numbersTested(fn, pattern) {
   return [...found];
 }
 
+// On the phone's terms each handler's name runs the function it holds last.
+function handlersToRun() {
+  if (!screen) return handlers;
+  const last = new Map();
+  for (const [name, fn] of handlers) last.set(name, fn);
+  return [...last];
+}
+
 try {
   // eslint-disable-next-line no-new-func
   new Function('scope', 'with (scope) {\n' + source + '\n}')(scope);
-  for (const [name, fn] of handlers) {
+  for (const [name, fn] of handlersToRun()) {
+    if (screen) lines.push('run ' + name);
     const args = [];
     for (let i = 0; i < fn.length; ++i) args.push(stub(name + '#' + i));
     fn(...args);

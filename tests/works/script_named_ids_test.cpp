@@ -9,16 +9,21 @@
 #include "server/DBManager.h"
 #include "tests/works/works_support.h"
 #include "works/RecordWorks.h"
+#include "works/ScriptedScreen.h"
 
 namespace {
 
 using namespace workstest;
 
-// Stored IDs no script can name: a symbol, a wide digit first, names the
-// script gives a meaning of its own.
-const std::vector<std::wstring> kUnnameable = {L"btn\u2605", L"\uFF11st", L"undefined", L"page",   L"NaN",
-                                               L"eval",      L"arguments", L"data",     L"type",   L"String",
-                                               L"Work3",     L"jsonResult"};
+// Stored IDs no script can name: a symbol, a wide digit first, names no
+// handler can be given to.
+const std::vector<std::wstring> kUnnameable = {L"btn\u2605", L"\uFF11st", L"undefined", L"page", L"NaN"};
+
+// Stored IDs that read like what the script itself names: each is still a
+// component, whose handlers and statements are written on its own ID.
+const std::vector<std::wstring> kLikeTheScriptsOwn = {L"eval",   L"arguments", L"data",   L"type",
+                                                      L"String", L"Number",    L"Work3",  L"jsonResult",
+                                                      L"itemText", L"onLoad",  L"onClick", L"CallByWork"};
 
 // Every action that names a component, naming id.
 std::vector<WorkAction> ActionsNaming(const std::wstring& id) {
@@ -56,11 +61,15 @@ TEST(ScriptNamedIds, AnActionNamingAComponentTheScriptCannotNameWritesNoLine) {
     }
   }
   // Named by a script name, each writes its line.
-  for (const WorkAction& a : ActionsNaming(L"btnStar")) {
-    WorkRecord w = Work(0, L"w");
-    AddTrue(w, a);
-    const std::wstring line = RecordWorks::FormatTrueActions(w);
-    EXPECT_NE(line.find(L"btnStar"), std::wstring::npos) << line;
+  std::vector<std::wstring> nameable = kLikeTheScriptsOwn;
+  nameable.push_back(L"btnStar");
+  for (const std::wstring& id : nameable) {
+    for (const WorkAction& a : ActionsNaming(id)) {
+      WorkRecord w = Work(0, L"w");
+      AddTrue(w, a);
+      const std::wstring line = RecordWorks::FormatTrueActions(w);
+      EXPECT_NE(line.find(id), std::wstring::npos) << testing::PrintToString(line);
+    }
   }
 }
 
@@ -139,6 +148,69 @@ TEST(ScriptNamedIds, AnEventValueForAComponentTheScriptCannotNameIsNotStored) {
   EXPECT_EQ(body.find(L"page.text"), std::wstring::npos) << testing::PrintToString(body);
   EXPECT_NE(body.find(L"page.a = (jsonResult.data.length > 0) ? jsonResult.data[0].age : \"\";"), std::wstring::npos);
   EXPECT_NE(body.find(L"page.err = jsonResult.errMsg;"), std::wstring::npos);
+}
+
+// A component is known by its work's kind, whatever its ID reads like: a
+// Button "onLoad" or "CallByWork" has a click of its own, beside the
+// screen's load work and its called work.
+TEST(ScriptNamedIds, AComponentNamedLikeTheScriptsOwnNamesKeepsItsHandler) {
+  for (const std::wstring& id : kLikeTheScriptsOwn) {
+    SCOPED_TRACE(testing::PrintToString(id));
+    WorkRecord click = Work(4, L"w", 0, id, 0);
+    AddTrue(click, Action(WORK_ACTION_EXITAPP));
+    std::wstring body;
+    RecordWorks::BuildWorkFunction(body, click);
+    EXPECT_EQ(body, id + L".onClick = function(data)\r\n{\r\n\tapp.exit();\r\n}\r\n\r\n");
+    EXPECT_EQ(RecordWorks::GetWorkFunctionName(click), id + L".onClick = function(data)");
+    CDBManager db;
+    WorkRecord popup = Work(0, L"p", 35, id, 1);
+    AddTrue(popup, Action(WORK_ACTION_REFRESH));
+    RecordWorks(db).AddWork(popup);
+    body.clear();
+    RecordWorks(db).BuildComponentResultHandlers(body, kProject, kVersion, kUi);
+    EXPECT_EQ(body.rfind(id + L".onResult = function(type)\r\n", 0), 0u) << testing::PrintToString(body);
+  }
+  WorkRecord load = Work(0, L"l", WORK_SOURCE_SCREEN, L"onLoad", WORK_SCREEN_ON_LOAD);
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(load), L"page.onLoad = function()");
+  WorkRecord called = Work(7, L"c", WORK_SOURCE_SCREEN, L"CallByWork", WORK_SCREEN_CALL_BY_WORK);
+  EXPECT_EQ(RecordWorks::GetWorkFunctionName(called), L"Work7 = function(data)");
+}
+
+// While a screen's script is written, a component the screen does not hold
+// has no handler and no statement names it, and a call of a work the
+// screen does not define writes no line; the rest is written as ever.
+TEST(ScriptNamedIds, TheScriptOfAScreenNamesOnlyWhatTheScreenDefines) {
+  CDBManager db;
+  WorkRecord called = Work(6, L"c", WORK_SOURCE_SCREEN, L"CallByWork", WORK_SCREEN_CALL_BY_WORK);
+  AddTrue(called, Action(WORK_ACTION_ALBUM));
+  RecordWorks(db).AddWork(called);
+  WorkRecord gone = Work(1, L"g", 0, L"Gone", 0);
+  AddTrue(gone, Action(WORK_ACTION_EXITAPP));
+  RecordWorks(db).AddWork(gone);
+  WorkRecord popup = Work(2, L"p", 35, L"GonePopup", 0);
+  AddTrue(popup, Action(WORK_ACTION_EXITAPP));
+  RecordWorks(db).AddWork(popup);
+  WorkRecord click = Work(3, L"b", 0, L"btn1", 0);
+  AddTrue(click, Action(WORK_ACTION_SETPROPERTY, L"Gone.text", L"x", 0, WORK_OPERAND_VALUE));
+  AddTrue(click, Action(WORK_ACTION_CALLBYWORK, L"1"));  // a component's work, no function
+  AddTrue(click, Action(WORK_ACTION_CALLBYWORK, L"6"));
+  AddTrue(click, Action(WORK_ACTION_POPUP, L"GonePopup"));
+  AddTrue(click, Action(WORK_ACTION_SETPROPERTY, L"lbl.text", L"x", 0, WORK_OPERAND_VALUE));
+  RecordWorks(db).AddWork(click);
+  const std::wstring screen =
+      L"<VERRANE><HEAD></HEAD><UITEMPLATE><BUTTON ID=\"btn1\"/><LIST ID=\"list1\"><LABEL ID=\"lbl\"/></LIST>"
+      L"</UITEMPLATE></VERRANE>";
+  std::wstring xml = screen;
+  ASSERT_TRUE(BuildScreenScriptSection(db, xml, kProject, kVersion, kUi, L""));
+  const std::wstring script = RecordWorks::ExtractSystemScript(xml);
+  EXPECT_EQ(script,
+            L"Work6 = function(data)\r\n{\r\n\tapp.album();\r\n}\r\n\r\n"
+            L"btn1.onClick = function(data)\r\n{\r\n\tWork6(data);\r\n\tlbl.text = \"x\";\r\n}\r\n\r\n");
+  // Outside a screen's script every nameable component is written.
+  std::wstring all = screen;
+  ASSERT_TRUE(RecordWorks(db).BuildScriptSection(all, kProject, kVersion, kUi, L""));
+  EXPECT_NE(RecordWorks::ExtractSystemScript(all).find(L"Gone.onClick"), std::wstring::npos);
+  EXPECT_NE(RecordWorks::ExtractSystemScript(all).find(L"GonePopup.onResult"), std::wstring::npos);
 }
 
 }  // namespace

@@ -88,6 +88,18 @@ TEST_F(WorkManagerDlgTest, SummaryTexts) {
   EXPECT_EQ(WorkManagerDlg::GetScreenEventText(5), LoadLangString(7301));
 }
 
+// A Button whose ID reads like a screen event is shown as the Button.
+TEST_F(WorkManagerDlgTest, AButtonNamedLikeAScreenEventIsShownAsItself) {
+  RecordWorks(*db).AddWork(Work(0, L"tap", 0, L"onLoad", 0));
+  RecordWorks(*db).AddWork(Work(1, L"called", 0, L"CallByWork", 0));
+  dlg.FillWorkList(1);
+  for (int i = 0; i < 2; ++i) {
+    const auto summary = dlg.DrawWorkSummary(i);
+    EXPECT_EQ(summary.source, i == 0 ? L"onLoad" : L"CallByWork");
+    EXPECT_EQ(summary.event, LoadLangString(7346));
+  }
+}
+
 TEST_F(WorkManagerDlgTest, ButtonsHitTestAndHover) {
   const pellora::gfx::Rect item{0, 130, 800, 130};
   struct Case {

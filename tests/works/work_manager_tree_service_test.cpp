@@ -161,6 +161,32 @@ TEST_F(WorkManagerTreeTest, ComponentModeOpensTheEditorForTheComponentsWork) {
   }
 }
 
+// A component whose ID reads like a screen event has no work but its own:
+// the screen's load work is not its work, so a new one is begun for it.
+TEST_F(WorkManagerTreeTest, ComponentModeDoesNotTakeTheScreensWorkForTheComponents) {
+  WorkRecord load = Work(2, L"load", WORK_SOURCE_SCREEN, L"onLoad", WORK_SCREEN_ON_LOAD);
+  load.projectSeq = app, load.versionSeq = version, load.uiSeq = ui;
+  RecordWorks(*db).AddWork(load);
+  std::wstring xml = kDocument;
+  ASSERT_TRUE(RecordWorks(*db).BuildWorkManagerSection(xml, app, version, ui));
+  ASSERT_EQ(RecordWorks(*db).SaveXML(app, version, ui, 1001, xml), 1);
+  WorksOf(*db).clear();
+  db->ClearTempLists();
+  WorkManagerDlg manager;
+  manager.PresetComponent(appIndex, version, ui, L"onLoad");
+  std::wstring title;
+  counting.dialogAnswers.push_back([&](pellora::ui::ModalDialog& d) {
+    auto& editor = static_cast<WorkSetDlg&>(d);
+    editor.OnInitDialog();
+    title = editor.GetTitle();
+    return int(pellora::ui::IDCANCEL);
+  });
+  manager.OnInitDialog();
+  manager.DeliverPostedMessages();
+  EXPECT_EQ(manager.m_workList.GetCount(), 1);
+  EXPECT_EQ(title, LoadLangString(7300));
+}
+
 // New Work works on the screen chosen in the app chosen now: choosing
 // another app forgets the screen of the first, and until one of its own is
 // chosen New Work is not offered.

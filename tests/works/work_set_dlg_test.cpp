@@ -193,6 +193,18 @@ TEST_F(WorkSetDlgTest, MasksPlaceTheParameterControlsInTheirSlots) {
   }
 }
 
+// Only the works other works call are offered to call: a Button named
+// "CallByWork" answers its own click, and has no function to call.
+TEST_F(WorkSetDlgTest, OnlyCalledWorksAreOfferedToCall) {
+  RecordWorks(*db).AddWork(Work(3, L"shared", WORK_SOURCE_SCREEN, L"CallByWork", WORK_SCREEN_CALL_BY_WORK));
+  RecordWorks(*db).AddWork(Work(4, L"its click", 0, L"CallByWork", 0));
+  WorkSetDlg dlg;
+  Open(dlg);
+  const int row = WorkSetDlg::TrueId(0, 0);
+  Pick(dlg, row + 1, WORK_ACTION_CALLBYWORK - 1);
+  EXPECT_EQ(Items(dlg, row + 2), std::vector<std::wstring>{L"shared"});
+}
+
 TEST_F(WorkSetDlgTest, ActionRowsFillReadAndLoadPerType) {
   struct Case {
     int type;
