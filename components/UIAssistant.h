@@ -122,8 +122,6 @@ class CUIAssistant {
   EdgeRect Zoomed(const CUIComponent* component) const;
   EdgeRect Zoomed(const EdgeRect& design) const;
   static bool SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount);
-  // The list, or null after logging under the caller's name.
-  CUIComponentList* ListFor(const char* logName);
   void CopyScreenRect();
   int Zoom() const;
 
