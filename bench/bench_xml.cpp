@@ -20,6 +20,7 @@
 #include "components/UIComponentType.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
+#include "tests/support/CollidingNames.h"
 #include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -435,5 +436,44 @@ BENCHMARK(BM_WideTagRatioToPugixml)
     ->ArgsProduct({{4000, 32000, 70000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 #endif
+
+// A stored screen whose one Button carries count attributes beside its own,
+// opened as the designer opens it (parse and read into the screen): names
+// of the reader's form, or names that all share one hash under the name
+// table's old unkeyed hash, each of the same length. Beyond 65,535 the tag
+// is too wide to record and is read by its tokens. The goal: the colliding
+// tag opens within a small factor of the plain one.
+std::wstring WideButtonText(int count, bool colliding) {
+  const std::vector<std::wstring> names = collidingnames::NamesOfOneOldHash(static_cast<size_t>(count));
+  const size_t length = names.empty() ? 8 : names[0].size();
+  std::wstring text =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<UITEMPLATE Width=\"720\" Height=\"1280\">\r\n"
+      L"<BUTTON ID=\"Button1\" x=\"10\" y=\"20\" Width=\"120\" Height=\"40\" Text=\"OK\"";
+  for (int i = 0; i < count; ++i) {
+    const std::wstring digits = std::to_wstring(i);
+    const std::wstring name =
+        colliding ? names[static_cast<size_t>(i)] : L"P" + std::wstring(length - 1 - digits.size(), L'0') + digits;
+    text += L" " + name + L"=\"v" + std::to_wstring(i) + L"\"";
+  }
+  return text + L"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
+}
+
+// Args: the count of attributes; 1 when their names share one old hash.
+void BM_WideButtonOpen(benchmark::State& state) {
+  const std::wstring text = WideButtonText(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    CScreenData screen;
+    screen.m_nWidth = 720;
+    screen.m_nHeight = 1280;
+    screen.m_pComponentList = new CUIComponentList;
+    CParser().LoadXml(text, &screen);
+    if (screen.m_pComponentList->GetCount() != 1) state.SkipWithError("the Button was not read");
+  }
+  state.counters["units"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WideButtonOpen)
+    ->ArgsProduct({{20000, 40000, 70000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
