@@ -2,7 +2,10 @@
 // same document in UTF-8 (the goal: at most 1.25 times pugixml), both
 // alone and with every attribute of every element read; one tag of
 // thousands of attributes opened and looked up on both sides; and
-// loading and saving a screen of 500 components (goal: well under 10 ms).
+// loading and saving a screen of 500 components (goal: well under 10 ms);
+// and opening a screen whose one Button has tens of thousands of
+// attributes, their names plain or all of one hash under the name table's
+// old unkeyed hash (goal: the colliding ones within a small factor).
 // The ratio is measured on a screen as the designer saves it (components of
 // every kind, the WORKMANAGER section and the script), and beside it on a
 // synthetic text of labels whose every value is double-quoted right after
@@ -189,18 +192,22 @@ void BM_ScreenSave500(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenSave500)->Unit(benchmark::kMillisecond);
 
+// The screen text read into a new 720 x 1280 screen, as the designer opens
+// a screen: the count of top-level components read.
+int LoadedComponentCount(const std::wstring& text) {
+  CScreenData screen;
+  screen.m_nWidth = 720;
+  screen.m_nHeight = 1280;
+  screen.m_pComponentList = new CUIComponentList;
+  CParser().LoadXml(text, &screen);
+  return screen.m_pComponentList->GetCount();
+}
+
 void BM_ScreenLoad500(benchmark::State& state) {
   CScreenData source;
   FillScreen(source);
   const std::wstring text = CParser().SaveXml(&source);
-  for (auto _ : state) {
-    CScreenData screen;
-    screen.m_nWidth = 720;
-    screen.m_nHeight = 1280;
-    screen.m_pComponentList = new CUIComponentList;
-    CParser().LoadXml(text, &screen);
-    benchmark::DoNotOptimize(screen.m_pComponentList->GetCount());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadedComponentCount(text));
 }
 BENCHMARK(BM_ScreenLoad500)->Unit(benchmark::kMillisecond);
 
@@ -461,14 +468,8 @@ std::wstring WideButtonText(int count, bool colliding) {
 // Args: the count of attributes; 1 when their names share one old hash.
 void BM_WideButtonOpen(benchmark::State& state) {
   const std::wstring text = WideButtonText(static_cast<int>(state.range(0)), state.range(1) != 0);
-  for (auto _ : state) {
-    CScreenData screen;
-    screen.m_nWidth = 720;
-    screen.m_nHeight = 1280;
-    screen.m_pComponentList = new CUIComponentList;
-    CParser().LoadXml(text, &screen);
-    if (screen.m_pComponentList->GetCount() != 1) state.SkipWithError("the Button was not read");
-  }
+  for (auto _ : state)
+    if (LoadedComponentCount(text) != 1) state.SkipWithError("the Button was not read");
   state.counters["units"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_WideButtonOpen)
