@@ -53,7 +53,7 @@ std::uint64_t XmlNameHash(std::wstring_view name, const XmlNameHashKey& key) {
   for (size_t i = 0; i < pairs; ++i) s.Absorb(Unit(name[2 * i]) | Unit(name[2 * i + 1]) << 32);
   // The last word: the count of units in the top byte, an odd unit below.
   std::uint64_t last = static_cast<std::uint64_t>(name.size() & 0xFF) << 56;
-  if (name.size() & 1) last |= Unit(name.back()) & 0x00FFFFFFFFFFFFFFull;
+  if (name.size() & 1) last |= Unit(name.back());
   s.Absorb(last);
   s.v2 ^= 0xFF;
   s.Round();

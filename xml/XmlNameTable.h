@@ -32,7 +32,6 @@ std::uint64_t XmlNameHash(std::wstring_view name, const XmlNameHashKey& key);
 class XmlNameTable {
  public:
   XmlNameTable() : m_key(XmlProcessNameHashKey()) {}
-  explicit XmlNameTable(const XmlNameHashKey& key) : m_key(key) {}
   void Clear() {
     m_slots.clear();
     m_count = 0;
@@ -60,7 +59,8 @@ class XmlNameTable {
     for (std::size_t at = hash & (m_slots.size() - 1);; at = (at + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[at];
       if (slot.numberPlusOne == 0) return -1;
-      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name)) return static_cast<int>(slot.numberPlusOne - 1);
+      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name))
+        return static_cast<int>(slot.numberPlusOne - 1);
     }
   }
 
@@ -78,7 +78,8 @@ class XmlNameTable {
         ++m_kept;
         return -1;
       }
-      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name)) return static_cast<int>(slot.numberPlusOne - 1);
+      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name))
+        return static_cast<int>(slot.numberPlusOne - 1);
     }
   }
 

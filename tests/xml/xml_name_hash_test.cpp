@@ -113,7 +113,8 @@ TEST(XmlNameHash, AWideTagOfNamesOfOneOldHashReadsEveryFirstValue) {
       for (size_t k = 0; k < count && everyOne; ++k) {
         const size_t i = count - 1 - k;
         const XmlTagAttributes::Entry* e = read.Find(text, names[i].c_str());
-        everyOne = e && text.substr(static_cast<size_t>(e->span.valueStart), static_cast<size_t>(e->span.valueLength)) ==
+        everyOne = e && std::wstring_view(text).substr(static_cast<size_t>(e->span.valueStart),
+                                                        static_cast<size_t>(e->span.valueLength)) ==
                             L"v" + std::to_wstring(i);
         if (!everyOne) ADD_FAILURE() << count << " " << Describe(kind) << ": attribute " << i;
       }
