@@ -5,6 +5,7 @@
 // of a tag too wide to record.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,9 +21,17 @@ using collidingnames::NamesOfOneOldHash;
 
 enum class Names { kPlain, kOfOneOldHash };
 
+// The names of one old hash, made once for each count.
+const std::vector<std::wstring>& OfOneOldHash(size_t count) {
+  static std::map<size_t, std::vector<std::wstring>> made;
+  auto it = made.find(count);
+  if (it == made.end()) it = made.emplace(count, NamesOfOneOldHash(count)).first;
+  return it->second;
+}
+
 // count different names of one length: plain, or all of one old hash.
 std::vector<std::wstring> MakeNames(size_t count, Names kind) {
-  std::vector<std::wstring> names = NamesOfOneOldHash(count);
+  std::vector<std::wstring> names = OfOneOldHash(count);
   if (kind == Names::kPlain)
     for (size_t i = 0; i < count; ++i) {
       const std::wstring digits = std::to_wstring(i);
@@ -34,7 +43,7 @@ std::vector<std::wstring> MakeNames(size_t count, Names kind) {
 const char* Describe(Names kind) { return kind == Names::kPlain ? "plain" : "of one old hash"; }
 
 TEST(XmlNameHash, TheFixtureSharesOneOldHashAndTheKeyedHashSpreadsIt) {
-  const std::vector<std::wstring> names = NamesOfOneOldHash(70000);
+  const std::vector<std::wstring>& names = OfOneOldHash(70000);
   ASSERT_EQ(std::set<std::wstring>(names.begin(), names.end()).size(), names.size());
   std::set<std::uint32_t> old;
   for (const std::wstring& n : names) old.insert(collidingnames::OldUnkeyedHash(n));
