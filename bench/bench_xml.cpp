@@ -2,7 +2,10 @@
 // same document in UTF-8 (the goal: at most 1.25 times pugixml), both
 // alone and with every attribute of every element read; one tag of
 // thousands of attributes opened and looked up on both sides; and
-// loading and saving a screen of 500 components (goal: well under 10 ms).
+// loading and saving a screen of 500 components (goal: well under 10 ms);
+// and opening a screen whose one Button has tens of thousands of
+// attributes, their names plain or all of one hash under the name table's
+// old unkeyed hash (goal: the colliding ones within a small factor).
 // The ratio is measured on a screen as the designer saves it (components of
 // every kind, the WORKMANAGER section and the script), and beside it on a
 // synthetic text of labels whose every value is double-quoted right after
@@ -20,6 +23,7 @@
 #include "components/UIComponentType.h"
 #include "platform/codepage.h"
 #include "server/DBManager.h"
+#include "tests/support/CollidingNames.h"
 #include "works/RecordWorks.h"
 #include "xml/Parser.h"
 #include "xml/ScreenData.h"
@@ -188,18 +192,22 @@ void BM_ScreenSave500(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenSave500)->Unit(benchmark::kMillisecond);
 
+// The screen text read into a new 720 x 1280 screen, as the designer opens
+// a screen: the count of top-level components read.
+int LoadedComponentCount(const std::wstring& text) {
+  CScreenData screen;
+  screen.m_nWidth = 720;
+  screen.m_nHeight = 1280;
+  screen.m_pComponentList = new CUIComponentList;
+  CParser().LoadXml(text, &screen);
+  return screen.m_pComponentList->GetCount();
+}
+
 void BM_ScreenLoad500(benchmark::State& state) {
   CScreenData source;
   FillScreen(source);
   const std::wstring text = CParser().SaveXml(&source);
-  for (auto _ : state) {
-    CScreenData screen;
-    screen.m_nWidth = 720;
-    screen.m_nHeight = 1280;
-    screen.m_pComponentList = new CUIComponentList;
-    CParser().LoadXml(text, &screen);
-    benchmark::DoNotOptimize(screen.m_pComponentList->GetCount());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadedComponentCount(text));
 }
 BENCHMARK(BM_ScreenLoad500)->Unit(benchmark::kMillisecond);
 
@@ -435,5 +443,38 @@ BENCHMARK(BM_WideTagRatioToPugixml)
     ->ArgsProduct({{4000, 32000, 70000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 #endif
+
+// A stored screen whose one Button carries count attributes beside its own,
+// opened as the designer opens it (parse and read into the screen): names
+// of the reader's form, or names that all share one hash under the name
+// table's old unkeyed hash, each of the same length. Beyond 65,535 the tag
+// is too wide to record and is read by its tokens. The goal: the colliding
+// tag opens within a small factor of the plain one.
+std::wstring WideButtonText(int count, bool colliding) {
+  const std::vector<std::wstring> names = collidingnames::NamesOfOneOldHash(static_cast<size_t>(count));
+  const size_t length = names.empty() ? 8 : names[0].size();
+  std::wstring text =
+      L"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VERRANE>\r\n<UITEMPLATE Width=\"720\" Height=\"1280\">\r\n"
+      L"<BUTTON ID=\"Button1\" x=\"10\" y=\"20\" Width=\"120\" Height=\"40\" Text=\"OK\"";
+  for (int i = 0; i < count; ++i) {
+    const std::wstring digits = std::to_wstring(i);
+    const std::wstring name =
+        colliding ? names[static_cast<size_t>(i)] : L"P" + std::wstring(length - 1 - digits.size(), L'0') + digits;
+    text += L" " + name + L"=\"v" + std::to_wstring(i) + L"\"";
+  }
+  return text + L"/>\r\n</UITEMPLATE>\r\n</VERRANE>\r\n";
+}
+
+// Args: the count of attributes; 1 when their names share one old hash.
+void BM_WideButtonOpen(benchmark::State& state) {
+  const std::wstring text = WideButtonText(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state)
+    if (LoadedComponentCount(text) != 1) state.SkipWithError("the Button was not read");
+  state.counters["units"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WideButtonOpen)
+    ->ArgsProduct({{20000, 40000, 70000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -259,6 +259,7 @@ std::optional<CUIAssistant::Tracker> CUIAssistant::TrackerOf(CUIComponentList* l
   t.hh = hh;
   t.mx = R - (hw + R - L) / 2;
   t.my = B - (hh + B - T) / 2;
+  t.handles = HasHandles(z, hw, hh);
   // What the frame (a pixel beyond the box) and the handles (past a small
   // box) can cover.
   const int left = std::min({L, R, t.mx, R - hw}) - 2, right = std::max({L + hw, R, t.mx + hw}) + 2;
@@ -277,10 +278,20 @@ void CUIAssistant::DrawTracker(Graphics& g, const Tracker& t) {
   }();
   const int L = t.edges.left, T = t.edges.top, R = t.edges.right, B = t.edges.bottom;
   const int hw = t.hw, hh = t.hh, mx = t.mx, my = t.my;
+  static const SolidBrush red(kTrackerRed), white(kWhite);
+  if (!t.handles) {
+    // Without handles a press anywhere on the component moves it: the
+    // frame lies on its own pixels, so that all that shows of the tracker
+    // is a place to press; a box too small for a frame inside is all red.
+    if (R - L < 3 || B - T < 3)
+      g.FillRectangle(red, Rect{std::min(L, R), std::min(T, B), std::abs(R - L), std::abs(B - T)});
+    else
+      g.DrawRectangle(framePen, Rect{L + 1, T + 1, R - L - 2, B - T - 2});
+    return;
+  }
   g.DrawRectangle(framePen, Rect{L, T, R - L, B - T});
   const Point handles[] = {{L, T},      {mx, T},      {mx, B - hh}, {L, my},
                            {R - hw, my}, {R - hw, T}, {L, B - hh},  {R - hw, B - hh}};
-  static const SolidBrush red(kTrackerRed), white(kWhite);
   for (const Point& p : handles) {
     g.FillRectangle(red, Rect{p.x, p.y, hw, hh});
     if (!t.solid) g.FillRectangle(white, Rect{p.x + 1, p.y + 1, hw - 2, hh - 2});
@@ -294,6 +305,10 @@ int CUIAssistant::HandleDepth(int side, int handle) {
   constexpr int kShortestWithHandles = 8;
   if (side < kShortestWithHandles) return 0;
   return std::clamp((side - kLeastBody) / 2, 1, handle);
+}
+
+bool CUIAssistant::HasHandles(const EdgeRect& z, int handleWidth, int handleHeight) {
+  return HandleDepth(z.right - z.left, handleWidth) != 0 && HandleDepth(z.bottom - z.top, handleHeight) != 0;
 }
 
 void CUIAssistant::OntoCutEdges(const CUIComponent* component, const EdgeRect& z, int& x, int& y) const {
@@ -340,10 +355,10 @@ BOOL CUIAssistant::HitTestHandles(const CUIComponent* component, int x, int y) {
   // A side short on the screen keeps a body of its own between its
   // handles, which reach in less deep, and the middle handles keep off the
   // corners' bands. Where both sides are long enough this changes nothing.
-  const int dx = HandleDepth(R - L, hw), dy = HandleDepth(B - T, hh);
   // A side too short for handles leaves no room to aim at a band across the
   // component either way: it has none, and a press anywhere on it moves.
-  if (dx == 0 || dy == 0) return FALSE;
+  if (!HasHandles(z, hw, hh)) return FALSE;
+  const int dx = HandleDepth(R - L, hw), dy = HandleDepth(B - T, hh);
   const int topMiddleLeft = std::max(L + f - hw / 2, L + dx), topMiddleRight = std::min(L + f + hw / 2, R - dx);
   const int sideMiddleTop = std::max(yc - hh / 2, T + dy), sideMiddleBottom = std::min(yc + hh / 2, B - dy);
   struct Box {

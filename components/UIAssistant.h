@@ -63,6 +63,9 @@ class CUIAssistant {
   // between the two bands; less on a shorter side, one pixel down to a
   // side of eight; none below that, where a press anywhere moves.
   static int HandleDepth(int side, int handle);
+  // Whether a tracker of the zoomed edges z has handles, drawn and pressed:
+  // only when both sides have some depth of them.
+  static bool HasHandles(const EdgeRect& z, int handleWidth, int handleHeight);
   static constexpr int kLeastBody = 6;
   // The first selected cell or component, in HitTest's order, that the
   // pixel (x, y) shows, handles or not; null when none.
@@ -105,6 +108,7 @@ class CUIAssistant {
     EdgeRect edges;
     int hw = 0, hh = 0, mx = 0, my = 0;
     bool solid = false;
+    bool handles = true;  // HasHandles: else only a frame on the component's pixels
     pellora::gfx::KeptDrawings::Key key{};
     pellora::gfx::Rect bounds;
   };
@@ -122,8 +126,6 @@ class CUIAssistant {
   EdgeRect Zoomed(const CUIComponent* component) const;
   EdgeRect Zoomed(const EdgeRect& design) const;
   static bool SolidHandles(CUIComponentList* list, const CUIComponent* component, int selectedCount);
-  // The list, or null after logging under the caller's name.
-  CUIComponentList* ListFor(const char* logName);
   void CopyScreenRect();
   int Zoom() const;
 

@@ -120,7 +120,9 @@ bool ShowScriptDlg::OnOK() {
 
 bool ShowScriptDlg::OnCancel() {
   if (m_bEscPressed) {
-    const int answer = ShowDialogMessage(LoadLangString(8115), LoadLangString(7063), pellora::ui::MB_OKCANCEL);
+    // OK throws the typed script away: a Return keeps it.
+    const int answer =
+        ShowDialogMessage(LoadLangString(8115), LoadLangString(7063), pellora::ui::MB_DELETING_QUESTION);
     if (answer == pellora::ui::IDCANCEL) {
       m_bEscPressed = false;
       return false;

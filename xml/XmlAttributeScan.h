@@ -57,6 +57,9 @@ class XmlTagAttributes {
   const Entry* Find(std::wstring_view text, const wchar_t* name);
   // Reads the next attribute into entries; false at the end of the reading.
   bool ReadNext(std::wstring_view text);
+  // Names compared since Begin by the lookups of a tag of more than
+  // XML_NAMES_COMPARED_IN_TURN names.
+  std::size_t WideTagComparisons() const { return m_names.Comparisons(); }
 
  private:
   // The first unit in [from, limit) marked in kind, else limit (from when

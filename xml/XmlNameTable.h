@@ -4,6 +4,10 @@
 // other. The names themselves stay where they lie; nameOf(number) gives the
 // name of a number added, so the table holds no pointer into a text that an
 // edit may move.
+// The names come from outside (a stored or downloaded screen), so the hash
+// takes a key drawn once per process: without the key no set of names can
+// be chosen to share one hash and turn every lookup into a walk past all
+// of them.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +19,24 @@
 // short keys; a tag of more is looked up through XmlFirstNames.
 constexpr std::size_t XML_NAMES_COMPARED_IN_TURN = 64;
 
+// The key of the names' hash.
+struct XmlNameHashKey {
+  std::uint64_t k0 = 0, k1 = 0;
+};
+// This process's key, drawn from the system's random source on first use.
+const XmlNameHashKey& XmlProcessNameHashKey();
+// SipHash-1-3 of the name's units (each as 32 bits, two to a word) under
+// the key: a keyed function whose outputs tell nothing of the key.
+std::uint64_t XmlNameHash(std::wstring_view name, const XmlNameHashKey& key);
+
 class XmlNameTable {
  public:
+  XmlNameTable() : m_key(XmlProcessNameHashKey()) {}
   void Clear() {
     m_slots.clear();
     m_count = 0;
     m_kept = 0;
+    m_comparisons = 0;
   }
   // Room for that many names, made at once; only before the first Add.
   void Reserve(std::size_t names) {
@@ -31,6 +47,9 @@ class XmlNameTable {
   }
   // The numbers added so far are 0 .. Count() - 1.
   std::uint32_t Count() const { return m_count; }
+  // Whole names compared since the last Clear, by Find and Add: with the
+  // key, about one per lookup that finds its name, whatever the names.
+  std::size_t Comparisons() const { return m_comparisons; }
 
   // The first number of a name equal to name, else -1.
   template <class NameOf>
@@ -40,7 +59,8 @@ class XmlNameTable {
     for (std::size_t at = hash & (m_slots.size() - 1);; at = (at + 1) & (m_slots.size() - 1)) {
       const Slot& slot = m_slots[at];
       if (slot.numberPlusOne == 0) return -1;
-      if (slot.hash == hash && nameOf(slot.numberPlusOne - 1) == name) return static_cast<int>(slot.numberPlusOne - 1);
+      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name))
+        return static_cast<int>(slot.numberPlusOne - 1);
     }
   }
 
@@ -58,7 +78,8 @@ class XmlNameTable {
         ++m_kept;
         return -1;
       }
-      if (slot.hash == hash && nameOf(slot.numberPlusOne - 1) == name) return static_cast<int>(slot.numberPlusOne - 1);
+      if (slot.hash == hash && Same(nameOf(slot.numberPlusOne - 1), name))
+        return static_cast<int>(slot.numberPlusOne - 1);
     }
   }
 
@@ -68,13 +89,12 @@ class XmlNameTable {
     std::uint32_t numberPlusOne;  // 0: empty
   };
 
-  static std::uint32_t Hash(std::wstring_view name) {
-    std::uint32_t h = 2166136261u;
-    for (const wchar_t c : name) h = (h ^ static_cast<std::uint32_t>(c)) * 16777619u;
-    // The low bits pick the slot: every unit must reach them.
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    return h ^ (h >> 12);
+  std::uint32_t Hash(std::wstring_view name) const {
+    return static_cast<std::uint32_t>(XmlNameHash(name, m_key));
+  }
+  bool Same(std::wstring_view kept, std::wstring_view name) const {
+    ++m_comparisons;
+    return kept == name;
   }
 
   // Twice the slots (64 at first), the names kept put in again by their
@@ -91,9 +111,11 @@ class XmlNameTable {
     }
   }
 
+  XmlNameHashKey m_key;
   std::vector<Slot> m_slots;  // a power of two of them, at most half taken
   std::uint32_t m_count = 0;
   std::size_t m_kept = 0;  // slots taken: the distinct names
+  mutable std::size_t m_comparisons = 0;
 };
 
 // The first of a name among names numbered 0 .. count - 1 in order: found
@@ -124,6 +146,8 @@ class XmlFirstNames {
     while (m_table.Count() < count) m_table.Add(nameOf(m_table.Count()), nameOf);
     return m_table.Find(name, nameOf);
   }
+  // Whole names compared since the last Clear, in turn and through the table.
+  std::size_t Comparisons() const { return m_compared + m_table.Comparisons(); }
 
  private:
   XmlNameTable m_table;

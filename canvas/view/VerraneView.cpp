@@ -320,10 +320,6 @@ void CVerraneView::DrawStatusBar() {
     m_pBufferGraphics->DrawImage(*bar, rect);
 }
 
-Rect CVerraneView::ZoomRect(int x, int y, int width, int height) const {
-  return ZoomDesignRect(Zoom(), x, y, width, height);
-}
-
 BOOL CVerraneView::ClientToDesign(int px, int py, int* designX, int* designY) const {
   return BufferToDesign(m_rcCanvas, Zoom(), px, py, designX, designY) ? TRUE : FALSE;
 }

@@ -131,8 +131,6 @@ class CVerraneView : public CView,
   void DrawGrid(const pellora::gfx::Rect* part = nullptr);
   void DrawStatusBar();
 
-  // (x, y, width, height) zoomed; the caller adds the canvas origin.
-  pellora::gfx::Rect ZoomRect(int x, int y, int width, int height) const;
   // A buffer point as a design point; TRUE when it lies in the canvas.
   BOOL ClientToDesign(int px, int py, int* designX, int* designY) const;
 

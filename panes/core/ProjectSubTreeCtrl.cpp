@@ -18,10 +18,6 @@ void CProjectSubTreeCtrl::DeleteAllItems() {
 
 void CProjectSubTreeCtrl::InsertItem(const std::wstring& text, int data) { m_items.push_back(Item{text, data}); }
 
-void CProjectSubTreeCtrl::SelectIndex(int index) {
-  m_nSelected = index >= 0 && index < static_cast<int>(m_items.size()) ? index : -1;
-}
-
 void CProjectSubTreeCtrl::OnLButtonDown(int x, int y) {
   if (y < 0) return;
   const int row = y / kRowHeight;

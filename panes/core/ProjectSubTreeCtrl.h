@@ -35,7 +35,6 @@ class CProjectSubTreeCtrl {
   void InsertItem(const std::wstring& text, int data);
   const std::vector<Item>& Items() const { return m_items; }
   int GetSelectedIndex() const { return m_nSelected; }
-  void SelectIndex(int index);
 
   // A click selects the row under it; taking the focus with nothing
   // selected selects the first item, as a tree control does.

@@ -101,10 +101,6 @@ void CProjectWnd::AddCreatedScreenItem(int versionSeq) {
   m_wndProjectTree.InitProperty();
 }
 
-void CProjectWnd::SetSelectedItemText(const std::wstring& text) {
-  if (HTREEITEM item = m_tree.GetSelectedItem()) m_tree.SetItemText(item, text);
-}
-
 void CProjectWnd::RenameScreenItem(int versionSeq, int uiSeq, const std::wstring& name) {
   HTREEITEM item = FindScreenItem(&m_tree, versionSeq, uiSeq);
   const ProjectTreeItemData* data = item ? GetNodeData(m_tree, item) : nullptr;

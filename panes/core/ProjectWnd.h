@@ -56,7 +56,6 @@ class CProjectWnd {
   void FreeItemDataTree(HTREEITEM item);
   void DeleteTreeNode(HTREEITEM item);
   void AddCreatedScreenItem(int versionSeq);
-  void SetSelectedItemText(const std::wstring& text);
   // The screen item of that UI seq shows the name (a screen renamed in its
   // properties); nothing when the tree does not show it.
   void RenameScreenItem(int versionSeq, int uiSeq, const std::wstring& name);

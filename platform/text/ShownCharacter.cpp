@@ -12,29 +12,9 @@ struct CodeRange {
 };
 
 // Characters that show nothing or change the direction of what follows,
-// in order of code.
-constexpr CodeRange kShownByCode[] = {
-    {0x0000, 0x0020},    // C0 controls and the space
-    {0x007F, 0x00A0},    // DEL, C1 controls and the no-break space
-    {0x00AD, 0x00AD},    // soft hyphen
-    {0x061C, 0x061C},    // Arabic letter mark
-    {0x115F, 0x1160},    // Hangul choseong and jungseong fillers
-    {0x180E, 0x180E},    // Mongolian vowel separator
-    {0x2000, 0x200F},    // spaces, zero-width space and joiners, direction marks
-    {0x2028, 0x202F},    // line and paragraph separators, embeddings and overrides, narrow no-break space
-    {0x205F, 0x2064},    // medium mathematical space, word joiner, invisible operators
-    {0x2066, 0x206F},    // isolates and the deprecated format controls
-    {0x3000, 0x3000},    // ideographic space
-    {0x3164, 0x3164},    // Hangul filler
-    {0xD800, 0xDFFF},    // half of no pair
-    {0xFE00, 0xFE0F},    // variation selectors
-    {0xFEFF, 0xFEFF},    // byte order mark, zero-width no-break space
-    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
-    {0xFFF9, 0xFFFB},    // interlinear annotation controls
-    {0xFFFE, 0xFFFF},    // noncharacters
-    {0xE0000, 0xE007F},  // tags
-    {0xE0100, 0xE01EF},  // variation selectors supplement
-};
+// in order of code, made from the Unicode tables by
+// tools/unicode/shown_by_code_ranges.js.
+#include "platform/text/ShownByCodeRanges.inc"
 
 bool IsShownByCode(char32_t c) {
   const CodeRange* end = std::end(kShownByCode);

@@ -380,6 +380,55 @@ TEST_F(TinyComponentPressTest, APressAnywhereMovesTheSelection) {
   }
 }
 
+// A selected 12 x 12 Image at 30 and 50 %: every pixel its tracker paints
+// (the red of the frame and handles; the blue guides run off to the screen's
+// edges), and every pixel of the Image, is a place where a press moves it:
+// no handle is drawn beside it that a press would take as a click on the
+// empty screen.
+TEST_F(TinyComponentPressTest, APressOnAnyPixelTheSelectionPaintsMovesIt) {
+  for (const int zoom : {30, 50}) {
+    doc->m_pComponentList->DeleteAll();
+    const int x = 301, y = 503;
+    CUIComponent* image = Add(UI_IMAGE, x, y, 12, 12);
+    doc->m_nZoom = zoom;
+    view->RecalcLayout();
+    ASSERT_EQ(window.scroll.x, 0);
+    ASSERT_EQ(window.scroll.y, 0);
+    const int L = ZoomLength(zoom, x), T = ZoomLength(zoom, y);
+    const int R = ZoomLength(zoom, x + 12), B = ZoomLength(zoom, y + 12);
+    image->selected = 0;
+    const std::unique_ptr<pellora::gfx::Surface> plain = Paint(view);
+    image->selected = 1;
+    const std::unique_ptr<pellora::gfx::Surface> selected = Paint(view);
+    // Client points of the Image and of what its selection changed.
+    std::vector<std::pair<int, int>> drawn;
+    int trackerPixels = 0;
+    for (int cy = 0; cy < view->m_nBufferHeight; ++cy)
+      for (int cx = 0; cx < view->m_nBufferWidth; ++cx) {
+        const int zx = cx - view->m_rcCanvas.left, zy = cy - view->m_rcCanvas.top;
+        const pellora::gfx::Color now = selected->GetPixel(cx, cy);
+        const bool tracker = plain->GetPixel(cx, cy) != now && now.R() >= 0x80 && now.G() < 0x80 && now.B() < 0x80;
+        trackerPixels += tracker;
+        if ((zx >= L && zx < R && zy >= T && zy < B) || tracker) drawn.emplace_back(cx, cy);
+      }
+    ASSERT_GT(trackerPixels, 0) << "the selection shows";
+    for (const auto& [cx, cy] : drawn) {
+      SCOPED_TRACE(testing::Message() << "at " << zoom << " %, seen " << R - L << " x " << B - T << ", pixel "
+                                      << cx - view->m_rcCanvas.left - L << "," << cy - view->m_rcCanvas.top - T);
+      image->x = x, image->y = y;
+      Select({image});
+      view->OnLButtonDown(cx, cy);
+      EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+      view->OnMouseMove(cx + 12, cy + 12);
+      view->OnLButtonUp(cx + 12, cy + 12);
+      EXPECT_EQ(image->selected, 1);
+      EXPECT_EQ(Size(image), (Where{12, 12}));
+      EXPECT_GT(image->x, x);
+      EXPECT_GT(image->y, y);
+    }
+  }
+}
+
 // A quick hand: the press, a single small move, and the release far away,
 // then a move after the release. The gesture ends at the release point,
 // which is what the history holds; the later move is a hover. Design

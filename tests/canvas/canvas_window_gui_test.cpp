@@ -2,7 +2,8 @@
 // repaint before one paint all reach the view's paint, not only the last;
 // a quick hand's drag and resize end where the button is let go; a whole
 // screen selected by a band follows the pointer that drags it, tiny
-// Buttons at 30 % too, none of them resized.
+// Buttons at 30 % too, none of them resized; a tiny Image's tracker draws
+// no handle and a press on it moves it.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -281,6 +282,56 @@ TEST_F(CanvasWindowGuiTest, TinyButtonsSelectedByABandMoveFromAPressOnAnyOne) {
   EXPECT_EQ(list.CountSelected(), 40);
   cairo_surface_flush(view->m_pBitmap->CairoSurface());
   cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(), "tiny_buttons_drag.png");
+}
+
+// A 12 x 12 Image at 50 % (6 x 6 pixels) clicked by the real pointer: its
+// tracker draws no handle, nothing red beside the Image, and the real
+// pointer pressing the frame's corner pixel and dragging moves it, the
+// same size and still selected.
+TEST_F(CanvasWindowGuiTest, ATinyImagesTrackerDrawsNoHandleAndAPressOnItMoves) {
+  ShownCanvas canvas;
+  CVerraneDoc* doc = canvas.doc;
+  CVerraneView* view = canvas.view;
+  CUIComponentList& list = *doc->m_pComponentList;
+  CUIComponent* image = canvastest::AddComponent(list, UI_IMAGE, 201, 301, 12, 12);
+  doc->m_nZoom = 50;
+  canvas.ShowPainted();
+  const int L = ZoomLength(50, 201), T = ZoomLength(50, 301);
+  const int R = ZoomLength(50, 213), B = ZoomLength(50, 313);
+  wxUIActionSimulator hand;
+  canvas.PressAt(hand, wxPoint(L + 2, T + 2));
+  hand.MouseUp();
+  PumpWxEvents(300);
+  ASSERT_EQ(image->selected, 1);
+  static_cast<wxWindow*>(canvas.window)->Refresh();
+  PumpWxEvents(300);
+  cairo_surface_flush(view->m_pBitmap->CairoSurface());
+  cairo_surface_write_to_png(view->m_pBitmap->CairoSurface(), "tiny_image_tracker.png");
+  // Red only on the Image's own pixels: no handle around it.
+  int redOnIt = 0, redBeside = 0;
+  for (int y = T - 12; y < B + 12; ++y)
+    for (int x = L - 12; x < R + 12; ++x) {
+      const auto seen = view->m_pBitmap->GetPixel(view->m_rcCanvas.left + x, view->m_rcCanvas.top + y);
+      if (seen.argb != 0xFFFF0000u) continue;
+      (x >= L && x < R && y >= T && y < B ? redOnIt : redBeside) += 1;
+    }
+  EXPECT_GT(redOnIt, 0) << "the tracker shows";
+  EXPECT_EQ(redBeside, 0);
+
+  canvas.PressAt(hand, wxPoint(L, T));
+  EXPECT_EQ(view->m_nMouseMode, CVerraneView::MOUSE_DRAG);
+  for (int step = 1; step <= 3; ++step) {
+    hand.MouseMove(canvas.OnDisplay(L + 4 * step, T + 4 * step));
+    PumpWxEvents(100);
+  }
+  hand.MouseUp();
+  PumpWxEvents(300);
+  EXPECT_EQ(image->selected, 1);
+  EXPECT_EQ(wxSize(image->width, image->height), wxSize(12, 12));
+  // 12 pixels at 50 % are 24 design pixels, less what the pressed pixel
+  // showed beside the Image.
+  EXPECT_GE(image->x - 201, 23);
+  EXPECT_GE(image->y - 301, 23);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The selection tracker and layout guides: handles solid or hollow, the
 // handle under the pointer, guide boxes and their colours, the rubber band.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +208,43 @@ TEST_F(TrackerTest, ComponentsWithASideUnderEightPixelsHaveNoHandles) {
       EXPECT_EQ(codes, std::vector<Row>(static_cast<size_t>(height), Row(static_cast<size_t>(width), HIT_NONE)));
     }
   }
+}
+
+// A 12 x 12 Image at 30 and 50 % (3, 4 or 6 pixels a side by where it
+// lies) has no handles: its tracker draws none either, only a frame on the
+// Image's own pixels, each of which a press moves.
+TEST_F(TrackerTest, ATrackerWithoutHandlesDrawsNoneAndStaysOnTheComponent) {
+  for (const int zoom : {30, 50})
+    for (const int x : {40, 41, 43, 47}) {
+      canvas.list.DeleteAll();
+      CUIComponent* image = CreateComponent(UI_IMAGE, x, 2 * x, 480, 762);
+      image->width = image->height = 12;
+      image->selected = 1;
+      canvas.list.Add(image, FALSE);
+      canvas.zoom = zoom;
+      const int L = zoom * x / 100, R = zoom * (x + 12) / 100, T = zoom * 2 * x / 100, B = zoom * (2 * x + 12) / 100;
+      SCOPED_TRACE(testing::Message() << "at " << zoom << " %, x " << x << ": " << R - L << " x " << B - T);
+      ASSERT_LT(std::max(R - L, B - T), 8);
+      Surface surface(100, 100);
+      surface.Clear(kBackground);
+      Graphics g(surface.Context());
+      assistant.DrawRectTracker(&g);
+      cairo_surface_flush(surface.CairoSurface());
+      int red = 0, redOutside = 0;
+      for (int py = 0; py < 100; ++py)
+        for (int px = 0; px < 100; ++px) {
+          if (surface.GetPixel(px, py) == kBackground) continue;
+          ++red;
+          if (px < L || px >= R || py < T || py >= B) ++redOutside;
+        }
+      EXPECT_GT(red, 0) << "the selection shows";
+      EXPECT_EQ(redOutside, 0) << "no handle past the Image, no frame beside it";
+      for (int py = T; py < B; ++py)
+        for (int px = L; px < R; ++px) {
+          EXPECT_FALSE(assistant.HitTest(0, px, py)) << px << "," << py;
+          EXPECT_EQ(assistant.SelectedShownAt(px, py), image) << px << "," << py;
+        }
+    }
 }
 
 TEST_F(TrackerTest, PositionGuideBoxesAreGreenAtTheEdgeWhiteInside) {

@@ -935,6 +935,8 @@ TEST_F(DocumentServiceTest, StoredWorksNoReaderReadsWholeAreKeptToldAndSavedWell
   ASSERT_TRUE(reopened->LoadXml());
   EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(names(), expected);
+}
+
 // A work of the screen itself as the works section stores it.
 std::wstring StoredScreenWork(int seq, int event, const std::wstring& actions) {
   const std::wstring name = event == WORK_SCREEN_CALL_BY_WORK ? L"CallByWork" : L"onLoad";

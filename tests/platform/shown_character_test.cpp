@@ -2,9 +2,12 @@
 // the character itself would show nothing or turn the message around.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/text/ShownCharacter.h"
+#include "tests/support/ToolOutput.h"
 
 namespace {
 
@@ -28,6 +31,37 @@ TEST(ShownCharacter, WhatShowsNothingOrTurnsTheTextIsShownByItsCode) {
       {0xE0100, L"U+E0100"}, {0x110000, L"U+110000"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownCharacter(Unit(c.character)), c.shown) << c.shown;
+}
+
+// Default-ignorable code points and format characters beyond the spaces,
+// joiners and direction controls: each shows nothing where it stands.
+TEST(ShownCharacter, DefaultIgnorableAndFormatCharactersAreShownByTheirCode) {
+  const struct {
+    char32_t character;
+    const wchar_t* shown;
+  } cases[] = {
+      {0x034F, L"U+034F"},   {0x17B4, L"U+17B4"},   {0x17B5, L"U+17B5"},   {0x180B, L"U+180B"},
+      {0x180C, L"U+180C"},   {0x180D, L"U+180D"},   {0x180F, L"U+180F"},   {0x1BCA0, L"U+1BCA0"},
+      {0x1BCA1, L"U+1BCA1"}, {0x1BCA2, L"U+1BCA2"}, {0x1BCA3, L"U+1BCA3"}, {0x1D173, L"U+1D173"},
+      {0x1D176, L"U+1D176"}, {0x1D17A, L"U+1D17A"}, {0x0600, L"U+0600"},   {0x06DD, L"U+06DD"},
+      {0x2065, L"U+2065"},   {0xFDD0, L"U+FDD0"},   {0x1FFFF, L"U+1FFFF"}, {0xE0FFF, L"U+E0FFF"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownCharacter(Unit(c.character)), c.shown) << c.shown;
+  // Their neighbours show themselves.
+  for (const char32_t c : {0x034E, 0x034D, 0x17B3, 0x17B6, 0x180A, 0x1810, 0x1BC9F, 0x1BCA4, 0x1D172, 0x1D17B})
+    EXPECT_EQ(ShownCharacter(Unit(c)), Unit(c)) << std::hex << unsigned(c);
+}
+
+// The table is what its generator makes of node's Unicode tables now.
+TEST(ShownCharacter, TheCommittedTableIsWhatItsGeneratorPrints) {
+  RequireTool("node");
+  const ToolOutput made = RunTool({"node", PELLORA_SOURCE_DIR "/tools/unicode/shown_by_code_ranges.js"});
+  ASSERT_EQ(made.status, 0) << made.output;
+  std::ifstream file(PELLORA_SOURCE_DIR "/platform/text/ShownByCodeRanges.inc");
+  std::stringstream committed;
+  committed << file.rdbuf();
+  EXPECT_EQ(made.output, committed.str())
+      << "run node tools/unicode/shown_by_code_ranges.js > platform/text/ShownByCodeRanges.inc";
 }
 
 TEST(ShownCharacter, EveryOtherCharacterIsShownAsItself) {

@@ -3,8 +3,6 @@
 // second Return as the question comes up. It answers No: the button keeps
 // its ID and the work the question named stays. A picture of the question
 // is written to the build folder.
-#include <gdk/gdk.h>
-#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -20,6 +18,7 @@
 #include "panes/gui/PropertiesWnd.h"
 #include "server/DBManager.h"
 #include "shell/gui/WxUserInterface.h"
+#include "tests/shell/ShownMessageBox.h"
 #include "tests/support/CanvasOnPane.h"
 #include "tests/support/PaneRowTyping.h"
 #include "tests/support/WindowManagerSession.h"
@@ -43,28 +42,6 @@ struct PaneWxUi : WxUserInterface {
   std::vector<UINT> styles;
   std::vector<int> answers;
 };
-
-// The GTK message box on the screen now, or null.
-GtkWidget* ShownMessageBox() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
-}
-
-// The window's pixels as the X server shows them, into a PNG.
-bool SaveWindowPicture(GtkWidget* window, const std::string& path) {
-  GdkWindow* gdkWindow = gtk_widget_get_window(window);
-  if (!gdkWindow) return false;
-  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow),
-                                                 gdk_window_get_height(gdkWindow));
-  if (!pixbuf) return false;
-  const bool saved = gdk_pixbuf_save(pixbuf, path.c_str(), "png", nullptr, nullptr);
-  g_object_unref(pixbuf);
-  return saved;
-}
 
 WorkRecord ClickWork(const CVerraneDoc& doc, int seq, const std::wstring& name, const std::wstring& id) {
   WorkRecord w;

@@ -145,7 +145,9 @@ TEST(ShowScriptDlgTest, OnlyEscAsksBeforeClosing) {
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, LoadLangString(8115));
   EXPECT_EQ(ui.boxes[0].caption, LoadLangString(7063));
-  EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_OKCANCEL);
+  // OK throws the typed script away: Cancel answers Return.
+  EXPECT_EQ(ui.boxes[0].style, pellora::ui::MB_DELETING_QUESTION);
+  EXPECT_EQ(ui.boxes[0].style & pellora::ui::MB_DEFBUTTON2, pellora::ui::MB_DEFBUTTON2);
   EXPECT_FALSE(esc.IsEnded());
   EXPECT_EQ(esc.m_controls.GetWindowText(ShowScriptDlg::IDC_USER), L"edited");
   // The flag went with the answer: a later Close does not ask.
