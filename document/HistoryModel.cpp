@@ -132,6 +132,7 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
 
 void HistoryDlg::AddHistory(const HistoryScreen& screen, HistoryRecord record, int group) {
   record.resolution = screen.resolution;
+  record.document = screen.document;
   AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
              std::move(record), group);
 }

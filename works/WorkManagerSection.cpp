@@ -407,7 +407,7 @@ void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectS
   if (!record) return;
   RecordWorks works(*record);
   ReadWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
-    if (!works.m_works.HasTwinLiveOrDeleted(w)) works.AddWork(std::move(w));
+    works.m_works.TakeStoredWork(std::move(w));
   });
 }
 

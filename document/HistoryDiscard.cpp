@@ -1,0 +1,63 @@
+// A document's records when its changes are discarded or stored: a discard
+// takes back what its ID changes did to the screen's works and drops its
+// records, so nothing in the list acts on the screen opened again.
+#include <deque>
+
+#include "document/HistoryModel.h"
+#include "document/ScreenDocuments.h"
+#include "document/VerraneDoc.h"
+#include "server/DBManager.h"
+#include "works/ComponentWorks.h"
+#include "works/RecordWorks.h"
+
+void HistoryDlg::ForgetDocument(CVerraneDoc& doc) {
+  const unsigned long long serial = doc.GetSerial();
+  if (g_pDBManager) {
+    WorksTable& works = WorksOf(*g_pDBManager);
+    for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+      HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+      if (!entry) continue;
+      // Newest first: each change is taken back over what the later ones left.
+      for (size_t k = entry->records.size(); k-- > 0;) {
+        const HistoryRecord& r = entry->records[k];
+        if (r.document != serial || r.changeCode != HISTORY_ID || r.group == -1 || r.stored || r.works.empty())
+          continue;
+        UndoRenameWorks(
+            r, &doc,
+            [&] {
+              UndoComponentRename(works, r.works);
+              MarkOtherResolutions(doc);
+            },
+            false);
+      }
+    }
+  }
+  bool dropped = false;
+  for (int i = m_listScreens.GetCount() - 1; i >= 0; --i) {
+    HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    const size_t before = entry->records.size();
+    std::erase_if(entry->records, [serial](const HistoryRecord& r) { return r.document == serial; });
+    if (entry->records.size() == before) continue;
+    dropped = true;
+    if (entry->records.empty()) m_listScreens.DeleteString(i);
+  }
+  if (!dropped) return;
+  ++m_nClears;  // an undo under way holds records that may be gone
+  m_nListedEntry = -1;
+  m_listRecords.ResetContent();
+  if (m_listScreens.GetCurSel() >= 0)
+    OnSelchangeScreenList();
+  else
+    ListsChanged();
+}
+
+void HistoryDlg::NoteDocumentStored(unsigned long long document) {
+  if (document == 0) return;
+  for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+    HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    for (HistoryRecord& r : entry->records)
+      if (r.document == document) r.stored = true;
+  }
+}
