@@ -411,6 +411,27 @@ TEST_F(RenameWorksServiceTest, AnUndoAfterADiscardAndAReopenChangesNothing) {
   EXPECT_TRUE(Records().empty()) << "the discarded document's records went with it";
 }
 
+// Button1 moved and saved, the tab closed (nothing to ask) and the screen
+// opened again: the undo leaves the fresh copy as stored.
+TEST_F(RenameWorksServiceTest, AnUndoReachesNoScreenOpenedAgainAfterASave) {
+  CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
+  Select(button);
+  BeginRows();
+  AddText(rows::kX, L"");
+  EndRows();
+  ASSERT_TRUE(Edit(rows::kX, L"77"));
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  CloseWithNo(doc);
+  Reopen(1001);
+  ASSERT_EQ(doc->m_pComponentList->components.size(), 1u);
+  CUIComponent* fresh = doc->m_pComponentList->components[0];
+  ASSERT_EQ(fresh->x, 77);
+  EXPECT_EQ(history.GetNewestUndoableGroup(), 0);
+  history.UndoGroup(history.m_nGroupCounter);
+  EXPECT_EQ(fresh->x, 77);
+  EXPECT_FALSE(doc->IsModified());
+}
+
 // After an unsaved rename the works manager is opened from the ribbon,
 // which saves the open screen first, and a work is created there: the
 // stored screen's components and works name OkButton alike, and closing
