@@ -3,6 +3,7 @@
 // records, so nothing in the list acts on the screen opened again.
 #include <deque>
 
+#include "components/UIComponent.h"
 #include "document/HistoryModel.h"
 #include "document/ScreenDocuments.h"
 #include "document/VerraneDoc.h"
@@ -12,24 +13,33 @@
 
 void HistoryDlg::ForgetDocument(CVerraneDoc& doc) {
   const unsigned long long serial = doc.GetSerial();
-  if (g_pDBManager) {
-    WorksTable& works = WorksOf(*g_pDBManager);
-    for (int i = 0; i < m_listScreens.GetCount(); ++i) {
-      HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
-      if (!entry) continue;
-      // Newest first: each change is taken back over what the later ones left.
-      for (size_t k = entry->records.size(); k-- > 0;) {
-        const HistoryRecord& r = entry->records[k];
-        if (r.document != serial || r.changeCode != HISTORY_ID || r.group == -1 || r.stored || r.works.empty())
-          continue;
-        UndoRenameWorks(
-            r, &doc,
-            [&] {
-              UndoComponentRename(works, r.works);
-              MarkOtherResolutions(doc);
-            },
-            false);
+  // The copy gives each unsaved ID back as well, so that the later changes
+  // of other resolutions, made again, see the IDs the screen opened again
+  // will have.
+  const auto giveIdBack = [&doc](const HistoryRecord& r) {
+    if (!doc.m_pComponentList) return;
+    if (CUIComponent* renamed = FindInList(*doc.m_pComponentList, r.after.ID)) renamed->SetID(r.before.ID);
+  };
+  WorksTable* works = g_pDBManager ? &WorksOf(*g_pDBManager) : nullptr;
+  for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+    HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    // Newest first: each change is taken back over what the later ones left.
+    for (size_t k = entry->records.size(); k-- > 0;) {
+      const HistoryRecord& r = entry->records[k];
+      if (r.document != serial || r.changeCode != HISTORY_ID || r.group == -1 || r.stored) continue;
+      if (!works || r.works.empty()) {
+        giveIdBack(r);
+        continue;
       }
+      UndoRenameWorks(
+          r, &doc,
+          [&] {
+            UndoComponentRename(*works, r.works);
+            giveIdBack(r);
+            MarkOtherResolutions(doc);
+          },
+          false);
     }
   }
   bool dropped = false;

@@ -20,6 +20,7 @@
 
 class ActiveCanvas;
 class CUIComponent;
+class CUIComponentList;
 class CVerraneDoc;
 struct HistoryScreen;
 
@@ -166,6 +167,11 @@ class HistoryDlg {
   unsigned long long m_nClears = 0;  // ClearAll calls: what an undo under way holds is gone
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
 };
+
+// The first component with the ID: each top-level one, and right after a
+// List its cells; owner (when given) receives the List of a cell (null at
+// top level).
+CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComponent** owner = nullptr);
 
 // The main frame's history dialog, through which every recorder reaches it;
 // null (nothing is recorded) until the frame installs it.

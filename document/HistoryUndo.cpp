@@ -17,9 +17,11 @@ CUIComponentList* ActiveComponentList() {
   return screen ? screen->m_pComponentList : nullptr;
 }
 
-// The first component with the ID: each top-level one, and right after a
-// List its cells; owner receives the List of a cell (null at top level).
+}  // namespace
+
 CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComponent** owner) {
+  CUIComponent* none = nullptr;
+  if (!owner) owner = &none;
   *owner = nullptr;
   for (CUIComponent* component : list.components) {
     if (!component) continue;
@@ -34,6 +36,8 @@ CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComp
   }
   return nullptr;
 }
+
+namespace {
 // Whether the record was made in the canvas's document: its screen, its
 // resolution when the record tells one (a screen may be open at several),
 // and the very document when both tell it (a screen closed and opened

@@ -378,6 +378,38 @@ TEST_F(RenameWorksServiceTest, ADiscardedResolutionTakesItsCopiesAndLeavesTheOth
   EXPECT_EQ(WorkManagerList(), kept);
 }
 
+// Main open at 1001 and 1002, both with Button1 and its click work tap. At
+// 1001 Button1 becomes OkButton (a copy of tap for it, 1002 still has
+// Button1); then at 1002 Button1 becomes Go, and tap moves along, as 1001
+// no longer has Button1. 1001 is closed with No: its Button1 is back, so
+// 1002's rename gives Go a copy and Button1 keeps tap, for the screen
+// opened again.
+TEST_F(RenameWorksServiceTest, ADiscardBeforeAnotherResolutionsRenameKeepsTheStoredIdsWork) {
+  CUIComponent* button = Add(UI_BUTTON, L"Button1");
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  StoreNewWork(ClickWork(L"tap", L"Button1"));
+  CVerraneDoc* main = doc;
+  CVerraneDoc* other = OpenCopyAt1002();
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(TryRename(button, L"OkButton", 0));
+  EditIn(other);
+  ASSERT_TRUE(TryRename(other->m_pComponentList->components[0], L"Go", 0));
+  ASSERT_EQ(LiveWorks().size(), 2u) << "tap on Go, its copy on OkButton";
+
+  CloseWithNo(main);
+  const NamedWorks live = LiveWorks();
+  ASSERT_EQ(live.size(), 2u);
+  EXPECT_EQ(std::count(live.begin(), live.end(), std::make_pair(std::wstring(L"tap"), std::wstring(L"Button1"))), 1);
+  EXPECT_EQ(std::count_if(live.begin(), live.end(), [](const auto& w) { return w.second == L"Go"; }), 1);
+  EditIn(other);
+  const Saved saved = Save(other);
+  EXPECT_EQ(NamesOf(saved.read), live);
+  EXPECT_EQ(Count(saved.script, L"Go.onClick = function(data)"), 1u);
+  Reopen(1001);
+  EXPECT_EQ(ComponentIds(), std::vector<std::wstring>{L"Button1"});
+  EXPECT_EQ(WorkManagerList(), live);
+}
+
 // Button1 moved and saved, then moved again and closed with No. Opened
 // again, the undo finds nothing of the closed copy: the button stays where
 // it was stored and the screen is not marked.
