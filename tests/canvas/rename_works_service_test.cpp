@@ -134,6 +134,21 @@ class RenameWorksServiceTest : public ScreenPropertyServiceTest {
   // sections as they stand.
   std::wstring StoredText(int resolution) { return LoadScreenXml(app, version, uiSeq, resolution); }
 
+  // Button1 on the stored screen with its click work tap, stored too.
+  CUIComponent* StoredButtonWithTap() {
+    CUIComponent* button = Add(UI_BUTTON, L"Button1");
+    if (!doc->SaveNotMessageBoxModified()) return nullptr;
+    StoreNewWork(ClickWork(L"tap", L"Button1"));
+    return button;
+  }
+  // The same at 1001, and Main open at 1002 too with a Button1 of its own
+  // (OpenCopyAt1002); the canvas still edits 1001.
+  bool TwoCopiesWithTap(CUIComponent** button, CVerraneDoc** at1001, CVerraneDoc** at1002) {
+    *button = StoredButtonWithTap();
+    *at1001 = doc;
+    *at1002 = OpenCopyAt1002();
+    return *button && *at1002;
+  }
   void CheckDiscardedRename(bool withClash);
 
   int uiSeq = 0, uiIndex = 0;
@@ -288,9 +303,8 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
 // No. Opened again, the screen has Button1 and the works manager lists the
 // works as stored; a save stores them so, the click keeping its handler.
 void RenameWorksServiceTest::CheckDiscardedRename(bool withClash) {
-  CUIComponent* button = Add(UI_BUTTON, L"Button1");
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  StoreNewWork(ClickWork(L"tap", L"Button1"));
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
   NamedWorks stored = {{L"tap", L"Button1"}};
   if (withClash) {
     StoreNewWork(ClickWork(L"buy", L"OkButton"));
@@ -319,9 +333,8 @@ TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenamesYesOpensWithTheWo
 // The same No in the round of a sign-out: signed in again and the screen
 // opened, the works manager lists what the service stores.
 TEST_F(RenameWorksServiceTest, ASignOutAnsweredNoLeavesTheStoredWorks) {
-  CUIComponent* button = Add(UI_BUTTON, L"Button1");
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  StoreNewWork(ClickWork(L"tap", L"Button1"));
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
   ASSERT_TRUE(TryRename(button, L"OkButton", 0));
   const std::string account = db->m_loginInfo.id;
 
@@ -349,12 +362,9 @@ TEST_F(RenameWorksServiceTest, ASignOutAnsweredNoLeavesTheStoredWorks) {
 // No: the copy goes, and 1002's save stores its own rename and no work for
 // an ID neither copy has.
 TEST_F(RenameWorksServiceTest, ADiscardedResolutionTakesItsCopiesAndLeavesTheOthersEdits) {
-  CUIComponent* button = Add(UI_BUTTON, L"Button1");
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  StoreNewWork(ClickWork(L"tap", L"Button1"));
-  CVerraneDoc* main = doc;
-  CVerraneDoc* other = OpenCopyAt1002();
-  ASSERT_NE(other, nullptr);
+  CUIComponent* button = nullptr;
+  CVerraneDoc *main = nullptr, *other = nullptr;
+  ASSERT_TRUE(TwoCopiesWithTap(&button, &main, &other));
   EditIn(other);
   CUIComponent* second = Add(UI_BUTTON, L"Button2", 10, 100);
   ASSERT_TRUE(other->SaveNotMessageBoxModified());
@@ -385,12 +395,9 @@ TEST_F(RenameWorksServiceTest, ADiscardedResolutionTakesItsCopiesAndLeavesTheOth
 // 1002's rename gives Go a copy and Button1 keeps tap, for the screen
 // opened again.
 TEST_F(RenameWorksServiceTest, ADiscardBeforeAnotherResolutionsRenameKeepsTheStoredIdsWork) {
-  CUIComponent* button = Add(UI_BUTTON, L"Button1");
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  StoreNewWork(ClickWork(L"tap", L"Button1"));
-  CVerraneDoc* main = doc;
-  CVerraneDoc* other = OpenCopyAt1002();
-  ASSERT_NE(other, nullptr);
+  CUIComponent* button = nullptr;
+  CVerraneDoc *main = nullptr, *other = nullptr;
+  ASSERT_TRUE(TwoCopiesWithTap(&button, &main, &other));
   ASSERT_TRUE(TryRename(button, L"OkButton", 0));
   EditIn(other);
   ASSERT_TRUE(TryRename(other->m_pComponentList->components[0], L"Go", 0));
@@ -469,9 +476,8 @@ TEST_F(RenameWorksServiceTest, AnUndoReachesNoScreenOpenedAgainAfterASave) {
 // stored screen's components and works name OkButton alike, and closing
 // asks nothing.
 TEST_F(RenameWorksServiceTest, ACreateInTheRibbonsWorksManagerAfterARenameStoresMatchingIds) {
-  CUIComponent* button = Add(UI_BUTTON, L"Button1");
-  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
-  StoreNewWork(ClickWork(L"tap", L"Button1"));
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
   ASSERT_TRUE(TryRename(button, L"OkButton", 0));
 
   ASSERT_TRUE(SaveOpenScreensOfApp(docs.get(), app));

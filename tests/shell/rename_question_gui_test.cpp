@@ -22,6 +22,7 @@
 #include "shell/gui/WxUserInterface.h"
 #include "tests/support/CanvasOnPane.h"
 #include "tests/support/PaneRowTyping.h"
+#include "tests/support/ShownMessageBox.h"
 #include "tests/support/WindowManagerSession.h"
 #include "tests/support/WxTestApp.h"
 #include "works/RecordWorks.h"
@@ -43,16 +44,6 @@ struct PaneWxUi : WxUserInterface {
   std::vector<UINT> styles;
   std::vector<int> answers;
 };
-
-// The GTK message box on the screen now, or null.
-GtkWidget* ShownMessageBox() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
-}
 
 // The window's pixels as the X server shows them, into a PNG.
 bool SaveWindowPicture(GtkWidget* window, const std::string& path) {

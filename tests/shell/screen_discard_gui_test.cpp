@@ -8,18 +8,9 @@
 #include <string>
 
 #include "tests/shell/screen_canvas_fixture.h"
+#include "tests/support/ShownMessageBox.h"
 
 namespace {
-
-// The GTK message box shown and holding the keyboard now, or null.
-GtkWidget* ActiveMessageBox() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_MESSAGE_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WIDGET(w->data);
-  g_list_free(windows);
-  return found;
-}
 
 // The middle of a widget on the screen.
 wxPoint MiddleOnScreen(GtkWidget* widget) {
@@ -43,25 +34,20 @@ class ScreenDiscardGuiTest : public ActiveScreenGuiTest {
   // The close button of the document's tab, found by the tab control's own
   // hit test along the tab's middle row.
   bool CloseButtonOf(CVerraneDoc* doc, wxPoint* at) {
-    wxWindow* page = WindowOf(doc)->GetParent();
-    for (wxWindow* child : frame->GetScreenArea()->GetChildren()) {
-      auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
-      const int index = tabs ? tabs->GetIdxFromWindow(page) : wxNOT_FOUND;
-      if (index == wxNOT_FOUND) continue;
-      const wxRect tab = tabs->GetPage(static_cast<size_t>(index)).rect;
-      const int y = tab.y + tab.height / 2;
-      int first = -1, last = -1;
-      for (int x = tab.x; x <= tab.GetRight(); ++x) {
-        wxAuiTabContainerButton* hit = nullptr;
-        if (!tabs->ButtonHitTest(x, y, &hit) || !hit || hit->id != wxAUI_BUTTON_CLOSE) continue;
-        if (first < 0) first = x;
-        last = x;
-      }
-      if (first < 0) return false;
-      *at = tabs->ClientToScreen(wxPoint((first + last) / 2, y));
-      return true;
+    wxRect tab;
+    wxAuiTabCtrl* tabs = TabOf(doc, &tab);
+    if (!tabs) return false;
+    const int y = tab.y + tab.height / 2;
+    int first = -1, last = -1;
+    for (int x = tab.x; x <= tab.GetRight(); ++x) {
+      wxAuiTabContainerButton* hit = nullptr;
+      if (!tabs->ButtonHitTest(x, y, &hit) || !hit || hit->id != wxAUI_BUTTON_CLOSE) continue;
+      if (first < 0) first = x;
+      last = x;
     }
-    return false;
+    if (first < 0) return false;
+    *at = tabs->ClientToScreen(wxPoint((first + last) / 2, y));
+    return true;
   }
 
   wxUIActionSimulator sim;
@@ -96,7 +82,7 @@ TEST_F(ScreenDiscardGuiTest, ATabClosedWithNoLeavesNothingForTheUndoOfTheScreenO
   const auto start = std::chrono::steady_clock::now();
   wxTimer watch;
   watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    GtkWidget* box = ActiveMessageBox();
+    GtkWidget* box = ShownMessageBox();
     if (!box || clicked) return;
     GtkWidget* no = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_NO);
     if (no && gtk_widget_get_mapped(no)) {
