@@ -2,6 +2,7 @@
 // takes back what its ID changes did to the screen's works and drops its
 // records, so nothing in the list acts on the screen opened again.
 #include <deque>
+#include <new>
 
 #include "components/UIComponent.h"
 #include "document/HistoryModel.h"
@@ -42,6 +43,14 @@ void HistoryDlg::ForgetDocument(CVerraneDoc& doc) {
           false);
     }
   }
+  // Those the lists no longer hold: nothing later of them is known.
+  for (auto it = m_unstoredRenames.rbegin(); it != m_unstoredRenames.rend(); ++it) {
+    if (it->document != serial) continue;
+    if (works) UndoComponentRename(*works, it->works);
+    giveIdBack(*it);
+    MarkOtherResolutions(doc);
+  }
+  std::erase_if(m_unstoredRenames, [serial](const HistoryRecord& r) { return r.document == serial; });
   bool dropped = false;
   for (int i = m_listScreens.GetCount() - 1; i >= 0; --i) {
     HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
@@ -62,8 +71,24 @@ void HistoryDlg::ForgetDocument(CVerraneDoc& doc) {
     ListsChanged();
 }
 
+void HistoryDlg::HoldUnstoredRenames() {
+  for (int i = 0; i < m_listScreens.GetCount(); ++i) {
+    const HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
+    if (!entry) continue;
+    for (const HistoryRecord& r : entry->records) {
+      if (r.document == 0 || r.changeCode != HISTORY_ID || r.group == -1 || r.stored || r.works.empty()) continue;
+      try {
+        m_unstoredRenames.push_back(r);
+      } catch (const std::bad_alloc&) {
+        return;  // what is not held is cleared with the lists
+      }
+    }
+  }
+}
+
 void HistoryDlg::NoteDocumentStored(unsigned long long document) {
   if (document == 0) return;
+  std::erase_if(m_unstoredRenames, [document](const HistoryRecord& r) { return r.document == document; });
   for (int i = 0; i < m_listScreens.GetCount(); ++i) {
     HistoryScreenEntry* entry = m_listScreens.GetItemData(i).get();
     if (!entry) continue;

@@ -88,6 +88,7 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
 
   if (projectSeq != m_nCurrentProjectSeq) {
     m_nCurrentProjectSeq = projectSeq;
+    HoldUnstoredRenames();
     ClearAll();
     m_nRestartedGroup = record.group;
     record.group = 1;

@@ -165,6 +165,12 @@ class HistoryDlg {
   // The screen entry whose records the record list holds; -1 none.
   int m_nListedEntry = -1;
   unsigned long long m_nClears = 0;  // ClearAll calls: what an undo under way holds is gone
+  // The ID changes a restart for another app took off the lists that no
+  // save has stored yet: a discard of their document still takes back what
+  // they did to the works. Never listed, never undone by the undo command.
+  std::vector<HistoryRecord> m_unstoredRenames;
+  // Keeps those of the lists' records aside before the lists are emptied.
+  void HoldUnstoredRenames();
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
 };
 

@@ -149,7 +149,7 @@ class RenameWorksServiceTest : public ScreenPropertyServiceTest {
     *at1002 = OpenCopyAt1002();
     return *button && *at1002;
   }
-  void CheckDiscardedRename(bool withClash);
+  void CheckDiscardedRename(bool withClash, bool thenAnotherApp = false);
 
   int uiSeq = 0, uiIndex = 0;
 
@@ -299,10 +299,11 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
 }
 
 // Button1's click work follows it to OkButton (deleting OkButton's own
-// click work with the question's Yes, withClash); the tab is closed with
-// No. Opened again, the screen has Button1 and the works manager lists the
+// click work with the question's Yes, withClash; then a change of another
+// app restarts the history, thenAnotherApp); the tab is closed with No.
+// Opened again, the screen has Button1 and the works manager lists the
 // works as stored; a save stores them so, the click keeping its handler.
-void RenameWorksServiceTest::CheckDiscardedRename(bool withClash) {
+void RenameWorksServiceTest::CheckDiscardedRename(bool withClash, bool thenAnotherApp) {
   CUIComponent* button = StoredButtonWithTap();
   ASSERT_NE(button, nullptr);
   NamedWorks stored = {{L"tap", L"Button1"}};
@@ -312,6 +313,10 @@ void RenameWorksServiceTest::CheckDiscardedRename(bool withClash) {
   }
   ASSERT_TRUE(TryRename(button, L"OkButton", withClash ? pellora::ui::IDYES : 0));
   ASSERT_EQ(LiveWorks(), (NamedWorks{{L"tap", L"OkButton"}}));
+  if (thenAnotherApp) {
+    history.AddHistory(app + 1, version + 1, uiSeq + 1, L"0.1", L"Elsewhere", HistoryRecord{}, -1);
+    ASSERT_EQ(Records().size(), 1u) << "the history restarted";
+  }
 
   CloseWithNo(doc);
   Reopen(1001);
@@ -328,6 +333,10 @@ TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenameOpensWithTheStored
 
 TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenamesYesOpensWithTheWorkItDeleted) {
   CheckDiscardedRename(true);
+}
+
+TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenameAndAnotherAppsChangeOpensWithTheStoredWorks) {
+  CheckDiscardedRename(true, true);
 }
 
 // The same No in the round of a sign-out: signed in again and the screen
