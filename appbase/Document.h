@@ -46,15 +46,28 @@ class CDocument {
   // Cancel leaves every document as it was.
   enum class SaveAnswer { Go, Discard, Cancel };
   virtual SaveAnswer AskSaveModified() { return SaveModified() ? SaveAnswer::Go : SaveAnswer::Cancel; }
+  // The user's No: what the document's edits changed goes with them, also
+  // what they changed outside it (a document that keeps such state undoes
+  // it here), and the document reads as unmodified until it closes.
   virtual void DiscardChanges() { SetModifiedFlag(FALSE); }
   // The document is about to be closed and deleted by its template.
   virtual void OnCloseDocument() {}
 
   CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
   CView* GetView() const { return m_pView; }
+  // A number no other document of this run has, before or after: what was
+  // recorded in this document is never taken for what one opened later on
+  // the same screen recorded. Never 0.
+  unsigned long long GetSerial() const { return m_nSerial; }
 
  private:
+  static unsigned long long NextSerial() {
+    static unsigned long long last = 0;
+    return ++last;
+  }
+
   friend class CDocTemplate;
+  const unsigned long long m_nSerial = NextSerial();
   std::wstring m_strTitle;
   BOOL m_bModified = FALSE;
   CDocTemplate* m_pDocTemplate = nullptr;

@@ -18,6 +18,16 @@ class HistoryListBox {
     m_items.emplace_back(std::move(text), std::move(data));
     return GetCount() - 1;
   }
+  // The item goes; the selection stays on the item it was on (none when
+  // that was this one).
+  void DeleteString(int index) {
+    if (!IsValid(index)) return;
+    m_items.erase(m_items.begin() + index);
+    if (m_nCurSel == index)
+      m_nCurSel = -1;
+    else if (m_nCurSel > index)
+      --m_nCurSel;
+  }
   void ResetContent() {
     m_items.clear();
     m_nCurSel = -1;

@@ -88,6 +88,7 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
 
   if (projectSeq != m_nCurrentProjectSeq) {
     m_nCurrentProjectSeq = projectSeq;
+    HoldUnstoredRenames();
     ClearAll();
     m_nRestartedGroup = record.group;
     record.group = 1;
@@ -132,6 +133,7 @@ void HistoryDlg::AddHistory(int projectSeq, int versionSeq, int uiSeq, const std
 
 void HistoryDlg::AddHistory(const HistoryScreen& screen, HistoryRecord record, int group) {
   record.resolution = screen.resolution;
+  record.document = screen.document;
   AddHistory(screen.projectSeq, screen.versionSeq, screen.uiSeq, screen.versionName, screen.screenName,
              std::move(record), group);
 }

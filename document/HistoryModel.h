@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 
 class ActiveCanvas;
 class CUIComponent;
+class CUIComponentList;
+class CVerraneDoc;
 struct HistoryScreen;
 
 struct HistoryScreenEntry {
@@ -95,6 +98,13 @@ class HistoryDlg {
   void LowerGroupCounter(int group);
   // Marks every record of the group, in every screen, as undone.
   void DiscardGroup(int group);
+  // The document's changes are discarded: what its ID changes still in
+  // force and not stored did to the screen's works is undone, newest first
+  // (the later changes of the screen's other open resolutions made again
+  // over it, as an undo does), and every record made in it goes.
+  void ForgetDocument(CVerraneDoc& doc);
+  // A save of the document stored what its records did until now.
+  void NoteDocumentStored(unsigned long long document);
   // Write a record's before state back (a component's, or the screen's for
   // 9000 and 9001) on the active canvas; true when something was written.
   bool RestoreSnapshot(const HistoryRecord& record);
@@ -138,6 +148,11 @@ class HistoryDlg {
   // changes made since in the screen's other resolutions made again over
   // them, so that each copy keeps works for the IDs it has.
   void UndoRenameWorks(const HistoryRecord& record, ActiveCanvas& canvas);
+  // The same for the document, undo putting back the record's own works;
+  // markDocument: the document is marked modified when later changes were
+  // made again (not when its changes are being discarded).
+  void UndoRenameWorks(const HistoryRecord& record, CVerraneDoc* doc, const std::function<void()>& undo,
+                       bool markDocument);
 
   class ComponentLookup;
   // While a group is undone: its components by ID.
@@ -150,8 +165,19 @@ class HistoryDlg {
   // The screen entry whose records the record list holds; -1 none.
   int m_nListedEntry = -1;
   unsigned long long m_nClears = 0;  // ClearAll calls: what an undo under way holds is gone
+  // The ID changes a restart for another app took off the lists that no
+  // save has stored yet: a discard of their document still takes back what
+  // they did to the works. Never listed, never undone by the undo command.
+  std::vector<HistoryRecord> m_unstoredRenames;
+  // Keeps those of the lists' records aside before the lists are emptied.
+  void HoldUnstoredRenames();
   std::unique_ptr<pellora::gfx::Font> m_itemFont;
 };
+
+// The first component with the ID: each top-level one, and right after a
+// List its cells; owner (when given) receives the List of a cell (null at
+// top level).
+CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComponent** owner = nullptr);
 
 // The main frame's history dialog, through which every recorder reaches it;
 // null (nothing is recorded) until the frame installs it.

@@ -142,6 +142,11 @@ struct HistoryRecord {
   // The resolution of the document it was made in (-1: not told): one
   // screen may be open at several resolutions, each its own document.
   int resolution = -1;
+  // The serial of that document (0: not told): a record is undone only in
+  // the document it was made in, never in one opened later.
+  unsigned long long document = 0;
+  // A save of that document has stored what the record did since.
+  bool stored = false;
   // An ID change (9002): what it did to the screen's works, so that its
   // undo puts back exactly that.
   ComponentWorksRename works;

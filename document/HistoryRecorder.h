@@ -19,6 +19,9 @@ struct HistoryScreen {
   std::wstring screenName;
   // The document's resolution: its records are undone in it alone.
   int resolution = -1;
+  // The document's serial (CDocument::GetSerial; 0: not told): a screen
+  // closed and opened again is another document.
+  unsigned long long document = 0;
 };
 
 // A fresh Modified record of the code for the component: its type, the

@@ -2,6 +2,7 @@
 // same IDs since. The works are the screen's, shared by its resolutions,
 // so the later changes are taken off the table first, this one is undone,
 // and the later ones are made again for what the copies now hold.
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -43,7 +44,12 @@ ComponentWorksRename Replan(const WorksTable& works, const HistoryRecord& later,
 }  // namespace
 
 void HistoryDlg::UndoRenameWorks(const HistoryRecord& record, ActiveCanvas& canvas) {
-  auto* doc = dynamic_cast<CVerraneDoc*>(canvas.GetScreenData());
+  UndoRenameWorks(record, dynamic_cast<CVerraneDoc*>(canvas.GetScreenData()),
+                  [&] { canvas.UndoComponentWorks(record.works); }, true);
+}
+
+void HistoryDlg::UndoRenameWorks(const HistoryRecord& record, CVerraneDoc* doc, const std::function<void()>& undo,
+                                 bool markDocument) {
   WorksTable* works = g_pDBManager ? &WorksOf(*g_pDBManager) : nullptr;
   // The later ID changes of the screen in its other resolutions, still in
   // force, that reach this one's IDs, one through another.
@@ -66,13 +72,13 @@ void HistoryDlg::UndoRenameWorks(const HistoryRecord& record, ActiveCanvas& canv
     break;
   }
   for (auto it = later.rbegin(); it != later.rend(); ++it) UndoComponentRename(*works, (*it)->works);
-  canvas.UndoComponentWorks(record.works);
+  undo();
   for (HistoryRecord* r : later) {
     r->works = Replan(*works, *r, *doc);
     ApplyComponentRename(*works, r->works);
   }
   if (!later.empty() && doc) {
     MarkOtherResolutions(*doc);
-    if (!doc->IsLoadRefused()) doc->SetModifiedFlag(TRUE);
+    if (markDocument && !doc->IsLoadRefused()) doc->SetModifiedFlag(TRUE);
   }
 }

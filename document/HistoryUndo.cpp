@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "appbase/Document.h"
 #include "components/UIComponentList.h"
 #include "document/ActiveCanvas.h"
 #include "document/HistoryModel.h"
@@ -16,9 +17,11 @@ CUIComponentList* ActiveComponentList() {
   return screen ? screen->m_pComponentList : nullptr;
 }
 
-// The first component with the ID: each top-level one, and right after a
-// List its cells; owner receives the List of a cell (null at top level).
+}  // namespace
+
 CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComponent** owner) {
+  CUIComponent* none = nullptr;
+  if (!owner) owner = &none;
   *owner = nullptr;
   for (CUIComponent* component : list.components) {
     if (!component) continue;
@@ -33,11 +36,18 @@ CUIComponent* FindInList(CUIComponentList& list, const std::wstring& id, CUIComp
   }
   return nullptr;
 }
-// Whether the record was made in the canvas's document: its screen, and its
-// resolution when the record tells one (a screen may be open at several).
-bool MadeIn(const ActiveCanvas& canvas, int versionSeq, int uiSeq, const HistoryRecord& record) {
+
+namespace {
+// Whether the record was made in the canvas's document: its screen, its
+// resolution when the record tells one (a screen may be open at several),
+// and the very document when both tell it (a screen closed and opened
+// again is a fresh copy, which the old records never touch).
+bool MadeIn(ActiveCanvas& canvas, int versionSeq, int uiSeq, const HistoryRecord& record) {
   if (versionSeq != canvas.GetVersionSeq() || uiSeq != canvas.GetUiSeq()) return false;
-  return record.resolution == -1 || record.resolution == canvas.GetResolution();
+  if (record.resolution != -1 && record.resolution != canvas.GetResolution()) return false;
+  if (record.document == 0) return true;
+  const auto* document = dynamic_cast<const CDocument*>(canvas.GetScreenData());
+  return !document || document->GetSerial() == record.document;
 }
 }  // namespace
 

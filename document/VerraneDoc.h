@@ -32,6 +32,10 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // Asks (8043) and saves; FALSE keeps the document open.
   BOOL SaveModified() override;
   SaveAnswer AskSaveModified() override;
+  // What this document's unsaved ID changes did to the screen's works is
+  // undone (the other open resolutions' own changes stay) and its history
+  // records go; then the framework's own.
+  void DiscardChanges() override;
 
   void SetScreenInfo(int projectIndex, int versionSeq, int projectSeq, int uiSeq, int uiIndex,
                      const std::wstring& versionName, const std::wstring& screenName);
@@ -50,7 +54,8 @@ class CVerraneDoc : public CScreenData, public CDocument {
   std::wstring GetVersionName() const;
   // The screen as the history files its records.
   HistoryScreen GetHistoryScreen() const {
-    return HistoryScreen{m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strVersionName, m_strScreenName, m_nResolution};
+    return HistoryScreen{m_nProjectSeq,   m_nVersionSeq, m_nUISeq,    m_strVersionName,
+                         m_strScreenName, m_nResolution, GetSerial()};
   }
 
   // Loads the screen from the service, reads its works and components and
@@ -214,6 +219,9 @@ class CVerraneDoc : public CScreenData, public CDocument {
   void CatchUpSnapshot();
   // The save steps shared by both saves; false on any failure.
   bool SaveScreen();
+  // The service now holds the screen with its works as they stand: the
+  // works table and the history learn it.
+  void NoteScreenStored();
   // LoadXml while a template is applied: the template's screen in place of
   // the stored one, its works remapped, uploaded with its user script.
   void LoadTemplateScreen();

@@ -68,8 +68,10 @@ void CVerraneDoc::OnUicomponentDelete() {
 
 void CVerraneDoc::OnComponentWorks() {
   if (!m_pComponentList) return;
-  // The works manager reads the stored copy: bring it up to date first.
-  SaveNotMessageBoxModified();
+  // The works manager reads the stored copy: bring it up to date first. A
+  // failed save leaves edits the stored screen lacks (a new ID), which the
+  // manager's saves would store beside the old components: it stays closed.
+  if (!SaveNotMessageBoxModified() && IsModified()) return;
   const CUIComponent* selected = m_pComponentList->GetFirstSelected();
   GetDocumentUi().RunWorkManager(m_nProjectIndex, m_nVersionSeq, m_nUISeq, 1,
                                  selected ? selected->GetID() : std::wstring());

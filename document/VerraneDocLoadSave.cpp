@@ -229,6 +229,7 @@ bool CVerraneDoc::SaveScreen() {
   if (!BuildScreenScriptSection(db, xml, m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_strUserScript)) return false;
   if (RecordWorks(db).SaveXML(m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution, xml) == 0) return false;
   m_bHasStoredCopy = true;
+  NoteScreenStored();
   return true;
 }
 

@@ -90,6 +90,9 @@ int CDBManager::Close() {
   m_externalApis.clear();
   m_videos.clear();
   m_bVideoListLoaded = false;
+  // The works read for the account's screens go with it: signed in again,
+  // each screen's works are read afresh from what the service stores.
+  m_worksPart.reset();
   WipeText(m_loginInfo.password);
   m_loginInfo = DBLoginInfo{};
   m_adminInfo = DBAdminInfo{};

@@ -48,6 +48,7 @@ class CDBManager {
   // Lifetime and settings.
   void SetServer();
   void SetLoginInfo(const std::wstring& id, const std::wstring& password);
+  // Signs out: the account's lists and the works read for its screens go.
   int Close();
   void ClearTempLists();
 

@@ -43,8 +43,9 @@ class RecordWorks {
   static void BuildWorkXml(std::wstring& section, const WorkRecord& work);
   // Reads the WORK elements of xml's WORKMANAGER elements (found by the
   // document's structure) into record's table under the keys,
-  // cutting each one out of xml. A work the table holds already, or held and
-  // deleted since, is not added: once read, the table speaks for the screen.
+  // cutting each one out of xml. A work the table holds already, or the very
+  // copy it read or stored and deleted since, is not added: once read, the
+  // table speaks for the screen (WorksTable::TakeStoredWork).
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The same for a stored screen as the service gave it: a SCRIPT section
   // another writer left open is mended first (MendScriptSection), as it

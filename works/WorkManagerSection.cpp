@@ -525,7 +525,7 @@ void RecordWorks::ParseWorks(std::wstring& xml, CDBManager* record, int projectS
   if (!record) return;
   RecordWorks works(*record);
   CutWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
-    if (!works.m_works.HasTwinLiveOrDeleted(w)) works.AddWork(std::move(w));
+    works.m_works.TakeStoredWork(std::move(w));
   });
 }
 

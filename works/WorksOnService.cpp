@@ -143,8 +143,10 @@ bool FinishScreenWorksSave(CDBManager& db, ScreenWorksSave& save) {
     pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
     return false;
   }
-  if (RecordWorks(db).UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1)
+  if (RecordWorks(db).UpdateVersionAndSaveXML(save.xml, save.projectSeq, save.versionSeq, save.uiSeq, save.resolution) == 1) {
+    WorksOf(db).NoteStored(save.projectSeq, save.versionSeq, save.uiSeq);
     return true;
+  }
   // The user learns that the service does not hold the change.
   pellora::ui::AfxMessageBox(LoadLangString(kSaveFailedId));
   return false;

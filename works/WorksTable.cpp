@@ -1,6 +1,7 @@
 // The works table: appends only; the duplicate check through its index,
 // the other lookups by scans in array order.
 #include <new>
+#include <string>
 
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
@@ -18,7 +19,97 @@ bool SameWork(const WorkRecord& a, const WorkRecord& b) {
   return OfScreen(a, b.projectSeq, b.versionSeq, b.uiSeq) && a.seq == b.seq && a.name == b.name;
 }
 
+// FNV-1a over every field, texts with their lengths so that no two
+// different works run together into one stream.
+class PrintStream {
+ public:
+  void Number(long long n) {
+    for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(n >> (8 * i)));
+  }
+  void Text(const std::wstring& text) {
+    Number(static_cast<long long>(text.size()));
+    for (wchar_t c : text) Number(static_cast<long long>(c));
+  }
+  std::uint64_t Value() const { return m_hash; }
+
+ private:
+  void Byte(unsigned char b) {
+    m_hash ^= b;
+    m_hash *= 0x100000001b3ull;
+  }
+  std::uint64_t m_hash = 0xcbf29ce484222325ull;
+};
+
 }  // namespace
+
+WorksTable::Print WorksTable::PrintOf(const WorkRecord& w) {
+  PrintStream p;
+  for (long long n : {w.projectSeq, w.versionSeq, w.uiSeq, w.seq}) p.Number(n);
+  p.Text(w.name);
+  p.Text(w.description);
+  p.Number(w.uiType);
+  p.Text(w.componentId);
+  for (long long n : {w.eventNumber, w.eventParam1Type}) p.Number(n);
+  p.Text(w.eventParam1);
+  p.Number(w.eventParam2Type);
+  p.Text(w.eventParam2);
+  for (long long n : {static_cast<long long>(w.useIf), static_cast<long long>(w.ifCount)}) p.Number(n);
+  for (const WorkCondition& c : w.conditions) {
+    for (long long n : {static_cast<long long>(c.useStatement), static_cast<long long>(c.type),
+                        static_cast<long long>(c.firstOperandType)})
+      p.Number(n);
+    p.Text(c.firstOperand);
+    p.Number(c.secondOperandType);
+    p.Text(c.secondOperand);
+  }
+  const auto actions = [&](int count, const auto& rows) {
+    p.Number(count);
+    for (const WorkAction& a : rows) {
+      for (long long n : {static_cast<long long>(a.bUseAction), static_cast<long long>(a.uiActionType),
+                          static_cast<long long>(a.useParameter)})
+        p.Number(n);
+      for (const WorkActionParam& param : a.params) {
+        p.Number(param.type);
+        p.Text(param.value);
+      }
+    }
+  };
+  actions(w.trueCount, w.trueActions);
+  actions(w.falseCount, w.falseActions);
+  const Print print = p.Value();
+  return print == kNoPrint ? 1 : print;
+}
+
+bool WorksTable::TakeStoredWork(WorkRecord work) {
+  const Print print = PrintOf(work);
+  if (work.seq != -1) {
+    const auto range = m_added.equal_range(KeyOf(work));
+    for (auto it = range.first; it != range.second; ++it) {
+      const WorkRecord& row = m_rows[it->second];
+      if (KeyOf(row) == KeyOf(work) && row.name == work.name) {
+        m_storedPrints[it->second] = print;
+        return true;
+      }
+    }
+    // What this table deleted after it read or stored it stays deleted (a
+    // rename's Yes, an undo, a discard); only that very copy.
+    for (auto it = range.first; it != range.second; ++it) {
+      const WorkRecord& row = m_rows[it->second];
+      if (row.seq == -1 && row.name == work.name && m_storedPrints[it->second] == print) return true;
+    }
+  }
+  try {
+    Append(std::move(work), print);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void WorksTable::NoteStored(int projectSeq, int versionSeq, int uiSeq) {
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (IsLive(m_rows[i]) && OfScreen(m_rows[i], projectSeq, versionSeq, uiSeq)) m_storedPrints[i] = PrintOf(m_rows[i]);
+}
 
 void RecordWorks::AddWork(WorkRecord work) {
   if (ContainsWork(work)) return;

@@ -8,6 +8,7 @@
 #include "appbase/LangString.h"
 #include "appbase/OwnerDrawMenu.h"
 #include "platform/text/TextFunctions.h"
+#include "document/ScreensBeforeWorks.h"
 #include "document/VerraneDoc.h"
 #include "server/ProjectJobs.h"
 #include "server/ProjectTreeLookups.h"
@@ -148,7 +149,11 @@ void CProjectWnd::SelectionUi::RunWorkManager(int projectIndex, int versionSeq, 
 void CProjectWnd::OnWorkManager() {
   WorkManagerDlg dialog;
   HTREEITEM app = m_wndProjectTree.GetAncestorOfType(m_tree.GetSelectedItem(), NODE_APP);
-  if (const ProjectTreeItemData* data = GetNodeData(m_tree, app)) dialog.m_nProjectIndex = data->index;
+  const ProjectTreeItemData* data = GetNodeData(m_tree, app);
+  if (data) dialog.m_nProjectIndex = data->index;
+  // Its saves store the works table whole: the open screens go first, so
+  // the stored components bear the IDs the works name.
+  if (!SaveOpenScreensOfApp(GetFirstDocTemplate(), data ? data->nServerSeq : -1)) return;
   dialog.DoModal();
 }
 

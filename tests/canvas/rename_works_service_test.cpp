@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "document/ScreensBeforeWorks.h"
+#include "server/MD5Hash.h"
 #include "tests/canvas/ScreenServiceFixture.h"
 #include "tests/support/RecordingUi.h"
 #include "works/ScreenWorksSave.h"
@@ -33,6 +35,8 @@ class RenameWorksServiceTest : public ScreenPropertyServiceTest {
     ScreenPropertyServiceTest::SetUp();
     WorksOf(*db).clear();
     doc->m_nResolution = 1001;
+    uiSeq = doc->m_nUISeq;
+    uiIndex = doc->m_nUIIndex;
   }
   void TearDown() override {
     history.ClearAll();
@@ -87,7 +91,7 @@ class RenameWorksServiceTest : public ScreenPropertyServiceTest {
   NamedWorks LiveWorks() {
     NamedWorks live;
     for (const WorkRecord& w : WorksOf(*db))
-      if (w.seq != -1 && w.uiSeq == doc->m_nUISeq) live.emplace_back(w.name, w.componentId);
+      if (w.seq != -1 && w.uiSeq == uiSeq) live.emplace_back(w.name, w.componentId);
     std::sort(live.begin(), live.end());
     return live;
   }
@@ -100,6 +104,55 @@ class RenameWorksServiceTest : public ScreenPropertyServiceTest {
     for (const WorkRecord& w : works) named.emplace_back(w.name, w.componentId);
     return Sorted(named);
   }
+  // The save question answered No and the tab closed; the canvas edits
+  // nothing until a screen is opened again.
+  void CloseWithNo(CVerraneDoc* which) {
+    ui.answers.assign({pellora::ui::IDNO});
+    ASSERT_TRUE(which->SaveModified());
+    if (which == doc) {
+      doc = nullptr;
+      view = nullptr;
+    }
+    docs->CloseDocument(which);
+  }
+  // The screen opened again at the resolution, read from the service as
+  // the project tree opens it; the canvas edits it from here on.
+  void Reopen(int resolution) {
+    CVerraneDoc* again = canvastest::OpenScreenDocument(*docs);
+    ASSERT_NE(again, nullptr);
+    again->SetScreenInfo(0, version, app, uiSeq, uiIndex, L"0.1", L"Main");
+    again->m_nResolution = resolution;
+    ASSERT_TRUE(again->LoadXml());
+    EditIn(again);
+  }
+  std::vector<std::wstring> ComponentIds() const {
+    std::vector<std::wstring> ids;
+    for (const CUIComponent* c : doc->m_pComponentList->components) ids.push_back(c->ID);
+    return ids;
+  }
+  // The stored screen at the resolution: its components' IDs and the
+  // sections as they stand.
+  std::wstring StoredText(int resolution) { return LoadScreenXml(app, version, uiSeq, resolution); }
+
+  // Button1 on the stored screen with its click work tap, stored too.
+  CUIComponent* StoredButtonWithTap() {
+    CUIComponent* button = Add(UI_BUTTON, L"Button1");
+    if (!doc->SaveNotMessageBoxModified()) return nullptr;
+    StoreNewWork(ClickWork(L"tap", L"Button1"));
+    return button;
+  }
+  // The same at 1001, and Main open at 1002 too with a Button1 of its own
+  // (OpenCopyAt1002); the canvas still edits 1001.
+  bool TwoCopiesWithTap(CUIComponent** button, CVerraneDoc** at1001, CVerraneDoc** at1002) {
+    *button = StoredButtonWithTap();
+    *at1001 = doc;
+    *at1002 = OpenCopyAt1002();
+    return *button && *at1002;
+  }
+  void CheckDiscardedRename(bool withClash, bool thenAnotherApp = false);
+
+  int uiSeq = 0, uiIndex = 0;
+
   // The rename questions asked since the answers were queued.
   std::vector<RecordingUi::Box> Questions() const {
     std::vector<RecordingUi::Box> asked;
@@ -243,6 +296,249 @@ TEST_F(RenameWorksServiceTest, RandomRenamesAnswersVisitsDeletesUndosAndSavesKee
   }
   EXPECT_GT(yesAnswered, 2);
   EXPECT_GT(readingsAfterYes, 2);
+}
+
+// Button1's click work follows it to OkButton (deleting OkButton's own
+// click work with the question's Yes, withClash; then a change of another
+// app restarts the history, thenAnotherApp); the tab is closed with No.
+// Opened again, the screen has Button1 and the works manager lists the
+// works as stored; a save stores them so, the click keeping its handler.
+void RenameWorksServiceTest::CheckDiscardedRename(bool withClash, bool thenAnotherApp) {
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
+  NamedWorks stored = {{L"tap", L"Button1"}};
+  if (withClash) {
+    StoreNewWork(ClickWork(L"buy", L"OkButton"));
+    stored = Sorted({{L"tap", L"Button1"}, {L"buy", L"OkButton"}});
+  }
+  ASSERT_TRUE(TryRename(button, L"OkButton", withClash ? pellora::ui::IDYES : 0));
+  ASSERT_EQ(LiveWorks(), (NamedWorks{{L"tap", L"OkButton"}}));
+  if (thenAnotherApp) {
+    history.AddHistory(app + 1, version + 1, uiSeq + 1, L"0.1", L"Elsewhere", HistoryRecord{}, -1);
+    ASSERT_EQ(Records().size(), 1u) << "the history restarted";
+  }
+
+  CloseWithNo(doc);
+  Reopen(1001);
+  EXPECT_EQ(ComponentIds(), std::vector<std::wstring>{L"Button1"});
+  EXPECT_EQ(WorkManagerList(), stored);
+  const Saved saved = Save();
+  EXPECT_EQ(NamesOf(saved.read), stored);
+  EXPECT_EQ(Count(saved.script, L"Button1.onClick = function(data)"), 1u);
+}
+
+TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenameOpensWithTheStoredWorks) {
+  CheckDiscardedRename(false);
+}
+
+TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenamesYesOpensWithTheWorkItDeleted) {
+  CheckDiscardedRename(true);
+}
+
+TEST_F(RenameWorksServiceTest, AScreenClosedWithNoAfterARenameAndAnotherAppsChangeOpensWithTheStoredWorks) {
+  CheckDiscardedRename(true, true);
+}
+
+// The same No in the round of a sign-out: signed in again and the screen
+// opened, the works manager lists what the service stores.
+TEST_F(RenameWorksServiceTest, ASignOutAnsweredNoLeavesTheStoredWorks) {
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(TryRename(button, L"OkButton", 0));
+  const std::string account = db->m_loginInfo.id;
+
+  ui.answers.assign({pellora::ui::IDNO});
+  ASSERT_TRUE(docs->SaveAllModified());
+  db->Close();
+  doc = nullptr;
+  view = nullptr;
+  docs->CloseAllDocuments();
+  standin::UseStandIn(*db, standin::ApiPort(), data.path());
+  CMD5Hash md5;
+  md5.SetText(L"pw");
+  db->SetLoginInfo(std::wstring(account.begin(), account.end()), md5.GetHexDigest());
+  ASSERT_EQ(db->Login(), 1) << db->m_nLastError;
+
+  Reopen(1001);
+  EXPECT_EQ(ComponentIds(), std::vector<std::wstring>{L"Button1"});
+  EXPECT_EQ(WorkManagerList(), (NamedWorks{{L"tap", L"Button1"}}));
+  EXPECT_EQ(NamesOf(Save().read), (NamedWorks{{L"tap", L"Button1"}}));
+}
+
+// Main open at 1001 and 1002, both with Button1 and its click work. At 1002
+// Button2's work follows it to Buy; at 1001 Button1 becomes OkButton, which
+// gets a copy of the work as 1002 still has Button1. 1001 is closed with
+// No: the copy goes, and 1002's save stores its own rename and no work for
+// an ID neither copy has.
+TEST_F(RenameWorksServiceTest, ADiscardedResolutionTakesItsCopiesAndLeavesTheOthersEdits) {
+  CUIComponent* button = nullptr;
+  CVerraneDoc *main = nullptr, *other = nullptr;
+  ASSERT_TRUE(TwoCopiesWithTap(&button, &main, &other));
+  EditIn(other);
+  CUIComponent* second = Add(UI_BUTTON, L"Button2", 10, 100);
+  ASSERT_TRUE(other->SaveNotMessageBoxModified());
+  StoreNewWork(ClickWork(L"pay", L"Button2"));
+  ASSERT_TRUE(TryRename(second, L"Buy", 0));
+
+  EditIn(main);
+  ASSERT_TRUE(TryRename(button, L"OkButton", 0));
+  ASSERT_EQ(LiveWorks().size(), 3u) << "a copy for OkButton";
+
+  CloseWithNo(main);
+  const NamedWorks kept = Sorted({{L"tap", L"Button1"}, {L"pay", L"Buy"}});
+  EXPECT_EQ(LiveWorks(), kept);
+  EditIn(other);
+  const Saved saved = Save(other);
+  EXPECT_EQ(NamesOf(saved.read), kept);
+  EXPECT_FALSE(Holds(saved.works, L"OkButton"));
+  EXPECT_EQ(Count(saved.script, L"Buy.onClick = function(data)"), 1u);
+  Reopen(1001);
+  EXPECT_EQ(ComponentIds(), std::vector<std::wstring>{L"Button1"});
+  EXPECT_EQ(WorkManagerList(), kept);
+}
+
+// Main open at 1001 and 1002, both with Button1 and its click work tap. At
+// 1001 Button1 becomes OkButton (a copy of tap for it, 1002 still has
+// Button1); then at 1002 Button1 becomes Go, and tap moves along, as 1001
+// no longer has Button1. 1001 is closed with No: its Button1 is back, so
+// 1002's rename gives Go a copy and Button1 keeps tap, for the screen
+// opened again.
+TEST_F(RenameWorksServiceTest, ADiscardBeforeAnotherResolutionsRenameKeepsTheStoredIdsWork) {
+  CUIComponent* button = nullptr;
+  CVerraneDoc *main = nullptr, *other = nullptr;
+  ASSERT_TRUE(TwoCopiesWithTap(&button, &main, &other));
+  ASSERT_TRUE(TryRename(button, L"OkButton", 0));
+  EditIn(other);
+  ASSERT_TRUE(TryRename(other->m_pComponentList->components[0], L"Go", 0));
+  ASSERT_EQ(LiveWorks().size(), 2u) << "tap on Go, its copy on OkButton";
+
+  CloseWithNo(main);
+  const NamedWorks live = LiveWorks();
+  ASSERT_EQ(live.size(), 2u);
+  EXPECT_EQ(std::count(live.begin(), live.end(), std::make_pair(std::wstring(L"tap"), std::wstring(L"Button1"))), 1);
+  EXPECT_EQ(std::count_if(live.begin(), live.end(), [](const auto& w) { return w.second == L"Go"; }), 1);
+  EditIn(other);
+  const Saved saved = Save(other);
+  EXPECT_EQ(NamesOf(saved.read), live);
+  EXPECT_EQ(Count(saved.script, L"Go.onClick = function(data)"), 1u);
+  Reopen(1001);
+  EXPECT_EQ(ComponentIds(), std::vector<std::wstring>{L"Button1"});
+  EXPECT_EQ(WorkManagerList(), live);
+}
+
+// Button1 moved and saved, then moved again and closed with No. Opened
+// again, the undo finds nothing of the closed copy: the button stays where
+// it was stored and the screen is not marked.
+TEST_F(RenameWorksServiceTest, AnUndoAfterADiscardAndAReopenChangesNothing) {
+  CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
+  const auto moveTo = [&](CUIComponent* component, const wchar_t* x) {
+    Select(component);
+    BeginRows();
+    AddText(rows::kX, L"");
+    EndRows();
+    ASSERT_TRUE(Edit(rows::kX, x));
+  };
+  moveTo(button, L"77");
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  moveTo(button, L"99");
+  ASSERT_EQ(button->x, 99);
+  CloseWithNo(doc);
+  Reopen(1001);
+  ASSERT_EQ(doc->m_pComponentList->components.size(), 1u);
+  CUIComponent* fresh = doc->m_pComponentList->components[0];
+  ASSERT_EQ(fresh->x, 77);
+  // Ctrl+Z, twice, as the main frame undoes.
+  for (int i = 0; i < 2; ++i) {
+    const int group = history.GetNewestUndoableGroup();
+    history.UndoGroup(group);
+    history.DiscardGroup(group);
+    history.LowerGroupCounter(group - 1);
+  }
+  EXPECT_EQ(fresh->x, 77);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_TRUE(Records().empty()) << "the discarded document's records went with it";
+}
+
+// Button1 moved and saved, the tab closed (nothing to ask) and the screen
+// opened again: the undo leaves the fresh copy as stored.
+TEST_F(RenameWorksServiceTest, AnUndoReachesNoScreenOpenedAgainAfterASave) {
+  CUIComponent* button = Add(UI_BUTTON, L"Button1", 10, 20);
+  Select(button);
+  BeginRows();
+  AddText(rows::kX, L"");
+  EndRows();
+  ASSERT_TRUE(Edit(rows::kX, L"77"));
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  CloseWithNo(doc);
+  Reopen(1001);
+  ASSERT_EQ(doc->m_pComponentList->components.size(), 1u);
+  CUIComponent* fresh = doc->m_pComponentList->components[0];
+  ASSERT_EQ(fresh->x, 77);
+  EXPECT_EQ(history.GetNewestUndoableGroup(), 0);
+  history.UndoGroup(history.m_nGroupCounter);
+  EXPECT_EQ(fresh->x, 77);
+  EXPECT_FALSE(doc->IsModified());
+}
+
+// After an unsaved rename the works manager is opened from the ribbon,
+// which saves the open screen first, and a work is created there: the
+// stored screen's components and works name OkButton alike, and closing
+// asks nothing.
+TEST_F(RenameWorksServiceTest, ACreateInTheRibbonsWorksManagerAfterARenameStoresMatchingIds) {
+  CUIComponent* button = StoredButtonWithTap();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(TryRename(button, L"OkButton", 0));
+
+  ASSERT_TRUE(SaveOpenScreensOfApp(docs.get(), app));
+  StoreNewWork(ClickWork(L"hold", L"OkButton", 1));
+  const std::wstring stored = StoredText(1001);
+  EXPECT_TRUE(Holds(stored, L"ID=\"OkButton\"")) << stored;
+  EXPECT_FALSE(Holds(stored, L"Button1")) << stored;
+  EXPECT_EQ(Count(RecordWorks::ExtractSystemScript(stored), L"OkButton.onClick = function(data)"), 1u);
+  EXPECT_FALSE(doc->IsModified());
+  ui.boxes.clear();
+  EXPECT_TRUE(doc->SaveModified());
+  EXPECT_TRUE(ui.boxes.empty()) << "nothing left to ask about";
+}
+
+// Two designers on Main. Here the last work, lbl, is deleted and the
+// deletion stored; there, in a table that never held it, a work named lbl
+// is made and gets the same seq. The next works save here keeps it and its
+// handler.
+TEST_F(RenameWorksServiceTest, AnotherWritersWorkOnADeletedWorksSeqAndNameIsKept) {
+  Add(UI_BUTTON, L"Button1");
+  Add(UI_BUTTON, L"Button2", 10, 100);
+  ASSERT_TRUE(doc->SaveNotMessageBoxModified());
+  StoreNewWork(ClickWork(L"tap", L"Button1"));
+  StoreNewWork(ClickWork(L"lbl", L"Button1", 1));
+  const auto store = [&](CDBManager& table, const std::function<void(RecordWorks&)>& change) {
+    ScreenWorksSave save{app, version, uiSeq, 1001, {}, {}};
+    ASSERT_TRUE(BeginScreenWorksSave(table, save));
+    RecordWorks works(table);
+    change(works);
+    ASSERT_TRUE(FinishScreenWorksSave(table, save));
+  };
+  store(*db, [&](RecordWorks& works) {
+    const WorkRecord* lbl = works.FindWorkByName(app, version, uiSeq, L"lbl");
+    ASSERT_NE(lbl, nullptr);
+    ASSERT_EQ(lbl->seq, 1);
+    works.DeleteWork(*lbl);
+  });
+  CDBManager teammate;
+  store(teammate, [&](RecordWorks& works) {
+    WorkRecord theirs = ClickWork(L"lbl", L"Button2");
+    theirs.seq = works.GetMaxWorkSeq(app, version, uiSeq) + 1;
+    ASSERT_EQ(theirs.seq, 1);
+    works.AddWork(theirs);
+  });
+
+  StoreNewWork(ClickWork(L"hold", L"Button2", 1));
+  const std::wstring stored = StoredText(1001);
+  std::wstring works = stored;
+  CDBManager reader;
+  RecordWorks::ParseWorks(works, &reader, app, version, uiSeq);
+  EXPECT_EQ(NamesOf(WorksOf(reader)), Sorted({{L"tap", L"Button1"}, {L"lbl", L"Button2"}, {L"hold", L"Button2"}}));
+  EXPECT_EQ(Count(RecordWorks::ExtractSystemScript(stored), L"Button2.onClick = function(data)"), 1u);
 }
 
 }  // namespace

@@ -196,13 +196,23 @@ TEST_F(DocumentSaveTest, WorksOfTheComponentSaveFirstWithoutAsking) {
   EXPECT_EQ(call.oneComponent, 1);
   EXPECT_EQ(call.componentId, doc->m_pComponentList->GetAt(0)->GetID());
 
-  // A failed save still opens the manager; nothing selected gives no ID.
+  // A failed save with nothing unsaved still opens the manager; nothing
+  // selected gives no ID.
   doc->m_pComponentList->ClearSelection();
   Serve({Refused()});
   doc->OnComponentWorks();
   ASSERT_EQ(documentUi.workManager.size(), 2u);
   EXPECT_EQ(documentUi.workManager[1].componentId, L"");
   EXPECT_EQ(ui.boxes.size(), 1u);
+
+  // With unsaved edits a failed save keeps it closed: its saves would store
+  // works for IDs the stored screen does not have.
+  doc->SetModifiedFlag(TRUE);
+  Serve({Refused()});
+  doc->OnComponentWorks();
+  EXPECT_EQ(documentUi.workManager.size(), 2u);
+  EXPECT_EQ(ui.boxes.size(), 2u) << "the failed save is told";
+  EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(DocumentSaveTest, AStoredScreenIsReadLoggedAndSnapshotted) {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "appbase/DocTemplate.h"
+#include "appbase/LangString.h"
 #include "document/DocumentUi.h"
+#include "document/VerraneDoc.h"
 #include "server/DBManager.h"
 #include "server/ProjectTreeLookups.h"
 #include "tests/panes/project_fakes_support.h"
@@ -317,6 +320,42 @@ TEST_F(ProjectTreeTest, TheWorksManagerOpensOnTheSelectedApp) {
   EXPECT_EQ(seen[3].versionSeq, 100);
   EXPECT_EQ(seen[3].uiSeq, 4);
   EXPECT_EQ(seen[3].componentId, L"btn1");
+}
+
+// From the ribbon the works manager first saves every modified open
+// screen of its app, as Set Event saves its screen: a save that fails (no
+// service here) is told and the works manager stays closed; a screen of
+// another app is not saved; with nothing unsaved it opens.
+TEST_F(ProjectTreeTest, TheRibbonsWorksManagerSavesTheAppsOpenScreensFirst) {
+  AddDocTemplate(std::make_unique<CDocTemplate>(128, [] { return std::make_unique<CVerraneDoc>(); }, nullptr));
+  CDocTemplate* documents = GetFirstDocTemplate();
+  const auto open = [&](int projectSeq, int uiSeq) {
+    auto* doc = static_cast<CVerraneDoc*>(documents->OpenDocumentFile(nullptr));
+    doc->SetScreenInfo(0, 100, projectSeq, uiSeq, 0, L"0.1", L"Main");
+    doc->m_nResolution = 1008;
+    doc->SetModifiedFlag(TRUE);
+    return doc;
+  };
+  CVerraneDoc* ofA = open(10, 1);
+  CVerraneDoc* ofB = open(20, 7);
+  ui.dialogAnswers.push_back([](pellora::ui::ModalDialog&) { return int(pellora::ui::IDCANCEL); });
+  const std::wstring failed = LoadLangString(8044);
+  const auto told = [&] {
+    return std::count_if(ui.boxes.begin(), ui.boxes.end(), [&](const auto& box) { return box.text == failed; });
+  };
+
+  tree.SelectItem(mainScreen);
+  pane.OnWorkManager();
+  EXPECT_TRUE(ui.dialogTemplates.empty()) << "the failed save keeps the works manager closed";
+  EXPECT_EQ(told(), 1) << "told once, for app A's screen alone";
+  EXPECT_TRUE(ofA->IsModified());
+  EXPECT_TRUE(ofB->IsModified());
+
+  ofA->SetModifiedFlag(FALSE);
+  pane.OnWorkManager();
+  EXPECT_EQ(ui.dialogTemplates, std::vector<UINT>{WorkManagerDlg::IDD});
+  EXPECT_EQ(told(), 1);
+  RemoveAllDocTemplates();
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST_F(RecordTest, GetVideoAtChecksBothEnds) {
   EXPECT_EQ(r.GetVideoAt(1)->name, "song");
 }
 
-TEST_F(RecordTest, CloseSignsOutButKeepsTablesWorksTemplatesAndTempLists) {
+// The works read for the account's screens go with it: signed in again,
+// each screen's works are read afresh from the service.
+TEST_F(RecordTest, CloseSignsOutDropsTheWorksButKeepsTablesTemplatesAndTempLists) {
   EXPECT_EQ(r.Close(), 1);
   EXPECT_TRUE(r.m_images.empty());
   EXPECT_TRUE(r.m_projects.empty() && r.m_versions.empty() && r.m_uis.empty());
@@ -93,7 +95,7 @@ TEST_F(RecordTest, CloseSignsOutButKeepsTablesWorksTemplatesAndTempLists) {
   EXPECT_EQ(r.m_nLastError, 0);
   EXPECT_EQ(r.m_bLoggedIn, 0);
   EXPECT_EQ(r.m_tables.size(), 1u);
-  EXPECT_EQ(WorksOf(r).size(), 1u);
+  EXPECT_TRUE(WorksOf(r).empty());
   EXPECT_EQ(r.m_templateCategories.size(), 1u);
   EXPECT_EQ(r.m_templateResources.size(), 1u);
   EXPECT_EQ(r.m_templateUseTables.size(), 1u);

@@ -174,6 +174,19 @@ class ScreenCanvasGuiTest : public TempSettingsTest {
   static VerraneCanvasWindow* WindowOf(CVerraneDoc* doc) {
     return static_cast<VerraneCanvasWindow*>(static_cast<CVerraneView*>(doc->GetView())->GetWindow());
   }
+  // The tab control that shows the document's tab, with the tab's
+  // rectangle in its client; null when none does.
+  wxAuiTabCtrl* TabOf(CVerraneDoc* doc, wxRect* tab) {
+    wxWindow* page = WindowOf(doc)->GetParent();
+    for (wxWindow* child : frame->GetScreenArea()->GetChildren()) {
+      auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
+      const int index = tabs ? tabs->GetIdxFromWindow(page) : wxNOT_FOUND;
+      if (index == wxNOT_FOUND) continue;
+      *tab = tabs->GetPage(static_cast<size_t>(index)).rect;
+      return tabs;
+    }
+    return nullptr;
+  }
   // Main opened with the left-hand keys tracked, as the program does (the
   // tracking ends with the test); its canvas window, null when it failed.
   VerraneCanvasWindow* OpenMainWithLeftKeys(CVerraneDoc** doc) {

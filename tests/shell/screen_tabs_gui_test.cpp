@@ -46,16 +46,13 @@ class ScreenTabsGuiTest : public ActiveScreenGuiTest {
   }
   // A click on the tab of the document's page, left of its close button.
   void ClickTab(CVerraneDoc* doc) {
-    wxWindow* page = WindowOf(doc)->GetParent();
-    for (wxWindow* child : frame->GetScreenArea()->GetChildren()) {
-      auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
-      const int index = tabs ? tabs->GetIdxFromWindow(page) : wxNOT_FOUND;
-      if (index == wxNOT_FOUND) continue;
-      const wxRect tab = tabs->GetPage(static_cast<size_t>(index)).rect;
-      Click(tabs->ClientToScreen(wxPoint(tab.x + 16, tab.y + tab.height / 2)));
+    wxRect tab;
+    wxAuiTabCtrl* tabs = TabOf(doc, &tab);
+    if (!tabs) {
+      ADD_FAILURE() << "no tab";
       return;
     }
-    ADD_FAILURE() << "no tab";
+    Click(tabs->ClientToScreen(wxPoint(tab.x + 16, tab.y + tab.height / 2)));
   }
   void ClickButton(wxButton* button) { Click(button->GetScreenPosition() + button->GetSize() / 2); }
   // A click on the design point of the document's screen.

@@ -18,7 +18,7 @@
 
 #include "appbase/LangString.h"
 #include "shell/gui/WxUserInterface.h"
-#include "tests/shell/ShownMessageBox.h"
+#include "tests/support/ShownMessageBox.h"
 #include "tests/support/WindowManagerSession.h"
 #include "tests/support/WxTestApp.h"
 #include "works/ShowScriptDlg.h"

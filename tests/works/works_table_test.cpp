@@ -266,3 +266,64 @@ TEST_F(WorksTableTest, AStoredCopyReadAgainBringsBackNothingTheTableDeleted) {
     EXPECT_EQ(live(), (std::vector<std::pair<int, std::wstring>>{{0, L"a"}, {1, L"b"}})) << "replaced";
   }
 }
+
+namespace {
+
+// Live seqs and names of the test screen's works, sorted.
+std::vector<std::pair<int, std::wstring>> LiveOf(const CDBManager& db) {
+  std::vector<std::pair<int, std::wstring>> rows;
+  for (const WorkRecord& w : WorksOf(db))
+    if (w.seq != -1) rows.emplace_back(w.seq, w.name);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// The WORKMANAGER section of a table holding those works.
+std::wstring SectionOf(const std::vector<WorkRecord>& works) {
+  CDBManager writer;
+  for (const WorkRecord& w : works) RecordWorks(writer).AddWork(w);
+  std::wstring text = L"<HEAD></HEAD>\r\n";
+  EXPECT_TRUE(RecordWorks(writer).BuildWorkManagerSection(text, kProject, kVersion, kUi));
+  return text;
+}
+
+}  // namespace
+
+// A read skips a deleted work only when the stored work is the very copy
+// the table read, or stored, before it deleted it: another writer's work
+// that reuses the seq and name is taken.
+TEST_F(WorksTableTest, AReadSkipsOnlyTheVeryCopyTheTableDeleted) {
+  WorkRecord mine = Work(1, L"lbl");
+  mine.componentId = L"Label1";
+  WorkRecord theirs = Work(1, L"lbl");
+  theirs.componentId = L"Button2";
+  AddTrue(theirs, Action(WORK_ACTION_EXITAPP));
+  WorkRecord made = Work(2, L"made");  // made here, stored, deleted
+  struct Case {
+    const char* what;
+    WorkRecord stored;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the copy read here", mine, false},
+      {"another writer's of the same seq and name", theirs, true},
+      {"the copy stored here", made, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorksOf(db).clear();
+    std::wstring first = SectionOf({Work(0, L"a"), mine});
+    RecordWorks::ParseWorks(first, &db, kProject, kVersion, kUi);
+    RecordWorks(db).AddWork(made);
+    WorksOf(db).NoteStored(kProject, kVersion, kUi);
+    RecordWorks(db).DeleteWork(mine);
+    RecordWorks(db).DeleteWork(made);
+    std::wstring again = SectionOf({Work(0, L"a"), c.stored});
+    RecordWorks::ParseWorks(again, &db, kProject, kVersion, kUi);
+    std::vector<std::pair<int, std::wstring>> expected = {{0, L"a"}};
+    if (c.taken) expected.emplace_back(c.stored.seq, c.stored.name);
+    EXPECT_EQ(LiveOf(db), expected);
+    const WorkRecord* live = RecordWorks(db).FindWorkByName(kProject, kVersion, kUi, c.stored.name);
+    if (c.taken && live) EXPECT_EQ(live->componentId, L"Button2");
+  }
+}

@@ -1,6 +1,6 @@
-// The program's own message box under a display, for the tests that answer
-// a real question with real keys: the GTK box on the screen now, and its
-// pixels as a picture.
+// The program's own message box under a display, for the gui tests that
+// answer a real question as the user does: the GTK box on the screen now,
+// and its pixels as a picture. Header only, for gui test programs.
 #pragma once
 
 #include <gdk/gdk.h>
