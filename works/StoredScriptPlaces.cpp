@@ -1,5 +1,6 @@
 #include "works/StoredScriptPlaces.h"
 
+#include "xml/XmlNodeScanner.h"
 #include "xml/XmlStructure.h"
 
 namespace {
@@ -10,22 +11,14 @@ bool StartsWith(std::wstring_view text, size_t pos, std::wstring_view what) {
   return text.compare(pos, what.size(), what) == 0;
 }
 
-bool IsNameStart(wchar_t c) {
-  return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || c == L':' || c >= 0x80;
-}
-
-bool IsNameChar(wchar_t c) { return IsNameStart(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.'; }
-
-bool IsBlankChar(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-
 size_t SkipBlanks(std::wstring_view text, size_t pos) {
-  while (pos < text.size() && IsBlankChar(text[pos])) ++pos;
+  while (pos < text.size() && IsXmlSpace(text[pos])) ++pos;
   return pos;
 }
 
 size_t NameEnd(std::wstring_view text, size_t pos) {
-  if (pos >= text.size() || !IsNameStart(text[pos])) return pos;
-  while (pos < text.size() && IsNameChar(text[pos])) ++pos;
+  if (pos >= text.size() || !IsXmlNameStartUnit(text[pos])) return pos;
+  while (pos < text.size() && IsXmlNameUnit(text[pos])) ++pos;
   return pos;
 }
 
@@ -59,6 +52,9 @@ ScriptMarkup ReadStartTag(std::wstring_view text, size_t pos) {
 
 ScriptMarkup ReadScriptMarkup(std::wstring_view text, size_t pos) {
   const ScriptMarkup character{ScriptMarkupKind::Character, pos + 1, {}};
+  // What opens no markup for any reader is a character here too; the rest
+  // must also read whole as a tag.
+  if (!XmlOpensMarkup(text, pos)) return character;
   if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength) {
     const bool cdata = section.close == L"]]>";
     // A processing instruction is named; "<?" alone opens none.
@@ -171,7 +167,7 @@ void PlaceOpenEnd(std::wstring_view xml, std::wstring_view root, ScriptPlace* pl
   const auto endAt = [&](size_t at) {
     // The blanks in front of a section stay the document's, not the script's.
     size_t k = at;
-    while (k > place->contentStart && IsBlankChar(xml[k - 1])) --k;
+    while (k > place->contentStart && IsXmlSpace(xml[k - 1])) --k;
     place->contentEnd = place->end = k;
   };
   for (size_t at = xml.find(L'<', place->contentStart); at != npos; at = xml.find(L'<', at + 1)) {

@@ -36,10 +36,7 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos) {
   return {};
 }
 
-namespace {
-
-// A character a name may begin with, as XML has it.
-bool IsNameStartUnit(wchar_t c) {
+bool IsXmlNameStartUnit(wchar_t c) {
   const auto u = static_cast<std::uint32_t>(c);
   if (u < 0x80) return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ':' || u == '_';
   return (u >= 0xC0 && u <= 0xD6) || (u >= 0xD8 && u <= 0xF6) || (u >= 0xF8 && u <= 0x2FF) ||
@@ -47,6 +44,14 @@ bool IsNameStartUnit(wchar_t c) {
          (u >= 0x2070 && u <= 0x218F) || (u >= 0x2C00 && u <= 0x2FEF) || (u >= 0x3001 && u <= 0xD7FF) ||
          (u >= 0xF900 && u <= 0xFDCF) || (u >= 0xFDF0 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0xEFFFF);
 }
+
+bool IsXmlNameUnit(wchar_t c) {
+  const auto u = static_cast<std::uint32_t>(c);
+  return IsXmlNameStartUnit(c) || (u >= '0' && u <= '9') || u == '-' || u == '.' || u == 0xB7 ||
+         (u >= 0x300 && u <= 0x36F) || u == 0x203F || u == 0x2040;
+}
+
+namespace {
 
 // Whether the tag goes on as a tag does after the quote at at: blanks, then
 // ">", "/>", "?>", or a name and "="; or, after a blank, names without
@@ -88,8 +93,8 @@ bool XmlOpensMarkup(std::wstring_view text, size_t pos) {
     if (StartsWith(text, pos, L"<!--") || StartsWith(text, pos, L"<![CDATA[")) return true;
     return pos + 2 < text.size() && text[pos + 2] >= L'A' && text[pos + 2] <= L'Z';  // DOCTYPE and the like
   }
-  if (c == L'/' || c == L'?') return pos + 2 < text.size() && IsNameStartUnit(text[pos + 2]);
-  return IsNameStartUnit(c);
+  if (c == L'/' || c == L'?') return pos + 2 < text.size() && IsXmlNameStartUnit(text[pos + 2]);
+  return IsXmlNameStartUnit(c);
 }
 
 size_t XmlValueClose(std::wstring_view text, size_t open) {

@@ -24,6 +24,11 @@ struct XmlSectionMarks {
 };
 XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
 
+// Whether c may begin an XML name, and whether it may stand in one, as XML
+// has it.
+bool IsXmlNameStartUnit(wchar_t c);
+bool IsXmlNameUnit(wchar_t c);
+
 // Whether the "<" at pos opens markup: a start tag (a name begins right
 // after it), an end tag ("</" and a name), a comment, a CDATA section, a
 // declaration ("<!" and a capital letter) or a processing instruction ("<?" and a
