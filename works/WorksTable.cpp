@@ -2,6 +2,7 @@
 // the other lookups by scans in array order.
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "server/DBManager.h"
 #include "works/RecordWorks.h"
@@ -19,24 +20,22 @@ bool SameWork(const WorkRecord& a, const WorkRecord& b) {
   return OfScreen(a, b.projectSeq, b.versionSeq, b.uiSeq) && a.seq == b.seq && a.name == b.name;
 }
 
-// FNV-1a over every field, texts with their lengths so that no two
-// different works run together into one stream.
+// Every field mixed in, a whole number at a step, texts by their lengths
+// and the library's hash of their units (eight bytes at a step), so that no
+// two different works run together into one stream.
 class PrintStream {
  public:
   void Number(long long n) {
-    for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(n >> (8 * i)));
+    m_hash = (m_hash ^ static_cast<std::uint64_t>(n)) * 0x9E3779B97F4A7C15ull;
+    m_hash ^= m_hash >> 29;
   }
   void Text(const std::wstring& text) {
     Number(static_cast<long long>(text.size()));
-    for (wchar_t c : text) Number(static_cast<long long>(c));
+    Number(static_cast<long long>(std::hash<std::wstring_view>()(text)));
   }
   std::uint64_t Value() const { return m_hash; }
 
  private:
-  void Byte(unsigned char b) {
-    m_hash ^= b;
-    m_hash *= 0x100000001b3ull;
-  }
   std::uint64_t m_hash = 0xcbf29ce484222325ull;
 };
 

@@ -5,13 +5,16 @@
 
 bool MayHoldRawQuote(std::wstring_view tag) {
   const size_t size = tag.size();
-  for (size_t open = tag.find_first_of(L"\"'"); open != std::wstring_view::npos;
-       open = tag.find_first_of(L"\"'", open + 1)) {
+  // One pass over the tag: the library's search for either of two units
+  // calls a search of the pair at every unit of the tag.
+  for (size_t open = 0; open < size; ++open) {
+    const wchar_t quote = tag[open];
+    if (quote != L'"' && quote != L'\'') continue;
     size_t before = open;
     while (before > 0 && IsXmlSpace(tag[before - 1])) --before;
     if (before == 0 || tag[before - 1] != L'=') return true;
-    open = tag.find(tag[open], open + 1);
-    if (open == std::wstring_view::npos || open + 1 >= size) return true;
+    for (++open; open < size && tag[open] != quote;) ++open;
+    if (open + 1 >= size) return true;
     const wchar_t after = tag[open + 1];
     if (!IsXmlSpace(after) && after != L'/' && after != L'>') return true;
   }

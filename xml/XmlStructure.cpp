@@ -30,6 +30,8 @@ std::wstring_view TagName(std::wstring_view text, size_t from) {
 }  // namespace
 
 XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos) {
+  // Told by the unit after "<" first: most markup is a tag.
+  if (pos + 1 >= text.size() || (text[pos + 1] != L'!' && text[pos + 1] != L'?')) return {};
   if (StartsWith(text, pos, L"<!--")) return {4, L"-->"};
   if (StartsWith(text, pos, L"<![CDATA[")) return {9, L"]]>"};
   if (StartsWith(text, pos, L"<?")) return {2, L"?>"};
@@ -82,10 +84,6 @@ bool TagGoesOnAfter(std::wstring_view text, size_t at) {
 
 }  // namespace
 
-bool EndsXmlAttributeName(wchar_t c) {
-  return IsXmlSpace(c) || c == L'=' || c == L'>' || c == L'/' || c == L'"' || c == L'\'' || c == L'<';
-}
-
 bool XmlOpensMarkup(std::wstring_view text, size_t pos) {
   if (pos + 1 >= text.size()) return false;
   const wchar_t c = text[pos + 1];
@@ -104,9 +102,48 @@ size_t XmlValueClose(std::wstring_view text, size_t open) {
   return std::wstring_view::npos;
 }
 
+namespace {
+
+// The end of the tag at pos when it is written as XML writes one: "<" or
+// "</", a name, then attributes each after a blank with a name, "=" and a
+// quoted value, then ">" or "/>". Each value's first quote of its kind then
+// closes it, as XmlValueClose has it (the tag goes on after it as a tag
+// does), so the tag ends there without the raw-quote search. npos for any
+// other tag: it is left to that search.
+size_t OrdinaryTagEnd(std::wstring_view text, size_t pos) {
+  const size_t size = text.size();
+  size_t k = pos + 1;
+  if (k < size && text[k] == L'/') ++k;
+  while (k < size && !EndsXmlAttributeName(text[k])) ++k;
+  for (;;) {
+    const size_t blanks = k;
+    while (k < size && IsXmlSpace(text[k])) ++k;
+    if (k >= size) return std::wstring_view::npos;
+    const wchar_t c = text[k];
+    if (c == L'>') return k + 1;
+    if (c == L'/') return k + 1 < size && text[k + 1] == L'>' ? k + 2 : std::wstring_view::npos;
+    // "?" after a value ends the tag only in "?>", which is no name.
+    if (k == blanks || c == L'?') return std::wstring_view::npos;
+    const size_t name = k;
+    while (k < size && !EndsXmlAttributeName(text[k])) ++k;
+    if (k == name) return std::wstring_view::npos;
+    while (k < size && IsXmlSpace(text[k])) ++k;
+    if (k >= size || text[k] != L'=') return std::wstring_view::npos;
+    for (++k; k < size && IsXmlSpace(text[k]);) ++k;
+    if (k >= size || (text[k] != L'"' && text[k] != L'\'')) return std::wstring_view::npos;
+    const wchar_t quote = text[k];
+    for (++k; k < size && text[k] != quote;) ++k;
+    if (k >= size) return std::wstring_view::npos;
+    ++k;
+  }
+}
+
+}  // namespace
+
 size_t XmlMarkupEnd(std::wstring_view text, size_t pos) {
   if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength)
     return After(text, pos + section.openLength, section.close);
+  if (const size_t end = OrdinaryTagEnd(text, pos); end != std::wstring_view::npos) return end;
   for (size_t k = pos + 1; k < text.size(); ++k) {
     const wchar_t c = text[k];
     if (c == L'"' || c == L'\'') {
@@ -120,7 +157,7 @@ size_t XmlMarkupEnd(std::wstring_view text, size_t pos) {
 }
 
 std::wstring_view XmlTagNameAt(std::wstring_view text, size_t pos) {
-  return TagName(text, pos + (StartsWith(text, pos, L"</") ? 2 : 1));
+  return TagName(text, pos + (pos + 1 < text.size() && text[pos + 1] == L'/' ? 2 : 1));
 }
 
 namespace {
@@ -146,7 +183,7 @@ void CompleteElement(std::wstring_view text, std::wstring_view name, size_t pos,
     }
     const size_t end = XmlMarkupEnd(text, at);
     if (end == std::wstring_view::npos) break;
-    const bool closing = StartsWith(text, at, L"</");
+    const bool closing = text[at + 1] == L'/';
     const bool tag = closing || (text[at + 1] != L'!' && text[at + 1] != L'?');
     if (tag && TagName(text, at + (closing ? 2 : 1)) == name) {
       if (closing && --depth == 0) {

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "xml/XmlNodeScanner.h"
+
 struct XmlElementSpan {
   size_t start = 0;         // its "<"
   size_t contentStart = 0;  // after its start tag
@@ -39,7 +41,9 @@ bool XmlOpensMarkup(std::wstring_view text, size_t pos);
 
 // Where an attribute's name ends as a stored tag is read: a blank, "=",
 // ">", "/", a quote or "<".
-bool EndsXmlAttributeName(wchar_t c);
+inline bool EndsXmlAttributeName(wchar_t c) {
+  return IsXmlSpace(c) || c == L'=' || c == L'>' || c == L'/' || c == L'"' || c == L'\'' || c == L'<';
+}
 
 // The quote that closes the quoted value opened by the quote at open: the
 // next quote of its kind after which the tag goes on as a tag does (blanks,
