@@ -5,6 +5,7 @@
 // the modified flag are the framework document's.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "appbase/Document.h"
@@ -63,8 +64,9 @@ class CVerraneDoc : public CScreenData, public CDocument {
   // has been told, and the document can never be saved.
   BOOL LoadXml();
   // What LoadXml does with the fetched text: its works into the works
-  // table, its components and HEAD into the document, the snapshot.
-  void ReadScreenText(std::wstring xml);
+  // table, its components and HEAD into the document, the snapshot. told,
+  // when given, is called as RecordWorks::ParseStoredWorks calls it.
+  void ReadScreenText(std::wstring xml, const std::function<void(bool scriptWhole, bool worksWhole)>& told = nullptr);
   // The load was refused; saving is impossible and closing asks nothing.
   BOOL IsLoadRefused() const { return m_bLoadRefused; }
   // Saves at once, without asking; FALSE (8044 shown) on failure.

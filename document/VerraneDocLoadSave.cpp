@@ -80,18 +80,20 @@ BOOL CVerraneDoc::LoadXml() {
   }
   m_bLoadRefused = FALSE;
   m_bHasStoredCopy = !xml.empty();
-  // Told now, while nothing is changed yet: a save keeps the stored text.
-  if (!RecordWorks::IsUserScriptReadWhole(xml)) pellora::ui::AfxMessageBox(LoadLangString(kUserScriptNotWholeId));
-  if (!RecordWorks::IsWorkSectionReadWhole(xml)) pellora::ui::AfxMessageBox(LoadLangString(kWorksNotWholeId));
-  ReadScreenText(std::move(xml));
+  // Told while nothing is changed yet (the works read, none taken): a save
+  // keeps the stored text.
+  ReadScreenText(std::move(xml), [](bool scriptWhole, bool worksWhole) {
+    if (!scriptWhole) pellora::ui::AfxMessageBox(LoadLangString(kUserScriptNotWholeId));
+    if (!worksWhole) pellora::ui::AfxMessageBox(LoadLangString(kWorksNotWholeId));
+  });
   return TRUE;
 }
 
-void CVerraneDoc::ReadScreenText(std::wstring xml) {
+void CVerraneDoc::ReadScreenText(std::wstring xml, const std::function<void(bool scriptWhole, bool worksWhole)>& told) {
   m_toldLosses.BeginRead({m_nProjectSeq, m_nVersionSeq, m_nUISeq, m_nResolution});
   // Reading the stored works also mends another writer's open CDATA
   // section, which would swallow the components.
-  RecordWorks::ParseStoredWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq);
+  RecordWorks::ParseStoredWorks(xml, g_pDBManager, m_nProjectSeq, m_nVersionSeq, m_nUISeq, told);
   // Logged as the load's own line: this is its second half.
   LogScreenText(xml, __LINE__);
   CParser parser;

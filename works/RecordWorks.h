@@ -4,6 +4,7 @@
 // record, made where it is needed: RecordWorks(db).AddWork(work).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "server/DBManager.h"
@@ -49,8 +50,12 @@ class RecordWorks {
   static void ParseWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
   // The same for a stored screen as the service gave it: a SCRIPT section
   // another writer left open is mended first (MendScriptSection), as it
-  // would hide the rest of the document.
-  static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq);
+  // would hide the rest of the document. With told, the screen is read once
+  // for what its opening tells: told gets IsUserScriptReadWhole and
+  // IsWorkSectionReadWhole of xml as given, before the table takes a work.
+  using ReadTold = std::function<void(bool scriptWhole, bool worksWhole)>;
+  static void ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq,
+                               const ReadTold& told = nullptr);
   // False when no XML reader could read the stored works section whole, so
   // it was read as far as it goes: a value holding its own quote cut there,
   // a work without its end tag ended where the next begins, a "<" that

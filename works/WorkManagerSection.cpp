@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -483,11 +484,11 @@ void RecordWorks::BuildWorkXml(std::wstring& section, const WorkRecord& work) { 
 
 namespace {
 
-// Calls add with every WORK element of xml's WORKMANAGER elements read into
-// a record under the keys; the works read, and whether they read whole.
+// Calls add with each of the stored works read into a record under the
+// keys; false when a value held its own quote and was cut.
 template <typename Add>
-StoredWorks ReadWorkElements(std::wstring_view xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
-  StoredWorks stored = FindStoredWorks(xml);
+bool ReadWorkElements(std::wstring_view xml, const StoredWorks& stored, int projectSeq, int versionSeq, int uiSeq,
+                      Add add) {
   TagValues values;
   for (const XmlElementSpan& span : stored.works) {
     WorkRecord w;
@@ -509,7 +510,15 @@ StoredWorks ReadWorkElements(std::wstring_view xml, int projectSeq, int versionS
     ReadRows(xml, span, w, values);
     add(std::move(w));
   }
-  if (values.AnyCut()) stored.whole = false;
+  return !values.AnyCut();
+}
+
+// Calls add with every WORK element of xml's WORKMANAGER elements read into
+// a record under the keys; the works read, and whether they read whole.
+template <typename Add>
+StoredWorks ReadWorkElements(std::wstring_view xml, int projectSeq, int versionSeq, int uiSeq, Add add) {
+  StoredWorks stored = FindStoredWorks(xml);
+  if (!ReadWorkElements(xml, stored, projectSeq, versionSeq, uiSeq, add)) stored.whole = false;
   return stored;
 }
 
@@ -537,11 +546,39 @@ void RecordWorks::ReplaceWorksOfUI(std::wstring& xml, CDBManager* record, int pr
   CutWorkElements(xml, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) { works.AddWork(std::move(w)); });
 }
 
-void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq,
-                                   int uiSeq) {
-  // Another writer's open CDATA section would hide the section behind it.
-  MendScriptSection(xml);
-  ParseWorks(xml, record, projectSeq, versionSeq, uiSeq);
+void RecordWorks::ParseStoredWorks(std::wstring& xml, CDBManager* record, int projectSeq, int versionSeq, int uiSeq,
+                                   const ReadTold& told) {
+  if (!told) {
+    // Another writer's open CDATA section would hide the section behind it.
+    MendScriptSection(xml);
+    ParseWorks(xml, record, projectSeq, versionSeq, uiSeq);
+    return;
+  }
+  // The works are judged on the text IsWorkSectionReadWhole judges: mended
+  // first when the script does not read whole, else as it stands.
+  const bool scriptWhole = IsUserScriptReadWhole(xml);
+  if (!scriptWhole) MendScriptSection(xml);
+  std::vector<WorkRecord> read;
+  const auto readWorks = [&] {
+    read.clear();
+    StoredWorks stored = FindStoredWorks(xml);
+    if (record) read.reserve(stored.works.size());
+    if (!ReadWorkElements(xml, stored, projectSeq, versionSeq, uiSeq, [&](WorkRecord w) {
+          if (record) read.push_back(std::move(w));
+        }))
+      stored.whole = false;
+    return stored;
+  };
+  StoredWorks stored = readWorks();
+  // Read whole before the table takes any, so told finds it as it was.
+  told(scriptWhole, stored.whole);
+  // A script that read whole may still be mended (an inner element left
+  // unended); the works are then read from the mended text, as always.
+  if (scriptWhole && MendScriptSection(xml)) stored = readWorks();
+  if (!record) return;
+  WorksTable& table = WorksOf(*record);
+  for (WorkRecord& w : read) table.TakeStoredWork(std::move(w));
+  CutElements(xml, stored.works);
 }
 
 bool RecordWorks::IsWorkSectionReadWhole(const std::wstring& xml) {
