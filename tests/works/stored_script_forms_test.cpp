@@ -110,6 +110,7 @@ TEST(StoredScriptForms, EachIsReadAsFarAsItGoesAndSavedWhole) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Trimmed(RecordWorks::ExtractUserScript(c.stored)), c.user);
     EXPECT_EQ(RecordWorks::IsUserScriptReadWhole(c.stored), c.whole);
+    ExpectOpenTellsAsTheReadersDo(c.stored);
     EXPECT_EQ(NodeSyntaxErrors(c.user), "");
 
     // Mended as the works are read: the document reads whole after it.

@@ -130,6 +130,7 @@ TEST(StoredWorksSection, EveryWorkTheOlderReaderGaveIsKeptThroughASaveAndAReopen
     std::wstring xml = c.stored;
     RecordWorks::ParseStoredWorks(xml, &opened, kProject, kVersion, kUi);
     EXPECT_EQ(Digests(WorksOf(opened)), c.works);
+    ExpectOpenTellsAsTheReadersDo(c.stored);
 
     // Saved without an edit, as the work editors save: into the stored text.
     const bool placed = RecordWorks(opened).BuildWorkManagerSection(xml, kProject, kVersion, kUi);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 #include "platform/codepage.h"
 #include "server/DBManager.h"
 #include "tests/support/TempFolder.h"
@@ -68,6 +70,39 @@ std::string WorkSectionXmlErrors(const WorkRecord& work) {
   if (!RecordWorks(db).BuildWorkManagerSection(xml, work.projectSeq, work.versionSeq, work.uiSeq))
     return "no section written";
   return XmlLintErrors(xml);
+}
+
+void ExpectOpenTellsAsTheReadersDo(const std::wstring& stored) {
+  CDBManager read;
+  std::wstring readXml = stored;
+  RecordWorks::ParseStoredWorks(readXml, &read, kProject, kVersion, kUi);
+
+  CDBManager opened;
+  std::wstring openedXml = stored;
+  int told = 0;
+  RecordWorks::ParseStoredWorks(openedXml, &opened, kProject, kVersion, kUi, [&](bool scriptWhole, bool worksWhole) {
+    ++told;
+    EXPECT_EQ(scriptWhole, RecordWorks::IsUserScriptReadWhole(stored));
+    EXPECT_EQ(worksWhole, RecordWorks::IsWorkSectionReadWhole(stored));
+    EXPECT_TRUE(WorksOf(opened).empty()) << "told before the table takes a work";
+  });
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(openedXml == readXml);
+  ASSERT_EQ(WorksOf(opened).size(), WorksOf(read).size());
+  for (size_t i = 0; i < WorksOf(read).size(); ++i) EXPECT_TRUE(WorksOf(opened)[i] == WorksOf(read)[i]);
+
+  // Without a record nothing is taken and the text is left as it is read.
+  std::wstring unrecorded = stored;
+  told = 0;
+  RecordWorks::ParseStoredWorks(unrecorded, nullptr, kProject, kVersion, kUi, [&](bool scriptWhole, bool worksWhole) {
+    ++told;
+    EXPECT_EQ(scriptWhole, RecordWorks::IsUserScriptReadWhole(stored));
+    EXPECT_EQ(worksWhole, RecordWorks::IsWorkSectionReadWhole(stored));
+  });
+  EXPECT_EQ(told, 1);
+  std::wstring plain = stored;
+  RecordWorks::ParseStoredWorks(plain, nullptr, kProject, kVersion, kUi);
+  EXPECT_TRUE(unrecorded == plain);
 }
 
 }  // namespace workstest

@@ -29,4 +29,11 @@ WorkRecord ExampleButtonWork(BYTE useIf = 1);
 // xmllint reads it: "" when it is well-formed, else what xmllint said.
 std::string WorkSectionXmlErrors(const WorkRecord& work);
 
+// A stored screen opened as the designer opens it: read once, what did not
+// read whole told before the table takes a work. The read must tell just
+// what IsUserScriptReadWhole and IsWorkSectionReadWhole tell of the stored
+// text, take the works and leave the text as ParseStoredWorks does; checked
+// here, with the test's own expectations.
+void ExpectOpenTellsAsTheReadersDo(const std::wstring& stored);
+
 }  // namespace workstest
