@@ -44,6 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CDBManager stored;
   std::wstring mended = input;
   RecordWorks::ParseStoredWorks(mended, &stored, 1, 2, 3);
+  // Opened as the designer opens it, read once: told as the readers tell,
+  // the same works taken, the text left the same.
+  CDBManager opened;
+  std::wstring openedText = input;
+  RecordWorks::ParseStoredWorks(openedText, &opened, 1, 2, 3, [&](bool scriptWhole, bool worksWhole) {
+    Check(scriptWhole == RecordWorks::IsUserScriptReadWhole(input));
+    Check(worksWhole == RecordWorks::IsWorkSectionReadWhole(input));
+    Check(WorksOf(opened).empty());
+  });
+  Check(openedText == mended);
+  Check(WorksOf(opened).size() == WorksOf(stored).size());
+  for (size_t i = 0; i < WorksOf(opened).size(); ++i) Check(WorksOf(opened)[i] == WorksOf(stored)[i]);
 
   // What was written is read again: no more works than the table held.
   CDBManager again;
