@@ -123,11 +123,23 @@ class ProjectPaneGuiTest : public TempSettingsTest {
     db->Close();
   }
 
+  // The child of that text, waited for a while: on a busy machine a double
+  // click's listing may still be under way.
   wxTreeItemId Child(const wxTreeItemId& parent, const wxString& text) {
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk(); item = tree->GetNextChild(parent, cookie))
-      if (tree->GetItemText(item) == text) return item;
-    return wxTreeItemId();
+    wxTreeItemId found;
+    PumpUntil(
+        [&] {
+          wxTreeItemIdValue cookie;
+          for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk();
+               item = tree->GetNextChild(parent, cookie))
+            if (tree->GetItemText(item) == text) {
+              found = item;
+              break;
+            }
+          return found.IsOk();
+        },
+        3000);
+    return found;
   }
   wxTreeItemId Account() {
     wxTreeItemIdValue cookie;
