@@ -64,7 +64,7 @@ const std::vector<StoredHead>& StoredHeads() {
   static const std::vector<StoredHead> cases = {
       {"four fields", L"notice#5#add#6", L"title:3:hi:1", {}, L"notice", L"add",
        "[[\"insert\",6,5,\"" + Request(Part("title", "hi")) + "\"]]"},
-      // The Parts' editor took any name: the action's never moves the board.
+      // An older editor took any name: the action's never moves the board.
       {"an action named 3#x", L"notice#5#3#x#6", L"title:3:hi:1", {}, L"notice", L"3#x",
        "[[\"insert\",6,5,\"" + Request(Part("title", "hi")) + "\"]]"},
       {"an action named 3#x on a#b", L"a#b#71#3#x#6", L"title:3:hi:1", {Table(71, "a#b", {"title"})}, L"a#b",
