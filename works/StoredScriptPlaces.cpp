@@ -16,36 +16,14 @@ size_t SkipBlanks(std::wstring_view text, size_t pos) {
   return pos;
 }
 
-size_t NameEnd(std::wstring_view text, size_t pos) {
-  if (pos >= text.size() || !IsXmlNameStartUnit(text[pos])) return pos;
-  while (pos < text.size() && IsXmlNameUnit(text[pos])) ++pos;
-  return pos;
-}
-
 bool IsBlankText(std::wstring_view text) { return text.find_first_not_of(L" \t\r\n") == npos; }
 
-// A start tag from its name on: attributes, each after a blank, with a
-// quoted value; then ">" or "/>".
+// A start tag written as XML writes one; any other is a character.
 ScriptMarkup ReadStartTag(std::wstring_view text, size_t pos) {
-  const size_t nameEnd = NameEnd(text, pos + 1);
-  if (nameEnd == pos + 1) return {ScriptMarkupKind::Character, pos + 1, {}};
-  const std::wstring_view name = text.substr(pos + 1, nameEnd - pos - 1);
-  for (size_t k = nameEnd;;) {
-    const size_t after = SkipBlanks(text, k);
-    if (after >= text.size()) break;
-    if (text[after] == L'>') return {ScriptMarkupKind::StartTag, after + 1, name};
-    if (StartsWith(text, after, L"/>")) return {ScriptMarkupKind::EmptyTag, after + 2, name};
-    const size_t attrEnd = NameEnd(text, after);
-    if (after == k || attrEnd == after) break;  // an attribute needs a blank before it and a name
-    const size_t equals = SkipBlanks(text, attrEnd);
-    if (equals >= text.size() || text[equals] != L'=') break;
-    const size_t open = SkipBlanks(text, equals + 1);
-    if (open >= text.size() || (text[open] != L'"' && text[open] != L'\'')) break;
-    const size_t close = text.find(text[open], open + 1);
-    if (close == npos) break;
-    k = close + 1;
-  }
-  return {ScriptMarkupKind::Character, pos + 1, {}};
+  const size_t end = XmlWrittenTagEnd(text, pos);
+  if (end == npos) return {ScriptMarkupKind::Character, pos + 1, {}};
+  const ScriptMarkupKind kind = text[end - 2] == L'/' ? ScriptMarkupKind::EmptyTag : ScriptMarkupKind::StartTag;
+  return {kind, end, XmlTagNameAt(text, pos)};
 }
 
 }  // namespace
@@ -58,13 +36,13 @@ ScriptMarkup ReadScriptMarkup(std::wstring_view text, size_t pos) {
   if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength) {
     const bool cdata = section.close == L"]]>";
     // A processing instruction is named; "<?" alone opens none.
-    if (!cdata && section.close == L"?>" && NameEnd(text, pos + 2) == pos + 2) return character;
+    if (!cdata && section.close == L"?>" && XmlNameEnd(text, pos + 2) == pos + 2) return character;
     const size_t close = text.find(section.close, pos + section.openLength);
     if (close == npos) return cdata ? ScriptMarkup{ScriptMarkupKind::OpenCData, text.size(), {}} : character;
     return {cdata ? ScriptMarkupKind::CData : ScriptMarkupKind::Comment, close + section.close.size(), {}};
   }
   if (StartsWith(text, pos, L"</")) {
-    const size_t nameEnd = NameEnd(text, pos + 2);
+    const size_t nameEnd = XmlNameEnd(text, pos + 2);
     const size_t close = SkipBlanks(text, nameEnd);
     if (nameEnd == pos + 2 || close >= text.size() || text[close] != L'>') return character;
     return {ScriptMarkupKind::EndTag, close + 1, text.substr(pos + 2, nameEnd - pos - 2)};

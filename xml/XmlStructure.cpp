@@ -1,6 +1,7 @@
 #include "xml/XmlStructure.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "xml/XmlNodeScanner.h"
@@ -104,17 +105,39 @@ size_t XmlValueClose(std::wstring_view text, size_t open) {
 
 namespace {
 
-// The end of the tag at pos when it is written as XML writes one: "<" or
-// "</", a name, then attributes each after a blank with a name, "=" and a
-// quoted value, then ">" or "/>". Each value's first quote of its kind then
-// closes it, as XmlValueClose has it (the tag goes on after it as a tag
-// does), so the tag ends there without the raw-quote search. npos for any
-// other tag: it is left to that search.
-size_t OrdinaryTagEnd(std::wstring_view text, size_t pos) {
+// The ASCII part of the name characters, looked up for a tag's every name:
+// 1 a name may begin with it, 2 it may stand in one.
+constexpr auto kAsciiName = [] {
+  std::array<unsigned char, 0x80> table{};
+  for (int c = 0; c < 0x80; ++c) {
+    const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    const bool inner = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    table[c] = static_cast<unsigned char>((start ? 1 : 0) | (inner ? 2 : 0));
+  }
+  return table;
+}();
+
+}  // namespace
+
+size_t XmlNameEnd(std::wstring_view text, size_t pos) {
+  const size_t size = text.size();
+  if (pos >= size) return pos;
+  const auto first = static_cast<std::uint32_t>(text[pos]);
+  if (first < 0x80 ? !(kAsciiName[first] & 1) : !IsXmlNameStartUnit(text[pos])) return pos;
+  for (++pos; pos < size; ++pos) {
+    const auto c = static_cast<std::uint32_t>(text[pos]);
+    if (c < 0x80 ? !(kAsciiName[c] & 2) : !IsXmlNameUnit(text[pos])) break;
+  }
+  return pos;
+}
+
+size_t XmlWrittenTagEnd(std::wstring_view text, size_t pos) {
   const size_t size = text.size();
   size_t k = pos + 1;
   if (k < size && text[k] == L'/') ++k;
-  while (k < size && !EndsXmlAttributeName(text[k])) ++k;
+  const size_t nameEnd = XmlNameEnd(text, k);
+  if (nameEnd == k) return std::wstring_view::npos;
+  k = nameEnd;
   for (;;) {
     const size_t blanks = k;
     while (k < size && IsXmlSpace(text[k])) ++k;
@@ -122,11 +145,10 @@ size_t OrdinaryTagEnd(std::wstring_view text, size_t pos) {
     const wchar_t c = text[k];
     if (c == L'>') return k + 1;
     if (c == L'/') return k + 1 < size && text[k + 1] == L'>' ? k + 2 : std::wstring_view::npos;
-    // "?" after a value ends the tag only in "?>", which is no name.
-    if (k == blanks || c == L'?') return std::wstring_view::npos;
-    const size_t name = k;
-    while (k < size && !EndsXmlAttributeName(text[k])) ++k;
-    if (k == name) return std::wstring_view::npos;
+    // An attribute stands after a blank and is named.
+    const size_t attributeEnd = XmlNameEnd(text, k);
+    if (k == blanks || attributeEnd == k) return std::wstring_view::npos;
+    k = attributeEnd;
     while (k < size && IsXmlSpace(text[k])) ++k;
     if (k >= size || text[k] != L'=') return std::wstring_view::npos;
     for (++k; k < size && IsXmlSpace(text[k]);) ++k;
@@ -138,12 +160,12 @@ size_t OrdinaryTagEnd(std::wstring_view text, size_t pos) {
   }
 }
 
-}  // namespace
-
 size_t XmlMarkupEnd(std::wstring_view text, size_t pos) {
   if (const XmlSectionMarks section = XmlSectionAt(text, pos); section.openLength)
     return After(text, pos + section.openLength, section.close);
-  if (const size_t end = OrdinaryTagEnd(text, pos); end != std::wstring_view::npos) return end;
+  // A tag written as XML writes one ends without the raw-quote search: each
+  // value's first quote of its kind closes it, as XmlValueClose has it.
+  if (const size_t end = XmlWrittenTagEnd(text, pos); end != std::wstring_view::npos) return end;
   for (size_t k = pos + 1; k < text.size(); ++k) {
     const wchar_t c = text[k];
     if (c == L'"' || c == L'\'') {
@@ -162,6 +184,18 @@ std::wstring_view XmlTagNameAt(std::wstring_view text, size_t pos) {
 
 namespace {
 
+// The next markup at or after from: its "<" and its end. False when the
+// text holds none, or the markup found breaks off at the text's end.
+bool NextMarkup(std::wstring_view text, size_t from, size_t* at, size_t* end) {
+  for (size_t pos = text.find(L'<', from); pos != std::wstring_view::npos; pos = text.find(L'<', pos + 1)) {
+    if (!XmlOpensMarkup(text, pos)) continue;
+    *at = pos;
+    *end = XmlMarkupEnd(text, pos);
+    return *end != std::wstring_view::npos;
+  }
+  return false;
+}
+
 // The span of the element whose start tag (of that name) is at pos, its
 // start tag ending at tagEnd: it ends at the end tag that closes it, elements
 // of the same name inside counted; not ended when the text or its markup
@@ -176,13 +210,7 @@ void CompleteElement(std::wstring_view text, std::wstring_view name, size_t pos,
     return;
   }
   int depth = 1;
-  for (size_t at = text.find(L'<', tagEnd); at != std::wstring_view::npos; at = text.find(L'<', at)) {
-    if (!XmlOpensMarkup(text, at)) {
-      ++at;
-      continue;
-    }
-    const size_t end = XmlMarkupEnd(text, at);
-    if (end == std::wstring_view::npos) break;
+  for (size_t at = 0, end = tagEnd; NextMarkup(text, end, &at, &end);) {
     const bool closing = text[at + 1] == L'/';
     const bool tag = closing || (text[at + 1] != L'!' && text[at + 1] != L'?');
     if (tag && TagName(text, at + (closing ? 2 : 1)) == name) {
@@ -194,7 +222,6 @@ void CompleteElement(std::wstring_view text, std::wstring_view name, size_t pos,
       }
       if (!closing && text[end - 2] != L'/') ++depth;
     }
-    at = end;
   }
   span->contentEnd = span->end = text.size();
   span->ended = false;
@@ -207,18 +234,11 @@ bool IsStartTag(std::wstring_view text, size_t pos) {
 }  // namespace
 
 bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSpan* span, size_t from) {
-  for (size_t pos = text.find(L'<', from); pos != std::wstring_view::npos; pos = text.find(L'<', pos)) {
-    if (!XmlOpensMarkup(text, pos)) {
-      ++pos;
-      continue;
-    }
-    const size_t end = XmlMarkupEnd(text, pos);
-    if (end == std::wstring_view::npos) break;
+  for (size_t pos = 0, end = from; NextMarkup(text, end, &pos, &end);) {
     if (IsStartTag(text, pos) && TagName(text, pos + 1) == name) {
       CompleteElement(text, name, pos, end, span);
       return true;
     }
-    pos = end;
   }
   return false;
 }
@@ -226,18 +246,8 @@ bool FindXmlElement(std::wstring_view text, std::wstring_view name, XmlElementSp
 bool NextXmlChild(std::wstring_view text, const XmlElementSpan& parent, size_t* pos, XmlElementSpan* child,
                   std::wstring_view* name) {
   const std::wstring_view content = text.substr(0, parent.contentEnd);
-  for (size_t at = content.find(L'<', std::max(*pos, parent.contentStart)); at != std::wstring_view::npos;
-       at = content.find(L'<', at)) {
-    if (!XmlOpensMarkup(content, at)) {
-      ++at;
-      continue;
-    }
-    const size_t end = XmlMarkupEnd(content, at);
-    if (end == std::wstring_view::npos) break;
-    if (!IsStartTag(content, at)) {
-      at = end;
-      continue;
-    }
+  for (size_t at = 0, end = std::max(*pos, parent.contentStart); NextMarkup(content, end, &at, &end);) {
+    if (!IsStartTag(content, at)) continue;
     *name = TagName(content, at + 1);
     CompleteElement(content, *name, at, end, child);
     *pos = child->end;

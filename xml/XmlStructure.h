@@ -30,6 +30,8 @@ XmlSectionMarks XmlSectionAt(std::wstring_view text, size_t pos);
 // has it.
 bool IsXmlNameStartUnit(wchar_t c);
 bool IsXmlNameUnit(wchar_t c);
+// Where the XML name that begins at pos ends: pos itself when none begins.
+size_t XmlNameEnd(std::wstring_view text, size_t pos);
 
 // Whether the "<" at pos opens markup: a start tag (a name begins right
 // after it), an end tag ("</" and a name), a comment, a CDATA section, a
@@ -52,6 +54,12 @@ inline bool EndsXmlAttributeName(wchar_t c) {
 // a value ("a"b", "5" screen") is passed over, so the tag still ends at its
 // own ">". npos when no quote closes it.
 size_t XmlValueClose(std::wstring_view text, size_t open);
+
+// The end of the tag at pos when it is written as XML writes one: "<" or
+// "</", a name, then attributes each after a blank with a name, "=" and a
+// value in quotes closed by the next quote of its kind, then ">" or "/>";
+// names as XML has them. npos for any other tag.
+size_t XmlWrittenTagEnd(std::wstring_view text, size_t pos);
 
 // The end of the markup that starts with the "<" at pos: after "-->" of a
 // comment, "]]>" of a CDATA section, "?>" of a processing instruction, or
